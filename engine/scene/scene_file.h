@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/registry.h"
+
+namespace engine {
+
+class World;
+
+// Objects built from a scene or template file, not yet part of the world: no hook has run.
+struct BuiltObjects {
+    std::string sceneName;
+    std::vector<GameObject*> roots;
+};
+
+// Parses and validates a scene file and builds its objects detached. On any error (unknown
+// type, field, reference or bad value) nothing is kept, every error is in `errors` with the
+// file and object, and false is returned.
+bool buildObjects(World& world, const std::string& text, const std::string& file, BuiltObjects& out,
+                  std::vector<std::string>& errors);
+
+}  // namespace engine
