@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     for (; ran < opt.frames && !world.quitRequested(); ++ran) world.step(frameTime);
 
     std::printf("orrery: ran scene \"%s\" headless for %d frames (%s s of game time); %zu objects alive\n",
-                world.scenes().activeSceneName().c_str(), ran, engine::formatFixed(world.time().time, 2).c_str(),
-                world.objectCount());
+                world.scenes().activeSceneName().c_str(), ran,
+                engine::formatFixed(world.time().time, 2).c_str(), world.objectCount());
     return 0;
 }

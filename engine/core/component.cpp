@@ -9,9 +9,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+    return owner_->world();
+}
 
 std::string Component::typeName() const {
     if (type_) return type_->name;
@@ -26,7 +30,9 @@ std::string Component::describe() const {
     return "component " + typeName() + " on object '" + (owner_ ? owner_->name : std::string("?")) + "'";
 }
 
-bool Component::compareTag(std::string_view tag) const { return owner_ && owner_->tag == tag; }
+bool Component::compareTag(std::string_view tag) const {
+    return owner_ && owner_->tag == tag;
+}
 
 Behaviour::~Behaviour() = default;
 
@@ -36,7 +42,9 @@ void Behaviour::setEnabled(bool value) {
     if (owner_) world().onEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 StepHandle Behaviour::startStep(Step step) {
     if (!owner_ || !owner_->activeInHierarchy()) {
@@ -69,13 +77,17 @@ void Behaviour::invokeRepeating(std::string_view operation, float delaySeconds, 
     world().invoke(*this, operation, delaySeconds, periodSeconds, true);
 }
 
-void Behaviour::cancelInvoke() { world().cancelInvoke(*this, {}); }
+void Behaviour::cancelInvoke() {
+    world().cancelInvoke(*this, {});
+}
 
 void Behaviour::cancelInvoke(std::string_view operation) {
     if (!operation.empty()) world().cancelInvoke(*this, operation);
 }
 
-bool Behaviour::isInvoking() const { return world().isInvoking(*this, {}); }
+bool Behaviour::isInvoking() const {
+    return world().isInvoking(*this, {});
+}
 
 bool Behaviour::isInvoking(std::string_view operation) const {
     return !operation.empty() && world().isInvoking(*this, operation);

@@ -14,10 +14,12 @@ class GameObject;
 class Transform;
 class World;
 struct TypeInfo;
+class Collider;
+struct Collision;
 
 // A part of an object. Plain components have no hooks; behaviours add them.
 class Component : public EngineObject {
-public:
+  public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     World& world() const;
@@ -30,10 +32,10 @@ public:
 
     virtual bool isBehaviour() const { return false; }
 
-protected:
+  protected:
     GameObject* owner_ = nullptr;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class Registry;
@@ -44,7 +46,7 @@ private:
 
 // A component with an enabled flag and the lifecycle hooks the engine calls.
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     ~Behaviour() override;
 
@@ -64,6 +66,23 @@ public:
     virtual void fixedUpdate() {}
     virtual void onDestroy() {}
 
+    // Physics calls (also to disabled behaviours), with the other collider or the contact.
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onCollisionEnter(Collision&) {}
+    virtual void onCollisionStay(Collision&) {}
+    virtual void onCollisionExit(Collision&) {}
+
+    // Pointer calls over this object's collider.
+    virtual void onMouseDown() {}
+    virtual void onMouseDrag() {}
+    virtual void onMouseUp() {}
+    virtual void onMouseUpAsButton() {}
+    virtual void onMouseEnter() {}
+    virtual void onMouseOver() {}
+    virtual void onMouseExit() {}
+
     // Timed steps: the first part runs inside this call, up to the first wait.
     StepHandle startStep(Step step);
     // Starts a step (or calls a plain operation) declared under this name.
@@ -79,7 +98,7 @@ public:
     bool isInvoking() const;
     bool isInvoking(std::string_view operation) const;
 
-private:
+  private:
     friend class World;
     template <class T>
     friend void noteHooks(Component& c);

@@ -18,7 +18,7 @@ template <class... Args>
 class Event {
     static_assert(sizeof...(Args) <= 1, "events carry at most one argument");
 
-public:
+  public:
     template <class T, class C>
     void subscribe(T* target, void (C::*method)(Args...)) {
         static_assert(std::is_base_of_v<C, T>);
@@ -66,7 +66,7 @@ public:
 
     void clear() { list_.reset(); }
 
-private:
+  private:
     struct Entry {
         const void* target = nullptr;
         const std::type_info* type = nullptr;

@@ -4,15 +4,22 @@ namespace engine {
 
 std::string jsonKind(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a text";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "a record";
-        default: return "an unknown value";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a text";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "a record";
+        default:
+            return "an unknown value";
     }
 }
 
@@ -37,8 +44,8 @@ bool FieldIO<std::string>::read(const Json& j, std::string& out, LoadContext& ct
 bool readFloats(const Json& j, float* out, size_t minCount, size_t maxCount, LoadContext& ctx) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
         ctx.error("expected a list of " + std::to_string(minCount) +
-                  (maxCount != minCount ? " to " + std::to_string(maxCount) : std::string()) + " numbers, got " +
-                  j.dump());
+                  (maxCount != minCount ? " to " + std::to_string(maxCount) : std::string()) +
+                  " numbers, got " + j.dump());
         return false;
     }
     for (size_t i = 0; i < j.size(); ++i) {
@@ -75,7 +82,8 @@ bool FieldIO<Vector4>::read(const Json& j, Vector4& out, LoadContext& ctx) {
 bool FieldIO<Quaternion>::read(const Json& j, Quaternion& out, LoadContext& ctx) {
     float v[4] = {0, 0, 0, 1};
     if (!readFloats(j, v, 3, 4, ctx)) return false;
-    out = j.size() == 3 ? Quaternion::euler(v[0], v[1], v[2]) : Quaternion(v[0], v[1], v[2], v[3]).normalized();
+    out =
+        j.size() == 3 ? Quaternion::euler(v[0], v[1], v[2]) : Quaternion(v[0], v[1], v[2], v[3]).normalized();
     return true;
 }
 
@@ -151,7 +159,8 @@ Component* readComponentRef(const Json& j, LoadContext& ctx, const std::type_inf
     if (!ok || !o) return nullptr;
     const TypeInfo* named = nullptr;
     if (j.contains("component")) {
-        if (!j["component"].is_string() || !(named = ctx.registry().find(j["component"].get<std::string>()))) {
+        if (!j["component"].is_string() ||
+            !(named = ctx.registry().find(j["component"].get<std::string>()))) {
             ok = false;
             ctx.error("unknown component type in reference " + j.dump());
             return nullptr;

@@ -29,7 +29,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names(); };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::names();
+};
 
 std::string jsonKind(const Json& j);
 
@@ -199,12 +201,14 @@ struct FieldIO<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 // Plain records nested in components: a struct with `static void declare(RecordBuilder<R>&)`.
 template <class R>
 class RecordBuilder {
-public:
+  public:
     template <class M, class C>
     RecordBuilder& field(std::string name, M C::*member) {
         FieldDef<R> def;
         def.name = std::move(name);
-        def.read = [member](R& r, const Json& j, LoadContext& ctx) { return FieldIO<M>::read(j, r.*member, ctx); };
+        def.read = [member](R& r, const Json& j, LoadContext& ctx) {
+            return FieldIO<M>::read(j, r.*member, ctx);
+        };
         def.copy = [member](const R& from, R& to, CopyContext& ctx) {
             FieldIO<M>::copy(from.*member, to.*member, ctx);
         };
@@ -215,7 +219,9 @@ public:
 };
 
 template <class R>
-concept DeclaredRecord = requires(RecordBuilder<R>& b) { R::declare(b); };
+concept DeclaredRecord = requires(RecordBuilder<R>& b) {
+    R::declare(b);
+};
 
 template <class R>
 const std::vector<FieldDef<R>>& recordFields() {

@@ -15,7 +15,9 @@ GameObject::GameObject(World& world, std::string objectName, bool rect)
 
 GameObject::~GameObject() = default;
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_.get()); }
+RectTransform* GameObject::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform_.get());
+}
 
 GameObject& GameObject::root() {
     GameObject* o = this;
@@ -38,7 +40,8 @@ void GameObject::updateActiveInHierarchy() {
         // Index loops throughout: hooks may add components or children.
         for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
             world_->onActivated(*components_[i]);
-        for (size_t i = 0; i < children_.size() && activeInHierarchy_; ++i) children_[i]->updateActiveInHierarchy();
+        for (size_t i = 0; i < children_.size() && activeInHierarchy_; ++i)
+            children_[i]->updateActiveInHierarchy();
     } else {
         for (size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i)
             world_->onDeactivated(*components_[i]);
@@ -84,8 +87,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
 
 GameObject& GameObject::child(size_t index) const {
     if (index >= children_.size())
-        throw std::out_of_range("child index " + std::to_string(index) + " out of range for '" + name + "' with " +
-                                std::to_string(children_.size()) + " children");
+        throw std::out_of_range("child index " + std::to_string(index) + " out of range for '" + name +
+                                "' with " + std::to_string(children_.size()) + " children");
     return *children_[index];
 }
 
@@ -104,7 +107,9 @@ void GameObject::setSiblingIndex(int index) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 
-void GameObject::setAsLastSibling() { setSiblingIndex(static_cast<int>(childCount() + 1000000)); }
+void GameObject::setAsLastSibling() {
+    setSiblingIndex(static_cast<int>(childCount() + 1000000));
+}
 
 bool GameObject::isChildOf(const GameObject& ancestor) const {
     for (const GameObject* p = this; p; p = p->parent_)

@@ -16,7 +16,7 @@ class World;
 struct TypeInfo;
 
 class GameObject final : public EngineObject {
-public:
+  public:
     GameObject(World& world, std::string name, bool rect = false);
     ~GameObject() override;
 
@@ -83,7 +83,7 @@ public:
     // Engine-internal: adds an already made component (scene loading, copies).
     void attachComponent(std::unique_ptr<Component> component, const TypeInfo* type);
 
-private:
+  private:
     friend class World;
     void updateActiveInHierarchy();
 

@@ -18,9 +18,12 @@ std::vector<std::shared_ptr<LogSink>>& sinks() {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -41,7 +44,9 @@ void FileSink::write(LogLevel level, std::string_view text) {
     std::fflush(file_);
 }
 
-void CaptureSink::write(LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); }
+void CaptureSink::write(LogLevel level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+}
 
 bool CaptureSink::contains(std::string_view fragment) const {
     return std::any_of(lines_.begin(), lines_.end(),

@@ -8,6 +8,8 @@ uint64_t nextInstanceId = 1;
 
 EngineObject::EngineObject() : life_(std::make_shared<Liveness>()), id_(nextInstanceId++) {}
 
-EngineObject::~EngineObject() { life_->alive = false; }
+EngineObject::~EngineObject() {
+    life_->alive = false;
+}
 
 }  // namespace engine

@@ -15,13 +15,13 @@ struct Liveness {
 };
 
 class DeadReference : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Base of everything that lives in a scene (objects and components).
 class EngineObject {
-public:
+  public:
     EngineObject();
     EngineObject(const EngineObject&) = delete;
     EngineObject& operator=(const EngineObject&) = delete;
@@ -34,10 +34,10 @@ public:
     // Human-readable identity for error messages ("Button (Class9.LoginUiMang)").
     virtual std::string describe() const = 0;
 
-protected:
+  protected:
     void markDead() { life_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<Liveness> life_;
     uint64_t id_;
 };
@@ -46,14 +46,14 @@ private:
 // Two handles compare equal when they reach the same live target; dead handles equal null.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target), life_(target ? target->life() : nullptr) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : Ref(other.get()) {}
 
     explicit operator bool() const { return ptr_ && life_ && life_->alive; }
     T* get() const { return *this ? ptr_ : nullptr; }
@@ -74,7 +74,7 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     T& deref() const {
         if (!ptr_) throw DeadReference("reference is not set");
         if (!life_ || !life_->alive) throw DeadReference("reference to a destroyed object");

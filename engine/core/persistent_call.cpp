@@ -24,7 +24,8 @@ void CallList::invoke(const Value& eventValue) const {
                 if (call.operation == "SetActive")
                     target.setActive(detail::toBool(arg));
                 else
-                    throw std::invalid_argument("objects take only SetActive, not \"" + call.operation + "\"");
+                    throw std::invalid_argument("objects take only SetActive, not \"" + call.operation +
+                                                "\"");
             });
         }
     }
@@ -111,8 +112,10 @@ void FieldIO<CallList>::copy(const CallList& from, CallList& to, CopyContext& ct
         PersistentCall n = c;
         n.object = Ref<GameObject>(ctx.remap(c.object.get()));
         n.component = Ref<Component>(ctx.remap(c.component.get()));
-        if (auto* o = std::get_if<Ref<GameObject>>(&c.argument)) n.argument = Ref<GameObject>(ctx.remap(o->get()));
-        if (auto* k = std::get_if<Ref<Component>>(&c.argument)) n.argument = Ref<Component>(ctx.remap(k->get()));
+        if (auto* o = std::get_if<Ref<GameObject>>(&c.argument))
+            n.argument = Ref<GameObject>(ctx.remap(o->get()));
+        if (auto* k = std::get_if<Ref<Component>>(&c.argument))
+            n.argument = Ref<Component>(ctx.remap(k->get()));
         to.calls.push_back(std::move(n));
     }
 }

@@ -20,7 +20,7 @@ struct PersistentCall {
 // Button clicks, value changes and the like. Entries run in list order, each guarded; dead
 // targets are skipped.
 class CallList {
-public:
+  public:
     std::vector<PersistentCall> calls;
     void invoke(const Value& eventValue = {}) const;
     bool empty() const { return calls.empty(); }

@@ -63,7 +63,8 @@ std::optional<Step> Registry::call(Component& target, std::string_view operation
     const TypeInfo* t = infoOf(target);
     if (!t) throw std::invalid_argument("type of " + target.describe() + " is not registered");
     const OpDef* op = t->op(operation);
-    if (!op) throw std::invalid_argument("unknown operation \"" + std::string(operation) + "\" of " + t->name);
+    if (!op)
+        throw std::invalid_argument("unknown operation \"" + std::string(operation) + "\" of " + t->name);
     return op->call(target, arg);
 }
 
@@ -77,13 +78,20 @@ void Registry::copyFields(const Component& from, Component& to, CopyContext& ctx
 
 const char* argKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "none";
-        case ArgKind::Int: return "int";
-        case ArgKind::Float: return "float";
-        case ArgKind::Bool: return "bool";
-        case ArgKind::Text: return "text";
-        case ArgKind::Object: return "object";
-        case ArgKind::Component: return "component";
+        case ArgKind::None:
+            return "none";
+        case ArgKind::Int:
+            return "int";
+        case ArgKind::Float:
+            return "float";
+        case ArgKind::Bool:
+            return "bool";
+        case ArgKind::Text:
+            return "text";
+        case ArgKind::Object:
+            return "object";
+        case ArgKind::Component:
+            return "component";
     }
     return "none";
 }
@@ -105,7 +113,8 @@ namespace detail {
 
 namespace {
 [[noreturn]] void mismatch(const char* wanted, const Value& v) {
-    throw std::invalid_argument(std::string("operation argument: expected ") + wanted + ", got " + valueText(v));
+    throw std::invalid_argument(std::string("operation argument: expected ") + wanted + ", got " +
+                                valueText(v));
 }
 }  // namespace
 
@@ -148,7 +157,8 @@ GameObject* toObject(const Value& v) {
 
 Component* toComponent(const Value& v) {
     if (auto* c = std::get_if<Ref<Component>>(&v)) return c->get();
-    if (std::holds_alternative<Ref<GameObject>>(v) || std::holds_alternative<std::monostate>(v)) return nullptr;
+    if (std::holds_alternative<Ref<GameObject>>(v) || std::holds_alternative<std::monostate>(v))
+        return nullptr;
     mismatch("a component", v);
 }
 

@@ -21,7 +21,7 @@ using Json = nlohmann::json;
 
 // What a field reader needs to resolve references and report errors with context.
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
     std::string file;
     std::string object;
@@ -39,7 +39,7 @@ public:
 
 // Maps originals to their copies while a template is copied.
 class CopyContext {
-public:
+  public:
     std::unordered_map<const EngineObject*, EngineObject*> map;
     template <class T>
     T* remap(T* original) const {
@@ -84,7 +84,7 @@ class TypeBuilder;
 
 // The registry of component types, filled explicitly by each subsystem's register function.
 class Registry {
-public:
+  public:
     template <class T>
     TypeInfo& add(std::string name);
     const TypeInfo* find(std::string_view name) const;
@@ -105,7 +105,7 @@ public:
     // Copies every declared field of `from` into `to` (same type), retargeting references.
     void copyFields(const Component& from, Component& to, CopyContext& ctx) const;
 
-private:
+  private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, TypeInfo*> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
@@ -194,7 +194,7 @@ constexpr ArgKind argKind() {
 // Declares the fields and operations of component type T in one place.
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class M, class C>
@@ -248,7 +248,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <class D>
     static void replace(std::vector<D>& list, D def) {
         for (auto& d : list) {
@@ -263,7 +263,9 @@ private:
 };
 
 template <class T>
-concept Declared = requires(TypeBuilder<T>& b) { T::declare(b); };
+concept Declared = requires(TypeBuilder<T>& b) {
+    T::declare(b);
+};
 
 template <class T>
 TypeInfo& Registry::add(std::string name) {

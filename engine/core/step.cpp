@@ -17,6 +17,10 @@ std::string exceptionText(const std::exception_ptr& error) {
         return "unknown exception";
     }
 }
+
+StepState& stateOf(StepCoroutine h) {
+    return h.promise().state;
+}
 }  // namespace
 
 Step& Step::operator=(Step&& other) noexcept {
@@ -47,188 +51,248 @@ void AsyncOperation::onCompleted(std::function<void(AsyncOperation&)> callback) 
 }
 
 Scheduler::~Scheduler() {
-    for (auto& s : steps_) {
-        if (s->handle) s->handle.destroy();
-        s->handle = {};
-        s->done = true;
+    auto hosts = std::move(byHost_);
+    for (auto& [host, handles] : hosts) {
+        for (StepCoroutine h : handles) {
+            stateOf(h).shared->done = true;
+            stateOf(h).shared->handle = {};
+            h.destroy();
+        }
     }
 }
 
 StepHandle Scheduler::start(Behaviour& host, Step step) {
-    auto s = std::make_shared<StepState>();
-    s->handle = step.release();
-    if (!s->handle) {
-        s->done = true;
-        return StepHandle(s);
+    StepCoroutine h = step.release();
+    if (!h) {
+        auto shared = std::make_shared<StepShared>();
+        shared->done = true;
+        return StepHandle(shared);
     }
-    s->scheduler = this;
-    s->host = &host;
-    s->hostLife = host.life();
-    s->handle.promise().state = s.get();
-    s->self = s;
-    steps_.push_back(s);
-    resume(s.get());
-    return StepHandle(s);
+    StepState& st = stateOf(h);
+    st.scheduler = this;
+    st.host = &host;
+    st.shared = std::make_shared<StepShared>();
+    st.shared->handle = h;
+    byHost_[&host].push_back(h);
+    ++live_;
+    StepHandle result(st.shared);
+    run(h);
+    return result;
 }
 
-std::shared_ptr<StepState> Scheduler::startChild(StepState& parent, Step step) {
-    if (!parent.host || !parent.hostLife || !parent.hostLife->alive) return nullptr;
-    return start(*parent.host, std::move(step)).state();
+bool Scheduler::startChild(StepCoroutine parent, Step step) {
+    StepCoroutine ch = step.release();
+    if (!ch) return false;
+    StepState& ps = stateOf(parent);
+    StepState& cs = stateOf(ch);
+    cs.scheduler = this;
+    cs.host = ps.host;
+    cs.shared = std::make_shared<StepShared>();
+    cs.shared->handle = ch;
+    byHost_[ps.host].push_back(ch);
+    ++live_;
+    auto childShared = cs.shared;
+    run(ch);
+    if (childShared->done) return false;
+    stateOf(ch).parent = parent;
+    ps.child = ch;
+    ps.wait = WaitKind::Step;
+    return true;
 }
 
-void Scheduler::resume(StepState* s) {
-    if (s->done || s->stopped || !s->handle) return;
-    s->wait = WaitKind::None;
-    if (s->condition) s->condition = nullptr;
-    if (s->awaited) s->awaited.reset();
-    s->running = true;
-    s->handle.resume();
-    s->running = false;
-    if (auto& error = s->handle.promise().error) {
-        std::string where = s->hostLife && s->hostLife->alive ? s->host->describe() : "a destroyed component";
-        log::error("Exception in a timed step of " + where + ": " + exceptionText(error));
+void Scheduler::run(StepCoroutine h) {
+    StepState& st = stateOf(h);
+    st.wait = WaitKind::None;
+    st.running = true;
+    h.resume();
+    st.running = false;
+    if (auto& error = h.promise().error) {
+        log::error("Exception in a timed step of " + st.host->describe() + ": " + exceptionText(error));
         error = nullptr;
-        finish(s);
+        finish(h);
         return;
     }
-    if (s->stopped || s->handle.done()) finish(s);
+    if (h.done() || st.stopped) {
+        finish(h);
+        return;
+    }
+    enqueue(h);
 }
 
-void Scheduler::finish(StepState* s) {
-    if (s->done) return;
-    s->done = true;
-    if (s->handle) {
-        s->handle.destroy();
-        s->handle = {};
+void Scheduler::enqueue(StepCoroutine h) {
+    switch (stateOf(h).wait) {
+        case WaitKind::EndOfFrame:
+            endList_.push_back(h);
+            break;
+        case WaitKind::FixedStep:
+            fixedList_.push_back(h);
+            break;
+        case WaitKind::Step:
+            break;  // held by its child
+        case WaitKind::None:
+            // Suspended by a foreign awaitable: treat it as a wait for the next frame.
+            stateOf(h).wait = WaitKind::Frame;
+            stateOf(h).frame = time_.frameCount;
+            frameList_.push_back(h);
+            break;
+        default:
+            frameList_.push_back(h);
+            break;
     }
-    s->condition = nullptr;
+}
+
+void Scheduler::finish(StepCoroutine h) {
+    StepState& st = stateOf(h);
+    st.shared->done = true;
+    st.shared->handle = {};
+    StepCoroutine parent = st.parent;
+    if (st.child) stateOf(st.child).parent = {};
+    if (auto it = byHost_.find(st.host); it != byHost_.end()) {
+        auto& v = it->second;
+        auto pos = std::find(v.begin(), v.end(), h);
+        if (pos != v.end()) {
+            *pos = v.back();
+            v.pop_back();
+        }
+        if (v.empty()) byHost_.erase(it);
+    }
+    --live_;
+    h.destroy();
     // The outer step of a nested wait resumes in the same pass.
-    if (auto w = s->waiter.lock()) {
-        s->waiter.reset();
-        if (w->wait == WaitKind::Step && w->awaited.get() == s && !w->running) resume(w.get());
+    if (parent) {
+        StepState& ps = stateOf(parent);
+        ps.child = {};
+        if (!ps.stopped && !ps.running) run(parent);
+    }
+}
+
+void Scheduler::unlist(StepCoroutine h) {
+    auto drop = [h](std::vector<StepCoroutine>& list) {
+        auto pos = std::find(list.begin(), list.end(), h);
+        if (pos == list.end()) return false;
+        list.erase(pos);
+        return true;
+    };
+    switch (stateOf(h).wait) {
+        case WaitKind::EndOfFrame:
+            if (drop(endList_)) return;
+            break;
+        case WaitKind::FixedStep:
+            if (drop(fixedList_)) return;
+            break;
+        case WaitKind::Step:
+        case WaitKind::None:
+            return;
+        default:
+            if (drop(frameList_)) return;
+            break;
+    }
+    for (auto* walking : walking_) {
+        for (auto& e : *walking) {
+            if (e == h) {
+                e = {};
+                return;
+            }
+        }
     }
 }
 
 void Scheduler::stop(const StepHandle& handle) {
-    StepState* s = handle.state().get();
-    if (!s || s->done) return;
-    s->stopped = true;
-    if (!s->running) finish(s);
+    const auto& shared = handle.shared();
+    if (!shared || shared->done) return;
+    StepCoroutine h = shared->handle;
+    StepState& st = stateOf(h);
+    if (st.stopped) return;
+    st.stopped = true;
+    if (st.running) return;  // run() ends it when it suspends
+    unlist(h);
+    finish(h);
 }
 
 void Scheduler::stopAll(const Behaviour& host) {
-    // Index loop: finishing one may resume its waiter, which may start more steps.
-    for (size_t i = 0; i < steps_.size(); ++i) {
-        StepState* s = steps_[i].get();
-        if (s->host != &host || s->done) continue;
-        s->stopped = true;
-        if (!s->running) finish(s);
+    auto it = byHost_.find(&host);
+    if (it == byHost_.end()) return;
+    std::vector<StepCoroutine> handles = it->second;
+    // Mark first, so finishing a child never resumes its (also stopped) parent.
+    for (StepCoroutine h : handles) stateOf(h).stopped = true;
+    for (StepCoroutine h : handles) {
+        StepState& st = stateOf(h);
+        if (st.running || st.shared->done) continue;
+        unlist(h);
+        finish(h);
     }
 }
 
-bool Scheduler::ready(const StepState& s) const {
-    if (s.done || s.stopped || s.running) return false;
-    switch (s.wait) {
-        case WaitKind::Frame: return time_.frameCount > s.frame;
-        case WaitKind::Seconds: return time_.frameCount > s.frame && time_.time >= s.target;
-        case WaitKind::Realtime: return time_.frameCount > s.frame && time_.unscaledTime >= s.target;
-        case WaitKind::Condition: return time_.frameCount > s.frame;
-        default: return false;
+void Scheduler::pass(std::vector<StepCoroutine>& list, WaitKind kind) {
+    if (list.empty()) return;
+    std::vector<StepCoroutine> pending;
+    pending.swap(list);
+    list.reserve(pending.size());
+    walking_.push_back(&pending);
+    const int frame = time_.frameCount;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        StepCoroutine h = pending[i];
+        if (!h) continue;
+        if (kind == WaitKind::Frame) {
+            StepState& s = stateOf(h);
+            bool go = frame > s.frame;
+            if (go && s.wait == WaitKind::Seconds)
+                go = time_.time >= s.target;
+            else if (go && s.wait == WaitKind::Realtime)
+                go = time_.unscaledTime >= s.target;
+            else if (go && s.wait == WaitKind::Condition && s.condition) {
+                try {
+                    go = s.condition();
+                } catch (const std::exception& e) {
+                    log::error("Exception in a wait condition of " + s.host->describe() + ": " + e.what());
+                    pending[i] = {};
+                    s.stopped = true;
+                    finish(h);
+                    continue;
+                }
+            }
+            if (!go) {
+                list.push_back(h);
+                continue;
+            }
+        }
+        pending[i] = {};
+        run(h);
     }
+    walking_.pop_back();
 }
 
 void Scheduler::resumeFramePass() {
-    // Nothing leaves steps_ before prune(), so raw pointers stay valid through the pass.
-    size_t n = steps_.size();
-    for (size_t i = 0; i < n; ++i) {
-        StepState* s = steps_[i].get();
-        if (s->hostLife && !s->hostLife->alive && !s->done) {
-            s->stopped = true;
-            finish(s);
-            continue;
-        }
-        if (!ready(*s)) continue;
-        if (s->wait == WaitKind::Condition) {
-            bool met = false;
-            try {
-                met = s->condition && s->condition();
-            } catch (const std::exception& e) {
-                log::error("Exception in a wait condition of " + s->host->describe() + ": " + e.what());
-                s->stopped = true;
-                finish(s);
-                continue;
-            }
-            if (!met) continue;
-        }
-        resume(s);
-    }
-    prune();
+    pass(frameList_, WaitKind::Frame);
 }
 
 void Scheduler::resumeEndOfFrame() {
-    size_t n = steps_.size();
-    for (size_t i = 0; i < n; ++i) {
-        StepState* s = steps_[i].get();
-        if (s->wait == WaitKind::EndOfFrame && !s->done && s->hostLife && s->hostLife->alive) resume(s);
-    }
-    prune();
+    pass(endList_, WaitKind::EndOfFrame);
 }
 
 void Scheduler::resumeFixedStep() {
-    size_t n = steps_.size();
-    for (size_t i = 0; i < n; ++i) {
-        StepState* s = steps_[i].get();
-        if (s->wait == WaitKind::FixedStep && !s->done && s->hostLife && s->hostLife->alive) resume(s);
-    }
-    prune();
+    pass(fixedList_, WaitKind::FixedStep);
 }
 
-void Scheduler::prune() {
-    steps_.erase(std::remove_if(steps_.begin(), steps_.end(), [](const auto& s) { return s->done; }),
-                 steps_.end());
-}
-
-bool WaitAwaiter::await_ready() const noexcept {
+bool ConditionWait::await_ready() const noexcept {
     // A condition that already holds does not wait at all.
-    if (kind == WaitKind::Condition && condition) {
-        try {
-            return condition();
-        } catch (...) {
-            return false;
-        }
-    }
-    return false;
-}
-
-void WaitAwaiter::await_suspend(Step::Handle h) {
-    StepState& s = *h.promise().state;
-    const Time& t = s.scheduler->time();
-    s.wait = kind;
-    s.frame = t.frameCount;
-    switch (kind) {
-        case WaitKind::Seconds: s.target = t.time + amount; break;
-        case WaitKind::Realtime: s.target = t.unscaledTime + amount; break;
-        case WaitKind::Condition: s.condition = condition; break;
-        default: break;
+    if (!condition) return true;
+    try {
+        return condition();
+    } catch (...) {
+        return false;
     }
 }
 
-bool ChildStepAwaiter::await_suspend(Step::Handle h) {
-    StepState& parent = *h.promise().state;
-    auto child = parent.scheduler->startChild(parent, std::move(step));
-    if (!child || child->done) return false;
-    parent.wait = WaitKind::Step;
-    parent.awaited = child;
-    child->waiter = parent.self;
-    return true;
-}
-
-void HandleAwaiter::await_suspend(Step::Handle h) {
-    StepState& s = *h.promise().state;
+void ConditionWait::await_suspend(StepCoroutine h) {
+    StepState& s = stateOf(h);
     s.wait = WaitKind::Condition;
     s.frame = s.scheduler->time().frameCount;
-    s.condition = [st = handle.state()] { return !st || st->done; };
+    s.condition = std::move(condition);
+}
+
+bool ChildStepAwaiter::await_suspend(StepCoroutine h) {
+    return stateOf(h).scheduler->startChild(h, std::move(step));
 }
 
 }  // namespace engine
-

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,21 +16,49 @@ namespace engine {
 
 class Behaviour;
 class Scheduler;
-struct StepState;
+class Step;
+struct StepPromise;
+using StepCoroutine = std::coroutine_handle<StepPromise>;
+
+enum class WaitKind { None, Frame, Seconds, Realtime, Condition, EndOfFrame, FixedStep, Step };
+
+// What a handle sees of a step; outlives the step itself.
+struct StepShared {
+    bool done = false;
+    StepCoroutine handle;
+};
+
+// The scheduling state of one step, kept inside its coroutine frame so a resume touches one
+// allocation.
+struct StepState {
+    Scheduler* scheduler = nullptr;
+    Behaviour* host = nullptr;
+    WaitKind wait = WaitKind::None;
+    bool stopped = false;
+    bool running = false;
+    int frame = 0;
+    double target = 0.0;
+    std::function<bool()> condition;
+    StepCoroutine child;   // the step this one waits on
+    StepCoroutine parent;  // the step waiting on this one
+    std::shared_ptr<StepShared> shared;
+};
+
+struct StepPromise {
+    StepState state;
+    std::exception_ptr error;
+    Step get_return_object();
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+};
 
 // The return type of a timed step: a coroutine that the engine resumes once per frame.
 class [[nodiscard]] Step {
-public:
-    struct promise_type {
-        StepState* state = nullptr;
-        std::exception_ptr error;
-        Step get_return_object() { return Step(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
-    };
-    using Handle = std::coroutine_handle<promise_type>;
+  public:
+    using promise_type = StepPromise;
+    using Handle = StepCoroutine;
 
     Step(Step&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Step& operator=(Step&& other) noexcept;
@@ -39,14 +68,19 @@ public:
     Handle release() { return std::exchange(handle_, {}); }
     bool valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
+    friend struct StepPromise;
     explicit Step(Handle h) : handle_(h) {}
     Handle handle_;
 };
 
+inline Step StepPromise::get_return_object() {
+    return Step(StepCoroutine::from_promise(*this));
+}
+
 // Something that finishes later (a scene load, a bundle load, a request); a step can wait on it.
 class AsyncOperation {
-public:
+  public:
     virtual ~AsyncOperation() = default;
     bool isDone() const { return done_; }
     float progress() const { return progress_; }
@@ -56,120 +90,135 @@ public:
     void onCompleted(std::function<void(AsyncOperation&)> callback);
     bool allowSceneActivation = true;
 
-private:
+  private:
     bool done_ = false;
     float progress_ = 0.f;
     std::vector<std::function<void(AsyncOperation&)>> callbacks_;
 };
 
-enum class WaitKind { None, Frame, Seconds, Realtime, Condition, EndOfFrame, FixedStep, Step };
-
-struct StepState {
-    Step::Handle handle;
-    Scheduler* scheduler = nullptr;
-    Behaviour* host = nullptr;
-    std::shared_ptr<Liveness> hostLife;
-    WaitKind wait = WaitKind::None;
-    double target = 0.0;
-    int frame = 0;
-    std::function<bool()> condition;
-    std::shared_ptr<StepState> awaited;
-    std::weak_ptr<StepState> waiter;
-    std::weak_ptr<StepState> self;
-    bool done = false;
-    bool stopped = false;
-    bool running = false;
-};
-
 // Names a running step so it can be stopped or awaited; empty handles are valid no-ops.
 class StepHandle {
-public:
+  public:
     StepHandle() = default;
-    explicit StepHandle(std::shared_ptr<StepState> s) : state_(std::move(s)) {}
-    bool valid() const { return static_cast<bool>(state_); }
-    bool done() const { return !state_ || state_->done; }
-    const std::shared_ptr<StepState>& state() const { return state_; }
-    friend bool operator==(const StepHandle& a, const StepHandle& b) { return a.state_ == b.state_; }
+    explicit StepHandle(std::shared_ptr<StepShared> s) : shared_(std::move(s)) {}
+    bool valid() const { return static_cast<bool>(shared_); }
+    bool done() const { return !shared_ || shared_->done; }
+    const std::shared_ptr<StepShared>& shared() const { return shared_; }
+    friend bool operator==(const StepHandle& a, const StepHandle& b) { return a.shared_ == b.shared_; }
 
-private:
-    std::shared_ptr<StepState> state_;
+  private:
+    std::shared_ptr<StepShared> shared_;
 };
 
-// Runs the timed steps of one world.
+// Runs the timed steps of one world. Each waiting step sits in exactly one list (frame, end of
+// frame, fixed step), or is held by the child it waits on.
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Time& time) : time_(time) {}
     ~Scheduler();
 
     StepHandle start(Behaviour& host, Step step);
-    // Nested start: `parent` waits on the new step until it ends.
-    std::shared_ptr<StepState> startChild(StepState& parent, Step step);
     void stop(const StepHandle& handle);
+    // Ends every step of a host without running it further (deactivation, destruction).
     void stopAll(const Behaviour& host);
-    // Steps whose host object was deactivated or destroyed end without running further.
-    void stopAllOf(const Behaviour& host) { stopAll(host); }
 
-    // Resumes steps whose wait of this kind is over (Frame, Seconds, Realtime, Condition, Step
-    // in the frame pass; EndOfFrame and FixedStep in their own passes).
     void resumeFramePass();
     void resumeEndOfFrame();
     void resumeFixedStep();
 
     const Time& time() const { return time_; }
-    size_t count() const { return steps_.size(); }
+    size_t count() const { return live_; }
 
-private:
-    void resume(StepState* s);
-    void finish(StepState* s);
-    bool ready(const StepState& s) const;
-    void prune();
+    // For the awaiters: starts `step` on the parent's host with the parent waiting on it.
+    // Returns false when the child ended at once (the parent goes on without waiting).
+    bool startChild(StepCoroutine parent, Step step);
+
+  private:
+    void run(StepCoroutine h);
+    void enqueue(StepCoroutine h);
+    void finish(StepCoroutine h);
+    void unlist(StepCoroutine h);
+    void pass(std::vector<StepCoroutine>& list, WaitKind kind);
 
     const Time& time_;
-    std::vector<std::shared_ptr<StepState>> steps_;
+    std::vector<StepCoroutine> frameList_;
+    std::vector<StepCoroutine> endList_;
+    std::vector<StepCoroutine> fixedList_;
+    // Lists being walked by passes; their entries may be nulled while they run.
+    std::vector<std::vector<StepCoroutine>*> walking_;
+    std::unordered_map<const Behaviour*, std::vector<StepCoroutine>> byHost_;
+    size_t live_ = 0;
 };
 
-// Awaitables a step may use.
-struct WaitAwaiter {
+// Awaitables a step may use. Plain waits are inline: a resume should cost little more than the
+// coroutine switch itself.
+struct SimpleWait {
     WaitKind kind;
     double amount = 0.0;
-    std::function<bool()> condition;
-    bool await_ready() const noexcept;
-    void await_suspend(Step::Handle h);
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(StepCoroutine h) noexcept {
+        StepState& s = h.promise().state;
+        const Time& t = s.scheduler->time();
+        s.wait = kind;
+        s.frame = t.frameCount;
+        if (kind == WaitKind::Seconds)
+            s.target = t.time + amount;
+        else if (kind == WaitKind::Realtime)
+            s.target = t.unscaledTime + amount;
+    }
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter nextFrame() { return {WaitKind::Frame, 0.0, {}}; }
+struct ConditionWait {
+    std::function<bool()> condition;
+    bool await_ready() const noexcept;
+    void await_suspend(StepCoroutine h);
+    void await_resume() const noexcept {}
+};
+
+inline SimpleWait nextFrame() {
+    return {WaitKind::Frame, 0.0};
+}
 // Resumes at the first frame whose accumulated scaled time since the wait reaches the given seconds.
-inline WaitAwaiter seconds(float s) { return {WaitKind::Seconds, s, {}}; }
-inline WaitAwaiter secondsRealtime(float s) { return {WaitKind::Realtime, s, {}}; }
+inline SimpleWait seconds(float s) {
+    return {WaitKind::Seconds, s};
+}
+inline SimpleWait secondsRealtime(float s) {
+    return {WaitKind::Realtime, s};
+}
+inline SimpleWait endOfFrame() {
+    return {WaitKind::EndOfFrame, 0.0};
+}
+inline SimpleWait fixedStep() {
+    return {WaitKind::FixedStep, 0.0};
+}
 // Tested at once, then once per frame.
-inline WaitAwaiter until(std::function<bool()> condition) { return {WaitKind::Condition, 0.0, std::move(condition)}; }
-inline WaitAwaiter whileTrue(std::function<bool()> condition) {
+inline ConditionWait until(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
+inline ConditionWait whileTrue(std::function<bool()> condition) {
     return until([c = std::move(condition)] { return !c(); });
 }
-inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0.0, {}}; }
-inline WaitAwaiter fixedStep() { return {WaitKind::FixedStep, 0.0, {}}; }
-inline WaitAwaiter operation(std::shared_ptr<AsyncOperation> op) {
+inline ConditionWait operation(std::shared_ptr<AsyncOperation> op) {
     return until([op = std::move(op)] { return !op || op->isDone(); });
 }
 
 struct ChildStepAwaiter {
     Step step;
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(Step::Handle h);
-    void await_resume() const noexcept {}
-};
-
-struct HandleAwaiter {
-    StepHandle handle;
-    bool await_ready() const noexcept { return handle.done(); }
-    void await_suspend(Step::Handle h);
+    bool await_suspend(StepCoroutine h);
     void await_resume() const noexcept {}
 };
 
 // `co_await otherStep()` runs it to completion; `co_await handle` waits for a running step.
-inline ChildStepAwaiter operator co_await(Step&& step) { return {std::move(step)}; }
-inline HandleAwaiter operator co_await(StepHandle handle) { return {std::move(handle)}; }
-inline WaitAwaiter operator co_await(std::shared_ptr<AsyncOperation> op) { return operation(std::move(op)); }
+inline ChildStepAwaiter operator co_await(Step&& step) {
+    return {std::move(step)};
+}
+inline ConditionWait operator co_await(StepHandle handle) {
+    return until([s = handle.shared()] { return !s || s->done; });
+}
+inline ConditionWait operator co_await(std::shared_ptr<AsyncOperation> op) {
+    return operation(std::move(op));
+}
 
 }  // namespace engine

@@ -23,7 +23,7 @@ struct Time {
 
 // Local wall clock, settable so tests can pin the time of day.
 class Clock {
-public:
+  public:
     // Seconds since midnight, local time: h*3600 + m*60 + s.
     int timeOfDay() const;
     // Local time as seconds since the epoch; never goes back while set.
@@ -35,7 +35,7 @@ public:
     // Called by the world once per frame.
     void advance(double unscaledSeconds) { elapsedSincePin_ += unscaledSeconds; }
 
-private:
+  private:
     bool pinned_ = false;
     double pinnedAt_ = 0.0;
     double elapsedSincePin_ = 0.0;

@@ -14,7 +14,7 @@ enum class Space { Self, World };
 // The pose of an object relative to its parent. World values are computed through the parent
 // chain on every read, so they are never stale after a parent moves.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     virtual ~Transform() = default;
 
@@ -57,13 +57,13 @@ public:
 
     virtual bool isRect() const { return false; }
 
-private:
+  private:
     GameObject* owner_;
 };
 
 // Layout of a UI element inside its parent rect. The UI layer computes rects from these values.
 class RectTransform : public Transform {
-public:
+  public:
     using Transform::Transform;
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

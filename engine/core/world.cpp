@@ -46,13 +46,21 @@ World& World::current() {
     return *currentWorld;
 }
 
-bool World::hasCurrent() { return currentWorld != nullptr; }
+bool World::hasCurrent() {
+    return currentWorld != nullptr;
+}
 
-void World::makeCurrent() { currentWorld = this; }
+void World::makeCurrent() {
+    currentWorld = this;
+}
 
-World& world() { return World::current(); }
+World& world() {
+    return World::current();
+}
 
-const Registry& World::registry() const { return engine::registry(); }
+const Registry& World::registry() const {
+    return engine::registry();
+}
 
 void World::addSystem(System* system) {
     if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
@@ -129,7 +137,9 @@ void World::removeRoot(GameObject& object) {
     roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
 }
 
-void World::dontDestroyOnLoad(GameObject& object) { object.root().survives_ = true; }
+void World::dontDestroyOnLoad(GameObject& object) {
+    object.root().survives_ = true;
+}
 
 void World::onActivated(Component& c) {
     if (c.destroyPending_ || !c.alive()) return;
@@ -149,18 +159,22 @@ void World::onActivated(Component& c) {
     }
     if (b->alive() && b->enabled_ && b->owner_->activeInHierarchy_ && !b->destroyPending_)
         guarded(*b, "the enable hook", [&] { b->onEnable(); });
+    if (b->alive()) refreshRuns(*b);
 }
 
 void World::onDeactivated(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b || !b->awoken_) return;
+    refreshRuns(*b);
     // Steps end with their object's deactivation; disabling alone keeps them.
     scheduler_->stopAll(*b);
     if (b->enabled_) guarded(*b, "the disable hook", [&] { b->onDisable(); });
 }
 
 void World::onEnabledChanged(Behaviour& b) {
-    if (!b.awoken_ || !b.owner_->activeInHierarchy_) return;
+    if (!b.awoken_) return;
+    refreshRuns(b);
+    if (!b.owner_->activeInHierarchy_) return;
     if (b.enabled_)
         guarded(b, "the enable hook", [&] { b.onEnable(); });
     else
@@ -180,6 +194,7 @@ void World::destroy(GameObject& object, float delaySeconds) {
 void World::destroy(Component& component) {
     if (!component.alive() || component.destroyPending_) return;
     component.destroyPending_ = true;
+    if (auto* b = dynamic_cast<Behaviour*>(&component); b && b->awoken_) refreshRuns(*b);
     destroyQueue_.push_back({{}, Ref<Component>(component), 0.0});
 }
 
@@ -199,7 +214,7 @@ void World::releaseComponent(Component& c) {
         lateUpdates_.remove(b->slotLate_);
         fixedUpdates_.remove(b->slotFixed_);
         if (b->inStartQueue_) {
-            startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), b), startQueue_.end());
+            std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
             b->inStartQueue_ = false;
         }
     }
@@ -209,7 +224,8 @@ void World::releaseComponent(Component& c) {
 void World::destroyComponentNow(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (b && b->awoken_) {
-        if (b->enabled_ && b->owner_->activeInHierarchy_) guarded(*b, "the disable hook", [&] { b->onDisable(); });
+        if (b->enabled_ && b->owner_->activeInHierarchy_)
+            guarded(*b, "the disable hook", [&] { b->onDisable(); });
         guarded(*b, "the destroy hook", [&] { b->onDestroy(); });
     }
     releaseComponent(c);
@@ -370,8 +386,8 @@ GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
     return instantiateImpl(original, parent, nullptr, nullptr);
 }
 
-GameObject& World::instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                               GameObject* parent) {
+GameObject& World::instantiate(const GameObject& original, const Vector3& position,
+                               const Quaternion& rotation, GameObject* parent) {
     return instantiateImpl(original, parent, &position, &rotation);
 }
 
@@ -456,18 +472,23 @@ void World::runDelayedCalls() {
 // ---- the frame -----------------------------------------------------------------------------
 
 void World::runStarts() {
-    // Starts added by other starts run in the same pass.
-    for (size_t i = 0; i < startQueue_.size();) {
+    if (startQueue_.empty()) return;
+    // Starts queued by other starts run in the same pass; entries of released behaviours are null.
+    std::vector<Behaviour*> waiting;
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
         Behaviour* b = startQueue_[i];
+        if (!b) continue;
         if (b->enabled_ && b->owner_->activeInHierarchy_ && !b->destroyPending_) {
-            startQueue_.erase(startQueue_.begin() + static_cast<std::ptrdiff_t>(i));
+            startQueue_[i] = nullptr;
             b->inStartQueue_ = false;
             b->started_ = true;
+            refreshRuns(*b);
             guarded(*b, "the start hook", [&] { b->start(); });
-        } else {
-            ++i;
         }
     }
+    for (Behaviour* b : startQueue_)
+        if (b) waiting.push_back(b);
+    startQueue_ = std::move(waiting);
 }
 
 void World::runFixedSteps() {
@@ -482,8 +503,8 @@ void World::runFixedSteps() {
         time_.fixedTime += fixed;
         size_t n = fixedUpdates_.items.size();
         for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = fixedUpdates_.items[i];
-            if (!b || !b->started_ || !b->enabled_ || !b->owner_->activeInHierarchy_) continue;
+            if (!fixedUpdates_.items[i].runs) continue;
+            Behaviour* b = fixedUpdates_.items[i].behaviour;
             guarded(*b, "the fixed-step call", [&] { b->fixedUpdate(); });
         }
         for (System* s : systems_) s->fixedStep();
@@ -509,12 +530,12 @@ void World::runDestroys() {
 
 void World::CallTable::add(Behaviour* b, int& slot) {
     slot = static_cast<int>(items.size());
-    items.push_back(b);
+    items.push_back({b, false});
 }
 
 void World::CallTable::remove(int& slot) {
     if (slot >= 0 && static_cast<size_t>(slot) < items.size()) {
-        items[static_cast<size_t>(slot)] = nullptr;
+        items[static_cast<size_t>(slot)] = {nullptr, false};
         ++nulls;
     }
     slot = -1;
@@ -522,9 +543,16 @@ void World::CallTable::remove(int& slot) {
 
 void World::CallTable::compact(int Behaviour::*slot) {
     if (nulls == 0) return;
-    std::erase(items, nullptr);
-    for (size_t i = 0; i < items.size(); ++i) items[i]->*slot = static_cast<int>(i);
+    std::erase_if(items, [](const Entry& e) { return e.behaviour == nullptr; });
+    for (size_t i = 0; i < items.size(); ++i) items[i].behaviour->*slot = static_cast<int>(i);
     nulls = 0;
+}
+
+void World::refreshRuns(Behaviour& b) {
+    bool runs = b.started_ && b.enabled_ && !b.destroyPending_ && b.owner_->activeInHierarchy_;
+    updates_.set(b.slotUpdate_, runs);
+    lateUpdates_.set(b.slotLate_, runs);
+    fixedUpdates_.set(b.slotFixed_, runs);
 }
 
 void World::compact() {
@@ -561,8 +589,8 @@ void World::step(float unscaledDeltaSeconds) {
     runStarts();
     size_t n = updates_.items.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = updates_.items[i];
-        if (!b || !b->started_ || !b->enabled_ || !b->owner_->activeInHierarchy_) continue;
+        if (!updates_.items[i].runs) continue;
+        Behaviour* b = updates_.items[i].behaviour;
         try {
             b->update();
         } catch (const std::exception& e) {
@@ -591,8 +619,8 @@ void World::step(float unscaledDeltaSeconds) {
     // 9. late per-frame calls
     n = lateUpdates_.items.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = lateUpdates_.items[i];
-        if (!b || !b->started_ || !b->enabled_ || !b->owner_->activeInHierarchy_) continue;
+        if (!lateUpdates_.items[i].runs) continue;
+        Behaviour* b = lateUpdates_.items[i].behaviour;
         guarded(*b, "the late per-frame call", [&] { b->lateUpdate(); });
     }
 

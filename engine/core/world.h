@@ -21,14 +21,14 @@ class Resources;
 // A part of the platform (physics, pointer events, tweens, animators, rendering, network) that
 // takes its turn at a fixed point of the frame.
 class System {
-public:
+  public:
     virtual ~System() = default;
-    virtual void beginFrame() {}        // 1: after input is sampled
-    virtual void fixedStep() {}         // 3: after the fixed-step calls of each step
-    virtual void pointerEvents() {}     // 4
-    virtual void animate() {}           // 8
-    virtual void render() {}            // 10
-    virtual void endFrame() {}          // 11
+    virtual void beginFrame() {}     // 1: after input is sampled
+    virtual void fixedStep() {}      // 3: after the fixed-step calls of each step
+    virtual void pointerEvents() {}  // 4
+    virtual void animate() {}        // 8
+    virtual void render() {}         // 10
+    virtual void endFrame() {}       // 11
     virtual void objectDestroyed(GameObject&) {}
     // 2: before the scene switch destroys the old scene.
     virtual void sceneChanging() {}
@@ -54,7 +54,7 @@ void guarded(const EngineObject& who, const char* what, F&& f) {
 // Everything that lives and runs: objects, time, steps, delayed calls, scenes. One per app (and
 // one per test); components reach it through engine::world().
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -131,7 +131,7 @@ public:
     void cancelInvoke(const Behaviour& b, std::string_view op);
     bool isInvoking(const Behaviour& b, std::string_view op) const;
 
-private:
+  private:
     friend class GameObject;
     friend class SceneManager;
 
@@ -159,13 +159,23 @@ private:
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> roots_;
     // Behaviours with a per-frame hook of each kind; removed entries are null until compacted.
+    // Each entry caches whether its behaviour runs, so the per-frame loop touches only the
+    // behaviours it calls.
     struct CallTable {
-        std::vector<Behaviour*> items;
+        struct Entry {
+            Behaviour* behaviour;
+            bool runs;
+        };
+        std::vector<Entry> items;
         size_t nulls = 0;
         void add(Behaviour* b, int& slot);
         void remove(int& slot);
+        void set(int slot, bool runs) {
+            if (slot >= 0) items[static_cast<size_t>(slot)].runs = runs;
+        }
         void compact(int Behaviour::*slot);
     };
+    void refreshRuns(Behaviour& b);
     CallTable updates_;
     CallTable lateUpdates_;
     CallTable fixedUpdates_;
@@ -196,8 +206,12 @@ private:
 };
 
 World& world();
-inline Time& time() { return world().time(); }
-inline InputSystem& input() { return world().input(); }
+inline Time& time() {
+    return world().time();
+}
+inline InputSystem& input() {
+    return world().input();
+}
 
 template <class F>
 void World::forEachObject(F&& f, bool includeInactive) {

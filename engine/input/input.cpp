@@ -49,7 +49,7 @@ void InputSystem::beginFrame(float unscaledDt) {
     inputString_ = std::move(fedText_);
     fedText_.clear();
 
-    for (KeyAxis& a : axes_) a.update(keys_, dt);
+    for (KeyAxis& a : axes_) a.update(keys_);
 }
 
 void InputSystem::samplePointer() {
@@ -139,7 +139,7 @@ float InputSystem::getAxis(std::string_view name) const {
     return axis(name).value();
 }
 float InputSystem::getAxisRaw(std::string_view name) const {
-    return axis(name).raw();
+    return axis(name).value();
 }
 
 }  // namespace engine

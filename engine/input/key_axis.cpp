@@ -12,11 +12,8 @@ bool KeyAxis::anyHeld(const ButtonStates& keys, const std::vector<KeyCode>& code
     return std::any_of(codes.begin(), codes.end(), [&](KeyCode k) { return keys.held(static_cast<int>(k)); });
 }
 
-void KeyAxis::update(const ButtonStates& keys, float dt) {
+void KeyAxis::update(const ButtonStates& keys) {
     raw_ = (anyHeld(keys, positive_) ? 1.f : 0.f) - (anyHeld(keys, negative_) ? 1.f : 0.f);
-    if (raw_ != 0.f && value_ != 0.f && (raw_ > 0.f) != (value_ > 0.f)) value_ = 0.f;
-    const float step = kSensitivity * dt;
-    value_ = std::abs(raw_ - value_) <= step ? raw_ : value_ + (raw_ > value_ ? step : -step);
 }
 
 void KeyAxis::setOverride(float value) {

@@ -96,14 +96,14 @@ std::string positional(const Decimal& d, int decimals) {
 }
 
 template <typename T>
-std::string special(T v) {
+std::string nonFinite(T v) {
     if (std::isnan(v)) return "NaN";
     return v < 0 ? "-Infinity" : "Infinity";
 }
 
 template <typename T>
 std::string general(T v, int precision) {
-    if (!std::isfinite(v)) return special(v);
+    if (!std::isfinite(v)) return nonFinite(v);
     Decimal d = shortestDecimal(v);
     roundToDigits(d, precision);
     if (d.digits.empty()) return "0";
@@ -128,7 +128,7 @@ std::string general(T v, int precision) {
 
 template <typename T>
 std::string fixed(T v, int decimals) {
-    if (!std::isfinite(v)) return special(v);
+    if (!std::isfinite(v)) return nonFinite(v);
     decimals = std::clamp(decimals, 0, 400);
     Decimal d = shortestDecimal(v);
     if (!d.digits.empty()) {

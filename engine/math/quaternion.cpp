@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kRadToDeg = 57.29577951308232;
-// The tolerance engines use for "the same rotation".
+// Dot products above 1 minus this count as "the same rotation".
 constexpr float kDotEpsilon = 0.000001f;
 
 // Euler maths runs in double so read-back reproduces the float rotation it came from.

@@ -73,7 +73,7 @@ Vector3 operator*(const Quaternion& q, const Vector3& v);
 inline Quaternion& operator*=(Quaternion& a, const Quaternion& b) {
     return a = a * b;
 }
-// Approximate, as engines do: dot(a, b) > 1 - 0.000001. The sign matters: q and -q differ.
+// Approximate: dot(a, b) > 1 - 0.000001. The sign matters: q and -q differ.
 bool operator==(const Quaternion& a, const Quaternion& b);
 
 }  // namespace engine

@@ -177,8 +177,8 @@ bool isBlank(std::string_view s) {
     return startOfContent(s) == s.size();
 }
 
-bool contains(std::string_view s, std::string_view part) {
-    return s.find(part) != std::string_view::npos;
+bool contains(std::string_view s, std::string_view fragment) {
+    return s.find(fragment) != std::string_view::npos;
 }
 
 bool startsWith(std::string_view s, std::string_view prefix) {

@@ -29,7 +29,7 @@ std::string trimStart(std::string_view s);
 std::string trimEnd(std::string_view s);
 // Empty or white space only.
 bool isBlank(std::string_view s);
-bool contains(std::string_view s, std::string_view part);
+bool contains(std::string_view s, std::string_view fragment);
 bool startsWith(std::string_view s, std::string_view prefix);
 bool endsWith(std::string_view s, std::string_view suffix);
 // Text after the first occurrence of `separator`; the whole text when it does not occur.
@@ -40,7 +40,7 @@ std::string removeSpaces(std::string_view s);
 std::string dropLast(std::string_view s);
 bool isLetter(char c);
 bool isDigit(char c);
-// Every piece, empty ones included: split("a,,b", ',') is {"a", "", "b"}; split("", ',') is {""}.
+// Every field, empty ones included: split("a,,b", ',') is {"a", "", "b"}; split("", ',') is {""}.
 std::vector<std::string> split(std::string_view s, char separator);
 // Left to right, without overlaps; an empty `from` changes nothing.
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);

@@ -57,11 +57,11 @@ float Vector2::distance(const Vector2& a, const Vector2& b) {
 }
 
 float Vector2::angle(const Vector2& from, const Vector2& to) {
-    // In double, so vectors that are parallel come out as 0 rather than a stray fraction of a degree.
-    double denominator = std::sqrt(static_cast<double>(from.sqrMagnitude()) * to.sqrMagnitude());
+    // All in double: float lengths alone put parallel vectors a hundredth of a degree apart.
+    double fx = from.x, fy = from.y, tx = to.x, ty = to.y;
+    double denominator = std::sqrt((fx * fx + fy * fy) * (tx * tx + ty * ty));
     if (denominator < 1e-15) return 0.f;
-    double d = (static_cast<double>(from.x) * to.x + static_cast<double>(from.y) * to.y) / denominator;
-    d = std::fmax(-1.0, std::fmin(1.0, d));
+    double d = std::fmax(-1.0, std::fmin(1.0, (fx * tx + fy * ty) / denominator));
     return static_cast<float>(std::acos(d) * 57.29577951308232);
 }
 

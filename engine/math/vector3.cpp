@@ -56,13 +56,11 @@ float Vector3::distance(const Vector3& a, const Vector3& b) {
 }
 
 float Vector3::angle(const Vector3& from, const Vector3& to) {
-    // In double, so vectors that are parallel come out as 0 rather than a stray fraction of a degree.
-    double denominator = std::sqrt(static_cast<double>(from.sqrMagnitude()) * to.sqrMagnitude());
+    // All in double: float lengths alone put parallel vectors a hundredth of a degree apart.
+    double fx = from.x, fy = from.y, fz = from.z, tx = to.x, ty = to.y, tz = to.z;
+    double denominator = std::sqrt((fx * fx + fy * fy + fz * fz) * (tx * tx + ty * ty + tz * tz));
     if (denominator < 1e-15) return 0.f;
-    double d = (static_cast<double>(from.x) * to.x + static_cast<double>(from.y) * to.y +
-                static_cast<double>(from.z) * to.z) /
-               denominator;
-    d = std::fmax(-1.0, std::fmin(1.0, d));
+    double d = std::fmax(-1.0, std::fmin(1.0, (fx * tx + fy * ty + fz * tz) / denominator));
     return static_cast<float>(std::acos(d) * 57.29577951308232);
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 class SceneLoadContext : public LoadContext {
-public:
+  public:
     explicit SceneLoadContext(World& w) : world_(w) {}
     GameObject* objectById(long long id) override {
         auto it = ids.find(id);
@@ -21,7 +21,7 @@ public:
 
     std::unordered_map<long long, GameObject*> ids;
 
-private:
+  private:
     World& world_;
 };
 
@@ -33,7 +33,7 @@ struct PendingFields {
 };
 
 class Builder {
-public:
+  public:
     Builder(World& w, std::string file) : world_(w), ctx_(w) { ctx_.file = std::move(file); }
 
     bool build(const Json& doc, BuiltObjects& out) {
@@ -82,7 +82,7 @@ public:
 
     std::vector<std::string>& errors() { return ctx_.errors; }
 
-private:
+  private:
     void makeObject(const Json& j, GameObject* parent) {
         if (!j.is_object()) {
             ctx_.error("an object must be a record, got " + jsonKind(j));
@@ -94,8 +94,8 @@ private:
         bool rect = j.contains("rect");
         GameObject& o = world_.createDetached(name, rect);
         made_.push_back(&o);
-        static const char* known[] = {"id",        "name",   "tag",  "layer",      "active",  "parent",
-                                      "transform", "rect",   "components", "children"};
+        static const char* known[] = {"id",     "name",      "tag",  "layer",      "active",
+                                      "parent", "transform", "rect", "components", "children"};
         for (auto it = j.begin(); it != j.end(); ++it) {
             bool ok = false;
             for (const char* k : known) ok = ok || it.key() == k;

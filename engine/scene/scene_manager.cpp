@@ -49,8 +49,8 @@ bool SceneManager::loadScene(std::string_view name) {
 
 bool SceneManager::loadScene(int buildIndex) {
     if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= build_.size()) {
-        log::error("Cannot load scene at build index " + std::to_string(buildIndex) + ": the build list has " +
-                   std::to_string(build_.size()) + " scenes");
+        log::error("Cannot load scene at build index " + std::to_string(buildIndex) +
+                   ": the build list has " + std::to_string(build_.size()) + " scenes");
         return false;
     }
     return loadScene(build_[static_cast<size_t>(buildIndex)]);
@@ -71,8 +71,8 @@ std::shared_ptr<SceneLoadOperation> SceneManager::loadSceneAsync(std::string_vie
 
 std::shared_ptr<SceneLoadOperation> SceneManager::loadSceneAsync(int buildIndex) {
     if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= build_.size()) {
-        log::error("Cannot load scene at build index " + std::to_string(buildIndex) + ": the build list has " +
-                   std::to_string(build_.size()) + " scenes");
+        log::error("Cannot load scene at build index " + std::to_string(buildIndex) +
+                   ": the build list has " + std::to_string(build_.size()) + " scenes");
         auto op = std::make_shared<SceneLoadOperation>();
         op->failed = true;
         op->complete();

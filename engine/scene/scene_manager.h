@@ -14,7 +14,7 @@ namespace engine {
 class World;
 
 class SceneLoadOperation : public AsyncOperation {
-public:
+  public:
     std::string sceneName;
     bool failed = false;
 };
@@ -23,7 +23,7 @@ public:
 // load at the start of the next frame) and destroys every object not marked to survive; a scene
 // that cannot load leaves the current one running.
 class SceneManager {
-public:
+  public:
     explicit SceneManager(World& world) : world_(world) {}
 
     // The first source that knows a name wins; the content folder is usually first.
@@ -56,7 +56,7 @@ public:
     void applyAsync();
     void applyPending();
 
-private:
+  private:
     bool exists(std::string_view name) const;
     bool switchTo(const std::string& name);
 

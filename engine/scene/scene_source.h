@@ -15,7 +15,7 @@ struct SceneText {
 
 // Where scenes and resource templates come from: the content folder, or a loaded bundle.
 class SceneSource {
-public:
+  public:
     virtual ~SceneSource() = default;
     virtual std::optional<SceneText> scene(std::string_view name) = 0;
     virtual std::optional<SceneText> resource(std::string_view name) = 0;
@@ -29,7 +29,7 @@ struct BuildEntry {
 
 // Scenes listed in content/build.json (build-index order) and templates in content/resources/.
 class ContentFolder : public SceneSource {
-public:
+  public:
     explicit ContentFolder(std::string root);
     // Reads build.json; false (and an error line) when it is missing or malformed.
     bool loadBuildList();
@@ -40,7 +40,7 @@ public:
     std::optional<SceneText> resource(std::string_view name) override;
     std::vector<std::string> sceneNames() const override;
 
-private:
+  private:
     std::string root_;
     std::vector<BuildEntry> build_;
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/statics.h"
 #include "engine/store/preferences.h"
 
 namespace engine::testing {
@@ -21,6 +22,7 @@ Harness::Harness()
       capture_(std::make_shared<CaptureSink>()),
       fixtures_(std::make_shared<MemorySource>()) {
     world_->makeCurrent();
+    resetStatics();
     log::addSink(capture_);
     setPrefs(nullptr);
     world_->scenes().addSource(fixtures_);
@@ -31,7 +33,9 @@ Harness::~Harness() {
     world_.reset();
 }
 
-bool Harness::useContent() { return useContent((std::filesystem::path(sourceDir()) / "content").string()); }
+bool Harness::useContent() {
+    return useContent((std::filesystem::path(sourceDir()) / "content").string());
+}
 
 bool Harness::useContent(const std::string& root) {
     auto folder = std::make_shared<ContentFolder>(root);

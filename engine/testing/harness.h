@@ -15,7 +15,7 @@ namespace engine::testing {
 // A headless world for tests: fixed frame time, a log capture, fresh in-memory preferences,
 // scene fixtures in memory or the project's content folder, and input injection.
 class Harness {
-public:
+  public:
     Harness();
     ~Harness();
     Harness(const Harness&) = delete;
@@ -51,7 +51,7 @@ public:
 
     GameObject* find(const std::string& name) { return world_->find(name); }
 
-private:
+  private:
     std::unique_ptr<World> world_;
     std::shared_ptr<CaptureSink> capture_;
     std::shared_ptr<MemorySource> fixtures_;

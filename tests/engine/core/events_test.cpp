@@ -23,7 +23,7 @@ struct Listener : engine::Behaviour {
 };
 
 class Events : public ::testing::Test {
-protected:
+  protected:
     Listener& make(const std::string& name) {
         auto* l = h.world().createObject(name).addComponent<Listener>();
         l->name = name;
@@ -82,7 +82,9 @@ TEST_F(Events, DestroyedSubscribersAreNeverCalledNorCounted) {
     EXPECT_FALSE(event.hasHandlers());
 }
 
-void freeHandler(bool v) { EXPECT_TRUE(v); }
+void freeHandler(bool v) {
+    EXPECT_TRUE(v);
+}
 
 TEST_F(Events, FreeFunctionsAndZeroArgumentEvents) {
     Event<bool> flag;

@@ -10,7 +10,7 @@ using engine::testing::Harness;
 namespace {
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         registerProbe();
         Journal::clear();
@@ -32,8 +32,8 @@ const char* kTwoObjects = R"({
 TEST_F(Lifecycle, SceneCreationHooksAllRunBeforeAnyStartInFileOrder) {
     h.addScene("Two", kTwoObjects);
     ASSERT_TRUE(h.loadScene("Two"));
-    EXPECT_EQ(Journal::lines(),
-              (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable", "c.awake", "c.enable"}));
+    EXPECT_EQ(Journal::lines(), (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable",
+                                                          "c.awake", "c.enable"}));
     h.step();
     EXPECT_EQ(Journal::lines().size(), 9u);
     EXPECT_EQ(Journal::lines()[6], "a.start");

@@ -28,7 +28,7 @@ struct Journal {
 };
 
 class Probe : public engine::Behaviour {
-public:
+  public:
     std::string label = "probe";
     int count = 0;
     float speed = 1.f;
@@ -68,4 +68,6 @@ public:
     }
 };
 
-inline void registerProbe() { engine::registry().add<Probe>("Test.Probe"); }
+inline void registerProbe() {
+    engine::registry().add<Probe>("Test.Probe");
+}

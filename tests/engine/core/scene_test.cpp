@@ -11,7 +11,7 @@ using engine::testing::Harness;
 namespace {
 
 class Scenes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         registerProbe();
         Journal::clear();
@@ -64,7 +64,8 @@ TEST_F(Scenes, BadFilesAreReportedWithFileAndObjectAndDoNotLoad) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"objects": [{"name": "X", "components": [{"type": "No.Such"}]}]})", "unknown component type \"No.Such\""},
+        {R"({"objects": [{"name": "X", "components": [{"type": "No.Such"}]}]})",
+         "unknown component type \"No.Such\""},
         {R"({"objects": [{"name": "X", "components": [{"type": "Test.Probe", "fields": {"nope": 1}}]}]})",
          "field 'Test.Probe.nope': unknown field"},
         {R"({"objects": [{"name": "X", "components": [{"type": "Test.Probe", "fields": {"count": "many"}}]}]})",

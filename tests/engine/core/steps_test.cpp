@@ -10,7 +10,7 @@ using engine::testing::Harness;
 namespace {
 
 class Stepper : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string> trace;
     int ticks = 0;
     bool flag = false;
@@ -54,11 +54,13 @@ public:
         ++ticks;
     }
     void Count() { ++ticks; }
-    static void declare(engine::TypeBuilder<Stepper>& t) { t.op("Tick", &Stepper::Tick).op("Count", &Stepper::Count); }
+    static void declare(engine::TypeBuilder<Stepper>& t) {
+        t.op("Tick", &Stepper::Tick).op("Count", &Stepper::Count);
+    }
 };
 
 class Steps : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::registry().add<Stepper>("Test.Stepper");
         obj = &h.world().createObject("Host");

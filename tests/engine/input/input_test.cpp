@@ -367,43 +367,31 @@ TEST(InputKeys, EdgesRepeatAndTextFollowTheFrames) {
     EXPECT_FALSE(in.anyKey());
 }
 
-TEST(InputAxes, MoveAtAFixedRateStayInRangeAndSnapOnReversal) {
+TEST(InputAxes, KeysGiveRawValuesAtOnce) {
     InputSystem in;
-    const float dt = 0.1f;  // 0.3 per frame at 3/s
-    in.key(KeyCode::D, true);
-    const float rising[] = {0.3f, 0.6f, 0.9f, 1.f, 1.f};
-    for (float expected : rising) {
-        in.beginFrame(dt);
-        EXPECT_NEAR(in.getAxis("Horizontal"), expected, 1e-6f);
-        EXPECT_EQ(in.getAxisRaw("Horizontal"), 1.f);
+    struct Case {
+        std::vector<KeyCode> held;
+        float horizontal, vertical;
+    };
+    const Case cases[] = {
+        {{}, 0.f, 0.f},
+        {{KeyCode::D}, 1.f, 0.f},
+        {{KeyCode::LeftArrow}, -1.f, 0.f},
+        {{KeyCode::A, KeyCode::RightArrow}, 0.f, 0.f},  // opposite keys cancel
+        {{KeyCode::A, KeyCode::LeftArrow}, -1.f, 0.f},  // two keys of one side stay in range
+        {{KeyCode::W, KeyCode::D}, 1.f, 1.f},
+        {{KeyCode::DownArrow}, 0.f, -1.f},
+    };
+    for (const Case& c : cases) {
+        for (KeyCode k : c.held) in.key(k, true);
+        in.beginFrame(0.1f);
+        EXPECT_EQ(in.getAxis("Horizontal"), c.horizontal);
+        EXPECT_EQ(in.getAxisRaw("Horizontal"), c.horizontal);
+        EXPECT_EQ(in.getAxis("Vertical"), c.vertical);
+        for (KeyCode k : c.held) in.key(k, false);
+        in.beginFrame(0.1f);
+        EXPECT_EQ(in.getAxis("Horizontal"), 0.f) << "letting go returns to 0 at once";
     }
-    EXPECT_EQ(in.getAxis("Horizontal"), 1.f);
-
-    // Reversing jumps to 0 before heading the other way.
-    in.key(KeyCode::D, false);
-    in.key(KeyCode::LeftArrow, true);
-    in.beginFrame(dt);
-    EXPECT_NEAR(in.getAxis("Horizontal"), -0.3f, 1e-6f);
-    EXPECT_EQ(in.getAxisRaw("Horizontal"), -1.f);
-
-    // Opposite keys cancel; letting go returns to 0 at the same rate.
-    in.key(KeyCode::RightArrow, true);
-    in.beginFrame(dt);
-    EXPECT_EQ(in.getAxisRaw("Horizontal"), 0.f);
-    EXPECT_NEAR(in.getAxis("Horizontal"), 0.f, 1e-6f);
-
-    in.key(KeyCode::LeftArrow, false);
-    in.key(KeyCode::RightArrow, false);
-    in.key(KeyCode::W, true);
-    in.beginFrame(1.f);  // one long frame saturates rather than overshooting
-    EXPECT_EQ(in.getAxis("Vertical"), 1.f);
-    in.key(KeyCode::W, false);
-    in.beginFrame(dt);
-    EXPECT_NEAR(in.getAxis("Vertical"), 0.7f, 1e-6f);
-    EXPECT_EQ(in.getAxisRaw("Vertical"), 0.f);
-    in.key(KeyCode::DownArrow, true);
-    in.beginFrame(dt);
-    EXPECT_EQ(in.getAxisRaw("Vertical"), -1.f);
 }
 
 TEST(InputAxes, ScriptOverrideIsClampedAndClearable) {
@@ -416,8 +404,7 @@ TEST(InputAxes, ScriptOverrideIsClampedAndClearable) {
     in.beginFrame(0.1f);
     EXPECT_EQ(in.getAxis("Horizontal"), -1.f);
     in.clearAxis("Horizontal");
-    EXPECT_NEAR(in.getAxis("Horizontal"), 0.6f, 1e-6f);
-    EXPECT_EQ(in.getAxisRaw("Horizontal"), 1.f);
+    EXPECT_EQ(in.getAxis("Horizontal"), 1.f);
 }
 
 TEST(InputChecks, BadIndicesAndNamesThrowClearErrors) {

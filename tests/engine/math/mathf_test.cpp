@@ -16,9 +16,9 @@ TEST(Mathf, RoundingHalvesGoToEven) {
         float v;
         int expected;
     };
-    const Case cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2},   {3.5f, 4},         {-0.5f, 0},
-                          {-1.5f, -2}, {-2.5f, -2}, {2.6f, 3},   {-2.6f, -3},       {0.49999997f, 0},
-                          {1e9f, 1000000000},       {-7.0f, -7}, {8388609.f, 8388609}};
+    const Case cases[] = {{0.5f, 0},          {1.5f, 2},   {2.5f, 2},           {3.5f, 4},   {-0.5f, 0},
+                          {-1.5f, -2},        {-2.5f, -2}, {2.6f, 3},           {-2.6f, -3}, {0.49999997f, 0},
+                          {1e9f, 1000000000}, {-7.0f, -7}, {8388609.f, 8388609}};
     for (const Case& c : cases) {
         EXPECT_EQ(mathf::roundToInt(c.v), c.expected) << c.v;
         EXPECT_EQ(mathf::round(c.v), static_cast<float>(c.expected)) << c.v;
@@ -104,7 +104,8 @@ TEST(Mathf, AnglesWrapTheShortWayRound) {
     };
     const Case cases[] = {{350.f, 10.f, 20.f}, {10.f, 350.f, -20.f}, {0.f, 180.f, 180.f},
                           {0.f, 540.f, 180.f}, {-90.f, 90.f, 180.f}, {720.f, 45.f, 45.f}};
-    for (const Case& c : cases) EXPECT_NEAR(mathf::deltaAngle(c.a, c.b), c.delta, 1e-4f) << c.a << " -> " << c.b;
+    for (const Case& c : cases)
+        EXPECT_NEAR(mathf::deltaAngle(c.a, c.b), c.delta, 1e-4f) << c.a << " -> " << c.b;
     EXPECT_NEAR(mathf::lerpAngle(350.f, 10.f, 0.5f), 360.f, 1e-4f);
     EXPECT_NEAR(mathf::lerpAngle(10.f, 350.f, 0.25f), 5.f, 1e-4f);
     EXPECT_NEAR(mathf::lerpAngle(10.f, 350.f, 3.f), -10.f, 1e-4f);
@@ -135,8 +136,16 @@ TEST(Mathf, PowersOfTwo) {
     EXPECT_TRUE(mathf::isPowerOfTwo(64));
     EXPECT_FALSE(mathf::isPowerOfTwo(96));
     EXPECT_FALSE(mathf::isPowerOfTwo(-64));
-    const int cases[][2] = {{-5, 1},   {0, 1},    {1, 1},       {3, 4},       {5, 4},
-                            {6, 8},    {7, 8},    {1000, 1024}, {1536, 2048}, {1535, 1024},
+    const int cases[][2] = {{-5, 1},
+                            {0, 1},
+                            {1, 1},
+                            {3, 4},
+                            {5, 4},
+                            {6, 8},
+                            {7, 8},
+                            {1000, 1024},
+                            {1536, 2048},
+                            {1535, 1024},
                             {2147483647, 1 << 30}};
     for (const auto& c : cases) EXPECT_EQ(mathf::closestPowerOfTwo(c[0]), c[1]) << c[0];
     EXPECT_EQ(mathf::nextPowerOfTwo(1000), 1024);

@@ -23,12 +23,13 @@ inline ::testing::AssertionResult near(const Vector2& a, const Vector2& b, float
 }
 
 // Same rotation (q and -q are one rotation), within `degrees`.
-inline ::testing::AssertionResult sameRotation(const Quaternion& a, const Quaternion& b, float degrees = 0.01f) {
+inline ::testing::AssertionResult sameRotation(const Quaternion& a, const Quaternion& b,
+                                               float degrees = 0.01f) {
     double d = std::fabs(static_cast<double>(Quaternion::dot(a.normalized(), b.normalized())));
     double angle = 2.0 * std::acos(std::fmin(1.0, d)) * 57.29577951308232;
     if (angle <= degrees) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << a.toString(6) << " vs " << b.toString(6) << " differ by " << angle
-                                         << " degrees";
+    return ::testing::AssertionFailure()
+           << a.toString(6) << " vs " << b.toString(6) << " differ by " << angle << " degrees";
 }
 
 }  // namespace engine::testing_near

@@ -41,7 +41,7 @@ TEST(Vector, EqualityMeansCloserThanOneHundredThousandth) {
     const Vector3 a(1.f, 2.f, 3.f);
     EXPECT_TRUE(a == a + Vector3(0.000009f, 0.f, 0.f));
     EXPECT_FALSE(a == a + Vector3(0.000011f, 0.f, 0.f));
-    EXPECT_TRUE(a == a + Vector3(0.000005f, 0.000005f, 0.000005f));  // 0.0000087 apart
+    EXPECT_TRUE(a == a + Vector3(0.000005f, 0.000005f, 0.000005f));   // 0.0000087 apart
     EXPECT_FALSE(a == a + Vector3(0.000006f, 0.000006f, 0.000006f));  // 0.0000104 apart
     EXPECT_TRUE(a != Vector3(1.f, 2.f, 3.1f));
     EXPECT_TRUE(Vector2(1.f, 2.f) == Vector2(1.000009f, 2.f));
