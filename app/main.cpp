@@ -1,81 +1,60 @@
-// The orrery program. For now it runs the content's entry scene headless and reports what ran.
+// The orrery program: the app in a window (or headless), on the embedded stand-in by default.
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/app.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
-#include "engine/math/format.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/scene/scene_source.h"
-
-namespace {
-
-struct Options {
-    std::string content = "content";
-    int frames = 120;
-    std::string logFile;
-};
-
-void usage() {
-    std::fprintf(stderr, "usage: orrery [--headless] [--content DIR] [--frames N] [--log FILE]\n");
-}
-
-bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--headless") continue;
-        if (a == "--content") {
-            const char* v = next();
-            if (!v) return false;
-            o.content = v;
-        } else if (a == "--frames") {
-            const char* v = next();
-            if (!v || !engine::tryParseInt(v, o.frames) || o.frames < 0) return false;
-        } else if (a == "--log") {
-            const char* v = next();
-            if (!v) return false;
-            o.logFile = v;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
-    Options opt;
-    if (!parse(argc, argv, opt)) {
-        usage();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    orrery::Settings settings;
+    // A settings file first, then the environment, then the other options.
+    std::string error;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--settings" && i + 1 < args.size()) {
+            if (!orrery::loadSettingsFile(args[i + 1], settings, error)) {
+                std::fprintf(stderr, "orrery: %s\n", error.c_str());
+                return 2;
+            }
+            ++i;
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    orrery::applyEnvironment(settings);
+    bool help = false;
+    if (!orrery::parseOptions(rest, settings, help, error)) {
+        std::fprintf(stderr, "orrery: %s\n%s", error.c_str(), orrery::usageText().c_str());
         return 2;
     }
-    engine::log::addSink(std::make_shared<engine::ConsoleSink>());
-    if (!opt.logFile.empty()) engine::log::addSink(std::make_shared<engine::FileSink>(opt.logFile));
-
-    engine::World world;
-    auto content = std::make_shared<engine::ContentFolder>(opt.content);
-    if (!content->loadBuildList() || content->buildList().empty()) {
-        engine::log::error("No entry scene: the build list in " + opt.content + " is missing or empty");
-        return 1;
+    if (help) {
+        std::printf("%s", orrery::usageText().c_str());
+        return 0;
     }
-    std::vector<std::string> names;
-    for (auto& e : content->buildList()) names.push_back(e.name);
-    world.scenes().setBuildList(names);
-    world.scenes().addSource(content);
-    if (!world.scenes().loadSceneNow(names.front())) return 1;
-
-    const float frameTime = 1.f / 60.f;
-    int ran = 0;
-    for (; ran < opt.frames && !world.quitRequested(); ++ran) world.step(frameTime);
-
-    std::printf("orrery: ran scene \"%s\" headless for %d frames (%s s of game time); %zu objects alive\n",
-                world.scenes().activeSceneName().c_str(), ran,
-                engine::formatFixed(world.time().time, 2).c_str(), world.objectCount());
-    return 0;
+    engine::log::addSink(std::make_shared<engine::ConsoleSink>());
+    if (!settings.logFile.empty()) {
+        auto file = std::make_shared<engine::FileSink>(settings.logFile);
+        if (!file->isOpen()) {
+            std::fprintf(stderr, "orrery: cannot write the log file %s\n", settings.logFile.c_str());
+            return 2;
+        }
+        engine::log::addSink(file);
+    }
+    int code = 0;
+    {
+        orrery::App app(settings);
+        if (!app.start(error)) {
+            engine::log::error("Orrery did not start: " + error);
+            code = 1;
+        } else {
+            code = app.run();
+            engine::log::info("Orrery stopped after " + std::to_string(app.framesRun()) + " frames");
+        }
+    }
+    engine::log::clearSinks();
+    return code;
 }

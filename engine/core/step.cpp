@@ -231,6 +231,9 @@ void Scheduler::pass(std::vector<StepCoroutine>& list, WaitKind kind) {
     walking_.push_back(&pending);
     const int frame = time_.frameCount;
     for (size_t i = 0; i < pending.size(); ++i) {
+        // Frames and hosts are scattered over the heap: fetch ahead of the walk.
+        if (i + 8 < pending.size() && pending[i + 8]) __builtin_prefetch(pending[i + 8].address());
+        if (i + 4 < pending.size() && pending[i + 4]) __builtin_prefetch(stateOf(pending[i + 4]).host);
         StepCoroutine h = pending[i];
         if (!h) continue;
         if (kind == WaitKind::Frame) {

@@ -269,10 +269,10 @@ void World::destroyObjectNow(GameObject& object) {
             if (b && b->awoken_ && b->alive()) guarded(*b, "the destroy hook", [&] { b->onDestroy(); });
         }
     }
-    for (System* s : systems_) {
+    eachSystem([&](System& s) {
         for (size_t i = 0; i < subtree.size(); ++i)
-            if (lives[i]->alive) s->objectDestroyed(*subtree[i]);
-    }
+            if (lives[i]->alive) s.objectDestroyed(*subtree[i]);
+    });
     // Hooks above may have destroyed parts of the subtree already.
     if (!object.alive()) return;
     if (object.parent_) {
@@ -507,7 +507,7 @@ void World::runFixedSteps() {
             Behaviour* b = fixedUpdates_.items[i].behaviour;
             guarded(*b, "the fixed-step call", [&] { b->fixedUpdate(); });
         }
-        for (System* s : systems_) s->fixedStep();
+        eachSystem([](System& s) { s.fixedStep(); });
         scheduler_->resumeFixedStep();
         time_.inFixedStep = false;
     }
@@ -573,7 +573,7 @@ void World::step(float unscaledDeltaSeconds) {
     time_.time += time_.scaledDeltaTime;
     clock_.advance(dt);
     input_.beginFrame(dt);
-    for (System* s : systems_) s->beginFrame();
+    eachSystem([](System& s) { s.beginFrame(); });
 
     // 2. a finished asynchronous scene load switches now
     scenes_->applyAsync();
@@ -583,7 +583,7 @@ void World::step(float unscaledDeltaSeconds) {
     runFixedSteps();
 
     // 4. pointer events on colliders
-    for (System* s : systems_) s->pointerEvents();
+    eachSystem([](System& s) { s.pointerEvents(); });
 
     // 5. starts, 6. per-frame calls
     runStarts();
@@ -614,7 +614,7 @@ void World::step(float unscaledDeltaSeconds) {
     std::erase_if(delayedDestroys_, [](const PendingDestroy& d) { return !d.object; });
 
     // 8. tweens and animators
-    for (System* s : systems_) s->animate();
+    eachSystem([](System& s) { s.animate(); });
 
     // 9. late per-frame calls
     n = lateUpdates_.items.size();
@@ -625,14 +625,14 @@ void World::step(float unscaledDeltaSeconds) {
     }
 
     // 10. render
-    for (System* s : systems_) s->render();
+    eachSystem([](System& s) { s.render(); });
 
     // 11. end of frame
     scheduler_->resumeEndOfFrame();
     runDestroys();
     scenes_->applyPending();
     prefs().flushIfDirty();
-    for (System* s : systems_) s->endFrame();
+    eachSystem([](System& s) { s.endFrame(); });
     compact();
 }
 

@@ -78,6 +78,11 @@ class World {
     void addSystem(System* system);
     void removeSystem(System* system);
     const std::vector<System*>& systems() const { return systems_; }
+    // Index loop: a system may add another (its first component appeared) while being called.
+    template <class F>
+    void eachSystem(F&& f) {
+        for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+    }
 
     // Objects.
     GameObject& createObject(std::string name = "GameObject", bool rect = false);

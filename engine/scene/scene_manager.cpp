@@ -125,7 +125,7 @@ bool SceneManager::switchTo(const std::string& name) {
         for (auto& e : errors) log::error(e);
         return false;
     }
-    for (System* s : world_.systems()) s->sceneChanging();
+    world_.eachSystem([](System& s) { s.sceneChanging(); });
     world_.destroyAllExceptSurvivors();
     activeName_ = name;
     activeIndex_ = buildIndexOf(name);

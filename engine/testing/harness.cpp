@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/statics.h"
+#include "engine/store/credentials.h"
+#include "engine/store/device.h"
 #include "engine/store/preferences.h"
 
 namespace engine::testing {
@@ -25,6 +27,8 @@ Harness::Harness()
     resetStatics();
     log::addSink(capture_);
     setPrefs(nullptr);
+    setCredentials(nullptr);
+    setDataFolder({});
     world_->scenes().addSource(fixtures_);
 }
 

@@ -1,0 +1,19 @@
+#include "app/register_all.h"
+
+#include "engine/ar/register_ar.h"
+#include "engine/audio/register_audio.h"
+#include "engine/physics/register_physics.h"
+#include "engine/render/register_render.h"
+#include "engine/ui/register_ui.h"
+
+namespace orrery {
+
+void registerAllComponents(engine::Registry& registry) {
+    engine::registerRenderComponents(registry);
+    engine::registerPhysicsComponents(registry);
+    engine::registerUiComponents(registry);
+    engine::registerAudioComponents(registry);
+    engine::registerArComponents(registry);
+}
+
+}  // namespace orrery

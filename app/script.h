@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/vector2.h"
+
+namespace engine {
+class World;
+}
+
+namespace orrery {
+
+// A scripted run: a JSON list of steps played one frame at a time, for checking the app by hand
+// or in tests. Steps:
+//   {"wait": N}                  N frames
+//   {"waitSeconds": S}           S seconds of frames
+//   {"waitFor": "Name", "timeout": S}   until an active object of that name exists
+//   {"tap": [x, y] | "Name"}     touch down and up (pixels from the bottom left, or an object's centre)
+//   {"click": [x, y] | "Name"}   mouse button 0 down and up
+//   {"drag": {"from": [x, y] | "Name", "to": [x, y], "frames": N}}
+//   {"type": "text"}             text input
+//   {"key": "Escape"}            a key press
+//   {"ar": "found" | "lost" | "toggle"}
+//   {"screenshot": "file.png"}
+//   {"resize": [w, h]}
+class Script {
+  public:
+    struct Step {
+        std::string kind;
+        int frames = 0;
+        float seconds = 0.f;
+        std::string name;
+        std::string text;
+        bool hasPoint = false;
+        engine::Vector2 point;
+        engine::Vector2 to;
+        int width = 0, height = 0;
+    };
+
+    bool load(const std::string& path, std::string& error);
+    bool parse(const std::string& json, std::string& error);
+    bool finished() const { return index_ >= steps_.size(); }
+    bool failed() const { return failed_; }
+    const std::string& failure() const { return failure_; }
+
+    // What the script needs of the program.
+    struct Host {
+        std::function<std::optional<engine::Vector2>(const std::string& objectName)> locate;
+        std::function<bool(const std::string& path)> screenshot;
+        std::function<void(const std::string& what)> ar;
+        std::function<void(int width, int height)> resize;
+    };
+
+    // Called once before each frame: feeds this frame's input from the current step.
+    void beforeFrame(engine::World& world, const Host& host);
+
+  private:
+    bool point(const engine::World& world, const Host& host, const Step& step, engine::Vector2& out);
+    void fail(const std::string& why);
+
+    std::vector<Step> steps_;
+    size_t index_ = 0;
+    int stepFrame_ = 0;
+    double stepStart_ = -1.0;
+    bool failed_ = false;
+    std::string failure_;
+    engine::Vector2 dragFrom_;
+};
+
+}  // namespace orrery

@@ -1,0 +1,152 @@
+#include "app/settings.h"
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/math/format.h"
+#include "engine/scene/scene_source.h"
+
+namespace orrery {
+
+namespace {
+
+struct TextSetting {
+    const char* key;
+    std::string Settings::*field;
+    const char* env;
+    const char* option;
+};
+
+const TextSetting kTexts[] = {
+    {"loginServer", &Settings::loginServer, "ORRERY_LOGIN_SERVER", "--login-server"},
+    {"resultsServer", &Settings::resultsServer, "ORRERY_RESULTS_SERVER", "--results-server"},
+    {"ipLookupServer", &Settings::ipLookupServer, "ORRERY_IP_LOOKUP", "--ip-lookup"},
+    {"appKey", &Settings::appKey, "ORRERY_APP_KEY", "--app-key"},
+    {"bundleIv", &Settings::bundleIv, "ORRERY_BUNDLE_IV", "--bundle-iv"},
+    {"caFile", &Settings::caFile, "ORRERY_CA_FILE", "--ca-file"},
+    {"dataFolder", &Settings::dataFolder, "ORRERY_DATA", "--data"},
+    {"contentFolder", &Settings::contentFolder, "ORRERY_CONTENT", "--content"},
+    {"bundlesFolder", &Settings::bundlesFolder, "ORRERY_BUNDLES", "--bundles"},
+    {"fontPath", &Settings::fontPath, "ORRERY_FONT", "--font"},
+    {"boldFontPath", &Settings::boldFontPath, "ORRERY_BOLD_FONT", "--bold-font"},
+};
+
+}  // namespace
+
+bool loadSettingsFile(const std::string& path, Settings& s, std::string& error) {
+    auto text = engine::readTextFile(path);
+    if (!text) {
+        error = "cannot read settings file " + path;
+        return false;
+    }
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        error = "settings file " + path + " is not a JSON record";
+        return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        bool known = false;
+        for (const TextSetting& t : kTexts) {
+            if (it.key() != t.key) continue;
+            known = true;
+            if (!it.value().is_string()) {
+                error = "setting \"" + it.key() + "\" must be a text";
+                return false;
+            }
+            s.*t.field = it.value().get<std::string>();
+        }
+        if (it.key() == "screenWidth" || it.key() == "screenHeight") {
+            known = true;
+            if (!it.value().is_number_integer() || it.value().get<int>() <= 0) {
+                error = "setting \"" + it.key() + "\" must be a positive whole number";
+                return false;
+            }
+            (it.key() == "screenWidth" ? s.screenWidth : s.screenHeight) = it.value().get<int>();
+        }
+        if (!known) {
+            error = "unknown setting \"" + it.key() + "\" in " + path;
+            return false;
+        }
+    }
+    return true;
+}
+
+void applyEnvironment(Settings& s) {
+    for (const TextSetting& t : kTexts)
+        if (const char* v = std::getenv(t.env)) s.*t.field = v;
+}
+
+bool parseOptions(const std::vector<std::string>& args, Settings& s, bool& help, std::string& error) {
+    help = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto number = [&](int& out, int min) {
+            std::string v;
+            if (!value(v)) return false;
+            if (!engine::tryParseInt(v, out) || out < min) {
+                error = "option " + a + " needs a whole number of at least " + std::to_string(min);
+                return false;
+            }
+            return true;
+        };
+        bool matched = false;
+        for (const TextSetting& t : kTexts) {
+            if (a == t.option) {
+                matched = true;
+                if (!value(s.*t.field)) return false;
+            }
+        }
+        if (matched) continue;
+        if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--headless") {
+            s.headless = true;
+        } else if (a == "--frames") {
+            if (!number(s.frames, 0)) return false;
+        } else if (a == "--width") {
+            if (!number(s.screenWidth, 1)) return false;
+        } else if (a == "--height") {
+            if (!number(s.screenHeight, 1)) return false;
+        } else if (a == "--script") {
+            if (!value(s.scriptFile)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(s.screenshotFile)) return false;
+        } else if (a == "--log") {
+            if (!value(s.logFile)) return false;
+        } else if (a == "--ar-found") {
+            s.arFoundAtStart = true;
+        } else if (a == "--settings") {
+            std::string path;
+            if (!value(path) || !loadSettingsFile(path, s, error)) return false;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string usageText() {
+    return "usage: orrery [options]\n"
+           "  --headless            run without a window\n"
+           "  --frames N            stop after N frames\n"
+           "  --script FILE         play a list of steps (taps, drags, typing, keys, AR, screenshots)\n"
+           "  --screenshot FILE     write the last frame as PNG\n"
+           "  --log FILE            write the engine log\n"
+           "  --width W --height H  screen size (default 1280x720)\n"
+           "  --settings FILE       read settings from a JSON file\n"
+           "  --login-server URL --results-server URL --ip-lookup URL\n"
+           "                        use real servers instead of the embedded stand-in\n"
+           "  --app-key B64 --bundle-iv B64 --ca-file FILE --data DIR --content DIR --bundles DIR\n"
+           "  --ar-found            image targets count as found from the start\n";
+}
+
+}  // namespace orrery

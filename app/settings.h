@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orrery {
+
+// What the program runs with: a JSON file (--settings), then environment variables, then
+// command-line options, each overriding the one before.
+struct Settings {
+    // Server bases ("https://host/"); empty means the stand-in runs in-process on 127.0.0.1.
+    std::string loginServer;
+    std::string resultsServer;
+    std::string ipLookupServer;
+    // Shared with the login host and the bundle producer; Base64 of 16 bytes each.
+    std::string appKey;
+    std::string bundleIv;
+    // An extra CA file the HTTP client trusts (the stand-in's own certificate).
+    std::string caFile;
+    std::string dataFolder;
+    std::string contentFolder = "content";
+    std::string bundlesFolder;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+    // Run-time choices from the command line.
+    bool headless = false;
+    int frames = -1;  // stop after this many frames; -1 runs until quit
+    std::string scriptFile;
+    std::string screenshotFile;
+    std::string logFile;
+    bool arFoundAtStart = false;
+
+    bool embeddedServer() const { return loginServer.empty(); }
+};
+
+// Reads a settings file; false with `error` set when it cannot be read or holds bad values.
+bool loadSettingsFile(const std::string& path, Settings& settings, std::string& error);
+// ORRERY_LOGIN_SERVER, ORRERY_RESULTS_SERVER, ORRERY_IP_LOOKUP, ORRERY_APP_KEY, ORRERY_BUNDLE_IV,
+// ORRERY_CA_FILE, ORRERY_DATA, ORRERY_CONTENT.
+void applyEnvironment(Settings& settings);
+// Returns false with `error` for an unknown option or a missing value; `help` is set by --help.
+bool parseOptions(const std::vector<std::string>& args, Settings& settings, bool& help, std::string& error);
+std::string usageText();
+
+}  // namespace orrery

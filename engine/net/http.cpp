@@ -1,0 +1,373 @@
+#include "engine/net/http.h"
+
+#include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/math/text.h"
+#include "engine/net/status_text.h"
+
+namespace engine::net {
+
+namespace {
+
+void globalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::unordered_map<const World*, Http*>& clients() {
+    static std::unordered_map<const World*, Http*> map;
+    return map;
+}
+
+bool hasHeader(const std::vector<Header>& headers, std::string_view name) {
+    std::string lower = toLowerAscii(name);
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const Header& h) { return toLowerAscii(h.name) == lower; });
+}
+
+bool validHeader(const Header& h) {
+    if (h.name.empty() || h.name.find_first_of(":;\r\n \t") != std::string::npos) return false;
+    return h.value.find_first_of("\r\n") == std::string::npos;
+}
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Completion callbacks are app code: one that throws must not stop the others or the poll.
+void completeSafely(Request& request) {
+    try {
+        request.complete();
+    } catch (const std::exception& e) {
+        log::error(std::string("http: a completion handler threw: ") + e.what());
+    } catch (...) {
+        log::error("http: a completion handler threw");
+    }
+}
+
+}  // namespace
+
+namespace detail {
+
+// The curl side of one request in flight; owns what curl reads until the transfer ends.
+struct Transfer {
+    explicit Transfer(std::shared_ptr<Request> r)
+        : request(std::move(r)), route(routeOf(request->url)), method(request->method) {}
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headerList) curl_slist_free_all(headerList);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    std::shared_ptr<Request> request;
+    std::string route;
+    std::string method;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    std::vector<uint8_t> body;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    void markSent() { request->sent_ = true; }
+
+    static size_t onBody(char* data, size_t size, size_t count, void* self) {
+        auto& r = *static_cast<Transfer*>(self)->request;
+        r.bytes_.insert(r.bytes_.end(), data, data + size * count);
+        return size * count;
+    }
+
+    static size_t onHeader(char* data, size_t size, size_t count, void* self) {
+        auto& r = *static_cast<Transfer*>(self)->request;
+        std::string_view line(data, size * count);
+        if (line.starts_with("HTTP/")) {
+            // A new status line: an interim reply or a redirect came first; keep the last one.
+            r.statusLine_ = std::string(trimBlanks(line));
+            r.responseHeaders_.clear();
+        } else if ((line.starts_with(' ') || line.starts_with('\t')) && !r.responseHeaders_.empty()) {
+            r.responseHeaders_.back().value += ' ';
+            r.responseHeaders_.back().value += trimBlanks(line);
+        } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
+            r.responseHeaders_.push_back({std::string(trimBlanks(line.substr(0, colon))),
+                                          std::string(trimBlanks(line.substr(colon + 1)))});
+        }
+        return size * count;
+    }
+
+    static int onProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+        auto& r = *static_cast<Transfer*>(self)->request;
+        if (total > 0) {
+            r.downloadProgress_ = std::clamp(static_cast<float>(now) / static_cast<float>(total), 0.f, 1.f);
+            r.setProgress(r.downloadProgress_);
+        }
+        return 0;
+    }
+
+    void fail(std::string why) {
+        request->result_ = Result::ConnectionError;
+        request->error_ = std::move(why);
+        report();
+    }
+
+    void finish(CURLcode code) {
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        request->responseCode_ = status;
+        if (code != CURLE_OK) {
+            request->result_ = Result::ConnectionError;
+            request->error_ =
+                errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
+        } else if (status >= 400) {
+            request->result_ = Result::ProtocolError;
+            request->error_ = statusText(request->statusLine_, status);
+        } else {
+            request->result_ = Result::Success;
+        }
+        report();
+    }
+
+    void report() {
+        if (request->result_ != Result::Success)
+            log::error("http: " + method + " " + route + " failed: " + request->error_);
+        completeSafely(*request);
+    }
+};
+
+}  // namespace detail
+
+using detail::Transfer;
+
+struct Http::Impl {
+    CURLM* multi = nullptr;
+    std::vector<std::unique_ptr<Transfer>> transfers;
+    std::vector<X509*> extraCas;
+
+    Impl() {
+        globalInit();
+        multi = curl_multi_init();
+        if (!multi) throw std::runtime_error("http: cannot create the transfer set");
+    }
+    ~Impl() {
+        for (auto& t : transfers) curl_multi_remove_handle(multi, t->easy);
+        curl_multi_cleanup(multi);
+        for (X509* c : extraCas) X509_free(c);
+    }
+
+    // Runs as each TLS connection is set up, after curl loaded the system CAs.
+    static CURLcode onSslContext(CURL*, void* sslContext, void* self) {
+        auto* impl = static_cast<Impl*>(self);
+        X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+        for (X509* c : impl->extraCas) X509_STORE_add_cert(store, c);  // a repeat is harmless
+        ERR_clear_error();
+        return CURLE_OK;
+    }
+
+    bool configure(Transfer& t) {
+        const Request& r = *t.request;
+        CURL* e = t.easy = curl_easy_init();
+        if (!e) return false;
+        bool ok = true;
+        auto set = [&](CURLoption option, auto value) {
+            ok = ok && curl_easy_setopt(e, option, value) == CURLE_OK;
+        };
+        set(CURLOPT_URL, r.url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, 10L);
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_ERRORBUFFER, t.errorBuffer);
+        set(CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+        set(CURLOPT_WRITEDATA, static_cast<void*>(&t));
+        set(CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+        set(CURLOPT_HEADERDATA, static_cast<void*>(&t));
+        set(CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+        set(CURLOPT_XFERINFODATA, static_cast<void*>(&t));
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_SSL_CTX_FUNCTION, &Impl::onSslContext);
+        set(CURLOPT_SSL_CTX_DATA, static_cast<void*>(this));
+        if (r.timeoutSeconds > 0.0)
+            set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(std::llround(r.timeoutSeconds * 1000.0))));
+
+        // A HEAD reply has no body to wait for, whatever was set to send.
+        bool sendsBody = r.method != "HEAD" && (!r.body.empty() || r.method != "GET");
+        if (r.method == "HEAD") {
+            set(CURLOPT_NOBODY, 1L);
+        } else if (!sendsBody) {
+            set(CURLOPT_HTTPGET, 1L);
+        } else {
+            t.body = r.body;
+            static const char kNothing[] = "";
+            const char* data = t.body.empty() ? kNothing : reinterpret_cast<const char*>(t.body.data());
+            set(CURLOPT_POST, 1L);
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+            set(CURLOPT_POSTFIELDS, data);
+            if (r.method != "POST") set(CURLOPT_CUSTOMREQUEST, r.method.c_str());
+            // Many servers never read a GET body; left on a kept-alive connection it would be
+            // taken for the next request.
+            if (r.method == "GET") set(CURLOPT_FORBID_REUSE, 1L);
+        }
+
+        for (const auto& h : r.headers) {
+            // curl sends "Name;" as "Name:" with no value; "Name:" alone would drop the header.
+            std::string line = h.value.empty() ? h.name + ";" : h.name + ": " + h.value;
+            t.headerList = curl_slist_append(t.headerList, line.c_str());
+        }
+        // Blank entries remove what curl would add on its own: only the caller's headers go out.
+        if (sendsBody && !hasHeader(r.headers, "Content-Type"))
+            t.headerList = curl_slist_append(t.headerList, "Content-Type:");
+        if (!hasHeader(r.headers, "Expect")) t.headerList = curl_slist_append(t.headerList, "Expect:");
+        set(CURLOPT_HTTPHEADER, t.headerList);
+        return ok;
+    }
+};
+
+Http::Http() : impl_(std::make_unique<Impl>()) {}
+
+Http::Http(World& world) : impl_(std::make_unique<Impl>()), world_(&world) {
+    auto [it, added] = clients().emplace(&world, this);
+    if (!added) throw std::logic_error("http: this world already has an Http client");
+    world.addSystem(this);
+}
+
+Http::~Http() {
+    auto transfers = std::move(impl_->transfers);
+    for (auto& t : transfers) {
+        curl_multi_remove_handle(impl_->multi, t->easy);
+        t->fail("request aborted");
+    }
+    transfers.clear();
+    if (world_) {
+        world_->removeSystem(this);
+        clients().erase(world_);
+    }
+}
+
+Http& Http::of(World& world) {
+    auto it = clients().find(&world);
+    if (it == clients().end())
+        throw std::logic_error(
+            "http: no Http client was created for this world (create engine::net::Http first)");
+    return *it->second;
+}
+
+bool Http::exists(const World& world) {
+    return clients().contains(&world);
+}
+
+bool Http::addCaFile(const std::string& path) {
+    BIO* bio = BIO_new_file(path.c_str(), "r");
+    if (!bio) {
+        log::error("http: cannot read the CA file " + path);
+        ERR_clear_error();
+        return false;
+    }
+    std::vector<X509*> found;
+    while (X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) found.push_back(cert);
+    BIO_free(bio);
+    ERR_clear_error();  // the read past the last certificate
+    if (found.empty()) {
+        log::error("http: no certificate in the CA file " + path);
+        return false;
+    }
+    impl_->extraCas.insert(impl_->extraCas.end(), found.begin(), found.end());
+    return true;
+}
+
+void Http::send(const std::shared_ptr<Request>& request) {
+    if (!request) return;
+    if (request->isSent()) {
+        log::error("http: " + request->method + " " + routeOf(request->url) + " was already sent");
+        return;
+    }
+    auto t = std::make_unique<Transfer>(request);
+    t->markSent();
+    log::info("http: " + t->method + " " + t->route);
+    if (!std::all_of(request->headers.begin(), request->headers.end(), validHeader)) {
+        t->fail("invalid header");
+        return;
+    }
+    if (!impl_->configure(*t)) {
+        t->fail("request not supported by the transfer library");
+        return;
+    }
+    if (curl_multi_add_handle(impl_->multi, t->easy) != CURLM_OK) {
+        t->fail("cannot start the transfer");
+        return;
+    }
+    impl_->transfers.push_back(std::move(t));
+    // Starts name lookup and connection now; completion is only reported by poll().
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);
+}
+
+std::shared_ptr<Request> Http::get(std::string url) {
+    auto r = std::make_shared<Request>("GET", std::move(url));
+    send(r);
+    return r;
+}
+
+std::shared_ptr<Request> Http::post(std::string url, std::string_view body, std::string contentType) {
+    return post(std::move(url), std::vector<uint8_t>(body.begin(), body.end()), std::move(contentType));
+}
+
+std::shared_ptr<Request> Http::post(std::string url, std::vector<uint8_t> body, std::string contentType) {
+    auto r = std::make_shared<Request>("POST", std::move(url));
+    r->body = std::move(body);
+    if (!contentType.empty()) r->setHeader("Content-Type", std::move(contentType));
+    send(r);
+    return r;
+}
+
+std::shared_ptr<Request> Http::postForm(std::string url, const Fields& fields) {
+    return post(std::move(url), formEncode(fields), "application/x-www-form-urlencoded");
+}
+
+std::shared_ptr<Request> Http::getWithBody(std::string url, std::string_view body) {
+    auto r = std::make_shared<Request>("GET", std::move(url));
+    r->setBody(body);
+    send(r);
+    return r;
+}
+
+void Http::poll() {
+    if (impl_->transfers.empty()) return;
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);
+    std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> finished;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto& list = impl_->transfers;
+        auto it = std::find_if(list.begin(), list.end(),
+                               [&](const auto& t) { return t->easy == msg->easy_handle; });
+        if (it == list.end()) continue;
+        CURLcode code = msg->data.result;
+        curl_multi_remove_handle(impl_->multi, (*it)->easy);
+        finished.emplace_back(std::move(*it), code);
+        list.erase(it);
+    }
+    // Reported after the curl walk: a handler may send the next request.
+    for (auto& [t, code] : finished) t->finish(code);
+}
+
+size_t Http::inFlight() const {
+    return impl_->transfers.size();
+}
+
+}  // namespace engine::net

@@ -1,0 +1,519 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kFriction = 0.6f;
+constexpr float kMinMass = 1e-7f;
+
+// A pair is tested only when one side carries a rigid body, never between parts of one body.
+struct RuleFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+        auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+        auto* wa = static_cast<const BulletOwner*>(oa->getUserPointer());
+        auto* wb = static_cast<const BulletOwner*>(ob->getUserPointer());
+        if (!wa || !wb || wa->ghost || wb->ghost) return false;
+        if (!wa->carriesBody && !wb->carriesBody) return false;
+        return !(wa->carrier && wa->carrier == wb->carrier);
+    }
+};
+
+bool samePose(const Vector3& p, const Quaternion& q, const Vector3& lp, const Quaternion& lq) {
+    return p.exactlyEquals(lp) && q.x == lq.x && q.y == lq.y && q.z == lq.z && q.w == lq.w;
+}
+
+Vector3 absScale(const Transform& t) {
+    Vector3 s = t.lossyScale();
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
+
+bool nearPose(const btTransform& a, const btTransform& b) {
+    return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
+           std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.f) < 1e-6f;
+}
+
+// Unity-style drag (v /= 1 + drag dt each step) as Bullet's damping (v *= (1 - d)^dt).
+float dampingFor(float drag, float dt) {
+    if (drag <= 0.f || dt <= 0.f) return 0.f;
+    float keep = std::pow(1.f + drag * dt, -1.f / dt);
+    return std::clamp(1.f - keep, 0.f, 1.f);
+}
+
+}  // namespace
+
+bool isFinite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool isFinite(const Quaternion& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+PhysicsWorld::PhysicsWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                          config_.get())),
+      filter_(std::make_unique<RuleFilter>()) {
+    dynamics_->setGravity(btVector3(0.f, -9.81f, 0.f));
+    dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The components may outlive this world (a static reset): they only ever look it up.
+    for (auto* b : bodyOrder_)
+        if (b->body) dynamics_->removeRigidBody(b->body.get());
+    for (auto* e : colliderOrder_)
+        if (e->object) dynamics_->removeCollisionObject(e->object.get());
+}
+
+// ---- membership -----------------------------------------------------------------------------
+
+void PhysicsWorld::addCollider(Collider& c) {
+    if (colliders_.count(&c)) return;
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->collider = &c;
+    colliderOrder_.push_back(entry.get());
+    colliders_.emplace(&c, std::move(entry));
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+    auto it = colliders_.find(&c);
+    if (it == colliders_.end()) return;
+    ColliderEntry& e = *it->second;
+    // Nothing here reads the scene: this also runs while the world tears down.
+    if (e.part) {
+        dropBody(*e.part);
+        std::erase(e.part->parts, &e);
+    }
+    dropStandalone(e);
+    std::erase(colliderOrder_, &e);
+    colliders_.erase(it);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::addBody(Rigidbody& rb) {
+    if (bodies_.count(&rb)) return;
+    auto entry = std::make_unique<BodyEntry>();
+    entry->rigidbody = &rb;
+    bodyOrder_.push_back(entry.get());
+    bodies_.emplace(&rb, std::move(entry));
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::removeBody(Rigidbody& rb) {
+    auto it = bodies_.find(&rb);
+    if (it == bodies_.end()) return;
+    BodyEntry& b = *it->second;
+    dropBody(b);
+    for (ColliderEntry* p : b.parts) p->part = nullptr;
+    for (ColliderEntry* e : colliderOrder_) {
+        if (e->attached == &rb) {
+            e->attached = nullptr;
+            e->attachedEntry = nullptr;
+        }
+        if (e->owner.carrier == &rb) e->owner.carrier = nullptr;
+    }
+    std::erase(bodyOrder_, &b);
+    bodies_.erase(it);
+    structureDirty_ = true;
+}
+
+btRigidBody* PhysicsWorld::bodyOf(const Rigidbody& rb) const {
+    auto it = bodies_.find(&rb);
+    return it == bodies_.end() ? nullptr : it->second->body.get();
+}
+
+const BodyEntry* PhysicsWorld::bodyEntryOf(const Rigidbody& rb) const {
+    auto it = bodies_.find(&rb);
+    return it == bodies_.end() ? nullptr : it->second.get();
+}
+
+const ColliderEntry* PhysicsWorld::entryOf(const Collider& c) const {
+    auto it = colliders_.find(&c);
+    return it == colliders_.end() ? nullptr : it->second.get();
+}
+
+Collider* PhysicsWorld::colliderOf(const btCollisionObject* object, int childIndex) const {
+    ColliderEntry* e = entryOf(object, childIndex);
+    return e ? e->collider : nullptr;
+}
+
+ColliderEntry* PhysicsWorld::entryOf(const btCollisionObject* object, int childIndex) const {
+    if (!object) return nullptr;
+    auto* owner = static_cast<const BulletOwner*>(object->getUserPointer());
+    if (!owner) return nullptr;
+    if (owner->single) return owner->single;
+    if (!owner->body) return nullptr;
+    const auto& children = owner->body->children;
+    if (!owner->body->compound) return children.empty() ? nullptr : children[0];
+    if (childIndex < 0 || static_cast<size_t>(childIndex) >= children.size()) return nullptr;
+    return children[static_cast<size_t>(childIndex)];
+}
+
+const std::vector<Ref<Behaviour>>& PhysicsWorld::receiversOf(ColliderEntry& e) {
+    GameObject& own = e.collider->gameObject();
+    GameObject* carrier =
+        e.attached && &e.attached->gameObject() != &own ? &e.attached->gameObject() : nullptr;
+    // Sizes and last components: a list that changed almost always changes one of them.
+    auto mark = [](const GameObject& o) {
+        return o.components().size() * 1000003u ^ reinterpret_cast<uintptr_t>(o.components().back().get());
+    };
+    size_t stamp = mark(own) * 31u + (carrier ? mark(*carrier) : 0u);
+    if (stamp == e.receiverStamp) return e.receivers;
+    e.receiverStamp = stamp;
+    e.receivers.clear();
+    auto take = [&](GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (!c->isBehaviour() || dynamic_cast<Collider*>(c.get()) || dynamic_cast<Rigidbody*>(c.get()))
+                continue;
+            e.receivers.emplace_back(static_cast<Behaviour*>(c.get()));
+        }
+    };
+    take(own);
+    if (carrier) take(*carrier);
+    return e.receivers;
+}
+
+btTransform PhysicsWorld::shapePose(const Collider& c) {
+    const Transform& t = c.transform();
+    Quaternion q = t.rotation();
+    Vector3 offset = q * Vector3::scale(c.shapeCenter(), t.lossyScale());
+    return btTransform(toBt(q), toBt(t.position() + offset));
+}
+
+// ---- building -------------------------------------------------------------------------------
+
+void PhysicsWorld::prepare(bool poses, float fixedDeltaTime) {
+    lastFixedDelta_ = fixedDeltaTime;
+    if (!structureDirty_ && !poses) return;
+    if (structureDirty_) resolveStructure();
+    for (ColliderEntry* e : colliderOrder_) refreshCollider(*e);
+    for (BodyEntry* b : bodyOrder_) {
+        if (b->dirty || partPosesChanged(*b) || !b->body)
+            buildBody(*b, fixedDeltaTime);
+        else
+            applySettings(*b, fixedDeltaTime);
+    }
+    if (poses) syncPoses();
+}
+
+void PhysicsWorld::resolveStructure() {
+    structureDirty_ = false;
+    for (ColliderEntry* e : colliderOrder_) {
+        Rigidbody* rb = e->collider->attachedRigidbody();
+        auto it = rb ? bodies_.find(rb) : bodies_.end();
+        e->attached = it != bodies_.end() ? rb : nullptr;
+        e->attachedEntry = it != bodies_.end() ? it->second.get() : nullptr;
+    }
+}
+
+void PhysicsWorld::refreshCollider(ColliderEntry& e) {
+    Collider& c = *e.collider;
+    Vector3 scale = absScale(c.transform());
+    ShapeKey key = c.shapeKey();
+    bool trigger = c.isTrigger;
+    BodyEntry* wantBody = !trigger ? e.attachedEntry : nullptr;
+    bool convexOnly = wantBody != nullptr;
+    bool shapeChanged =
+        !e.shapeBuilt || !(key == e.key) || !scale.exactlyEquals(e.scale) || convexOnly != e.convexOnly;
+    bool carries = e.attached != nullptr || c.carriesBody();
+    bool flagsChanged =
+        trigger != e.trigger || carries != e.owner.carriesBody || e.attached != e.owner.carrier;
+
+    if (shapeChanged) {
+        // A compound still holds the old shape: take the body out before replacing it.
+        if (e.part) dropBody(*e.part);
+        dropStandalone(e);
+        e.shape = c.makeShape(scale, convexOnly);
+        e.key = key;
+        e.scale = scale;
+        e.convexOnly = convexOnly;
+        e.shapeBuilt = true;
+    }
+    if (wantBody != e.part) {
+        if (e.part) {
+            e.part->dirty = true;
+            std::erase(e.part->parts, &e);
+        }
+        e.part = wantBody;
+        if (wantBody) {
+            wantBody->parts.push_back(&e);
+            wantBody->dirty = true;
+        }
+    }
+    e.trigger = trigger;
+    if (e.part) {
+        dropStandalone(e);
+        e.owner = {};
+        return;
+    }
+    e.owner.carriesBody = carries;
+    e.owner.carrier = e.attached;
+    if (!e.object || shapeChanged || flagsChanged) buildStandalone(e);
+}
+
+void PhysicsWorld::buildStandalone(ColliderEntry& e) {
+    dropStandalone(e);
+    if (!e.shape) return;
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(e.shape.get());
+    int flags = object->getCollisionFlags();
+    flags |=
+        e.owner.carriesBody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(flags);
+    object->setFriction(kFriction);
+    if (e.owner.carriesBody) object->setActivationState(DISABLE_DEACTIVATION);
+    e.owner.single = &e;
+    e.owner.body = nullptr;
+    e.owner.ghost = false;
+    object->setUserPointer(&e.owner);
+    const Transform& t = e.collider->transform();
+    e.lastPosition = t.position();
+    e.lastRotation = t.rotation();
+    e.refused = !isFinite(e.lastPosition) || !isFinite(e.lastRotation);
+    if (!e.refused) object->setWorldTransform(shapePose(*e.collider));
+    dynamics_->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter,
+                                  btBroadphaseProxy::AllFilter);
+    e.object = std::move(object);
+}
+
+void PhysicsWorld::dropStandalone(ColliderEntry& e) {
+    if (!e.object) return;
+    dynamics_->removeCollisionObject(e.object.get());
+    e.object.reset();
+}
+
+btTransform PhysicsWorld::partPose(const BodyEntry& b, const ColliderEntry& part) const {
+    const Transform& t = b.rigidbody->transform();
+    btTransform body(toBt(t.rotation()), toBt(t.position()));
+    return body.inverse() * shapePose(*part.collider);
+}
+
+bool PhysicsWorld::partPosesChanged(const BodyEntry& b) const {
+    if (!b.compound) return false;
+    const GameObject& own = b.rigidbody->gameObject();
+    for (size_t i = 0; i < b.children.size(); ++i) {
+        // Parts on the body's own object move only through their centre or scale (the shape key).
+        if (&b.children[i]->collider->gameObject() == &own) continue;
+        if (!nearPose(partPose(b, *b.children[i]), b.partPoses[i])) return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::buildBody(BodyEntry& b, float fixedDeltaTime) {
+    dropBody(b);
+    Rigidbody& rb = *b.rigidbody;
+    const Transform& t = rb.transform();
+    Vector3 p = t.position();
+    Quaternion q = t.rotation();
+    b.refused = !isFinite(p) || !isFinite(q);
+    if (b.refused) {
+        log::error("Physics: " + rb.describe() +
+                   " has a position or rotation that is not finite; it stays out");
+        b.dirty = false;
+        return;
+    }
+
+    for (ColliderEntry* part : b.parts)
+        if (part->shape) b.children.push_back(part);
+    btCollisionShape* shape = nullptr;
+    bool ghost = b.children.empty();
+    if (ghost) {
+        b.placeholder = std::make_unique<btSphereShape>(0.05f);
+        shape = b.placeholder.get();
+    } else if (b.children.size() == 1 && &b.children[0]->collider->gameObject() == &rb.gameObject() &&
+               b.children[0]->collider->shapeCenter().exactlyEquals(Vector3::zero())) {
+        shape = b.children[0]->shape.get();
+        b.partPoses.assign(1, btTransform::getIdentity());
+    } else {
+        b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children.size()));
+        for (ColliderEntry* part : b.children) {
+            btTransform pose = partPose(b, *part);
+            b.compound->addChildShape(pose, part->shape.get());
+            b.partPoses.push_back(pose);
+        }
+        shape = b.compound.get();
+    }
+
+    float mass = rb.isKinematic ? 0.f : std::max(rb.mass, kMinMass);
+    btVector3 inertia(0.f, 0.f, 0.f);
+    if (mass > 0.f) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = btTransform(toBt(q), toBt(p));
+    info.m_friction = kFriction;
+    b.body = std::make_unique<btRigidBody>(info);
+    btRigidBody& body = *b.body;
+    if (rb.isKinematic) {
+        body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.setActivationState(DISABLE_DEACTIVATION);
+    }
+    b.owner = {nullptr, &b, true, ghost, &rb};
+    body.setUserPointer(&b.owner);
+    if (!rb.useGravity) body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b.applied = {};
+    applySettings(b, fixedDeltaTime);
+    dynamics_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (!rb.isKinematic) {
+        body.setLinearVelocity(toBt(rb.velocity_) * body.getLinearFactor());
+        body.setAngularVelocity(toBt(rb.angularVelocity_) * body.getAngularFactor());
+        if (rb.sleepRequested_) body.setActivationState(ISLAND_SLEEPING);
+    }
+    b.lastPosition = p;
+    b.lastRotation = q;
+    b.dirty = false;
+    b.fallen = false;
+}
+
+void PhysicsWorld::applySettings(BodyEntry& b, float fixedDeltaTime) {
+    if (!b.body) return;
+    Rigidbody& rb = *b.rigidbody;
+    BodyEntry::Applied want{rb.mass,       rb.drag,        rb.angularDrag, rb.sleepThreshold,
+                            rb.useGravity, rb.isKinematic, rb.constraints};
+    if (want == b.applied) return;
+    bool rebuild =
+        b.applied.mass >= 0.f && (want.mass != b.applied.mass || want.isKinematic != b.applied.isKinematic);
+    if (rebuild) {
+        // Mass and kinematic switches change what Bullet thinks the body is: build it anew.
+        b.applied = want;
+        buildBody(b, fixedDeltaTime);
+        return;
+    }
+    b.applied = want;
+    btRigidBody& body = *b.body;
+    body.setDamping(dampingFor(rb.drag, fixedDeltaTime), dampingFor(rb.angularDrag, fixedDeltaTime));
+    float sleep = std::max(rb.sleepThreshold, 0.f);
+    body.setSleepingThresholds(sleep, sleep);
+    if (!rb.isKinematic) {
+        if (rb.useGravity) {
+            body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+            body.setGravity(dynamics_->getGravity());
+        } else {
+            body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            body.setGravity(btVector3(0.f, 0.f, 0.f));
+        }
+    }
+    int c = static_cast<int>(rb.constraints);
+    auto freeAxis = [c](int flag) { return (c & flag) ? 0.f : 1.f; };
+    body.setLinearFactor(btVector3(freeAxis(2), freeAxis(4), freeAxis(8)));
+    body.setAngularFactor(btVector3(freeAxis(16), freeAxis(32), freeAxis(64)));
+    body.activate(true);
+}
+
+void PhysicsWorld::dropBody(BodyEntry& b) {
+    b.dirty = true;
+    if (!b.body) return;
+    Rigidbody& rb = *b.rigidbody;
+    if (!b.body->isStaticOrKinematicObject()) {
+        rb.velocity_ = fromBt(b.body->getLinearVelocity());
+        rb.angularVelocity_ = fromBt(b.body->getAngularVelocity());
+    }
+    dynamics_->removeRigidBody(b.body.get());
+    b.body.reset();
+    b.compound.reset();
+    b.placeholder.reset();
+    b.children.clear();
+    b.partPoses.clear();
+}
+
+// ---- poses ----------------------------------------------------------------------------------
+
+void PhysicsWorld::syncPoses() {
+    for (ColliderEntry* e : colliderOrder_) {
+        if (!e->object) continue;
+        const Transform& t = e->collider->transform();
+        Vector3 p = t.position();
+        Quaternion q = t.rotation();
+        if (samePose(p, q, e->lastPosition, e->lastRotation)) continue;
+        if (!isFinite(p) || !isFinite(q)) {
+            if (!e->refused)
+                log::error("Physics: " + e->collider->describe() +
+                           " moved to a position that is not finite; ignored");
+            e->refused = true;
+            continue;
+        }
+        e->refused = false;
+        e->object->setWorldTransform(shapePose(*e->collider));
+        e->lastPosition = p;
+        e->lastRotation = q;
+    }
+    for (BodyEntry* b : bodyOrder_) {
+        if (!b->body) continue;
+        const Transform& t = b->rigidbody->transform();
+        Vector3 p = t.position();
+        Quaternion q = t.rotation();
+        if (samePose(p, q, b->lastPosition, b->lastRotation)) continue;
+        if (!isFinite(p) || !isFinite(q)) {
+            if (!b->refused)
+                log::error("Physics: " + b->rigidbody->describe() +
+                           " moved to a position that is not finite; ignored");
+            b->refused = true;
+            continue;
+        }
+        b->refused = false;
+        btTransform pose(toBt(q), toBt(p));
+        b->body->setWorldTransform(pose);
+        if (!b->body->isKinematicObject()) {
+            // Set by code: a teleport, velocities kept.
+            b->body->setInterpolationWorldTransform(pose);
+            if (b->fallen) {
+                b->fallen = false;
+                b->body->forceActivationState(ACTIVE_TAG);
+            }
+            b->body->activate(true);
+        }
+        b->lastPosition = p;
+        b->lastRotation = q;
+    }
+}
+
+void PhysicsWorld::recordVelocities() {
+    for (BodyEntry* b : bodyOrder_)
+        b->velocityBeforeStep = b->body ? fromBt(b->body->getLinearVelocity()) : Vector3();
+}
+
+void PhysicsWorld::writeBack(float fallLimit) {
+    for (BodyEntry* b : bodyOrder_) {
+        if (!b->body || b->fallen || b->body->isStaticOrKinematicObject() || !b->body->isActive()) continue;
+        const btTransform& pose = b->body->getWorldTransform();
+        Vector3 p = fromBt(pose.getOrigin());
+        Quaternion q = fromBt(pose.getRotation());
+        Rigidbody& rb = *b->rigidbody;
+        if (!isFinite(p) || !isFinite(q) || p.y < fallLimit) {
+            if (isFinite(p) && isFinite(q)) {
+                log::warning("Physics: " + rb.describe() + " fell below " + std::to_string(fallLimit) +
+                             " and is left there");
+            } else {
+                log::error("Physics: " + rb.describe() + " reached a position that is not finite; stopped");
+                p = b->lastPosition;
+                q = b->lastRotation;
+            }
+            b->fallen = true;
+            b->body->setLinearVelocity(btVector3(0.f, 0.f, 0.f));
+            b->body->setAngularVelocity(btVector3(0.f, 0.f, 0.f));
+            b->body->forceActivationState(DISABLE_SIMULATION);
+        }
+        Transform& t = rb.transform();
+        t.setPosition(p);
+        t.setRotation(q);
+        b->lastPosition = t.position();
+        b->lastRotation = t.rotation();
+        if (b->fallen) {
+            b->body->setWorldTransform(btTransform(toBt(b->lastRotation), toBt(b->lastPosition)));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/render/mesh.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+bool Mesh::checkTriangles() const {
+    if (triangles.size() % 3 != 0) {
+        log::error("Mesh '" + name + "': the triangle list has " + std::to_string(triangles.size()) +
+                   " indexes, not a multiple of 3");
+        return false;
+    }
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        int v = triangles[i];
+        if (v < 0 || static_cast<size_t>(v) >= vertices.size()) {
+            log::error("Mesh '" + name + "': triangle index " + std::to_string(i) + " names vertex " +
+                       std::to_string(v) + " of " + std::to_string(vertices.size()));
+            return false;
+        }
+    }
+    return true;
+}
+
+void Mesh::recalculateNormals() {
+    if (!checkTriangles()) return;
+    std::vector<Vector3> sum(vertices.size(), Vector3::zero());
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        auto a = static_cast<size_t>(triangles[i]);
+        auto b = static_cast<size_t>(triangles[i + 1]);
+        auto c = static_cast<size_t>(triangles[i + 2]);
+        // Clockwise winding in a left-handed space: (b - a) x (c - a) faces the viewer. The cross
+        // product's length is twice the area, which weights large faces more.
+        Vector3 n = Vector3::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        sum[a] += n;
+        sum[b] += n;
+        sum[c] += n;
+    }
+    for (auto& n : sum) n = n.normalized();
+    normals = std::move(sum);
+}
+
+void Mesh::recalculateBounds() {
+    if (vertices.empty()) {
+        bounds_ = Bounds();
+        return;
+    }
+    Vector3 lo = vertices[0];
+    Vector3 hi = vertices[0];
+    for (const auto& v : vertices) {
+        lo = Vector3::min(lo, v);
+        hi = Vector3::max(hi, v);
+    }
+    bounds_ = Bounds::fromMinMax(lo, hi);
+}
+
+void Mesh::clear() {
+    vertices.clear();
+    normals.clear();
+    uv.clear();
+    colors.clear();
+    triangles.clear();
+    bounds_ = Bounds();
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/registry.h"
+#include "engine/math/color.h"
+#include "engine/ui/ui_enums.h"
+
+namespace engine {
+
+// Something a canvas draws over its rect. Raycast targets are what the UI's pointer hits.
+class Graphic : public Behaviour {
+  public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    // The colour with the alpha of the enclosing canvas groups applied: what is drawn.
+    Color drawColor() const;
+
+    template <class T>
+    static void declareGraphic(TypeBuilder<T>& t) {
+        t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+    }
+};
+
+// A sprite (by asset path; none draws a flat rect of the colour), optionally filled part way.
+class Image : public Graphic {
+  public:
+    AssetPath sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    // 0..1, whatever scene data holds.
+    float fillAmount() const;
+    void setFillAmount(float amount);
+
+    void setSprite(std::string path) { sprite.path = std::move(path); }
+
+    static void declare(TypeBuilder<Image>& t);
+
+  private:
+    float fillAmount_ = 1.f;
+};
+
+// A text, with its rich-text tags (<b>, <color=...>, <size=...>) kept in the string as written.
+class Text : public Graphic {
+  public:
+    std::string text;
+    AssetPath font;
+    int fontSize = 14;
+    Alignment alignment = Alignment::UpperLeft;
+    bool richText = true;
+    bool bestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+    float lineSpacing = 1.f;
+
+    Text() { color = Color(0.196f, 0.196f, 0.196f, 1.f); }
+
+    void setText(std::string value) { text = std::move(value); }
+    // The text without its rich-text tags (only when richText is on).
+    std::string plainText() const;
+
+    static void declare(TypeBuilder<Text>& t);
+};
+
+}  // namespace engine

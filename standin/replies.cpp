@@ -1,0 +1,55 @@
+#include "standin/replies.h"
+
+#include <charconv>
+
+namespace standin {
+
+Reply jsonReply(const Json& body, int status) {
+    return Reply{status, body.dump(), "application/json"};
+}
+
+Json sessionEnded() {
+    return Json{
+        {"status", -2}, {"data", Json::array()}, {"error", "Session ended"}, {"msg", "Please log in again"}};
+}
+
+Reply message(int status, const std::string& text) {
+    return jsonReply(Json{{"status", status}, {"data", text}});
+}
+
+nlohmann::json parseBody(const std::string& body) {
+    return nlohmann::json::parse(body, nullptr, false);
+}
+
+std::string textOf(const nlohmann::json& object, const char* key) {
+    if (!object.is_object()) return {};
+    auto it = object.find(key);
+    if (it == object.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>());
+    return {};
+}
+
+std::int64_t numberOf(const nlohmann::json& object, const char* key) {
+    if (!object.is_object()) return 0;
+    auto it = object.find(key);
+    if (it == object.end()) return 0;
+    if (it->is_number_integer()) return it->get<std::int64_t>();
+    if (it->is_number_float()) return static_cast<std::int64_t>(it->get<double>());
+    return 0;
+}
+
+std::string queryText(const KeyValues& query, const char* key) {
+    const std::string* v = findValue(query, key);
+    return v ? *v : std::string();
+}
+
+std::int64_t queryNumber(const KeyValues& query, const char* key) {
+    const std::string* v = findValue(query, key);
+    if (!v) return 0;
+    std::int64_t out = 0;
+    auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
+    return ec == std::errc() && end == v->data() + v->size() ? out : 0;
+}
+
+}  // namespace standin

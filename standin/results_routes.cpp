@@ -1,0 +1,141 @@
+// The results host: parent and PIN login, result posts and history; and the development
+// registration endpoint.
+#include "engine/crypto/hash.h"
+#include "standin/replies.h"
+#include "standin/service.h"
+
+namespace standin {
+
+namespace {
+
+Json studentDetails(const Child& c) {
+    // PINs and tokens are kept hashed; the rows carry neither (the app reads only the name and code).
+    return Json{{"id", c.id},
+                {"studentName", c.studentName},
+                {"fatherName", c.fatherName},
+                {"studentClass", c.studentClass},
+                {"medium", 0},
+                {"dob", ""},
+                {"stream", ""},
+                {"address", ""},
+                {"city", ""},
+                {"deviceId", ""},
+                {"createdTime", ""},
+                {"updatedTime", 0},
+                {"studentPin", ""},
+                {"accessToken", ""},
+                {"studentCode", c.studentCode},
+                {"gender", c.gender},
+                {"schoolName", c.schoolName},
+                {"status", "active"},
+                {"board", 0},
+                {"schoolClassName", c.className}};
+}
+
+Json rejectedPin() {
+    return Json{{"status", 0},
+                {"data", Json{{"loginId", ""},
+                              {"role", ""},
+                              {"studentName", ""},
+                              {"className", ""},
+                              {"id", 0},
+                              {"studentClass", 0},
+                              {"board", ""},
+                              {"token", ""},
+                              {"status", ""}}},
+                {"msg", "Invalid PIN"}};
+}
+
+Json gameOf(const GameResult& g) {
+    return Json{{"gameId", g.gameId},
+                {"status", g.won},
+                {"timeTaken", g.timeTaken},
+                {"chapterName", g.chapterName},
+                {"studentId", g.studentId}};
+}
+
+}  // namespace
+
+Reply Service::parentLogin(const Call& call) {
+    nlohmann::json body = parseBody(call.body);
+    const std::string username = textOf(body, "username");
+    const std::string password = textOf(body, "password");
+
+    // A student code names the PIN step; any other user name is a parent logging in.
+    if (auto child = store_.childByCode(username)) {
+        if (!engine::crypto::verifyPassword(password, child->pinHash)) return jsonReply(rejectedPin());
+        const std::string token = issueToken("results", child->id);
+        Json data{{"loginId", child->studentCode}, {"role", "student"}, {"studentName", child->studentName},
+                  {"className", child->className}, {"id", child->id},   {"studentClass", child->studentClass},
+                  {"board", child->board},         {"token", token},    {"status", "active"}};
+        return jsonReply(Json{{"status", 1}, {"data", data}, {"msg", "Login successful"}});
+    }
+
+    auto parent = store_.accountByUsername(username);
+    if (!parent || parent->role != "parent" ||
+        !engine::crypto::verifyPassword(password, parent->passwordHash))
+        return jsonReply(Json{
+            {"status", 0},
+            {"data",
+             Json{{"loginId", ""}, {"role", ""}, {"name", ""}, {"students", Json::array()}, {"token", ""}}},
+            {"msg", "Invalid username or password"}});
+    Json students = Json::array();
+    for (const Child& c : store_.childrenOf(parent->id)) students.push_back(studentDetails(c));
+    Json data{{"loginId", parent->username},
+              {"role", "parent"},
+              {"name", parent->name},
+              {"students", students},
+              {"token", issueToken("parent", parent->id)}};
+    return jsonReply(Json{{"status", 1}, {"data", data}, {"msg", "Login successful"}});
+}
+
+Reply Service::resultPost(const Call& call) {
+    if (!tokenValid(call)) return jsonReply(sessionEnded(), 401);
+    nlohmann::json body = parseBody(call.body);
+    if (!body.is_object() || !body.contains("data") || !body["data"].is_object())
+        return jsonReply(Json{{"status", 0}, {"error", "Expected {\"data\": {...}}"}}, 400);
+    const nlohmann::json& d = body["data"];
+    GameResult r;
+    r.gameId = textOf(d, "gameId");
+    r.won = d.contains("status") && d["status"].is_boolean() ? d["status"].get<bool>()
+                                                             : numberOf(d, "status") != 0;
+    r.timeTaken = numberOf(d, "timeTaken");
+    r.chapterName = textOf(d, "chapterName");
+    r.studentId = numberOf(d, "studentId");
+    std::int64_t id = store_.addResult(call.match.resultsPath, r, currentTime());
+    return jsonReply(Json{{"status", 1}, {"data", Json{{"id", id}}}, {"msg", "Result saved"}});
+}
+
+Reply Service::history(const Call& call) {
+    if (!tokenValid(call)) return jsonReply(sessionEnded(), 401);
+    const auto games = store_.results(call.match.resultsPath, queryNumber(call.query, "student_id"),
+                                      queryText(call.query, "chapter_name"));
+    std::int64_t wins = 0, seconds = 0;
+    Json list = Json::array();
+    for (const GameResult& g : games) {
+        wins += g.won ? 1 : 0;
+        seconds += g.timeTaken;
+        list.push_back(gameOf(g));
+    }
+    const auto played = static_cast<std::int64_t>(games.size());
+    Json data{{"totalWin", wins},
+              {"totalLoss", played - wins},
+              {"totalPlayed", played},
+              {"games", list},
+              {"totalTimeTakenInMinute", seconds / 60}};
+    return jsonReply(Json{{"status", 1}, {"data", data}, {"msg", ""}});
+}
+
+Reply Service::devRegister(const Call& call) {
+    // Takes the JSON body or the form of the development build; keeps nothing.
+    std::string user;
+    nlohmann::json body = parseBody(call.body);
+    if (body.is_object())
+        user = textOf(body, "user");
+    else
+        user = queryText(parseQuery(call.body), "user");
+    if (user.empty()) return jsonReply(Json{{"status", 0}, {"msg", "user missing"}}, 400);
+    return jsonReply(Json{{"status", 1}, {"msg", "registered"}, {"user", user}});
+}
+
+}  // namespace standin

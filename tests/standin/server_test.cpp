@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "standin_fixture.h"
+
+using standintest::Client;
+using standintest::Exchange;
+using standintest::TempDir;
+
+namespace {
+
+standin::Server::Options optionsIn(const TempDir& dir) {
+    standin::Server::Options o;
+    o.dataDir = dir.path("data");
+    o.seedDir = dir.path("seed");
+    o.bundlesDir = dir.path("bundles");
+    o.passwordIterations = 1000;
+    return o;
+}
+
+TEST(StandinServer, ASecondStartReusesTheCertificate) {
+    TempDir dir;
+    standintest::writeFixtureSeed(dir.path("seed"));
+    std::string firstCert;
+    {
+        standin::Server first(optionsIn(dir));
+        ASSERT_TRUE(first.start());
+        firstCert = standintest::readFile(first.caFile());
+        EXPECT_NE(firstCert.find("BEGIN CERTIFICATE"), std::string::npos);
+        EXPECT_EQ(first.baseUrl(), "https://127.0.0.1:" + std::to_string(first.port()) + "/");
+    }
+    const std::string keptCa = dir.path("old-ca.pem");
+    standintest::writeFile(keptCa, firstCert);
+
+    standin::Server second(optionsIn(dir));
+    ASSERT_TRUE(second.start());
+    EXPECT_EQ(standintest::readFile(second.caFile()), firstCert);
+    Client client(keptCa);
+    Exchange e = client.get(second.baseUrl() + "ip/?format=json");
+    EXPECT_EQ(e.result, engine::net::Result::Success) << "the first run's CA still verifies the server";
+}
+
+TEST(StandinServer, SeedingAgainAddsNoRowsAndKeepsChangedPasswords) {
+    TempDir dir;
+    standintest::writeFixtureSeed(dir.path("seed"));
+    std::map<std::string, std::int64_t> first;
+    {
+        standin::Server server(optionsIn(dir));
+        ASSERT_TRUE(server.start());
+        first = server.tableCounts();
+    }
+    EXPECT_EQ(first["accounts"], 2);
+    EXPECT_EQ(first["children"], 2);
+    EXPECT_EQ(first["chapters"], 2);
+
+    standin::Server server(optionsIn(dir));
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(server.tableCounts(), first);
+    Client client(server.caFile());
+    Exchange parent =
+        client.postJson(server.baseUrl() + "beta/app/app_login", R"({"username":"pat","password":"pw-pat"})");
+    EXPECT_EQ(parent.json["data"]["students"].size(), 2u) << parent.text;
+}
+
+TEST(StandinServer, TheShippedSeedLoadsAndItsAccountsLogIn) {
+    TempDir dir;
+    auto o = optionsIn(dir);
+    o.seedDir = std::string(ORRERY_SOURCE_DIR) + "/content/server";
+    standin::Server server(o);
+    ASSERT_TRUE(server.start());
+    auto counts = server.tableCounts();
+    EXPECT_GE(counts["accounts"], 3);
+    EXPECT_GE(counts["children"], 3);
+    EXPECT_GE(counts["subjects"], 4);
+    Client client(server.caFile());
+    Exchange login = client.postJson(server.baseUrl() + "app/ar_app_login?deviceId=d&deviceType=x",
+                                     R"({"username":"asha9","password":"Asha@123","deviceId":"d"})");
+    ASSERT_EQ(login.json["status"], 1) << login.text;
+    const std::string token = login.json["data"]["registrationPackages"][0]["accessToken"];
+    Exchange subjects =
+        client.get(server.baseUrl() + "api/ar/ar-subjects?className=9&studentId=9001&deviceId=d", token);
+    ASSERT_EQ(subjects.json["status"], 1);
+    std::vector<std::string> names;
+    for (const auto& s : subjects.json["data"]) names.push_back(s["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Physics", "Chemistry", "Biology", "Maths"}));
+}
+
+TEST(StandinServer, BadSeedOrMissingDataFolderRefusesToStart) {
+    auto capture = std::make_shared<engine::CaptureSink>();
+    engine::log::addSink(capture);
+    TempDir dir;
+    standintest::writeFile(dir.path("seed/broken.json"), R"({"classes": [{"id": 1}]})");
+    standin::Server broken(optionsIn(dir));
+    EXPECT_FALSE(broken.start());
+    EXPECT_FALSE(broken.isRunning());
+    EXPECT_TRUE(capture->contains(engine::LogLevel::Error, "broken.json"));
+
+    standin::Server::Options none;
+    standin::Server noData(none);
+    EXPECT_FALSE(noData.start());
+    engine::log::removeSink(capture);
+}
+
+TEST(StandinServer, StopsAndStartsAgainOnTheSameObject) {
+    TempDir dir;
+    standintest::writeFixtureSeed(dir.path("seed"));
+    standin::Server server(optionsIn(dir));
+    ASSERT_TRUE(server.start());
+    server.stop();
+    server.stop();
+    EXPECT_FALSE(server.isRunning());
+    ASSERT_TRUE(server.start());
+    Client client(server.caFile());
+    EXPECT_EQ(client.get(server.baseUrl() + "ip").text, "127.0.0.1");
+    EXPECT_EQ(client.get(server.baseUrl() + "no/such/route").status, 404);
+    EXPECT_EQ(server.requests().back().route, standin::Route::Unknown);
+}
+
+}  // namespace

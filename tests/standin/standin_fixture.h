@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/net/http.h"
+#include "standin/server.h"
+
+namespace standintest {
+
+// A fresh folder under the system temp folder, removed with everything in it.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string path(const std::string& name = "") const { return (root_ / name).string(); }
+
+  private:
+    std::filesystem::path root_;
+};
+
+void writeFile(const std::string& path, const std::string& text);
+std::string readFile(const std::string& path);
+
+struct Exchange {
+    engine::net::Result result = engine::net::Result::InProgress;
+    long status = 0;
+    std::string text;
+    nlohmann::json json;  // discarded when the reply is not JSON
+};
+
+// The engine's own HTTP client, trusting the stand-in's CA file, driven without a world.
+class Client {
+  public:
+    explicit Client(const std::string& caFile);
+    // Polls until the exchange ends or `seconds` pass (the request then still runs).
+    Exchange send(const std::shared_ptr<engine::net::Request>& request, double seconds = 10);
+    Exchange get(const std::string& url, const std::string& token = "", const std::string& body = "");
+    Exchange postJson(const std::string& url, const std::string& body, const std::string& token = "");
+    void poll() { http_.poll(); }
+
+    engine::net::Http& http() { return http_; }
+
+  private:
+    engine::net::Http http_;
+};
+
+// The fixture seed: class "9" (Physics with two chapters, Chemistry with none), one grade 9
+// student "tess" / "pw-tess" (student id 501, mobile 91 9876500001), a parent "pat" / "pw-pat"
+// with children C6 (PIN 1234, class "6") and C7 (PIN 5678, class "7"), and one country.
+void writeFixtureSeed(const std::string& dir);
+
+// A running stand-in over the fixture seed, with a client that trusts it.
+class StandinTest : public ::testing::Test {
+  protected:
+    StandinTest();
+    ~StandinTest() override;
+
+    standin::Server::Options options() const;
+    std::string url(const std::string& pathAndQuery) const { return server->baseUrl() + pathAndQuery; }
+    // Logs "tess" in and returns the access token.
+    std::string loginToken();
+
+    TempDir dir;
+    std::unique_ptr<standin::Server> server;
+    std::unique_ptr<Client> client;
+};
+
+}  // namespace standintest
