@@ -103,8 +103,8 @@ class InputSystem {
     PointerButton pointer_[kPointerButtons];
     float wheel_ = 0.f;
     std::string inputString_;
-    int screenWidth_ = 1280;
-    int screenHeight_ = 720;
+    int screenWidth_ = 1920;
+    int screenHeight_ = 1080;
 };
 
 }  // namespace engine

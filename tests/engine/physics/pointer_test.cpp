@@ -11,6 +11,7 @@ class Pointer : public PhysicsTest {
   protected:
     void SetUp() override {
         PhysicsTest::SetUp();
+        h.world().input().setScreenSize(1280, 720);
         GameObject& cam = h.world().createObject("Camera");
         cam.tag = "MainCamera";
         cam.transform().setPosition({0.f, 0.f, -10.f});

@@ -19,7 +19,10 @@ namespace {
 
 class CameraTest : public ::testing::Test {
   protected:
-    void SetUp() override { engine::registerRenderComponents(engine::registry()); }
+    void SetUp() override {
+        engine::registerRenderComponents(engine::registry());
+        h.world().input().setScreenSize(1280, 720);
+    }
 
     Camera& makeCamera(bool ortho) {
         auto& o = h.world().createObject("Cam");
