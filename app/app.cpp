@@ -7,6 +7,7 @@
 
 #include "app/register_all.h"
 #include "engine/ar/ar_driver.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
@@ -21,8 +22,10 @@
 #include "engine/store/preferences.h"
 #include "engine/ui/screen_rect.h"
 #include "engine/ui/ui.h"
+#include "engine/window/sdl_audio.h"
 #include "engine/window/window.h"
 #include "engine/window/world_renderer.h"
+#include "shell/server/server_settings.h"
 #include "standin/server.h"
 
 namespace orrery {
@@ -37,12 +40,27 @@ std::string defaultDataFolder() {
     return (fs::temp_directory_path() / "orrery").string();
 }
 
+namespace {
+// "https://host:port/path" -> "host:port": the results host is named without scheme or path.
+std::string hostOf(const std::string& url) {
+    std::string rest = url;
+    if (auto p = rest.find("://"); p != std::string::npos) rest = rest.substr(p + 3);
+    if (auto p = rest.find('/'); p != std::string::npos) rest = rest.substr(0, p);
+    return rest;
+}
+}  // namespace
+
 // Draws the world at the frame's render step.
 class App::RenderSystem : public engine::System {
   public:
     RenderSystem(engine::World& w, engine::WorldRenderer& r, engine::Window& win)
         : world_(w), renderer_(r), window_(win) {}
     void render() override { renderer_.draw(world_, window_.width(), window_.height()); }
+    // Volume, mute and pause changes reach the mixer once a frame.
+    void endFrame() override {
+        if (audio) audio->update();
+    }
+    std::shared_ptr<engine::SdlAudioOutput> audio;
 
   private:
     engine::World& world_;
@@ -53,6 +71,7 @@ class App::RenderSystem : public engine::System {
 App::App(Settings settings) : settings_(std::move(settings)) {}
 
 App::~App() {
+    engine::setAudioOutput(nullptr);
     if (world_ && renderSystem_) world_->removeSystem(renderSystem_.get());
     renderSystem_.reset();
     renderer_.reset();
@@ -87,10 +106,20 @@ bool App::start(std::string& error) {
         }
         settings_.loginServer = server_->baseUrl();
         if (settings_.resultsServer.empty()) settings_.resultsServer = server_->baseUrl();
-        if (settings_.ipLookupServer.empty()) settings_.ipLookupServer = server_->baseUrl();
+        if (settings_.ipLookupServer.empty())
+            settings_.ipLookupServer = server_->baseUrl() + "ip/?format=json";
         if (settings_.caFile.empty()) settings_.caFile = server_->caFile();
         engine::log::info("Embedded stand-in server on " + server_->baseUrl());
     }
+
+    ServerSettings shellServers;
+    shellServers.baseURL = settings_.loginServer;
+    shellServers.resultsHost =
+        hostOf(settings_.resultsServer.empty() ? settings_.loginServer : settings_.resultsServer);
+    shellServers.ipLookup = settings_.ipLookupServer;
+    shellServers.appKey = settings_.appKey;
+    shellServers.bundleIv = settings_.bundleIv;
+    setServerSettings(shellServers);
 
     world_ = std::make_unique<engine::World>();
     world_->makeCurrent();
@@ -124,7 +153,11 @@ bool App::start(std::string& error) {
         const char* display = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
         wo.offscreen = !(display && *display) && !(wayland && *wayland);
-        if (wo.offscreen) engine::log::info("No display found: drawing offscreen");
+        if (wo.offscreen) {
+            engine::log::info("No display found: drawing offscreen");
+            // A machine without a display has no one listening either; keep the sound library quiet.
+            if (!std::getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        }
         std::string werr;
         window_ = engine::Window::open(wo, werr);
         if (!window_) {
@@ -139,6 +172,11 @@ bool App::start(std::string& error) {
         }
         renderSystem_ = std::make_unique<RenderSystem>(*world_, *renderer_, *window_);
         world_->addSystem(renderSystem_.get());
+        // Sound only with a window; headless runs stay silent.
+        engine::SdlAudioOptions ao;
+        ao.contentRoot = settings_.contentFolder;
+        renderSystem_->audio = std::make_shared<engine::SdlAudioOutput>(ao);
+        engine::setAudioOutput(renderSystem_->audio);
         window_->onKeyDown = [](engine::KeyCode k) {
             // T toggles the image targets in view, so AR versions can be played on a desktop.
             if (k == engine::KeyCode::T) engine::ArDriver::toggleInView();

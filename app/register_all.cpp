@@ -5,6 +5,7 @@
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
 #include "engine/ui/register_ui.h"
+#include "shell/register_shell.h"
 
 namespace orrery {
 
@@ -14,6 +15,7 @@ void registerAllComponents(engine::Registry& registry) {
     engine::registerUiComponents(registry);
     engine::registerAudioComponents(registry);
     engine::registerArComponents(registry);
+    registerShellComponents(registry);
 }
 
 }  // namespace orrery

@@ -1,5 +1,6 @@
 #include "app/script.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -50,8 +51,14 @@ bool Script::parse(const std::string& text, std::string& error) {
             return false;
         }
         Step s;
-        s.kind = e.begin().key();
-        const Json& v = e.begin().value();
+        // The step's kind is its one member that is not an option of another ("timeout").
+        for (auto it = e.begin(); it != e.end(); ++it)
+            if (it.key() != "timeout") s.kind = it.key();
+        if (s.kind.empty()) {
+            error = "a step needs a kind: " + e.dump();
+            return false;
+        }
+        const Json& v = e[s.kind];
         bool ok = true;
         if (s.kind == "wait") {
             ok = v.is_number_integer() && v.get<int>() >= 0;
@@ -149,12 +156,15 @@ void Script::beforeFrame(engine::World& world, const Host& host) {
             if (world.time().unscaledTime - stepStart_ < s.seconds - 1e-6) return;
             next();
         } else if (s.kind == "waitFor") {
-            if (stepStart_ < 0) stepStart_ = world.time().unscaledTime;
+            // Wall time: what is waited for may be a server's answer, and headless frames fly.
+            double now =
+                std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            if (stepStart_ < 0) stepStart_ = now;
             if (world.find(s.name)) {
                 next();
                 continue;
             }
-            if (world.time().unscaledTime - stepStart_ > s.seconds) {
+            if (now - stepStart_ > s.seconds) {
                 fail("'" + s.name + "' did not appear within " + std::to_string(s.seconds) + " s");
                 return;
             }

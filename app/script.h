@@ -17,7 +17,7 @@ namespace orrery {
 // or in tests. Steps:
 //   {"wait": N}                  N frames
 //   {"waitSeconds": S}           S seconds of frames
-//   {"waitFor": "Name", "timeout": S}   until an active object of that name exists
+//   {"waitFor": "Name", "timeout": S}   until an active object of that name exists (S of wall time)
 //   {"tap": [x, y] | "Name"}     touch down and up (pixels from the bottom left, or an object's centre)
 //   {"click": [x, y] | "Name"}   mouse button 0 down and up
 //   {"drag": {"from": [x, y] | "Name", "to": [x, y], "frames": N}}

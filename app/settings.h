@@ -9,7 +9,8 @@ namespace orrery {
 // What the program runs with: a JSON file (--settings), then environment variables, then
 // command-line options, each overriding the one before.
 struct Settings {
-    // Server bases ("https://host/"); empty means the stand-in runs in-process on 127.0.0.1.
+    // Server bases ("https://host/"); an empty login server means the stand-in runs in-process on
+    // 127.0.0.1 and plays all three roles. The IP lookup is a full address ("...?format=json").
     std::string loginServer;
     std::string resultsServer;
     std::string ipLookupServer;

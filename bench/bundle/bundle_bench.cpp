@@ -1,66 +1,279 @@
-// Opening a chapter bundle: decrypting it and extracting its archive, next to decrypting alone,
-// so the archive's share of the load time stays visible. Media is random (incompressible) data.
+// Opening a 50 MB chapter bundle the way the app does it: an HTTPS download from the stand-in on
+// loopback, decryption, the archive opened from memory and its scene read. It is set against
+// OpenSSL decrypting the same bytes with AES-128-CBC and nothing else, which is the floor of any
+// open. The parts are timed on their own too, so a missed goal shows where the time goes. Media is
+// random, so the archive stays as large as its files.
+//
+// Time is the main thread's CPU time; the download loop polls without sleeping, so it matches the
+// wall time the learner waits (both columns are printed).
 
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "bench/common/ratio_reporter.h"
 #include "engine/crypto/crypto.h"
+#include "engine/net/http.h"
 #include "engine/scene/bundle/bundle.h"
 #include "engine/scene/bundle/bundle_cipher.h"
+#include "standin/server.h"
 #include "tools/orrery_bundle/pack.h"
 
 namespace {
 
 using bundle_pack::Bytes;
 
-struct Sample {
-    Bytes encrypted;
-    std::string key;
-    std::string iv;
+constexpr size_t kMediaFiles = 10;
+constexpr size_t kMediaFileBytes = size_t{5} << 20;  // 50 MiB of media in all
+constexpr const char* kSceneName = "Bench";
+constexpr double kDownloadSeconds = 60;
+// Few and fixed: each open moves 50 MB. Run names carry the count.
+constexpr int kIterations = 3;
+
+// A fresh folder under the system temp folder, removed with everything in it.
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orrery-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
+        root_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string path(const std::string& name) const { return (root_ / name).string(); }
+
+  private:
+    std::filesystem::path root_;
 };
 
-Sample makeSample(size_t mediaBytes) {
-    std::string manifest = R"({"name": "bench", "scenes": [{"name": "Bench", "path": "scenes/Bench.json"}]})";
-    std::string scene = R"({"scene": "Bench", "objects": [{"id": 1, "name": "Root"}]})";
-    std::vector<bundle_pack::ChapterFile> files = {
-        {"manifest.json", Bytes(manifest.begin(), manifest.end())},
-        {"scenes/Bench.json", Bytes(scene.begin(), scene.end())},
-        {"media/clip.bin", engine::crypto::randomBytes(mediaBytes)},
-    };
-    std::string error;
-    auto zip = bundle_pack::zipFiles(files, error);
-    Bytes key = engine::crypto::randomBytes(32), iv = engine::crypto::randomBytes(16);
-    auto encrypted = zip ? engine::encryptBundle(*zip, key, iv, error) : std::nullopt;
-    if (!encrypted) return {};
-    return {std::move(*encrypted), engine::crypto::base64Encode(key), engine::crypto::base64Encode(iv)};
-}
-
-void BM_DecryptOnly(benchmark::State& state) {
-    Sample s = makeSample(static_cast<size_t>(state.range(0)));
-    std::string error;
-    for (auto _ : state) {
-        auto zip = engine::decryptBundle(s.encrypted, s.key, s.iv, error);
-        benchmark::DoNotOptimize(zip);
+bundle_pack::Chapter makeChapter() {
+    bundle_pack::Chapter chapter;
+    chapter.manifest.name = "bench";
+    chapter.manifest.scenes = {{kSceneName, "scenes/Bench.json"}};
+    const std::string manifest = engine::manifestText(chapter.manifest);
+    const std::string scene = R"({"scene": "Bench", "objects": [{"id": 1, "name": "Root"}]})";
+    chapter.files.push_back({"manifest.json", Bytes(manifest.begin(), manifest.end())});
+    for (size_t i = 0; i < kMediaFiles; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "media/clip%02zu.bin", i);
+        chapter.files.push_back({name, engine::crypto::randomBytes(kMediaFileBytes)});
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.encrypted.size()));
+    chapter.files.push_back({"scenes/Bench.json", Bytes(scene.begin(), scene.end())});
+    return chapter;
 }
 
-void BM_DecryptAndOpen(benchmark::State& state) {
-    Sample s = makeSample(static_cast<size_t>(state.range(0)));
+// One packed bundle in the stand-in's bundles folder, the server answering for it, and a client
+// that trusts the server's CA. Made on first use, kept for the whole run.
+struct Stand {
+    TempDir dir;
+    Bytes encrypted;  // the bytes of the .bundle file
+    std::string keyBase64;
+    std::string ivBase64;
+    Bytes key;
+    Bytes iv;
+    std::unique_ptr<standin::Server> server;
+    std::unique_ptr<engine::net::Http> http;
+    std::string url;
+
+    Stand() {
+        key = engine::crypto::randomBytes(16);  // AES-128, as the baseline
+        iv = engine::crypto::randomBytes(16);
+        std::string error;
+        auto packed = bundle_pack::packChapter(makeChapter(), key, iv, error);
+        if (!packed || !bundle_pack::writePacked(*packed, dir.path("bundles"), error))
+            throw std::runtime_error("cannot pack the bundle: " + error);
+        encrypted = packed->encrypted;
+        keyBase64 = packed->keyBase64;
+        ivBase64 = engine::crypto::base64Encode(iv);
+
+        standin::Server::Options o;
+        o.dataDir = dir.path("data");
+        o.bundlesDir = dir.path("bundles");
+        server = std::make_unique<standin::Server>(o);
+        if (!server->start()) throw std::runtime_error("the stand-in did not start");
+        http = std::make_unique<engine::net::Http>();
+        if (!http->addCaFile(server->caFile())) throw std::runtime_error("the stand-in's CA is unreadable");
+        url = server->baseUrl() + "bundles/" + packed->bundleFile();
+    }
+    ~Stand() {
+        http.reset();
+        server->stop();
+    }
+};
+
+std::unique_ptr<Stand> stand;
+
+Stand& theStand() {
+    if (!stand) stand = std::make_unique<Stand>();
+    return *stand;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Polls until the download ends; the bytes, or an error in `error`. `firstBytes`, when given, is
+// set to the wait until the first bytes of the body came in.
+std::shared_ptr<engine::net::Request> download(Stand& s, std::string& error,
+                                               Clock::duration* firstBytes = nullptr) {
+    auto request = std::make_shared<engine::net::Request>("GET", s.url);
+    const auto started = Clock::now();
+    s.http->send(request);
+    const auto deadline = started + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(kDownloadSeconds));
+    if (firstBytes) {
+        while (!request->isDone() && request->downloadProgress() <= 0.f && Clock::now() < deadline)
+            s.http->poll();
+        *firstBytes = Clock::now() - started;
+    }
+    while (!request->isDone() && Clock::now() < deadline) s.http->poll();
+    if (!request->isDone()) {
+        error = "the download did not end in time";
+        return nullptr;
+    }
+    if (request->responseCode() != 200 || request->bytes().size() != s.encrypted.size()) {
+        error = "the download failed: " + request->error();
+        return nullptr;
+    }
+    return request;
+}
+
+bool readScene(const std::shared_ptr<engine::Bundle>& bundle, std::string& error) {
+    auto scene = bundle ? bundle->scene(kSceneName) : std::nullopt;
+    if (bundle && (!scene || scene->text.empty()))
+        error = "the bundle has no scene " + std::string(kSceneName);
+    return scene && !scene->text.empty();
+}
+
+void setBytes(benchmark::State& state, const Stand& s) {
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.encrypted.size()));
+    state.counters["bundle_MB"] = static_cast<double>(s.encrypted.size()) / 1e6;
+}
+
+// The whole open, as the app does it.
+void BM_AppOpenBundle(benchmark::State& state) {
+    Stand& s = theStand();
     std::string error;
     for (auto _ : state) {
-        auto zip = engine::decryptBundle(s.encrypted, s.key, s.iv, error);
+        auto request = download(s, error);
+        auto zip =
+            request ? engine::decryptBundle(request->bytes(), s.keyBase64, s.ivBase64, error) : std::nullopt;
         auto bundle = zip ? engine::Bundle::fromArchive(std::move(*zip), error) : nullptr;
-        if (!bundle) state.SkipWithError(error.c_str());
+        if (!readScene(bundle, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
         benchmark::DoNotOptimize(bundle);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.encrypted.size()));
+    setBytes(state, s);
 }
 
-BENCHMARK(BM_DecryptOnly)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecryptAndOpen)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
+// OpenSSL alone over the same encrypted bytes, into a buffer made once.
+void BM_OpenSslDecrypt(benchmark::State& state) {
+    Stand& s = theStand();
+    Bytes out(s.encrypted.size() + 16);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    for (auto _ : state) {
+        int written = 0, last = 0;
+        bool ok = ctx &&
+                  EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, s.key.data(), s.iv.data()) == 1 &&
+                  EVP_DecryptUpdate(ctx, out.data(), &written, s.encrypted.data(),
+                                    static_cast<int>(s.encrypted.size())) == 1 &&
+                  EVP_DecryptFinal_ex(ctx, out.data() + written, &last) == 1;
+        if (!ok || static_cast<size_t>(written + last) + 16 < s.encrypted.size()) {
+            state.SkipWithError("OpenSSL did not decrypt the bundle");
+            break;
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    EVP_CIPHER_CTX_free(ctx);
+    setBytes(state, s);
+}
+
+// The parts of the open, each on its own.
+// first_bytes_ms: the wait before the body starts, which is the stand-in reading the file and
+// making its reply; the rest is the transfer itself.
+void BM_PartDownload(benchmark::State& state) {
+    Stand& s = theStand();
+    std::string error;
+    Clock::duration waited{};
+    for (auto _ : state) {
+        Clock::duration firstBytes{};
+        auto request = download(s, error, &firstBytes);
+        if (!request) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        waited += firstBytes;
+        benchmark::DoNotOptimize(request);
+    }
+    setBytes(state, s);
+    if (state.iterations() > 0)
+        state.counters["first_bytes_ms"] = std::chrono::duration<double, std::milli>(waited).count() /
+                                           static_cast<double>(state.iterations());
+}
+
+void BM_PartDecryptBundle(benchmark::State& state) {
+    Stand& s = theStand();
+    std::string error;
+    for (auto _ : state) {
+        auto zip = engine::decryptBundle(s.encrypted, s.keyBase64, s.ivBase64, error);
+        if (!zip) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(zip);
+    }
+    setBytes(state, s);
+}
+
+void BM_PartOpenArchive(benchmark::State& state) {
+    Stand& s = theStand();
+    std::string error;
+    auto zip = engine::decryptBundle(s.encrypted, s.keyBase64, s.ivBase64, error);
+    if (!zip) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bytes copy = *zip;
+        state.ResumeTiming();
+        auto bundle = engine::Bundle::fromArchive(std::move(copy), error);
+        if (!readScene(bundle, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(bundle);
+    }
+    setBytes(state, s);
+}
+
+BENCHMARK(BM_AppOpenBundle)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSslDecrypt)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartDownload)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartDecryptBundle)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartOpenArchive)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Printed as OpenSSL's time over ours: at least the goal when the open costs little beyond
+    // the decryption itself.
+    const std::string runs = "/iterations:" + std::to_string(kIterations);
+    int status = bench::runWithRatios(argc, argv,
+                                      {{"BM_OpenSslDecrypt" + runs, "BM_AppOpenBundle" + runs, 0.7, false}});
+    stand.reset();
+    return status;
+}

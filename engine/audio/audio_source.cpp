@@ -109,9 +109,11 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> shot, float volumeScale
     r.source = Ref<AudioSource>(this);
     r.volumeScale = volumeScale;
     r.oneShot = true;
+    // Playing first: an output that loads the clip learns its length then.
+    VoiceId voice = audioOutput().play(r);
     double ends = shot->lengthKnown() ? now + static_cast<double>(shot->length)
                                       : std::numeric_limits<double>::infinity();
-    oneShots_.push_back({audioOutput().play(r), ends});
+    oneShots_.push_back({voice, ends});
 }
 
 void AudioSource::onEnable() {

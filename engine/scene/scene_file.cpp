@@ -75,8 +75,11 @@ class Builder {
     }
 
     void discard() {
-        for (GameObject* o : made_)
-            if (o->alive() && !o->parent()) world_.discardDetached(*o);
+        // Discarding a root frees its children too: keep each object's liveness to skip them.
+        std::vector<std::pair<GameObject*, std::shared_ptr<Liveness>>> made;
+        for (GameObject* o : made_) made.emplace_back(o, o->life());
+        for (auto& [o, life] : made)
+            if (life->alive && !o->parent()) world_.discardDetached(*o);
         made_.clear();
     }
 

@@ -146,6 +146,7 @@ std::vector<GlyphQuad> layoutText(FontAtlas& regular, FontAtlas& bold, const Tex
                 widths.back() = lines.back().empty() ? 0.f : penX;
                 float shift = carry.empty() ? 0.f : carry.front().x;
                 lines.emplace_back();
+                widths.push_back(0.f);
                 heights.push_back(block.fontSize);
                 penX = 0;
                 for (auto& p : carry) {
@@ -158,6 +159,7 @@ std::vector<GlyphQuad> layoutText(FontAtlas& regular, FontAtlas& bold, const Tex
                     float ls = (last.script != 0 ? last.size * 0.6f : last.size) /
                                static_cast<float>(lf.pixelSize());
                     penX = last.x + lf.glyph(last.cp).advance * ls;
+                    widths.back() = penX;
                 }
                 haveSpace = false;
                 if (cp == U' ') continue;

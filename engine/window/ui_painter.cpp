@@ -139,8 +139,12 @@ struct Painter {
     }
 };
 
-void paintTree(Painter& p, GameObject& o, float scale, int height) {
+// `parentScale` is pixels per canvas unit at the parent: the canvas scale times the elements' own
+// scales on the way, so text shrinks with a panel that is scaled down.
+void paintTree(Painter& p, GameObject& o, float parentScale, int height) {
     if (!o.activeInHierarchy()) return;
+    float scale = parentScale * std::abs(o.transform().localScale.y);
+    if (scale <= 0.f) return;
     Rect rect = screenRect(o);
     bool clip = false;
     if (auto* mask = o.getComponent<Mask>(); mask && mask->enabled()) clip = true;

@@ -78,6 +78,10 @@ TEST_F(Scenes, BadFilesAreReportedWithFileAndObjectAndDoNotLoad) {
         {R"({"objects": [{"name": "X", "components": [{"type": "Test.Probe", "fields": {"onPing":
              [{"target": {"ref": 1, "component": "Test.Probe"}, "op": "Nope"}]}}], "id": 1}]})",
          "has no operation \"Nope\""},
+        // Nested objects are all freed once: discarding a root takes its children with it.
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "children": [{"name": "X",
+             "components": [{"type": "No.Such"}]}]}]}]})",
+         "unknown component type"},
         {R"({"objects": )", "not valid JSON"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/registry.h"
+#include "engine/ui/graphic.h"
+
+class userDetails;
+
+namespace Class9 {
+
+// The home screen: greets the student, lists the subjects of the student's class from the login
+// host as cards, and offers the instructions, the one-time notice, a picture panel and the logout.
+class MainHome_UI : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Text> userName;
+    engine::Ref<engine::Text> studentClass;
+    // Template of a card: first child a text, second child an image, the card itself a button.
+    engine::Ref<engine::GameObject> subjectCard;
+    engine::Ref<engine::GameObject> subjectContainer;
+    // One picture per subject; a picture's name is its file name without folder and extension.
+    std::vector<engine::AssetPath> subjectImage;
+    std::vector<engine::Ref<engine::GameObject>> btnList;
+    int j = 0;
+    engine::Ref<engine::Text> Errortxt;
+    engine::Ref<engine::GameObject> alertpanel;
+    engine::Ref<engine::GameObject> inspanel;
+    engine::Ref<engine::GameObject> instoggle;
+    engine::Ref<engine::GameObject> imagepanel;
+    engine::Ref<engine::GameObject> starparticle;
+    engine::Ref<userDetails> usd;
+
+    static inline const std::string subjectAPI = "api/ar/ar-subjects?className=";
+    // The instructions were closed in this run.
+    static bool checkinspanel;
+
+    void start() override;
+
+    void makesubjects(int x);
+    void GoToChaptersScene(std::string sub, int subid);
+
+    void closeinspanel();
+    void openimageforscreenshot();
+    void closeimageforscreenshot();
+    void LoadPhysics();
+    void LoadChemistry();
+    void LoadBiology();
+    void logOut();
+
+    static void declare(engine::TypeBuilder<MainHome_UI>& t);
+
+    // The reply handler of the list request: builds and binds the cards (the -2 rule first).
+    void buildCards(const std::string& reply);
+
+  private:
+    engine::Step GetSubjects(std::string url, std::string Token);
+    void loadSubjectAsync(const std::string& sceneName);
+    void showError(const std::string& text);
+};
+
+// The picture of `subjectImage` named exactly `name`; empty when none is.
+engine::AssetPath pictureNamed(const std::vector<engine::AssetPath>& pictures, const std::string& name);
+
+}  // namespace Class9

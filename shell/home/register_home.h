@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/registry.h"
+
+// The home screen's components.
+void registerHomeComponents(engine::Registry& r);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/registry.h"
+
+// The loading screens and spinners of every grade.
+void registerLoadingComponents(engine::Registry& r);

@@ -1,0 +1,94 @@
+#include "shell/login/login_ui_manager.h"
+
+#include <functional>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/screen_rect.h"
+#include "engine/ui/tween.h"
+
+namespace {
+
+// A closed panel leaves the screen once it has shrunk away, and comes back as it starts to grow,
+// so nothing of it is drawn or hit while it is closed. A newer tween of the same panel drops the
+// pending hide.
+std::function<void()> hideWhenDone(engine::GameObject& panel, float scale) {
+    if (scale > 0.f) {
+        panel.setActive(true);
+        return {};
+    }
+    return [target = engine::Ref<engine::GameObject>(&panel)] {
+        if (target) target->setActive(false);
+    };
+}
+
+void scaleTo(engine::GameObject* panel, float scale, float seconds) {
+    if (!panel) {
+        engine::log::warning("loginUiManager: no panel to animate");
+        return;
+    }
+    auto done = hideWhenDone(*panel, scale);
+    engine::tweenScale(panel->transform(), engine::Vector3(scale, scale, scale), seconds,
+                       engine::Ease::OutQuad, std::move(done));
+}
+
+void slideAndScale(engine::GameObject* panel, float x, float scale) {
+    engine::RectTransform* rect = panel ? panel->rectTransform() : nullptr;
+    if (!rect) {
+        engine::log::warning("loginUiManager: the OTP panel needs a UI rectangle");
+        return;
+    }
+    const float y = engine::rectLocalPosition(*rect).y;
+    auto done = hideWhenDone(*panel, scale);
+    engine::tweenAnchoredPosition(*rect, engine::Vector2(x, y), loginUiManager::kOtpPanelSeconds);
+    engine::tweenScale(*rect, engine::Vector3(scale, scale, scale), loginUiManager::kOtpPanelSeconds,
+                       engine::Ease::OutQuad, std::move(done));
+}
+
+}  // namespace
+
+void loginUiManager::scaleUp(engine::GameObject* tr) {
+    scaleTo(tr, 1.f, kPanelSeconds);
+}
+
+void loginUiManager::scaleUpforsignup(engine::GameObject* tr) {
+    scaleTo(tr, 1.f, kPanelSeconds);
+}
+
+void loginUiManager::scaleDown(engine::GameObject* tr) {
+    scaleTo(tr, 0.f, kPanelSeconds);
+}
+
+void loginUiManager::bringtoCentreScale(engine::GameObject* tr) {
+    slideAndScale(tr, 0.f, 1.f);
+}
+
+void loginUiManager::closeScale(engine::GameObject* tr) {
+    slideAndScale(tr, kClosedX, 0.f);
+}
+
+void loginUiManager::showPass(engine::InputField* gb) {
+    if (!gb) {
+        engine::log::warning("loginUiManager: showPass needs an input field");
+        return;
+    }
+    gb->contentType = gb->contentType == engine::ContentType::Password ? engine::ContentType::Standard
+                                                                       : engine::ContentType::Password;
+    gb->forceLabelUpdate();
+}
+
+void loginUiManager::declare(engine::TypeBuilder<loginUiManager>& t) {
+    t.field("forgotPassword", &loginUiManager::forgotPassword)
+        .field("forgotUsername", &loginUiManager::forgotUsername)
+        .field("signupPanel", &loginUiManager::signupPanel)
+        .field("signupDetailsPanel", &loginUiManager::signupDetailsPanel)
+        .op("scaleUp", &loginUiManager::scaleUp)
+        .op("scaleUpforsignup", &loginUiManager::scaleUpforsignup)
+        .op("scaleDown", &loginUiManager::scaleDown)
+        .op("bringtoCentreScale", &loginUiManager::bringtoCentreScale)
+        .op("closeScale", &loginUiManager::closeScale)
+        .op("showPass", &loginUiManager::showPass);
+}

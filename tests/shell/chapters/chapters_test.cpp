@@ -1,0 +1,150 @@
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "shell/chapters/chapter_load.h"
+#include "tests/shell/home/logged_in_fixture.h"
+
+namespace {
+
+class ChapterList : public LoggedInFixture {
+  protected:
+    // Opens a subject scene as its home card does, with the subject chosen.
+    void openSubject(const std::string& scene, int subjectId, bool waitForCards = true) {
+        session->subjectId = subjectId;
+        ASSERT_TRUE(h().loadScene(scene));
+        list = world().findObjectOfType<chapterLoad>();
+        ASSERT_NE(list, nullptr);
+        if (waitForCards) {
+            ASSERT_TRUE(waitFor([&] { return cards().size() > 0; }));
+        }
+    }
+
+    std::vector<engine::GameObject*> cards() const {
+        std::vector<engine::GameObject*> out;
+        for (engine::GameObject* c : list->chaptersContainer->children())
+            if (!c->destroyPending()) out.push_back(c);
+        return out;
+    }
+
+    static std::string label(const engine::GameObject& card) {
+        return card.child(0).getComponent<engine::Text>()->text;
+    }
+
+    std::string message() const { return list->message ? list->message->text : ""; }
+
+    chapterLoad* list = nullptr;
+};
+
+TEST_F(ChapterList, AsksForTheSubjectChaptersAndShowsOneCardEach) {
+    openSubject("PhysicsMainMenu", 901);
+    auto received = server().requestsTo(standin::Route::Chapters);
+    ASSERT_EQ(received.size(), 1u);
+    const standin::RecordedRequest& r = received[0];
+    EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(r.query, (standin::KeyValues{{"subjectId", "901"},
+                                           {"studentId", std::to_string(session->studentId)},
+                                           {"deviceId", session->deviceId}}));
+    EXPECT_EQ(r.header("Authorization"), session->AccessToken);
+    EXPECT_EQ(r.header("Content-Type"), "application/json");
+    h().step(5);
+    auto made = cards();
+    ASSERT_EQ(made.size(), 2u) << "grade 9 physics has two chapters in the seed";
+    EXPECT_FALSE(label(*made[0]).empty());
+    EXPECT_EQ(list->listButtons.size(), 2u);
+    EXPECT_EQ(list->loadScene, "ChapterLoader");
+    EXPECT_EQ(h().log().count(engine::LogLevel::Error), 0u) << "the scene loads cleanly";
+}
+
+TEST_F(ChapterList, CardStoresItsChapterAndOpensTheLoaderScene) {
+    openSubject("ChemistryMainMenu", 902);
+    h().step(5);
+    engine::GameObject& second = *cards().at(1);
+    const std::string name = label(second);
+    tapOn(second);
+    ASSERT_TRUE(waitForScene("ChapterLoader"));
+    EXPECT_EQ(session->selectedChapterName, name);
+    EXPECT_EQ(session->selectedChapterId, 90202) << "the id the server sent with that chapter";
+}
+
+TEST_F(ChapterList, CardsWithTheSameNameKeepTheirOwnIds) {
+    openSubject("MathsMainMenu", 904);
+    for (auto* card : cards()) world().destroyImmediate(*card);
+    list->buildCards(
+        R"({"status": 1, "data": [{"id": 11, "name": "Circles"}, {"id": 12, "name": "Circles"}]})");
+    auto made = cards();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(label(*made[0]), label(*made[1]));
+    made[1]->getComponent<engine::Button>()->press();
+    EXPECT_EQ(session->selectedChapterId, 12);
+    EXPECT_EQ(session->selectedChapterName, "Circles");
+    made[0]->getComponent<engine::Button>()->press();
+    EXPECT_EQ(session->selectedChapterId, 11);
+}
+
+TEST_F(ChapterList, RepliesThatBuildNoCards) {
+    struct Case {
+        const char* reply;
+        size_t cards;
+        bool sessionOut;
+    };
+    const Case cases[] = {
+        {R"({"status": 1, "data": []})", 0, false},
+        {R"({"status": -2, "data": [{"id": 1, "name": "Light"}]})", 0, true},
+        {R"({"status": "-2", "data": [{"id": 1, "name": "Light"}]})", 1, false},
+    };
+    openSubject("BiologyMainMenu", 903);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        for (auto* card : cards()) world().destroyImmediate(*card);
+        if (auto* notice = h().find("Sessionout(Clone)")) world().destroyImmediate(*notice);
+        list->buildCards(c.reply);
+        h().step();
+        EXPECT_EQ(cards().size(), c.cards);
+        EXPECT_EQ(h().find("Sessionout(Clone)") != nullptr, c.sessionOut);
+    }
+}
+
+TEST_F(ChapterList, EmptyListLeavesTheSceneUsable) {
+    // A subject the server knows no chapters of.
+    openSubject("PhysicsMainMenu", 999, false);
+    ASSERT_TRUE(waitFor([&] { return !server().requestsTo(standin::Route::Chapters).empty(); }));
+    ASSERT_TRUE(waitFor([&] { return world().scheduler().count() == 0; })) << "the request step ends";
+    EXPECT_TRUE(cards().empty());
+    EXPECT_EQ(message(), "");
+    tapOn(*h().find("BackButton"));
+    EXPECT_TRUE(waitForScene("MainHomeMenu"));
+}
+
+TEST_F(ChapterList, EndedSessionShowsSessionout) {
+    server().setFault(standin::Route::Chapters, {standin::FaultKind::SessionEnded});
+    openSubject("PhysicsMainMenu", 901, false);
+    ASSERT_TRUE(waitFor([&] { return h().find("Sessionout(Clone)") != nullptr; }));
+    h().step(5);
+    EXPECT_TRUE(cards().empty());
+}
+
+TEST_F(ChapterList, FailedRequestIsLoggedAndToldAndTheWayBackWorks) {
+    server().setFault(standin::Route::Chapters, {standin::FaultKind::Http500});
+    openSubject("PhysicsMainMenu", 901, false);
+    ASSERT_TRUE(waitFor([&] { return !message().empty(); }));
+    EXPECT_EQ(message(), "Please Check Your Connection !!");
+    EXPECT_TRUE(h().log().contains("chapters"));
+    EXPECT_TRUE(cards().empty());
+    tapOn(*h().find("BackButton"));
+    EXPECT_TRUE(waitForScene("MainHomeMenu"));
+}
+
+TEST_F(ChapterList, PictureDownloadReportsProgressAndFailure) {
+    openSubject("PhysicsMainMenu", 901);
+    engine::Image* picture = cards().at(0)->getComponent<engine::Image>();
+    list->startStep(list->getImages(server().baseUrl() + "bundles/no-such-picture.png", picture));
+    ASSERT_TRUE(waitFor([&] { return h().log().contains("Download failed"); }));
+    EXPECT_TRUE(h().log().contains("Download image in progress"));
+    EXPECT_FALSE(h().log().contains("Download succes"));
+    EXPECT_TRUE(picture->sprite.empty());
+}
+
+}  // namespace
