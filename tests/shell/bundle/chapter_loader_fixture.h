@@ -38,38 +38,10 @@ class ChapterLoaderFixture : public ShellFixture {
         engine::GameObject& holder = world().createObject("Session");
         session = holder.addComponent<userDetails>();
         h().step();
-        ASSERT_NO_FATAL_FAILURE(logIn("asha9", "Asha@123"));
+        ASSERT_NO_FATAL_FAILURE(logIn(*session, "asha9", "Asha@123"));
         session->selectedChapterId = kChapterId;
         session->selectedChapterName = "Motion";
         server().clearRequests();
-    }
-
-    void logIn(const std::string& user, const std::string& password) {
-        Class9::LoginDetails details{user, password, engine::deviceUniqueIdentifier()};
-        auto request = requests::postJson(requests::loginAddress(details.deviceId, "dev"),
-                                          engine::json::toJson(details));
-        ASSERT_TRUE(waitFor([&] { return request->isDone(); }));
-        ASSERT_FALSE(requests::failed(*request)) << request->error();
-        Class9::BaseClass reply;
-        ASSERT_TRUE(engine::json::fromJson(request->text(), reply));
-        ASSERT_EQ(reply.status, 1);
-        ASSERT_EQ(session->GetUserDetail(reply), userDetails::Fill::Filled);
-        ASSERT_FALSE(session->AccessToken.empty());
-    }
-
-    // Steps frames until `done` holds, letting the stand-in answer in real time between frames;
-    // false after `frames` frames or 10 seconds.
-    bool waitFor(const std::function<bool()>& done, int frames = 2000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (int i = 0; i < frames && std::chrono::steady_clock::now() < deadline; ++i) {
-            if (done()) return true;
-            h().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    bool waitForScene(const std::string& name) {
-        return waitFor([&] { return world().scenes().activeSceneName() == name; });
     }
 
     void openLoader() {
@@ -77,25 +49,7 @@ class ChapterLoaderFixture : public ShellFixture {
         h().step();
     }
 
-    // Active or not.
-    engine::GameObject* object(const std::string& name) {
-        engine::GameObject* found = nullptr;
-        world().forEachObject(
-            [&](engine::GameObject& o) {
-                if (!found && o.name == name) found = &o;
-                return !found;
-            },
-            true);
-        return found;
-    }
-
-    // Taps the middle of a UI element as a finger would.
-    void tapOn(const engine::GameObject& element) {
-        engine::Ui::of(world()).applyLayout();
-        const engine::Rect r = engine::screenRect(element);
-        ASSERT_GT(r.width, 0.f) << element.name << " is not on screen";
-        h().tap({r.x + r.width / 2, r.y + r.height / 2});
-    }
+    engine::GameObject* object(const std::string& name) { return findAny(name); }
 
     std::string messageText() {
         engine::GameObject* m = object("ChapterMessage");

@@ -43,53 +43,12 @@ class LoggedInFixture : public ShellFixture {
         engine::GameObject& holder = world().createObject("Session");
         session = holder.addComponent<userDetails>();
         h().step();
-        ASSERT_NO_FATAL_FAILURE(logIn("asha9", "Asha@123"));
+        ASSERT_NO_FATAL_FAILURE(logIn(*session, "asha9", "Asha@123"));
         server().clearRequests();
     }
 
-    void logIn(const std::string& user, const std::string& password) {
-        Class9::LoginDetails details{user, password, engine::deviceUniqueIdentifier()};
-        auto request = requests::postJson(requests::loginAddress(details.deviceId, "dev"),
-                                          engine::json::toJson(details));
-        ASSERT_TRUE(waitFor([&] { return request->isDone(); }));
-        ASSERT_FALSE(requests::failed(*request)) << request->error();
-        Class9::BaseClass reply;
-        ASSERT_TRUE(engine::json::fromJson(request->text(), reply));
-        ASSERT_EQ(reply.status, 1);
-        ASSERT_EQ(session->GetUserDetail(reply), userDetails::Fill::Filled);
-        ASSERT_FALSE(session->AccessToken.empty());
-    }
-
-    // Steps frames until `done` holds, giving the stand-in real time to answer between frames.
-    bool waitFor(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (done()) return true;
-            h().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    bool waitForScene(const std::string& name) {
-        return waitFor([&] { return world().scenes().activeSceneName() == name; });
-    }
-
-    // Taps the middle of a UI element as a finger would.
-    void tapOn(const engine::GameObject& element) {
-        engine::Ui::of(world()).applyLayout();
-        const engine::Rect r = engine::screenRect(element);
-        ASSERT_GT(r.width, 0.f) << element.name << " is not on screen";
-        h().tap({r.x + r.width / 2, r.y + r.height / 2});
-    }
-
     engine::GameObject& object(const std::string& name) {
-        engine::GameObject* found = nullptr;
-        world().forEachObject(
-            [&](engine::GameObject& o) {
-                if (!found && o.name == name) found = &o;
-                return !found;
-            },
-            true);
+        engine::GameObject* found = findAny(name);
         if (!found) throw std::runtime_error("no object named " + name);
         return *found;
     }

@@ -54,7 +54,7 @@ class LoginFixture : public ShellFixture {
         throw std::runtime_error("no object " + name);
     }
 
-    void tapOn(engine::GameObject& target) { h().tap(engine::screenRect(target).center()); }
+    using ShellFixture::tapOn;
     void tapOn(const std::string& name) { tapOn(object(name)); }
 
     void closeNotice() {
@@ -81,18 +81,6 @@ class LoginFixture : public ShellFixture {
         waitForAnswer();
     }
 
-    // Frames cost no time here while the servers answer in real time: waits go by the clock.
-    bool waitFor(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            h().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    bool waitForScene(const std::string& name) {
-        return waitFor([&] { return world().scenes().activeSceneName() == name; });
-    }
     void waitForAnswer() {
         ASSERT_TRUE(waitFor([&] { return !loading(); })) << "no answer to the login";
     }

@@ -102,16 +102,6 @@ class Requests : public ShellFixture {
         caller = world().createObject("Caller").addComponent<Caller>();
     }
 
-    // Frames until `done`, giving the server real time between them (at most 10 s).
-    bool waitFor(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            h().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
     // Runs one request to its end; the reply text, or nothing when it failed.
     std::optional<std::string> call(std::shared_ptr<engine::net::Request> request) {
         const size_t before = caller->outcomes.size();

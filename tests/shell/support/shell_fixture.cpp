@@ -8,10 +8,18 @@
 
 #include "engine/audio/register_audio.h"
 #include "engine/core/registry.h"
+#include "engine/json/json.h"
 #include "engine/render/register_render.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/store/device.h"
 #include "engine/ui/register_ui.h"
+#include "engine/ui/screen_rect.h"
+#include "engine/ui/ui.h"
+#include "shell/server/login_reply.h"
+#include "shell/server/request_records.h"
+#include "shell/server/server_requests.h"
 #include "shell/server/server_settings.h"
+#include "shell/session/user_details.h"
 
 namespace fs = std::filesystem;
 
@@ -63,18 +71,57 @@ void ShellFixture::TearDown() {
 }
 
 bool ShellFixture::stepUntil(const std::function<bool()>& done, int maxFrames) {
-    // Servers answer in real time while headless frames take microseconds: give up only once the
-    // frames have run out and ten seconds have passed.
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0;; ++i) {
+    for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
-        if (i >= maxFrames && std::chrono::steady_clock::now() - start > std::chrono::seconds(10))
-            return false;
         harness_->step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return done();
 }
 
 bool ShellFixture::stepUntilScene(const std::string& name, int maxFrames) {
     return stepUntil([&] { return world().scenes().activeSceneName() == name; }, maxFrames);
+}
+
+bool ShellFixture::waitFor(const std::function<bool()>& done, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        harness_->step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+bool ShellFixture::waitForScene(const std::string& name) {
+    return waitFor([&] { return world().scenes().activeSceneName() == name; });
+}
+
+engine::GameObject* ShellFixture::findAny(const std::string& name) {
+    engine::GameObject* found = nullptr;
+    world().forEachObject(
+        [&](engine::GameObject& o) {
+            if (!found && o.name == name) found = &o;
+            return !found;
+        },
+        true);
+    return found;
+}
+
+void ShellFixture::tapOn(const engine::GameObject& element) {
+    engine::Ui::of(world()).applyLayout();
+    const engine::Rect r = engine::screenRect(element);
+    ASSERT_GT(r.width, 0.f) << element.name << " is not on screen";
+    harness_->tap({r.x + r.width / 2, r.y + r.height / 2});
+}
+
+void ShellFixture::logIn(userDetails& session, const std::string& user, const std::string& password) {
+    Class9::LoginDetails details{user, password, engine::deviceUniqueIdentifier()};
+    auto request =
+        requests::postJson(requests::loginAddress(details.deviceId, "dev"), engine::json::toJson(details));
+    ASSERT_TRUE(waitFor([&] { return request->isDone(); }));
+    ASSERT_FALSE(requests::failed(*request)) << request->error();
+    Class9::BaseClass reply;
+    ASSERT_TRUE(engine::json::fromJson(request->text(), reply));
+    ASSERT_EQ(reply.status, 1);
+    ASSERT_EQ(session.GetUserDetail(reply), userDetails::Fill::Filled);
+    ASSERT_FALSE(session.AccessToken.empty());
 }

@@ -10,6 +10,11 @@
 #include "engine/testing/harness.h"
 #include "standin/server.h"
 
+class userDetails;
+namespace engine {
+class GameObject;
+}
+
 // A headless world with the project's content, the engine's UI and render components, an HTTP
 // client and the stand-in server on loopback HTTPS (one server per test suite; its recorded
 // requests are cleared before each test). Shell components are registered by each test.
@@ -25,11 +30,21 @@ class ShellFixture : public ::testing::Test {
     engine::testing::Harness& h() { return *harness_; }
     engine::World& world() { return harness_->world(); }
     standin::Server& server() { return *server_; }
-    // Steps frames until `done` holds; gives up once `maxFrames` have run and ten seconds of wall
-    // time have passed. Returns whether it held.
+    // Steps frames until `done` holds or `maxFrames` have run; returns whether it held.
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 600);
     // Steps until the active scene is `name` (or the frames run out).
     bool stepUntilScene(const std::string& name, int maxFrames = 600);
+    // Frames cost no time here while the stand-in answers in real time: these waits go by the
+    // clock, stepping a frame a millisecond.
+    bool waitFor(const std::function<bool()>& done, double seconds = 10.0);
+    bool waitForScene(const std::string& name);
+
+    // An object of the loaded scenes by name, active or not.
+    engine::GameObject* findAny(const std::string& name);
+    // Taps the middle of a UI element as a finger would.
+    void tapOn(const engine::GameObject& element);
+    // Fills `session` from a real login against the stand-in.
+    void logIn(userDetails& session, const std::string& user, const std::string& password);
 
     static std::string dataDir();
 
