@@ -18,11 +18,15 @@ Json listReply(Json data) {
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    if (ec || !in) return std::nullopt;
+    // Read at its known size: bundles are tens of megabytes.
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<size_t>(in.gcount()) != bytes.size()) return std::nullopt;
+    return bytes;
 }
 
 // A plain file name: nothing that could leave the bundles folder.

@@ -85,7 +85,15 @@ struct Transfer {
     void markSent() { request->sent_ = true; }
 
     static size_t onBody(char* data, size_t size, size_t count, void* self) {
-        auto& r = *static_cast<Transfer*>(self)->request;
+        auto* t = static_cast<Transfer*>(self);
+        auto& r = *t->request;
+        if (r.bytes_.empty()) {
+            // Room for the announced length at once (bounded: the length is the peer's word).
+            curl_off_t length = -1;
+            if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+                length > 0)
+                r.bytes_.reserve(static_cast<size_t>(std::min<curl_off_t>(length, curl_off_t{256} << 20)));
+        }
         r.bytes_.insert(r.bytes_.end(), data, data + size * count);
         return size * count;
     }
