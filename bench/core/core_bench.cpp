@@ -6,14 +6,13 @@
 
 #include <coroutine>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/common/ratio_reporter.h"
 #include "engine/core/world.h"
 
 namespace {
-
-constexpr int kCount = 1000;
 
 // ---- per-frame calls -------------------------------------------------------------------------
 
@@ -29,6 +28,7 @@ struct BareCounter : BareBase {
 };
 
 void BM_BareVirtualCalls(benchmark::State& state) {
+    const int kCount = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<BareBase>> items;
     for (int i = 0; i < kCount; ++i) items.push_back(std::make_unique<BareCounter>());
     for (auto _ : state) {
@@ -51,6 +51,7 @@ void BM_EngineEmptyFrame(benchmark::State& state) {
 }
 
 void BM_EngineFrame(benchmark::State& state) {
+    const int kCount = static_cast<int>(state.range(0));
     engine::World world;
     world.makeCurrent();
     for (int i = 0; i < kCount; ++i) world.createObject("o").addComponent<Counter>();
@@ -86,6 +87,7 @@ BareTask bareLoop(int& n) {
 }
 
 void BM_BareCoroutineResume(benchmark::State& state) {
+    const int kCount = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<BareHost>> hosts;
     std::vector<std::coroutine_handle<>> handles;
     for (int i = 0; i < kCount; ++i) {
@@ -110,6 +112,7 @@ struct Waiter : engine::Behaviour {
 };
 
 void BM_EngineStepResume(benchmark::State& state) {
+    const int kCount = static_cast<int>(state.range(0));
     engine::World world;
     world.makeCurrent();
     for (int i = 0; i < kCount; ++i) {
@@ -123,15 +126,22 @@ void BM_EngineStepResume(benchmark::State& state) {
 
 }  // namespace
 
+// Sizes from what fits the caches (100) to a large scene (10000): past the caches both sides become
+// bound by memory, and the engine walks more of it per component.
 BENCHMARK(BM_EngineEmptyFrame);
-BENCHMARK(BM_BareVirtualCalls);
-BENCHMARK(BM_EngineFrame);
-BENCHMARK(BM_BareCoroutineResume);
-BENCHMARK(BM_EngineStepResume);
+BENCHMARK(BM_BareVirtualCalls)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_BareCoroutineResume)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_EngineStepResume)->Arg(100)->Arg(1000)->Arg(10000);
 
 int main(int argc, char** argv) {
-    return bench::runWithRatios(
-        argc, argv,
-        {{"BM_EngineFrame", "BM_BareVirtualCalls", 1.5, true, "BM_EngineEmptyFrame"},
-         {"BM_EngineStepResume", "BM_BareCoroutineResume", 1.5, true, "BM_EngineEmptyFrame"}});
+    std::vector<bench::RatioReporter::Pair> pairs;
+    for (const char* n : {"100", "1000", "10000"}) {
+        std::string arg = std::string("/") + n;
+        pairs.push_back(
+            {"BM_EngineFrame" + arg, "BM_BareVirtualCalls" + arg, 1.5, true, "BM_EngineEmptyFrame"});
+        pairs.push_back(
+            {"BM_EngineStepResume" + arg, "BM_BareCoroutineResume" + arg, 1.5, true, "BM_EngineEmptyFrame"});
+    }
+    return bench::runWithRatios(argc, argv, std::move(pairs));
 }
