@@ -71,6 +71,8 @@ class App::RenderSystem : public engine::System {
 App::App(Settings settings) : settings_(std::move(settings)) {}
 
 App::~App() {
+    // Quitting runs the objects' disable and destroy hooks before the preferences are flushed.
+    if (world_) world_->shutdown();
     engine::setAudioOutput(nullptr);
     if (world_ && renderSystem_) world_->removeSystem(renderSystem_.get());
     renderSystem_.reset();

@@ -302,6 +302,12 @@ void World::destroyAllExceptSurvivors() {
         if (d) destroyObjectNow(*d);
 }
 
+void World::shutdown() {
+    std::vector<Ref<GameObject>> all(roots_.begin(), roots_.end());
+    for (auto& r : all)
+        if (r) destroyObjectNow(*r);
+}
+
 // ---- copies --------------------------------------------------------------------------------
 
 GameObject& World::copyTree(const GameObject& original, CopyContext& ctx, std::vector<Component*>& made) {

@@ -116,6 +116,8 @@ class World {
     void forEachObject(F&& f, bool includeInactive = false);
 
     void quit() { quitRequested_ = true; }
+    // Destroys every object with its disable and destroy hooks (survivors too): the end of a run.
+    void shutdown();
     bool quitRequested() const { return quitRequested_; }
 
     // Used by scene loading and templates.

@@ -125,6 +125,17 @@ TEST_F(Scenes, SwitchHappensAtTheEndOfTheFrameAndMarkedObjectsSurvive) {
     EXPECT_EQ(Journal::count("fresh.start"), 1u);
 }
 
+TEST_F(Scenes, ShutdownRunsTheHooksOfEveryObjectSurvivorsToo) {
+    ASSERT_TRUE(h.loadScene("First"));
+    h.world().dontDestroyOnLoad(*h.find("Keeper"));
+    h.step();
+    h.world().shutdown();
+    EXPECT_EQ(Journal::count("keeper.disable"), 1u);
+    EXPECT_EQ(Journal::count("keeper.destroy"), 1u);
+    EXPECT_EQ(Journal::count("local.destroy"), 1u);
+    EXPECT_EQ(h.world().objectCount(), 0u);
+}
+
 TEST_F(Scenes, LastRequestOfAFrameWinsAndTimeScaleIsKept) {
     ASSERT_TRUE(h.loadScene("First"));
     h.world().time().timeScale = 0.5f;
