@@ -5,7 +5,11 @@
 #include "shell/home/register_home.h"
 #include "shell/loading/register_loading.h"
 #include "shell/login/register_login.h"
+#include "shell/navigation/register_navigation.h"
+#include "shell/report/register_report.h"
+#include "shell/results/register_results.h"
 #include "shell/session/register_session.h"
+#include "shell/switcher/register_switcher.h"
 
 void registerShellComponents(engine::Registry& registry) {
     registerSessionComponents(registry);
@@ -14,4 +18,8 @@ void registerShellComponents(engine::Registry& registry) {
     registerChaptersComponents(registry);
     registerLoadingComponents(registry);
     registerBundleComponents(registry);
+    registerResultsComponents(registry);
+    registerNavigationComponents(registry);
+    registerSwitcherComponents(registry);
+    registerReportComponents(registry);
 }

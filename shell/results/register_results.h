@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/registry.h"
+
+// The result posters of every grade.
+void registerResultsComponents(engine::Registry& r);
