@@ -98,7 +98,8 @@ bool App::start(std::string& error) {
     if (settings_.embeddedServer()) {
         standin::Server::Options o;
         o.dataDir = (fs::path(settings_.dataFolder) / "standin").string();
-        o.seedDir = (fs::path(settings_.contentFolder) / "server").string();
+        o.seedDir = settings_.seedFolder.empty() ? (fs::path(settings_.contentFolder) / "server").string()
+                                                 : settings_.seedFolder;
         o.bundlesDir = settings_.bundlesFolder;
         o.appKey = settings_.appKey;
         server_ = std::make_unique<standin::Server>(o);

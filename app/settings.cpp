@@ -27,6 +27,7 @@ const TextSetting kTexts[] = {
     {"dataFolder", &Settings::dataFolder, "ORRERY_DATA", "--data"},
     {"contentFolder", &Settings::contentFolder, "ORRERY_CONTENT", "--content"},
     {"bundlesFolder", &Settings::bundlesFolder, "ORRERY_BUNDLES", "--bundles"},
+    {"seedFolder", &Settings::seedFolder, "ORRERY_SEED", "--seed"},
     {"fontPath", &Settings::fontPath, "ORRERY_FONT", "--font"},
     {"boldFontPath", &Settings::boldFontPath, "ORRERY_BOLD_FONT", "--bold-font"},
 };
@@ -146,6 +147,7 @@ std::string usageText() {
            "  --login-server URL --results-server URL --ip-lookup URL\n"
            "                        use real servers instead of the embedded stand-in\n"
            "  --app-key B64 --bundle-iv B64 --ca-file FILE --data DIR --content DIR --bundles DIR\n"
+           "  --seed DIR            seed data of the embedded stand-in (default: content/server)\n"
            "  --ar-found            image targets count as found from the start\n";
 }
 

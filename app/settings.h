@@ -22,6 +22,8 @@ struct Settings {
     std::string dataFolder;
     std::string contentFolder = "content";
     std::string bundlesFolder;
+    // The embedded stand-in's seed data; content/server/ when empty.
+    std::string seedFolder;
     int screenWidth = 1280;
     int screenHeight = 720;
     std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

@@ -70,9 +70,9 @@ void GraphMakingBase<Self, Poster>::getData(Poster& poster, int student_id, cons
         (void)student_id;
         (void)chapter_name;
     } else {
-        // The chapter goes in as it is: the chapter keys are plain words.
+        // Chapter names hold spaces ("Motion and Measurement"): sent raw they make no address at all.
         std::string url = Poster::resultsBase() + "find_games?student_id=" + std::to_string(student_id) +
-                          "&chapter_name=" + chapter_name;
+                          "&chapter_name=" + requests::queryValue(chapter_name);
         poster.startStep(historyStep(engine::Ref<Poster>(&poster), std::move(url)));
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/testing/harness.h"
 #include "fixture_game.h"
 #include "shell/navigation/register_navigation.h"
+#include "shell/report/register_report.h"
 #include "shell/results/register_results.h"
 #include "shell/switcher/register_switcher.h"
 
@@ -33,6 +34,7 @@ void SwitcherFixture::registerComponents() {
     registerSwitcherComponents(engine::registry());
     registerNavigationComponents(engine::registry());
     registerResultsComponents(engine::registry());
+    registerReportComponents(engine::registry());
     engine::registry().add<FixtureGame>("Test.FixtureGame");
 }
 

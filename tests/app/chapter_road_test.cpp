@@ -1,0 +1,140 @@
+// Inside a chapter, through the real program headless: log in, open a chapter packed by the
+// bundle tool and served by the stand-in, win its game, leave for the progress report and see the
+// posted game in both charts.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/crypto/crypto.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_source.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/graphic.h"
+#include "standin/server.h"
+#include "tests/shell/switcher/fixture_game.h"
+#include "tools/orrery_bundle/pack.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ChapterRoad : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("orrery-chapter-road-" + std::to_string(getpid()));
+        fs::create_directories(dir_ / "seed");
+        fs::create_directories(dir_ / "bundles");
+        engine::registry().add<FixtureGame>("Test.FixtureGame");
+        writeSeed();
+        packFixture();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The project's seed with the fixture chapter first among grade 9's Physics chapters.
+    void writeSeed() {
+        const fs::path from = fs::path(engine::testing::sourceDir()) / "content" / "server";
+        for (const auto& e : fs::directory_iterator(from))
+            fs::copy_file(e.path(), dir_ / "seed" / e.path().filename());
+        auto text = engine::readTextFile((dir_ / "seed" / "catalog.json").string());
+        ASSERT_TRUE(text);
+        auto catalog = nlohmann::json::parse(*text);
+        bool placed = false;
+        for (auto& c : catalog["classes"]) {
+            if (c["name"] != "9") continue;
+            for (auto& s : c["subjects"]) {
+                if (s["name"] != "Physics") continue;
+                nlohmann::json fixture = nlohmann::json::object();
+                fixture["id"] = 90100;
+                fixture["name"] = "Fixture Chapter";
+                fixture["bundle"] = "fixture_chapter";
+                s["chapters"].insert(s["chapters"].begin(), fixture);
+                placed = true;
+            }
+        }
+        ASSERT_TRUE(placed);
+        std::FILE* f = std::fopen((dir_ / "seed" / "catalog.json").c_str(), "w");
+        std::fputs(catalog.dump(1).c_str(), f);
+        std::fclose(f);
+    }
+
+    void packFixture() {
+        std::string error;
+        auto chapter = bundle_pack::readChapter(
+            fs::path(engine::testing::sourceDir()) / "tests" / "shell" / "switcher" / "fixture_chapter",
+            error);
+        ASSERT_TRUE(chapter) << error;
+        auto key = engine::crypto::randomBytes(16);
+        auto iv = engine::crypto::base64Decode(ORRERY_BUNDLE_IV_VALUE);
+        ASSERT_TRUE(iv);
+        auto packed = bundle_pack::packChapter(*chapter, key, *iv, error);
+        ASSERT_TRUE(packed) << error;
+        ASSERT_TRUE(bundle_pack::writePacked(*packed, dir_ / "bundles", error)) << error;
+    }
+
+    std::string script(const std::string& text) {
+        fs::path p = dir_ / "script.json";
+        std::FILE* f = std::fopen(p.c_str(), "w");
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+        return p.string();
+    }
+
+    std::string textOf(engine::World& w, const std::string& name) {
+        engine::GameObject* o = w.find(name);
+        auto* t = o ? o->getComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ChapterRoad, AWonGameIsPostedOnceAndShownInTheReport) {
+    orrery::Settings s;
+    s.headless = true;
+    s.contentFolder = engine::testing::sourceDir() + "/content";
+    s.seedFolder = (dir_ / "seed").string();
+    s.bundlesFolder = (dir_ / "bundles").string();
+    s.dataFolder = (dir_ / "data").string();
+    s.scriptFile = script(R"json([
+        {"waitFor": "UserName", "timeout": 10}, {"wait": 5},
+        {"tap": "OkButton"}, {"wait": 2},
+        {"tap": "UserName"}, {"type": "asha9"}, {"tap": "Password"}, {"type": "Asha@123"},
+        {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 10}, {"wait": 3},
+        {"tap": "InstructionsCloseButton"}, {"wait": 2},
+        {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
+        {"tap": "ChapterCard(Clone)"}, {"waitFor": "PlayButton", "timeout": 15}, {"wait": 3},
+        {"tap": "PlayButton"}, {"waitFor": "WinButton", "timeout": 5}, {"wait": 3},
+        {"tap": "WinButton"}, {"waitSeconds": 1},
+        {"tap": "ReportButton"}, {"waitFor": "TotalWin", "timeout": 15}, {"waitSeconds": 4}])json");
+    orrery::App app(s);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    while (app.frame()) {
+    }
+    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    EXPECT_EQ(app.world().scenes().activeSceneName(), "ProgressReport");
+
+    // One post: the first result of the scene load, from the chapter's poster.
+    auto posts = app.server()->requestsTo(standin::Route::ResultPost);
+    ASSERT_EQ(posts.size(), 1u);
+    auto body = nlohmann::json::parse(posts[0].body);
+    EXPECT_EQ(body["data"]["gameId"], "fixture-game");
+    EXPECT_EQ(body["data"]["status"], true);
+    EXPECT_EQ(body["data"]["chapterName"], "Fixture Chapter");
+    EXPECT_EQ(app.server()->requestsTo(standin::Route::History).size(), 1u);
+
+    // The report shows that game: one win, no loss, and its time on the first bar.
+    EXPECT_EQ(textOf(app.world(), "TotalWin"), "Total Win (1)");
+    EXPECT_EQ(textOf(app.world(), "TotalLoss"), "Total Loss (0)");
+    int seconds = body["data"]["timeTaken"].get<int>();
+    EXPECT_EQ(textOf(app.world(), "Value1"), std::to_string(seconds));
+}
+
+}  // namespace
