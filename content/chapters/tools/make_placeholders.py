@@ -14,6 +14,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scenes", "tools"))
+from scene_kit import image, text  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTERS = os.path.normpath(os.path.join(HERE, ".."))
 CATALOG = os.path.normpath(os.path.join(HERE, "..", "..", "server", "catalog.json"))
@@ -31,18 +34,6 @@ SUBJECT_COLOURS = {
 
 def scene_name(bundle_key):
     return "".join(part[:1].upper() + part[1:] for part in bundle_key.split("_") if part)
-
-
-def text(value, size, colour, align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": colour, "alignment": align,
-                                       "raycastTarget": False}}
-
-
-def image(colour, raycast=True):
-    fields = {"color": colour}
-    if not raycast:
-        fields["raycastTarget"] = False
-    return {"type": "Image", "fields": fields}
 
 
 def placeholder(name, grade, subject, chapter):

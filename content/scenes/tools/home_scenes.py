@@ -9,7 +9,18 @@ gets a 720x1280 canvas: every panel stretches or centres, and the card grids ref
 import json
 import os
 
+from scene_kit import call, canvas, image, ref, stretch
+import scene_kit
+
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+
+
+def Scene(name):
+    return scene_kit.Scene(name, SCENES)
+
+
+def text(value, size=28, colour=None, align="MiddleCenter"):
+    return scene_kit.text(value, size, colour or INK, align)
 
 SUBJECTS = ["Physics", "Chemistry", "Biology", "Maths"]
 
@@ -24,78 +35,9 @@ SUBJECT_COLOURS = {
 }
 
 
-class Scene:
-    def __init__(self, name):
-        self.name = name
-        self.objects = []
-        self.next_id = 1
-
-    def add(self, name, parent=None, rect=None, components=None, active=True, transform=None, tag=None):
-        oid = self.next_id
-        self.next_id += 1
-        o = {"id": oid, "name": name}
-        if tag:
-            o["tag"] = tag
-        if not active:
-            o["active"] = False
-        if parent is not None:
-            o["parent"] = parent
-        if rect is not None:
-            o["rect"] = rect
-        if transform is not None:
-            o["transform"] = transform
-        if components:
-            o["components"] = components
-        self.objects.append(o)
-        return oid
-
-    def write(self, file_name):
-        path = os.path.join(SCENES, file_name)
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump({"scene": self.name, "objects": self.objects}, f, indent=1)
-            f.write("\n")
-
-
-def ref(oid, component=None):
-    r = {"ref": oid}
-    if component:
-        r["component"] = component
-    return r
-
-
-def call(target, op, arg=None, component=None):
-    c = {"target": ref(target, component), "op": op}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
-def stretch(left=0, bottom=0, right=0, top=0):
-    """Fills the parent with margins (in canvas units)."""
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [(left - right) / 2, (bottom - top) / 2],
-            "size": [-(left + right), -(bottom + top)]}
-
-
 def top_band(height, top=0, left=0, right=0):
     return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [(left - right) / 2, -top],
             "size": [-(left + right), height]}
-
-
-def image(colour, raycast=True):
-    f = {"color": colour}
-    if not raycast:
-        f["raycastTarget"] = False
-    return {"type": "Image", "fields": f}
-
-
-def text(value, size=28, colour=INK, align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": colour, "alignment": align,
-                                       "raycastTarget": False}}
-
-
-def canvas(order=0):
-    return {"type": "Canvas", "fields": {"sortingOrder": order, "scaleMode": "ScaleWithScreenSize",
-                                         "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}}
 
 
 def button(s, name, parent, rect, label, colour, calls, label_size=26, label_colour="#FFFFFF"):

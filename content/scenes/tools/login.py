@@ -10,7 +10,18 @@ either way round; the panels are centred boxes over a full-screen dimmer.
 import json
 import os
 
+from scene_kit import call, canvas, image, ref, stretch
+import scene_kit
+
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+
+
+def Scene(name):
+    return scene_kit.Scene(name, SCENES, keep_empty_components=True)
+
+
+def text(value, size=26, colour=None, align="MiddleCenter"):
+    return scene_kit.text(value, size, colour or INK, align)
 
 INK = "#1F2A44"
 MUTED = "#7A869E"
@@ -24,81 +35,11 @@ MANAGER = "Class9.LoginUiMang"
 PANELS = "loginUiManager"
 
 
-class Scene:
-    def __init__(self, name):
-        self.name = name
-        self.objects = []
-        self.next_id = 1
-
-    def add(self, name, parent=None, rect=None, components=None, active=True, transform=None, tag=None):
-        oid = self.next_id
-        self.next_id += 1
-        o = {"id": oid, "name": name}
-        if tag:
-            o["tag"] = tag
-        if not active:
-            o["active"] = False
-        if parent is not None:
-            o["parent"] = parent
-        if rect is not None:
-            o["rect"] = rect
-        if transform is not None:
-            o["transform"] = transform
-        o["components"] = components or []
-        self.objects.append(o)
-        return oid
-
-    def components(self, oid):
-        return self.objects[oid - 1]["components"]
-
-    def write(self, file_name):
-        path = os.path.join(SCENES, file_name)
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump({"scene": self.name, "objects": self.objects}, f, indent=1)
-            f.write("\n")
-
-
-def ref(oid, component=None):
-    r = {"ref": oid}
-    if component:
-        r["component"] = component
-    return r
-
-
-def call(target, op, arg=None, component=None):
-    c = {"target": ref(target, component), "op": op}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
-def stretch(left=0, bottom=0, right=0, top=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [(left - right) / 2, (bottom - top) / 2],
-            "size": [-(left + right), -(bottom + top)]}
-
-
 def centred(x, y, w, h, scale=None):
     r = {"anchor": [0.5, 0.5], "position": [x, y], "size": [w, h]}
     if scale is not None:
         r["scale"] = [scale, scale, scale]
     return r
-
-
-def image(colour, raycast=True):
-    f = {"color": colour}
-    if not raycast:
-        f["raycastTarget"] = False
-    return {"type": "Image", "fields": f}
-
-
-def text(value, size=26, colour=INK, align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": colour, "alignment": align,
-                                       "raycastTarget": False}}
-
-
-def canvas(order=0):
-    return {"type": "Canvas", "fields": {"sortingOrder": order, "scaleMode": "ScaleWithScreenSize",
-                                         "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}}
 
 
 def label(s, parent, rect, value, size=26, colour=INK, align="MiddleCenter", name="Label"):

@@ -10,7 +10,18 @@ above the other in portrait.
 import json
 import os
 
+from scene_kit import stretch
+import scene_kit
+
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+
+
+def Scene(name):
+    return scene_kit.Scene(name, SCENES)
+
+
+def text(value, size=24, colour=None, align="MiddleCenter"):
+    return scene_kit.text(value, size, colour or INK, align)
 
 INK = "#1F2A44"
 MUTED = "#5B6683"
@@ -31,45 +42,11 @@ BAR_WIDTH = 30
 CELL = [600, 470]
 
 
-class Scene:
-    def __init__(self, name):
-        self.name = name
-        self.objects = []
-        self.next_id = 1
-
-    def add(self, name, parent=None, rect=None, components=None, transform=None, tag=None):
-        oid = self.next_id
-        self.next_id += 1
-        o = {"id": oid, "name": name}
-        if tag:
-            o["tag"] = tag
-        if parent is not None:
-            o["parent"] = parent
-        if rect is not None:
-            o["rect"] = rect
-        if transform is not None:
-            o["transform"] = transform
-        if components:
-            o["components"] = components
-        self.objects.append(o)
-        return oid
-
-    def write(self, file_name):
-        with open(os.path.join(SCENES, file_name), "w", encoding="utf-8") as f:
-            json.dump({"scene": self.name, "objects": self.objects}, f, indent=1)
-            f.write("\n")
-
-
 def ref(oid, component=None):
     r = {"ref": oid}
     if component:
         r["component"] = component
     return r
-
-
-def stretch(left=0, bottom=0, right=0, top=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [(left - right) / 2, (bottom - top) / 2],
-            "size": [-(left + right), -(bottom + top)]}
 
 
 def top_band(height, top=0, left=0, right=0):
@@ -85,11 +62,6 @@ def image(colour, raycast=False, **more):
     f = {"color": colour, "raycastTarget": raycast}
     f.update(more)
     return {"type": "Image", "fields": f}
-
-
-def text(value, size=24, colour=INK, align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": colour, "alignment": align,
-                                       "raycastTarget": False}}
 
 
 def progress_report():

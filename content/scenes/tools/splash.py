@@ -10,6 +10,9 @@ whatever scene is showing, so their canvas sorts above the scenes' own.
 import json
 import os
 
+from scene_kit import Objects, canvas, image, stretch
+import scene_kit
+
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 INK = "#1F2A44"
@@ -18,62 +21,16 @@ ACCENT = "#2F6FDE"
 WARN = "#E5484D"
 
 
-class Objects:
-    def __init__(self):
-        self.objects = []
-        self.next_id = 1
-
-    def add(self, name, parent=None, rect=None, components=None, transform=None, tag=None):
-        oid = self.next_id
-        self.next_id += 1
-        o = {"id": oid, "name": name}
-        if tag:
-            o["tag"] = tag
-        if parent is not None:
-            o["parent"] = parent
-        if rect is not None:
-            o["rect"] = rect
-        if transform is not None:
-            o["transform"] = transform
-        if components:
-            o["components"] = components
-        self.objects.append(o)
-        return oid
-
-
 def write(path, doc):
-    with open(os.path.join(CONTENT, path), "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-def stretch(left=0, bottom=0, right=0, top=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [(left - right) / 2, (bottom - top) / 2],
-            "size": [-(left + right), -(bottom + top)]}
-
-
-def image(colour, raycast=True):
-    f = {"color": colour}
-    if not raycast:
-        f["raycastTarget"] = False
-    return {"type": "Image", "fields": f}
+    scene_kit.write_json(os.path.join(CONTENT, path), doc)
 
 
 def text(value, size, colour=INK, align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": colour, "alignment": align,
-                                       "raycastTarget": False}}
-
-
-def canvas(order):
-    return {"type": "Canvas", "fields": {"sortingOrder": order, "scaleMode": "ScaleWithScreenSize",
-                                         "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}}
+    return scene_kit.text(value, size, colour, align)
 
 
 def call(target, op, component, arg=None):
-    c = {"target": {"ref": target, "component": component}, "op": op}
-    if arg is not None:
-        c["arg"] = arg
-    return c
+    return scene_kit.call(target, op, arg, component)
 
 
 def splash():
