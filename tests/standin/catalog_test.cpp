@@ -71,13 +71,20 @@ TEST_F(StandinCatalog, ExpiredUnknownOrMissingTokensEndTheSession) {
 TEST_F(StandinCatalog, ATokenOutlivesItsLifetimeAsExpired) {
     server->stop();
     auto o = options();
-    o.tokenLifetimeSeconds = 1;
+    o.tokenLifetimeSeconds = 3;
     server = std::make_unique<standin::Server>(o);
     ASSERT_TRUE(server->start());
     client = std::make_unique<standintest::Client>(server->caFile());
+    // Timed from our side of the login, so a slow machine cannot turn the checks around: the token
+    // was issued after `before` and before `after`.
+    const auto before = std::chrono::steady_clock::now();
     const std::string token = loginToken();
-    EXPECT_EQ(subjects(token).json["status"], 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    const auto after = std::chrono::steady_clock::now();
+    const Exchange live = subjects(token);
+    if (std::chrono::steady_clock::now() - before < std::chrono::milliseconds(2500)) {
+        EXPECT_EQ(live.json["status"], 1);
+    }
+    std::this_thread::sleep_until(after + std::chrono::milliseconds(3300));
     EXPECT_EQ(subjects(token).json["status"], -2);
 }
 
