@@ -110,12 +110,14 @@ TEST_F(ChapterRoad, AWonGameIsPostedOnceAndShownInTheReport) {
         {"tap": "InstructionsCloseButton"}, {"wait": 2},
         {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
         {"tap": "ChapterCard(Clone)"}, {"waitFor": "PlayButton", "timeout": 15}, {"wait": 3},
-        {"tap": "PlayButton"}, {"waitFor": "WinButton", "timeout": 5}, {"wait": 3},
+        {"tap": "PlayButton"}, {"waitFor": "WinButton", "timeout": 5}, {"waitSeconds": 12},
         {"tap": "WinButton"}, {"waitSeconds": 1},
         {"tap": "ReportButton"}, {"waitFor": "TotalWin", "timeout": 15}, {"waitSeconds": 4}])json");
     orrery::App app(s);
     std::string error;
     ASSERT_TRUE(app.start(error)) << error;
+    // The local clock goes with the game's own time from here, so the game's time is known.
+    app.world().clock().setTimeOfDay(10, 0, 0);
     while (app.frame()) {
     }
     ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
@@ -134,6 +136,7 @@ TEST_F(ChapterRoad, AWonGameIsPostedOnceAndShownInTheReport) {
     EXPECT_EQ(textOf(app.world(), "TotalWin"), "Total Win (1)");
     EXPECT_EQ(textOf(app.world(), "TotalLoss"), "Total Loss (0)");
     int seconds = body["data"]["timeTaken"].get<int>();
+    EXPECT_GE(seconds, 12) << "at least the twelve seconds the game was played";
     EXPECT_EQ(textOf(app.world(), "Value1"), std::to_string(seconds));
 }
 
