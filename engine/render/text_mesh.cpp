@@ -7,21 +7,6 @@
 
 namespace engine {
 
-std::span<const EnumName<TextAnchor>> EnumNames<TextAnchor>::names() {
-    static constexpr std::array<EnumName<TextAnchor>, 9> kNames{{
-        {"UpperLeft", TextAnchor::UpperLeft},
-        {"UpperCenter", TextAnchor::UpperCenter},
-        {"UpperRight", TextAnchor::UpperRight},
-        {"MiddleLeft", TextAnchor::MiddleLeft},
-        {"MiddleCenter", TextAnchor::MiddleCenter},
-        {"MiddleRight", TextAnchor::MiddleRight},
-        {"LowerLeft", TextAnchor::LowerLeft},
-        {"LowerCenter", TextAnchor::LowerCenter},
-        {"LowerRight", TextAnchor::LowerRight},
-    }};
-    return kNames;
-}
-
 std::span<const EnumName<TextAlignment>> EnumNames<TextAlignment>::names() {
     static constexpr std::array<EnumName<TextAlignment>, 3> kNames{{
         {"Left", TextAlignment::Left},

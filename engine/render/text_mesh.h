@@ -2,29 +2,15 @@
 
 #include <string>
 
+#include "engine/core/text_anchor.h"
 #include "engine/math/color.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 enum class TextAlignment { Left, Center, Right };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
-template <>
-struct EnumNames<TextAnchor> {
-    static std::span<const EnumName<TextAnchor>> names();
-};
 template <>
 struct EnumNames<TextAlignment> {
     static std::span<const EnumName<TextAlignment>> names();

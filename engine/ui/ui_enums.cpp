@@ -35,16 +35,6 @@ std::span<const EnumName<FillMethod>> EnumNames<FillMethod>::names() {
     return kNames;
 }
 
-std::span<const EnumName<Alignment>> EnumNames<Alignment>::names() {
-    static constexpr std::array kNames{
-        ORRERY_NAME(Alignment, UpperLeft),    ORRERY_NAME(Alignment, UpperCenter),
-        ORRERY_NAME(Alignment, UpperRight),   ORRERY_NAME(Alignment, MiddleLeft),
-        ORRERY_NAME(Alignment, MiddleCenter), ORRERY_NAME(Alignment, MiddleRight),
-        ORRERY_NAME(Alignment, LowerLeft),    ORRERY_NAME(Alignment, LowerCenter),
-        ORRERY_NAME(Alignment, LowerRight)};
-    return kNames;
-}
-
 std::span<const EnumName<ContentType>> EnumNames<ContentType>::names() {
     static constexpr std::array kNames{ORRERY_NAME(ContentType, Standard),
                                        ORRERY_NAME(ContentType, IntegerNumber),

@@ -3,26 +3,16 @@
 #include <span>
 
 #include "engine/core/registry.h"
+#include "engine/core/text_anchor.h"
 
 namespace engine {
 
 // Enums that UI scene data names by their spelling.
-
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 // Where text or laid-out children sit inside their rect.
-enum class Alignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+using Alignment = TextAnchor;
 enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress, Password, Pin };
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -45,7 +35,6 @@ float alignmentY(Alignment a);
 ORRERY_UI_ENUM_NAMES(ScaleMode);
 ORRERY_UI_ENUM_NAMES(ImageType);
 ORRERY_UI_ENUM_NAMES(FillMethod);
-ORRERY_UI_ENUM_NAMES(Alignment);
 ORRERY_UI_ENUM_NAMES(ContentType);
 ORRERY_UI_ENUM_NAMES(SliderDirection);
 ORRERY_UI_ENUM_NAMES(MovementType);

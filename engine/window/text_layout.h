@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/text_anchor.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 
@@ -10,25 +11,12 @@ namespace engine {
 
 class FontAtlas;
 
-// Where text sits in its box: rows upper, middle, lower; columns left, centre, right.
-enum class TextAlign {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-
 struct TextBlock {
     std::string text;
     float fontSize = 14.f;  // pixels
     Color color = Color::white();
     Rect box;  // pixels, origin bottom left
-    TextAlign align = TextAlign::UpperLeft;
+    TextAnchor align = TextAnchor::UpperLeft;
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1.f;

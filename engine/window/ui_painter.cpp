@@ -103,7 +103,7 @@ struct Painter {
         b.fontSize = static_cast<float>(t.fontSize) * scale;
         b.color = c;
         b.box = rect;
-        b.align = static_cast<TextAlign>(static_cast<int>(t.alignment));
+        b.align = t.alignment;
         b.richText = t.richText;
         b.lineSpacing = t.lineSpacing;
         b.wrap = true;

@@ -187,7 +187,7 @@ void WorldRenderer::drawCamera(World& world, Camera& camera, int width, int heig
         block.richText = text->richText;
         block.lineSpacing = text->lineSpacing;
         int col = static_cast<int>(text->alignment);
-        block.align = static_cast<TextAlign>(col);
+        block.align = static_cast<TextAnchor>(col);  // the upper row: left, centre, right
         auto quads = layoutText(boldFace ? bold_ : regular_, bold_, block);
         if (quads.empty()) continue;
         float minX = quads[0].x0, maxX = quads[0].x1, minY = quads[0].y0, maxY = quads[0].y1;

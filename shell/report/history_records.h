@@ -26,11 +26,7 @@ struct HistoryData {
 
 // A history reply, and (empty) the body of the history request: {"data": {...}}.
 template <int Grade>
-struct HistoryReply {
-    HistoryData<Grade> data;
-
-    static void declare(engine::json::Fields<HistoryReply>& f) { f("data", &HistoryReply::data); }
-};
+using HistoryReply = DataEnvelope<HistoryData<Grade>>;
 
 }  // namespace shell
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/json/fields.h"
+#include "shell/server/generic_records.h"
 
 namespace shell {
 
@@ -24,11 +25,7 @@ struct ResultData {
 
 // The body of a result post: {"data": {...}}.
 template <int Grade>
-struct ResultPostData {
-    ResultData<Grade> data;
-
-    static void declare(engine::json::Fields<ResultPostData>& f) { f("data", &ResultPostData::data); }
-};
+using ResultPostData = DataEnvelope<ResultData<Grade>>;
 
 }  // namespace shell
 

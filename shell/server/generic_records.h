@@ -37,3 +37,15 @@ struct GenericData {
 };
 
 }  // namespace Class9
+
+namespace shell {
+
+// A record sent or read wrapped as {"data": {...}}: the result post and the result history.
+template <class T>
+struct DataEnvelope {
+    T data;
+
+    static void declare(engine::json::Fields<DataEnvelope>& f) { f("data", &DataEnvelope::data); }
+};
+
+}  // namespace shell
