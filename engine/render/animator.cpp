@@ -167,18 +167,22 @@ void Animator::startTransition(int to, float seconds, float offset) {
     transitionDuration_ = seconds;
 }
 
-void Animator::play(std::string_view state, int layer, float normalizedTime) {
+int Animator::stateToPlay(std::string_view state, int layer) {
     if (layer != 0 && layer != -1) {
         warnOnce("layer:" + std::to_string(layer), "layer " + std::to_string(layer) + " does not exist");
-        return;
+        return -1;
     }
     ensureBound();
     const AnimatorController* c = bound_.get();
     int s = c ? c->stateIndex(state) : -1;
-    if (s < 0) {
+    if (s < 0)
         warnOnce("state:" + std::string(state), "state '" + std::string(state) + "' could not be found");
-        return;
-    }
+    return s;
+}
+
+void Animator::play(std::string_view state, int layer, float normalizedTime) {
+    int s = stateToPlay(state, layer);
+    if (s < 0) return;
     if (keepsTime(normalizedTime) && s == current_) {
         next_ = -1;
         return;
@@ -187,17 +191,8 @@ void Animator::play(std::string_view state, int layer, float normalizedTime) {
 }
 
 void Animator::crossFade(std::string_view state, float seconds, int layer, float normalizedTime) {
-    if (layer != 0 && layer != -1) {
-        warnOnce("layer:" + std::to_string(layer), "layer " + std::to_string(layer) + " does not exist");
-        return;
-    }
-    ensureBound();
-    const AnimatorController* c = bound_.get();
-    int s = c ? c->stateIndex(state) : -1;
-    if (s < 0) {
-        warnOnce("state:" + std::string(state), "state '" + std::string(state) + "' could not be found");
-        return;
-    }
+    int s = stateToPlay(state, layer);
+    if (s < 0) return;
     if (keepsTime(normalizedTime) && s == current_ && next_ < 0) return;
     startTransition(s, seconds, keepsTime(normalizedTime) ? 0.f : normalizedTime);
 }

@@ -93,6 +93,8 @@ class Animator : public Behaviour {
     std::shared_ptr<const AnimatorController> wanted();
     // Binds to the wanted controller when it changed, starting over.
     void ensureBound();
+    // The state a play or cross-fade asks for, or -1 (warned once) for a missing layer or state.
+    int stateToPlay(std::string_view state, int layer);
 
     std::shared_ptr<const AnimatorController> resolved_;
     std::string resolvedPath_;

@@ -35,13 +35,9 @@ class ChapterLoaderFixture : public ShellFixture {
         // The chapters' back buttons lead to the home screen, so every shell component is known.
         registerShellComponents(engine::registry());
 
-        engine::GameObject& holder = world().createObject("Session");
-        session = holder.addComponent<userDetails>();
-        h().step();
-        ASSERT_NO_FATAL_FAILURE(logIn(*session, "asha9", "Asha@123"));
+        ASSERT_NO_FATAL_FAILURE(startLoggedInSession(session));
         session->selectedChapterId = kChapterId;
         session->selectedChapterName = "Motion";
-        server().clearRequests();
     }
 
     void openLoader() {

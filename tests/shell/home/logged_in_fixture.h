@@ -40,11 +40,7 @@ class LoggedInFixture : public ShellFixture {
         h().addScene("ChapterLoader",
                      R"({"scene": "ChapterLoader", "objects": [{"name": "LoaderStandIn"}]})");
 
-        engine::GameObject& holder = world().createObject("Session");
-        session = holder.addComponent<userDetails>();
-        h().step();
-        ASSERT_NO_FATAL_FAILURE(logIn(*session, "asha9", "Asha@123"));
-        server().clearRequests();
+        ASSERT_NO_FATAL_FAILURE(startLoggedInSession(session));
     }
 
     engine::GameObject& object(const std::string& name) {

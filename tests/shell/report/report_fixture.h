@@ -44,11 +44,7 @@ class ReportFixture : public ShellFixture {
         build.push_back(kMenu);
         build.push_back(kReport);
         world().scenes().setBuildList(build);
-        engine::GameObject& holder = world().createObject("Session");
-        session = holder.addComponent<userDetails>();
-        h().step();
-        ASSERT_NO_FATAL_FAILURE(logIn(*session, "asha9", "Asha@123"));
-        server().clearRequests();
+        ASSERT_NO_FATAL_FAILURE(startLoggedInSession(session));
     }
 
     void TearDown() override {

@@ -32,11 +32,7 @@ class PosterFixture : public ShellFixture {
         registerSessionComponents(engine::registry());
         registerResultsComponents(engine::registry());
         registerNavigationComponents(engine::registry());
-        engine::GameObject& holder = world().createObject("Session");
-        session = holder.addComponent<userDetails>();
-        h().step();
-        ASSERT_NO_FATAL_FAILURE(logIn(*session, "asha9", "Asha@123"));
-        server().clearRequests();
+        ASSERT_NO_FATAL_FAILURE(startLoggedInSession(session));
     }
 
     void TearDown() override {

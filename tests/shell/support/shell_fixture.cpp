@@ -125,3 +125,10 @@ void ShellFixture::logIn(userDetails& session, const std::string& user, const st
     ASSERT_EQ(session.GetUserDetail(reply), userDetails::Fill::Filled);
     ASSERT_FALSE(session.AccessToken.empty());
 }
+
+void ShellFixture::startLoggedInSession(userDetails*& session) {
+    session = world().createObject("Session").addComponent<userDetails>();
+    harness_->step();
+    ASSERT_NO_FATAL_FAILURE(logIn(*session, "asha9", "Asha@123"));
+    server_->clearRequests();
+}

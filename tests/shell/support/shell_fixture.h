@@ -45,6 +45,9 @@ class ShellFixture : public ::testing::Test {
     void tapOn(const engine::GameObject& element);
     // Fills `session` from a real login against the stand-in.
     void logIn(userDetails& session, const std::string& user, const std::string& password);
+    // A session record on an object of its own, filled by a real login of the grade 9 student
+    // "asha9"; the stand-in's recorded requests are cleared afterwards.
+    void startLoggedInSession(userDetails*& session);
 
     static std::string dataDir();
 

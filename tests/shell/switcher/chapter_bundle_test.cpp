@@ -28,11 +28,7 @@ class ChapterBundle : public SwitcherFixture {
         ShellFixture::SetUp();
         if (HasFatalFailure()) return;
         registerComponents();
-        engine::GameObject& holder = world().createObject("Session");
-        session = holder.addComponent<userDetails>();
-        h().step();
-        ASSERT_NO_FATAL_FAILURE(logIn(*session, "asha9", "Asha@123"));
-        server().clearRequests();
+        ASSERT_NO_FATAL_FAILURE(startLoggedInSession(session));
     }
 
     void openPackedChapter() {
