@@ -24,6 +24,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/bundle/bundle.h"
 #include "engine/scene/bundle/bundle_cipher.h"
+#include "engine/testing/temp_dir.h"
 #include "standin/server.h"
 #include "tools/orrery_bundle/pack.h"
 
@@ -38,25 +39,7 @@ constexpr double kDownloadSeconds = 60;
 // Few and fixed: each open moves 50 MB. Run names carry the count.
 constexpr int kIterations = 3;
 
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orrery-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
-        root_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path(const std::string& name) const { return (root_ / name).string(); }
-
-  private:
-    std::filesystem::path root_;
-};
+using engine::testing::TempDir;
 
 bundle_pack::Chapter makeChapter() {
     bundle_pack::Chapter chapter;

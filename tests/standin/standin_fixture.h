@@ -9,22 +9,12 @@
 #include <vector>
 
 #include "engine/net/http.h"
+#include "engine/testing/temp_dir.h"
 #include "standin/server.h"
 
 namespace standintest {
 
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path(const std::string& name = "") const { return (root_ / name).string(); }
-
-  private:
-    std::filesystem::path root_;
-};
+using TempDir = engine::testing::TempDir;
 
 void writeFile(const std::string& path, const std::string& text);
 std::string readFile(const std::string& path);

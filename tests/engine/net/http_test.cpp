@@ -232,10 +232,10 @@ TEST_F(HttpOverTls, AQueryValueWithAmpersandAndSpacesArrivesWhole) {
 TEST_F(HttpOverTls, CertificatesAreVerified) {
     nettest::TempDir dir;
     ASSERT_TRUE(
-        engine::net::makeSelfSignedCertificate(dir.file("other.pem"), dir.file("other.key"), "127.0.0.1"));
+        engine::net::makeSelfSignedCertificate(dir.path("other.pem"), dir.path("other.key"), "127.0.0.1"));
     Http noCa;
     Http otherCa;
-    ASSERT_TRUE(otherCa.addCaFile(dir.file("other.pem")));
+    ASSERT_TRUE(otherCa.addCaFile(dir.path("other.pem")));
     for (Http* client : {&noCa, &otherCa}) {
         auto r = client->get(server.url("/echo"));
         ASSERT_TRUE(stepUntil(h, [&] {
@@ -250,9 +250,9 @@ TEST_F(HttpOverTls, CertificatesAreVerified) {
 
 TEST_F(HttpOverTls, ACaFileWithoutCertificatesIsRefused) {
     nettest::TempDir dir;
-    EXPECT_FALSE(http.addCaFile(dir.file("missing.pem")));
-    ASSERT_TRUE(engine::net::makeSelfSignedCertificate(dir.file("c.pem"), dir.file("k.pem"), "localhost"));
-    EXPECT_FALSE(http.addCaFile(dir.file("k.pem")));  // a key, not a certificate
+    EXPECT_FALSE(http.addCaFile(dir.path("missing.pem")));
+    ASSERT_TRUE(engine::net::makeSelfSignedCertificate(dir.path("c.pem"), dir.path("k.pem"), "localhost"));
+    EXPECT_FALSE(http.addCaFile(dir.path("k.pem")));  // a key, not a certificate
     EXPECT_EQ(h.log().count(engine::LogLevel::Error), 2u);
 }
 

@@ -37,7 +37,7 @@ unsigned modeOf(const std::string& path) {
 
 TEST(SelfSignedCertificate, IsItsOwnAnchorForTheLoopbackNames) {
     nettest::TempDir dir;
-    std::string cert = dir.file("tls/cert.pem"), key = dir.file("tls/key.pem");
+    std::string cert = dir.path("tls/cert.pem"), key = dir.path("tls/key.pem");
     ASSERT_TRUE(engine::net::makeSelfSignedCertificate(cert, key, "orrery.test"));
 
     X509* x = readCert(cert);
@@ -70,10 +70,10 @@ TEST(SelfSignedCertificate, IsItsOwnAnchorForTheLoopbackNames) {
 
 TEST(SelfSignedCertificate, RewritesAnOpenKeyFileAsPrivate) {
     nettest::TempDir dir;
-    std::string key = dir.file("key.pem");
+    std::string key = dir.path("key.pem");
     { std::ofstream(key) << "old"; }
     ::chmod(key.c_str(), 0644);
-    ASSERT_TRUE(engine::net::makeSelfSignedCertificate(dir.file("cert.pem"), key, "127.0.0.1"));
+    ASSERT_TRUE(engine::net::makeSelfSignedCertificate(dir.path("cert.pem"), key, "127.0.0.1"));
     EXPECT_EQ(modeOf(key), 0600u);
     EVP_PKEY* k = readKey(key);
     EXPECT_NE(k, nullptr);
@@ -83,7 +83,7 @@ TEST(SelfSignedCertificate, RewritesAnOpenKeyFileAsPrivate) {
 TEST(SelfSignedCertificate, AnUnwritablePlaceFailsWithAnErrorLine) {
     engine::testing::Harness h;
     nettest::TempDir dir;
-    std::string blocker = dir.file("file");
+    std::string blocker = dir.path("file");
     { std::ofstream(blocker) << "x"; }
     // A folder cannot be made under a plain file.
     EXPECT_FALSE(engine::net::makeSelfSignedCertificate(blocker + "/c.pem", blocker + "/k.pem", "127.0.0.1"));

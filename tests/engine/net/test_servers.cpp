@@ -37,18 +37,7 @@ std::string makePng() {
 
 }  // namespace
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orrery-net-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-TlsServer::TlsServer() : cert_(dir_.file("cert.pem")), key_(dir_.file("key.pem")) {
+TlsServer::TlsServer() : cert_(dir_.path("cert.pem")), key_(dir_.path("key.pem")) {
     if (!engine::net::makeSelfSignedCertificate(cert_, key_, "127.0.0.1"))
         throw std::runtime_error("cannot make the test certificate");
     server_ = std::make_unique<httplib::SSLServer>(cert_.c_str(), key_.c_str());

@@ -9,24 +9,15 @@
 #include <thread>
 #include <vector>
 
+#include "engine/testing/temp_dir.h"
+
 namespace httplib {
 class SSLServer;
 }
 
 namespace nettest {
 
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
+using TempDir = engine::testing::TempDir;
 
 struct Seen {
     std::string method;
