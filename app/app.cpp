@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/register_all.h"
+#include "app/scene_option.h"
 #include "engine/ar/ar_driver.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
@@ -13,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
+#include "engine/render/animator_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_state.h"
 #include "engine/scene/bundle/bundles.h"
@@ -25,6 +27,7 @@
 #include "engine/window/sdl_audio.h"
 #include "engine/window/window.h"
 #include "engine/window/world_renderer.h"
+#include "shell/dev/dev_settings.h"
 #include "shell/server/server_settings.h"
 #include "standin/server.h"
 
@@ -124,6 +127,20 @@ bool App::start(std::string& error) {
     shellServers.bundleIv = settings_.bundleIv;
     setServerSettings(shellServers);
 
+    DevSettings dev;
+    dev.devServer = settings_.devServer;
+    dev.registerServer = settings_.devRegisterServer;
+    // The embedded stand-in answers the development login and registration too.
+    if (server_ && dev.devServer.empty()) dev.devServer = server_->baseUrl();
+    if (server_ && dev.registerServer.empty()) dev.registerServer = server_->baseUrl();
+    dev.newscoreUser = settings_.newscoreUser;
+    dev.newscoreHost = settings_.newscoreHost;
+    dev.newscorePassword = settings_.newscorePassword;
+    dev.streamingAssets = settings_.streamingAssetsFolder.empty()
+                              ? (fs::path(settings_.contentFolder) / "streaming").string()
+                              : settings_.streamingAssetsFolder;
+    setDevSettings(std::move(dev));
+
     world_ = std::make_unique<engine::World>();
     world_->makeCurrent();
     registerAllComponents(engine::registry());
@@ -131,6 +148,7 @@ bool App::start(std::string& error) {
     engine::RenderState::of(*world_);
     engine::Ui::of(*world_);
     engine::Bundles::of(*world_);
+    engine::AnimatorController::readFromAssets(*world_);
     http_ = std::make_unique<engine::net::Http>(*world_);
     if (!settings_.caFile.empty() && !http_->addCaFile(settings_.caFile)) {
         error = "cannot use the CA file " + settings_.caFile;
@@ -139,8 +157,9 @@ bool App::start(std::string& error) {
     engine::ArDriver::setFoundAtStart(settings_.arFoundAtStart);
 
     auto content = std::make_shared<engine::ContentFolder>(settings_.contentFolder);
-    if (!content->loadBuildList() || content->buildList().empty()) {
-        error = "no entry scene: the build list in " + settings_.contentFolder + " is missing or empty";
+    if (!content->loadBuildList(settings_.buildList) || content->buildList().empty()) {
+        error = "no entry scene: the build list " + settings_.buildList + " in " + settings_.contentFolder +
+                " is missing or empty";
         return false;
     }
     std::vector<std::string> names;
@@ -168,7 +187,6 @@ bool App::start(std::string& error) {
             return false;
         }
         renderer_ = std::make_unique<engine::WorldRenderer>();
-        renderer_->contentRoot = settings_.contentFolder;
         if (!renderer_->init(settings_.fontPath, settings_.boldFontPath, werr)) {
             error = werr;
             return false;
@@ -191,8 +209,14 @@ bool App::start(std::string& error) {
         script_ = std::make_unique<Script>();
         if (!script_->load(settings_.scriptFile, error)) return false;
     }
-    if (!world_->scenes().loadSceneNow(names.front())) {
-        error = "the entry scene \"" + names.front() + "\" did not load";
+    std::string entry = names.front();
+    if (!settings_.sceneName.empty()) {
+        if (!prepareSceneOption(*world_, settings_, error)) return false;
+        entry = settings_.sceneName;
+        engine::log::info("Opening the scene \"" + entry + "\" with no login");
+    }
+    if (!world_->scenes().loadSceneNow(entry)) {
+        error = "the entry scene \"" + entry + "\" did not load";
         return false;
     }
     lastTicks_ = SDL_GetTicks();

@@ -1,10 +1,13 @@
 #include "app/register_all.h"
 
+#include "construction/register_construction.h"
 #include "engine/ar/register_ar.h"
 #include "engine/audio/register_audio.h"
+#include "engine/input/register_input.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
 #include "engine/ui/register_ui.h"
+#include "kit/register_kit.h"
 #include "shell/register_shell.h"
 
 namespace orrery {
@@ -13,9 +16,12 @@ void registerAllComponents(engine::Registry& registry) {
     engine::registerRenderComponents(registry);
     engine::registerPhysicsComponents(registry);
     engine::registerUiComponents(registry);
+    engine::registerInputComponents(registry);
     engine::registerAudioComponents(registry);
     engine::registerArComponents(registry);
     registerShellComponents(registry);
+    registerKitComponents(registry);
+    registerConstructionComponents(registry);
 }
 
 }  // namespace orrery

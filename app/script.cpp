@@ -1,11 +1,15 @@
 #include "app/script.h"
 
+#include "app/text_lookup.h"
+
 #include <chrono>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/key_code.h"
+#include "engine/math/format.h"
 #include "engine/scene/scene_source.h"
 
 namespace orrery {
@@ -14,18 +18,35 @@ using engine::Vector2;
 using Json = nlohmann::json;
 
 namespace {
+bool isPoint(const Json& j) {
+    return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number();
+}
+
 bool readPoint(const Json& j, Script::Step& s, std::string& error) {
     if (j.is_string()) {
         s.name = j.get<std::string>();
         return true;
     }
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
+    if (isPoint(j)) {
         s.hasPoint = true;
         s.point = Vector2(j[0].get<float>(), j[1].get<float>());
         return true;
     }
     error = "expected [x, y] or an object name, got " + j.dump();
     return false;
+}
+
+bool isDistance(const Json& record, const char* key) {
+    if (!record.contains(key) || !record[key].is_number()) return false;
+    float d = record[key].get<float>();
+    return std::isfinite(d) && d >= 0.f;
+}
+
+// Steps that span frames take 10 unless told, and at least 1.
+int frameCount(const Json& record) {
+    return record.is_object() && record.contains("frames") && record["frames"].is_number_integer()
+               ? std::max(1, record["frames"].get<int>())
+               : 10;
 }
 }  // namespace
 
@@ -66,21 +87,35 @@ bool Script::parse(const std::string& text, std::string& error) {
         } else if (s.kind == "waitSeconds") {
             ok = v.is_number() && v.get<float>() >= 0.f;
             if (ok) s.seconds = v.get<float>();
-        } else if (s.kind == "waitFor") {
+        } else if (s.kind == "waitFor" || s.kind == "waitForText") {
             ok = v.is_string();
-            if (ok) s.name = v.get<std::string>();
+            if (ok) (s.kind == "waitFor" ? s.name : s.text) = v.get<std::string>();
             s.seconds = e.contains("timeout") && e["timeout"].is_number() ? e["timeout"].get<float>() : 10.f;
         } else if (s.kind == "tap" || s.kind == "click") {
             ok = readPoint(v, s, error);
+        } else if (s.kind == "tapText") {
+            ok = v.is_string();
+            if (ok) s.text = v.get<std::string>();
+        } else if (s.kind == "hold") {
+            ok = v.is_object() && v.contains("at") && readPoint(v["at"], s, error);
+            s.frames = frameCount(v);
+        } else if (s.kind == "pinch") {
+            ok = v.is_object() && v.contains("at") && isPoint(v["at"]) && isDistance(v, "from") &&
+                 isDistance(v, "to");
+            if (ok) {
+                s.hasPoint = true;
+                s.point = Vector2(v["at"][0].get<float>(), v["at"][1].get<float>());
+                s.fromDistance = v["from"].get<float>();
+                s.toDistance = v["to"].get<float>();
+            }
+            s.frames = frameCount(v);
         } else if (s.kind == "drag") {
             ok = v.is_object() && v.contains("from") && v.contains("to") && readPoint(v["from"], s, error);
             if (ok) {
                 const Json& to = v["to"];
-                ok = to.is_array() && to.size() == 2 && to[0].is_number() && to[1].is_number();
+                ok = isPoint(to);
                 if (ok) s.to = Vector2(to[0].get<float>(), to[1].get<float>());
-                s.frames = v.contains("frames") && v["frames"].is_number_integer()
-                               ? std::max(1, v["frames"].get<int>())
-                               : 10;
+                s.frames = frameCount(v);
             }
         } else if (s.kind == "type" || s.kind == "key" || s.kind == "ar" || s.kind == "screenshot") {
             ok = v.is_string();
@@ -124,7 +159,24 @@ void Script::fail(const std::string& why) {
     index_ = steps_.size();
 }
 
-bool Script::point(const engine::World&, const Host& host, const Step& step, Vector2& out) {
+double Script::wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool Script::point(engine::World& world, const Host& host, const Step& step, Vector2& out) {
+    if (step.kind == "tapText") {
+        auto tap = findTextToTap(world, step.text);
+        if (!tap) {
+            fail("no active UI text reads \"" + step.text + "\" to tap");
+            return false;
+        }
+        if (!tap->onScreen) {
+            fail("the text \"" + step.text + "\" is not on screen to tap");
+            return false;
+        }
+        out = tap->point;
+        return true;
+    }
     if (step.hasPoint) {
         out = step.point;
         return true;
@@ -155,38 +207,72 @@ void Script::beforeFrame(engine::World& world, const Host& host) {
             if (stepStart_ < 0) stepStart_ = world.time().unscaledTime;
             if (world.time().unscaledTime - stepStart_ < s.seconds - 1e-6) return;
             next();
-        } else if (s.kind == "waitFor") {
+        } else if (s.kind == "waitFor" || s.kind == "waitForText") {
             // Wall time: what is waited for may be a server's answer, and headless frames fly.
-            double now =
-                std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            double now = wallSeconds();
             if (stepStart_ < 0) stepStart_ = now;
-            if (world.find(s.name)) {
+            bool there = s.kind == "waitFor" ? world.find(s.name) != nullptr : isTextShown(world, s.text);
+            if (there) {
                 next();
                 continue;
             }
             if (now - stepStart_ > s.seconds) {
-                fail("'" + s.name + "' did not appear within " + std::to_string(s.seconds) + " s");
+                if (s.kind == "waitFor")
+                    fail("'" + s.name + "' did not appear within " + std::to_string(s.seconds) + " s");
+                else
+                    fail("no active text read \"" + s.text + "\" within " + engine::formatGeneral(s.seconds) +
+                         " s");
                 return;
             }
             return;
-        } else if (s.kind == "tap" || s.kind == "click") {
+        } else if (s.kind == "tap" || s.kind == "click" || s.kind == "tapText") {
             Vector2 p;
             if (stepFrame_ == 0) {
                 if (!point(world, host, s, p)) return;
                 dragFrom_ = p;
                 input.mouseMove(p);
-                if (s.kind == "tap")
-                    input.touchBegin(0, p);
-                else
+                if (s.kind == "click")
                     input.mouseButton(0, true);
+                else
+                    input.touchBegin(0, p);
                 ++stepFrame_;
                 return;
             }
-            if (s.kind == "tap")
-                input.touchEnd(0, dragFrom_);
-            else
+            if (s.kind == "click")
                 input.mouseButton(0, false);
+            else
+                input.touchEnd(0, dragFrom_);
             next();
+            return;
+        } else if (s.kind == "hold") {
+            if (stepFrame_ == 0) {
+                Vector2 p;
+                if (!point(world, host, s, p)) return;
+                dragFrom_ = p;
+                input.mouseMove(p);
+                input.touchBegin(0, p);
+            }
+            if (stepFrame_++ < s.frames) return;
+            input.touchEnd(0, dragFrom_);
+            next();
+            return;
+        } else if (s.kind == "pinch") {
+            // Fingers 0 and 1 on a horizontal line through the point, drawn apart or together.
+            float t = std::min(1.f, static_cast<float>(stepFrame_) / static_cast<float>(s.frames));
+            Vector2 half((s.fromDistance + (s.toDistance - s.fromDistance) * t) * 0.5f, 0.f);
+            if (stepFrame_ == 0) {
+                input.touchBegin(0, s.point - half);
+                input.touchBegin(1, s.point + half);
+            } else if (stepFrame_ <= s.frames) {
+                input.touchMove(0, s.point - half);
+                input.touchMove(1, s.point + half);
+            } else {
+                input.touchEnd(0, s.point - half);
+                input.touchEnd(1, s.point + half);
+                next();
+                return;
+            }
+            ++stepFrame_;
             return;
         } else if (s.kind == "drag") {
             if (stepFrame_ == 0) {

@@ -18,9 +18,13 @@ namespace orrery {
 //   {"wait": N}                  N frames
 //   {"waitSeconds": S}           S seconds of frames
 //   {"waitFor": "Name", "timeout": S}   until an active object of that name exists (S of wall time)
+//   {"waitForText": "Text", "timeout": S}   until some active text reads that (S of wall time)
 //   {"tap": [x, y] | "Name"}     touch down and up (pixels from the bottom left, or an object's centre)
+//   {"tapText": "Text"}          a tap on the topmost UI element whose text, or a child's, reads that
+//   {"hold": {"at": [x, y] | "Name", "frames": N}}   a touch held still for N frames
 //   {"click": [x, y] | "Name"}   mouse button 0 down and up
 //   {"drag": {"from": [x, y] | "Name", "to": [x, y], "frames": N}}
+//   {"pinch": {"at": [x, y], "from": d0, "to": d1, "frames": N}}   two fingers mirrored about a point
 //   {"type": "text"}             text input
 //   {"key": "Escape"}            a key press
 //   {"ar": "found" | "lost" | "toggle"}
@@ -37,6 +41,7 @@ class Script {
         bool hasPoint = false;
         engine::Vector2 point;
         engine::Vector2 to;
+        float fromDistance = 0.f, toDistance = 0.f;
         int width = 0, height = 0;
     };
 
@@ -58,8 +63,9 @@ class Script {
     void beforeFrame(engine::World& world, const Host& host);
 
   private:
-    bool point(const engine::World& world, const Host& host, const Step& step, engine::Vector2& out);
+    bool point(engine::World& world, const Host& host, const Step& step, engine::Vector2& out);
     void fail(const std::string& why);
+    static double wallSeconds();
 
     std::vector<Step> steps_;
     size_t index_ = 0;

@@ -26,6 +26,13 @@ const TextSetting kTexts[] = {
     {"caFile", &Settings::caFile, "ORRERY_CA_FILE", "--ca-file"},
     {"dataFolder", &Settings::dataFolder, "ORRERY_DATA", "--data"},
     {"contentFolder", &Settings::contentFolder, "ORRERY_CONTENT", "--content"},
+    {"buildList", &Settings::buildList, "ORRERY_BUILD_LIST", "--build-list"},
+    {"devServer", &Settings::devServer, "ORRERY_DEV_SERVER", "--dev-server"},
+    {"devRegisterServer", &Settings::devRegisterServer, "ORRERY_DEV_REGISTER", "--dev-register"},
+    {"newscoreUser", &Settings::newscoreUser, "ORRERY_NEWSCORE_USER", "--newscore-user"},
+    {"newscoreHost", &Settings::newscoreHost, "ORRERY_NEWSCORE_HOST", "--newscore-host"},
+    {"newscorePassword", &Settings::newscorePassword, "ORRERY_NEWSCORE_PASSWORD", "--newscore-password"},
+    {"streamingAssetsFolder", &Settings::streamingAssetsFolder, "ORRERY_STREAMING_ASSETS", "--streaming-assets"},
     {"bundlesFolder", &Settings::bundlesFolder, "ORRERY_BUNDLES", "--bundles"},
     {"seedFolder", &Settings::seedFolder, "ORRERY_SEED", "--seed"},
     {"fontPath", &Settings::fontPath, "ORRERY_FONT", "--font"},
@@ -122,6 +129,10 @@ bool parseOptions(const std::vector<std::string>& args, Settings& s, bool& help,
             if (!value(s.screenshotFile)) return false;
         } else if (a == "--log") {
             if (!value(s.logFile)) return false;
+        } else if (a == "--scene") {
+            if (!value(s.sceneName)) return false;
+        } else if (a == "--chapter") {
+            if (!value(s.chapterFolder)) return false;
         } else if (a == "--ar-found") {
             s.arFoundAtStart = true;
         } else if (a == "--settings") {
@@ -131,6 +142,10 @@ bool parseOptions(const std::vector<std::string>& args, Settings& s, bool& help,
             error = "unknown option " + a;
             return false;
         }
+    }
+    if (!s.chapterFolder.empty() && s.sceneName.empty()) {
+        error = "option --chapter needs --scene NAME";
+        return false;
     }
     return true;
 }
@@ -147,8 +162,16 @@ std::string usageText() {
            "  --login-server URL --results-server URL --ip-lookup URL\n"
            "                        use real servers instead of the embedded stand-in\n"
            "  --app-key B64 --bundle-iv B64 --ca-file FILE --data DIR --content DIR --bundles DIR\n"
+           "  --build-list FILE     the content folder's scene list (default build.json, grade 9;\n"
+           "                        build-class6.json, -class7.json, -class8.json, build-dev.json)\n"
+           "  --dev-server URL --dev-register URL --streaming-assets DIR\n"
+           "  --newscore-user U --newscore-host H --newscore-password P\n"
+           "                        development components only (build-dev.json)\n"
            "  --seed DIR            seed data of the embedded stand-in (default: content/server)\n"
-           "  --ar-found            image targets count as found from the start\n";
+           "  --ar-found            image targets count as found from the start\n"
+           "  --scene NAME [--chapter FOLDER]\n"
+           "                        open a scene of the content folder, or of a chapter folder,\n"
+           "                        with no login (results are not posted)\n";
 }
 
 }  // namespace orrery

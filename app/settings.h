@@ -21,7 +21,20 @@ struct Settings {
     std::string caFile;
     std::string dataFolder;
     std::string contentFolder = "content";
+    // The scene build list: a file of the content folder (the grade 9 road unless another grade's
+    // list is named).
+    std::string buildList = "build.json";
     std::string bundlesFolder;
+    // Development components only: the test logins' server and the test registration endpoint
+    // (base addresses; the embedded stand-in's own when empty and it runs), the test registration's
+    // three values (no defaults), and the streaming-assets folder (the content folder's streaming/
+    // when empty).
+    std::string devServer;
+    std::string devRegisterServer;
+    std::string newscoreUser;
+    std::string newscoreHost;
+    std::string newscorePassword;
+    std::string streamingAssetsFolder;
     // The embedded stand-in's seed data; content/server/ when empty.
     std::string seedFolder;
     int screenWidth = 1280;
@@ -36,6 +49,10 @@ struct Settings {
     std::string screenshotFile;
     std::string logFile;
     bool arFoundAtStart = false;
+    // Opens this scene first, with no login: of the content folder, or of the chapter folder
+    // (content/chapters/classN/<key>/) when one is given.
+    std::string sceneName;
+    std::string chapterFolder;
 
     bool embeddedServer() const { return loginServer.empty(); }
 };
@@ -43,7 +60,9 @@ struct Settings {
 // Reads a settings file; false with `error` set when it cannot be read or holds bad values.
 bool loadSettingsFile(const std::string& path, Settings& settings, std::string& error);
 // ORRERY_LOGIN_SERVER, ORRERY_RESULTS_SERVER, ORRERY_IP_LOOKUP, ORRERY_APP_KEY, ORRERY_BUNDLE_IV,
-// ORRERY_CA_FILE, ORRERY_DATA, ORRERY_CONTENT.
+// ORRERY_CA_FILE, ORRERY_DATA, ORRERY_CONTENT, ORRERY_BUILD_LIST, ORRERY_DEV_SERVER,
+// ORRERY_DEV_REGISTER, ORRERY_NEWSCORE_USER, ORRERY_NEWSCORE_HOST, ORRERY_NEWSCORE_PASSWORD,
+// ORRERY_STREAMING_ASSETS.
 void applyEnvironment(Settings& settings);
 // Returns false with `error` for an unknown option or a missing value; `help` is set by --help.
 bool parseOptions(const std::vector<std::string>& args, Settings& settings, bool& help, std::string& error);

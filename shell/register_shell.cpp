@@ -2,10 +2,13 @@
 
 #include "shell/bundle/register_bundle.h"
 #include "shell/chapters/register_chapters.h"
+#include "shell/dev/register_dev.h"
+#include "shell/grade_menus/register_grade_menus.h"
 #include "shell/home/register_home.h"
 #include "shell/loading/register_loading.h"
 #include "shell/login/register_login.h"
 #include "shell/navigation/register_navigation.h"
+#include "shell/parent_login/register_parent_login.h"
 #include "shell/report/register_report.h"
 #include "shell/results/register_results.h"
 #include "shell/session/register_session.h"
@@ -22,4 +25,7 @@ void registerShellComponents(engine::Registry& registry) {
     registerNavigationComponents(registry);
     registerSwitcherComponents(registry);
     registerReportComponents(registry);
+    registerParentLoginComponents(registry);
+    registerGradeMenuComponents(registry);
+    registerDevComponents(registry);
 }

@@ -54,8 +54,7 @@ Reply Service::login(const Call& call) {
     if (deviceId.empty()) deviceId = queryText(call.query, "deviceId");
 
     auto account = store_.accountByUsername(username);
-    if (!account || account->role != "student" ||
-        !engine::crypto::verifyPassword(password, account->passwordHash))
+    if (!passwordMatches(password, account ? &account->passwordHash : nullptr) || account->role != "student")
         return jsonReply(
             Json{{"status", 0}, {"data", Json::object()}, {"msg", "Invalid username or password"}});
 

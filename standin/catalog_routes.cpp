@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/crypto/base64.h"
 #include "engine/crypto/random_bytes.h"
@@ -33,6 +34,15 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 bool safeFileName(const std::string& name) {
     return !name.empty() && name[0] != '.' && name.find('/') == std::string::npos &&
            name.find('\\') == std::string::npos;
+}
+
+// What orrery-bundle names a bundle file. The folder also holds each chapter's record with its
+// key, which only the authorised bundle-record route may give out.
+constexpr std::string_view kBundleSuffix = ".bundle";
+
+bool isBundleFile(const std::string& name) {
+    return safeFileName(name) && name.size() > kBundleSuffix.size() &&
+           std::string_view(name).substr(name.size() - kBundleSuffix.size()) == kBundleSuffix;
 }
 
 std::string otherKeyLike(const std::string& keyBase64) {
@@ -103,7 +113,7 @@ Reply Service::bundleRecord(const Call& call) {
 Reply Service::bundleBytes(const Call& call) {
     const std::string& file = call.match.bundleFile;
     std::optional<std::string> bytes;
-    if (safeFileName(file) && !settings_.bundlesDir.empty())
+    if (isBundleFile(file) && !settings_.bundlesDir.empty())
         bytes = readFile(std::filesystem::path(settings_.bundlesDir) / file);
     if (!bytes) return Reply{404, "no such bundle", "text/plain"};
     if (call.truncateBundle) {

@@ -1,6 +1,8 @@
 #include "standin/replies.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace standin {
 
@@ -34,8 +36,17 @@ std::int64_t numberOf(const nlohmann::json& object, const char* key) {
     if (!object.is_object()) return 0;
     auto it = object.find(key);
     if (it == object.end()) return 0;
+    if (it->is_number_unsigned())
+        return it->get<std::uint64_t>() <=
+                       static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                   ? it->get<std::int64_t>()
+                   : 0;
     if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (it->is_number_float()) return static_cast<std::int64_t>(it->get<double>());
+    if (it->is_number_float()) {
+        // Out of range (or NaN) the cast would be undefined.
+        const double v = it->get<double>();
+        return v >= -0x1p63 && v < 0x1p63 ? static_cast<std::int64_t>(v) : 0;
+    }
     return 0;
 }
 

@@ -19,6 +19,7 @@ Reply message(int status, const std::string& text);
 nlohmann::json parseBody(const std::string& body);
 // A member read as text or as a number written in decimal; empty when absent or of another kind.
 std::string textOf(const nlohmann::json& object, const char* key);
+// A whole number (a fraction cut off); 0 when absent, of another kind or beyond 64 bits.
 std::int64_t numberOf(const nlohmann::json& object, const char* key);
 // A query value as a whole number; 0 when it is absent or not one.
 std::int64_t queryNumber(const KeyValues& query, const char* key);

@@ -1,5 +1,10 @@
 // The results host: parent and PIN login, result posts and history; and the development
 // registration endpoint.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include "engine/crypto/hash.h"
 #include "standin/replies.h"
 #include "standin/service.h"
@@ -46,6 +51,37 @@ Json rejectedPin() {
                 {"msg", "Invalid PIN"}};
 }
 
+// A game's time is refused beyond a day, as it is below zero.
+constexpr std::int64_t kMaxTimeTaken = 24 * 3600;
+
+// The posted time in seconds; nothing when it is a number outside [0, kMaxTimeTaken]. A missing
+// or non-number time counts as 0, as any other number field of the post does.
+std::optional<std::int64_t> timeTakenOf(const nlohmann::json& d) {
+    auto it = d.find("timeTaken");
+    if (it == d.end() || !it->is_number()) return 0;
+    if (it->is_number_unsigned()) {
+        const auto v = it->get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(kMaxTimeTaken)) return std::nullopt;
+        return static_cast<std::int64_t>(v);
+    }
+    if (it->is_number_integer()) {
+        const auto v = it->get<std::int64_t>();
+        if (v < 0 || v > kMaxTimeTaken) return std::nullopt;
+        return v;
+    }
+    const double v = it->get<double>();
+    // Written so that NaN fails too.
+    if (!(v >= 0.0 && v <= static_cast<double>(kMaxTimeTaken))) return std::nullopt;
+    return static_cast<std::int64_t>(v);
+}
+
+std::int64_t wholeMinutes(double seconds) {
+    const double minutes = std::trunc(seconds / 60.0);
+    if (minutes >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
+    if (minutes < -0x1p63) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(minutes);
+}
+
 Json gameOf(const GameResult& g) {
     return Json{{"gameId", g.gameId},
                 {"status", g.won},
@@ -72,8 +108,7 @@ Reply Service::parentLogin(const Call& call) {
     }
 
     auto parent = store_.accountByUsername(username);
-    if (!parent || parent->role != "parent" ||
-        !engine::crypto::verifyPassword(password, parent->passwordHash))
+    if (!passwordMatches(password, parent ? &parent->passwordHash : nullptr) || parent->role != "parent")
         return jsonReply(Json{
             {"status", 0},
             {"data",
@@ -90,7 +125,8 @@ Reply Service::parentLogin(const Call& call) {
 }
 
 Reply Service::resultPost(const Call& call) {
-    if (!tokenValid(call)) return jsonReply(sessionEnded(), 401);
+    auto owner = tokenOwnerOf(call);
+    if (!owner) return jsonReply(sessionEnded(), 401);
     nlohmann::json body = parseBody(call.body);
     if (!body.is_object() || !body.contains("data") || !body["data"].is_object())
         return jsonReply(Json{{"status", 0}, {"error", "Expected {\"data\": {...}}"}}, 400);
@@ -99,9 +135,17 @@ Reply Service::resultPost(const Call& call) {
     r.gameId = textOf(d, "gameId");
     r.won = d.contains("status") && d["status"].is_boolean() ? d["status"].get<bool>()
                                                              : numberOf(d, "status") != 0;
-    r.timeTaken = numberOf(d, "timeTaken");
     r.chapterName = textOf(d, "chapterName");
     r.studentId = numberOf(d, "studentId");
+    // Another student's history is answered as a stranger's token would be.
+    if (!mayPostFor(*owner, r.studentId)) return jsonReply(sessionEnded(), 401);
+    auto seconds = timeTakenOf(d);
+    if (!seconds)
+        return jsonReply(
+            Json{{"status", 0},
+                 {"data", Json::object()},
+                 {"msg", "timeTaken must be 0 to " + std::to_string(kMaxTimeTaken) + " seconds"}});
+    r.timeTaken = *seconds;
     std::int64_t id = store_.addResult(call.match.resultsPath, r, currentTime());
     return jsonReply(Json{{"status", 1}, {"data", Json{{"id", id}}}, {"msg", "Result saved"}});
 }
@@ -110,11 +154,14 @@ Reply Service::history(const Call& call) {
     if (!tokenValid(call)) return jsonReply(sessionEnded(), 401);
     const auto games = store_.results(call.match.resultsPath, queryNumber(call.query, "student_id"),
                                       queryText(call.query, "chapter_name"));
-    std::int64_t wins = 0, seconds = 0;
+    std::int64_t wins = 0;
+    // Rows kept by older runs may hold any 64-bit time: a double sum cannot overflow, and it is
+    // exact for every total that in-range times can reach.
+    double seconds = 0;
     Json list = Json::array();
     for (const GameResult& g : games) {
         wins += g.won ? 1 : 0;
-        seconds += g.timeTaken;
+        seconds += static_cast<double>(g.timeTaken);
         list.push_back(gameOf(g));
     }
     const auto played = static_cast<std::int64_t>(games.size());
@@ -122,7 +169,7 @@ Reply Service::history(const Call& call) {
               {"totalLoss", played - wins},
               {"totalPlayed", played},
               {"games", list},
-              {"totalTimeTakenInMinute", seconds / 60}};
+              {"totalTimeTakenInMinute", wholeMinutes(seconds)}};
     return jsonReply(Json{{"status", 1}, {"data", data}, {"msg", ""}});
 }
 

@@ -38,6 +38,7 @@ constexpr std::array kRoutes{
 };
 
 constexpr std::string_view kBundlePrefix = "/bundles/";
+constexpr std::string_view kPicturePrefix = "/pictures/";
 
 }  // namespace
 
@@ -69,6 +70,8 @@ std::string_view routeName(Route route) {
             return "chapter bundle record";
         case Route::BundleBytes:
             return "chapter bundle";
+        case Route::Picture:
+            return "picture";
         case Route::ParentLogin:
             return "parent and PIN login";
         case Route::ResultPost:
@@ -89,10 +92,13 @@ std::string_view routeName(Route route) {
 
 RouteMatch matchRoute(std::string_view method, std::string_view path) {
     for (const Entry& e : kRoutes)
-        if (method == e.method && path == e.path) return RouteMatch{e.route, e.resultsPath, {}};
+        if (method == e.method && path == e.path) return RouteMatch{e.route, e.resultsPath, {}, {}};
     if (method == "GET" && path.size() > kBundlePrefix.size() &&
         path.substr(0, kBundlePrefix.size()) == kBundlePrefix)
-        return RouteMatch{Route::BundleBytes, {}, std::string(path.substr(kBundlePrefix.size()))};
+        return RouteMatch{Route::BundleBytes, {}, std::string(path.substr(kBundlePrefix.size())), {}};
+    if (method == "GET" && path.size() > kPicturePrefix.size() &&
+        path.substr(0, kPicturePrefix.size()) == kPicturePrefix)
+        return RouteMatch{Route::Picture, {}, {}, std::string(path.substr(kPicturePrefix.size()))};
     return RouteMatch{};
 }
 

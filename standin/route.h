@@ -22,6 +22,8 @@ enum class Route {
     BundleRecord,
     // bundle host
     BundleBytes,
+    // pictures of the lists, by their "imgPath"
+    Picture,
     // results host
     ParentLogin,
     ResultPost,
@@ -41,6 +43,7 @@ struct RouteMatch {
     Route route = Route::Unknown;
     std::string resultsPath;  // "game" or "api": which of the two result paths was used
     std::string bundleFile;   // the file name after "/bundles/"
+    std::string pictureFile;  // the file name after "/pictures/"
 };
 
 // `path` is the decoded path without its query.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "standin/seed.h"
 #include "standin/service.h"
 #include "standin/store.h"
+#include "standin/worker_pool.h"
 
 #ifndef STANDIN_DEFAULT_APP_KEY
 #error "the build defines STANDIN_DEFAULT_APP_KEY"
@@ -31,7 +33,9 @@ const char* defaultAppKey() {
 namespace {
 
 constexpr const char* kProbeHeader = "X-Standin-Probe";
-constexpr int kWorkerThreads = 24;
+// Enough for every client of a busy test run to hold a connection open at once.
+constexpr size_t kMaxWorkerThreads = 512;
+constexpr int kListenBacklog = 1024;
 
 // cpp-httplib 0.11 reads no body for GET, but the app's history request carries one. The header
 // lines are read byte by byte, so the body is still waiting in the TLS stream: read it here, which
@@ -266,12 +270,20 @@ bool Server::start() {
         m.store.close();
         return false;
     }
-    http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    http->new_task_queue = [] { return new WorkerPool(kMaxWorkerThreads); };
     // Idle kept-alive connections otherwise delay stop() by their whole time-out.
     http->set_keep_alive_timeout(1);
     // Replies go out as header and body writes; without this each waits for a delayed ACK.
     http->set_tcp_nodelay(true);
     auto handler = [&m](const httplib::Request& req, httplib::Response& res) { m.dispatch(req, res); };
+    // The library listens with a backlog of 5: a crowd connecting at once would wait on retried
+    // connects. Its listening socket is told a longer one once bound.
+    auto listening = std::make_shared<int>(-1);
+    http->set_socket_options([listening](int fd) {
+        int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        *listening = fd;
+    });
     http->Get(".*", handler);
     http->Post(".*", handler);
     http->Put(".*", handler);
@@ -280,6 +292,8 @@ bool Server::start() {
 
     m.port = m.options.port > 0 ? (http->bind_to_port(m.options.host, m.options.port) ? m.options.port : -1)
                                 : http->bind_to_any_port(m.options.host);
+    if (m.port > 0 && ::listen(*listening, kListenBacklog) != 0)
+        engine::log::warning("stand-in: the connection backlog stays short");
     if (m.port <= 0) {
         engine::log::error("stand-in: cannot listen on " + m.options.host + ":" +
                            std::to_string(m.options.port));
@@ -291,6 +305,7 @@ bool Server::start() {
     ServiceSettings settings;
     settings.appKey = m.options.appKey;
     settings.bundlesDir = m.options.bundlesDir;
+    if (!m.options.seedDir.empty()) settings.picturesDir = m.options.seedDir + "/pictures";
     settings.baseUrl = "https://" + m.options.host + ":" + std::to_string(m.port) + "/";
     settings.tokenLifetimeSeconds = m.options.tokenLifetimeSeconds;
     settings.otpLifetimeSeconds = m.options.otpLifetimeSeconds;

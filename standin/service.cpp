@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/crypto/hash.h"
@@ -23,6 +24,12 @@ std::string hex(const engine::crypto::Bytes& bytes) {
 }
 
 }  // namespace
+
+Service::Service(Store& store, ServiceSettings settings) : store_(store), settings_(std::move(settings)) {
+    engine::crypto::Bytes secret = engine::crypto::randomBytes(16);
+    dummyHash_ = hash(std::string(secret.begin(), secret.end()));
+    if (dummyHash_.empty()) throw std::runtime_error("no hash for unknown user names");
+}
 
 Reply Service::handle(const Call& call) {
     switch (call.match.route) {
@@ -53,6 +60,8 @@ Reply Service::handle(const Call& call) {
             return bundleRecord(call);
         case Route::BundleBytes:
             return bundleBytes(call);
+        case Route::Picture:
+            return picture(call);
         case Route::ParentLogin:
             return parentLogin(call);
         case Route::ResultPost:
@@ -102,8 +111,31 @@ std::string Service::issueOtp(const std::string& target, const std::string& purp
 }
 
 bool Service::tokenValid(const Call& call) {
+    return tokenOwnerOf(call).has_value();
+}
+
+std::optional<TokenOwner> Service::tokenOwnerOf(const Call& call) {
     const std::string* token = findHeader(call.headers, "Authorization");
-    return token && store_.tokenOwner(*token, currentTime()).has_value();
+    if (!token) return std::nullopt;
+    return store_.tokenOwner(*token, currentTime());
+}
+
+bool Service::mayPostFor(const TokenOwner& owner, std::int64_t studentId) {
+    if (owner.kind == "access") {
+        auto account = store_.accountById(owner.ownerId);
+        return account && account->role == "student" && account->studentId == studentId;
+    }
+    if (owner.kind == "results") {
+        auto pinChild = store_.childById(owner.ownerId);
+        auto child = store_.childById(studentId);
+        return pinChild && child && child->parentId == pinChild->parentId;
+    }
+    return false;
+}
+
+bool Service::passwordMatches(const std::string& password, const std::string* stored) const {
+    const bool matches = engine::crypto::verifyPassword(password, stored ? *stored : dummyHash_);
+    return stored && matches;
 }
 
 }  // namespace standin

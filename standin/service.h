@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,7 @@ struct Reply {
 struct ServiceSettings {
     std::string appKey;  // Base64, shared with the app
     std::string bundlesDir;
+    std::string picturesDir;  // the pictures named by the lists' "imgPath"
     std::string baseUrl;  // "https://127.0.0.1:PORT/"
     int tokenLifetimeSeconds = 86400;
     int otpLifetimeSeconds = 600;
@@ -42,7 +44,7 @@ struct ServiceSettings {
 // threads at once.
 class Service {
   public:
-    Service(Store& store, ServiceSettings settings) : store_(store), settings_(std::move(settings)) {}
+    Service(Store& store, ServiceSettings settings);
 
     Reply handle(const Call& call);
 
@@ -52,6 +54,12 @@ class Service {
     std::string issueToken(const std::string& kind, std::int64_t ownerId);
     std::string issueOtp(const std::string& target, const std::string& purpose);
     bool tokenValid(const Call& call);
+    std::optional<TokenOwner> tokenOwnerOf(const Call& call);
+    // The student of a student login, or any child of the parent of a PIN step.
+    bool mayPostFor(const TokenOwner& owner, std::int64_t studentId);
+    // Checks `password` against `stored`, or against a hash of nothing known when there is no
+    // account: an unknown name costs as long as a known one.
+    bool passwordMatches(const std::string& password, const std::string* stored) const;
 
     Reply login(const Call& call);
     Reply countryCodes();
@@ -66,6 +74,7 @@ class Service {
     Reply chapters(const Call& call);
     Reply bundleRecord(const Call& call);
     Reply bundleBytes(const Call& call);
+    Reply picture(const Call& call);
     Reply parentLogin(const Call& call);
     Reply resultPost(const Call& call);
     Reply history(const Call& call);
@@ -74,6 +83,7 @@ class Service {
 
     Store& store_;
     ServiceSettings settings_;
+    std::string dummyHash_;
 };
 
 }  // namespace standin

@@ -172,6 +172,14 @@ std::optional<Child> Store::childByCode(const std::string& code) {
     return readChild(s);
 }
 
+std::optional<Child> Store::childById(std::int64_t id) {
+    std::lock_guard lock(mutex_);
+    auto s = db_.prepare(std::string(kChildColumns) + "WHERE id = ?1");
+    s.bind(1, id);
+    if (!s.step()) return std::nullopt;
+    return readChild(s);
+}
+
 std::vector<Child> Store::childrenOf(std::int64_t parentId) {
     std::lock_guard lock(mutex_);
     auto s = db_.prepare(std::string(kChildColumns) + "WHERE parent_id = ?1 ORDER BY id");

@@ -110,6 +110,7 @@ class Store {
     std::int64_t nextStudentId();
 
     std::optional<Child> childByCode(const std::string& code);
+    std::optional<Child> childById(std::int64_t id);
     std::vector<Child> childrenOf(std::int64_t parentId);
     void addChild(const Child& child);
 

@@ -1,14 +1,19 @@
 // Opening a 50 MB chapter bundle the way the app does it: an HTTPS download from the stand-in on
-// loopback, decryption, the archive opened from memory and its scene read. It is set against
-// OpenSSL decrypting the same bytes with AES-128-CBC and nothing else, which is the floor of any
-// open. The parts are timed on their own too, so a missed goal shows where the time goes. Media is
-// random, so the archive stays as large as its files.
+// loopback, then the road from the last downloaded byte to the chapter's first frame (decryption,
+// the archive opened from memory, the scene loaded into a world and one frame run). That road is
+// set against OpenSSL decrypting the same bytes with AES-128-CBC and nothing else, which is the
+// floor of any open; the download is set against the command-line curl fetching the same file from
+// the same stand-in. The parts are timed on their own too, so a missed goal shows where the time
+// goes. Media is random, so the archive stays as large as its files.
 //
 // Time is the main thread's CPU time; the download loop polls without sleeping, so it matches the
-// wall time the learner waits (both columns are printed).
+// wall time the learner waits (both columns are printed). The two downloads compare wall time.
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,10 +25,13 @@
 #include <vector>
 
 #include "bench/common/ratio_reporter.h"
+#include "engine/core/world.h"
 #include "engine/crypto/crypto.h"
 #include "engine/net/http.h"
 #include "engine/scene/bundle/bundle.h"
 #include "engine/scene/bundle/bundle_cipher.h"
+#include "engine/scene/bundle/bundles.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/testing/temp_dir.h"
 #include "standin/server.h"
 #include "tools/orrery_bundle/pack.h"
@@ -47,6 +55,7 @@ bundle_pack::Chapter makeChapter() {
     chapter.manifest.scenes = {{kSceneName, "scenes/Bench.json"}};
     const std::string manifest = engine::manifestText(chapter.manifest);
     const std::string scene = R"({"scene": "Bench", "objects": [{"id": 1, "name": "Root"}]})";
+    // Media stays stored, as the packer leaves files that do not deflate.
     chapter.files.push_back({"manifest.json", Bytes(manifest.begin(), manifest.end())});
     for (size_t i = 0; i < kMediaFiles; ++i) {
         char name[32];
@@ -143,20 +152,79 @@ void setBytes(benchmark::State& state, const Stand& s) {
     state.counters["bundle_MB"] = static_cast<double>(s.encrypted.size()) / 1e6;
 }
 
-// The whole open, as the app does it.
+// The whole open, as the app does it: downloaded, decrypted where the download lies, opened and
+// its scene read.
 void BM_AppOpenBundle(benchmark::State& state) {
     Stand& s = theStand();
     std::string error;
     for (auto _ : state) {
         auto request = download(s, error);
-        auto zip =
-            request ? engine::decryptBundle(request->bytes(), s.keyBase64, s.ivBase64, error) : std::nullopt;
-        auto bundle = zip ? engine::Bundle::fromArchive(std::move(*zip), error) : nullptr;
+        std::vector<uint8_t> zip = request ? request->takeBytes() : std::vector<uint8_t>{};
+        bool plain = request && engine::decryptBundleInPlace(zip, s.keyBase64, s.ivBase64, error);
+        auto bundle = plain ? engine::Bundle::fromArchive(std::move(zip), error) : nullptr;
         if (!readScene(bundle, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
         benchmark::DoNotOptimize(bundle);
+    }
+    setBytes(state, s);
+}
+
+// From the last downloaded byte to the chapter's first frame: the bundle store of a world
+// decrypts and opens the bytes in its frame's input step, the scene is loaded from it and one
+// frame of it runs. The downloaded bytes are copied in untimed, as a download leaves them.
+void BM_AppDownloadedToFirstFrame(benchmark::State& state) {
+    Stand& s = theStand();
+    constexpr float kFrame = 1.f / 60.f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<uint8_t> downloaded = s.encrypted;
+        auto world = std::make_unique<engine::World>();
+        world->makeCurrent();
+        engine::Bundles& bundles = engine::Bundles::of(*world);
+        world->step(kFrame);
+        state.ResumeTiming();
+        auto op = bundles.loadFromMemoryAsync(std::move(downloaded), s.keyBase64, s.ivBase64);
+        world->step(kFrame);  // opened in this frame's input step
+        bool ok = op->isDone() && op->bundle && world->scenes().loadScene(kSceneName);
+        if (ok) world->step(kFrame);  // the switch happens at the end of this frame
+        if (ok) world->step(kFrame);  // the scene's first frame
+        ok = ok && world->scenes().activeSceneName() == kSceneName && world->find("Root");
+        state.PauseTiming();
+        if (!ok) {
+            state.SkipWithError(("the chapter did not open: " + op->error).c_str());
+            break;
+        }
+        world.reset();
+        state.ResumeTiming();
+    }
+    setBytes(state, s);
+}
+
+// The command-line curl fetching the same file from the same stand-in, into nothing: the floor of
+// the download. Skipped where there is no curl.
+void BM_CurlDownload(benchmark::State& state) {
+    Stand& s = theStand();
+    const char* curl = "/usr/bin/curl";
+    if (access(curl, X_OK) != 0) {
+        state.SkipWithError("no command-line curl here");
+        return;
+    }
+    const std::string ca = s.server->caFile();
+    std::vector<std::string> args = {curl,   "--silent",   "--show-error", "--fail", "--cacert",
+                                      ca,    "--output",   "/dev/null",    s.url};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto _ : state) {
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, curl, nullptr, nullptr, argv.data(), environ) != 0 ||
+            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("curl did not fetch the bundle");
+            break;
+        }
     }
     setBytes(state, s);
 }
@@ -211,12 +279,14 @@ void BM_PartDecryptBundle(benchmark::State& state) {
     Stand& s = theStand();
     std::string error;
     for (auto _ : state) {
-        auto zip = engine::decryptBundle(s.encrypted, s.keyBase64, s.ivBase64, error);
-        if (!zip) {
+        state.PauseTiming();
+        std::vector<uint8_t> bytes = s.encrypted;
+        state.ResumeTiming();
+        if (!engine::decryptBundleInPlace(bytes, s.keyBase64, s.ivBase64, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
-        benchmark::DoNotOptimize(zip);
+        benchmark::DoNotOptimize(bytes);
     }
     setBytes(state, s);
 }
@@ -244,19 +314,23 @@ void BM_PartOpenArchive(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AppOpenBundle)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppDownloadedToFirstFrame)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurlDownload)->Iterations(kIterations)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenSslDecrypt)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PartDownload)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartDownload)->Iterations(kIterations)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PartDecryptBundle)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartOpenArchive)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Printed as OpenSSL's time over ours: at least the goal when the open costs little beyond
-    // the decryption itself.
+    // Printed as the floor's time over ours: at least the goal when ours costs little beyond it.
     const std::string runs = "/iterations:" + std::to_string(kIterations);
-    int status = bench::runWithRatios(argc, argv,
-                                      {{"BM_OpenSslDecrypt" + runs, "BM_AppOpenBundle" + runs, 0.7, false}});
+    const std::string wall = runs + "/real_time";
+    int status = bench::runWithRatios(
+        argc, argv,
+        {{"BM_OpenSslDecrypt" + runs, "BM_AppDownloadedToFirstFrame" + runs, 0.5, false},
+         {"BM_CurlDownload" + wall, "BM_PartDownload" + wall, 0.9, false, {}, true}});
     stand.reset();
     return status;
 }

@@ -21,7 +21,25 @@ bool& foundAtStartFlag() {
     return on;
 }
 
+bool& cameraTrackingFlag() {
+    static bool on = false;
+    static bool registered = [] {
+        registerStaticReset([] { on = false; });
+        return true;
+    }();
+    (void)registered;
+    return on;
+}
+
 }  // namespace
+
+bool ArDriver::cameraTracking() {
+    return cameraTrackingFlag();
+}
+
+void ArDriver::setCameraTracking(bool on) {
+    cameraTrackingFlag() = on;
+}
 
 int ArDriver::setStatus(std::string_view targetName, TrackingStatus status) {
     return setStatus(targetName, status, defaultInfo(status));
@@ -49,7 +67,7 @@ bool ArDriver::toggleInView() {
         if (t->enabled()) inView.emplace_back(t);
     bool allFound = !inView.empty();
     for (auto& t : inView) allFound = allFound && isFound(t->status());
-    if (!trackingOn()) return allFound;
+    if (!trackingOn() || cameraTracking()) return allFound;
     TrackingStatus next = allFound ? TrackingStatus::NoPose : TrackingStatus::Tracked;
     for (auto& t : inView)
         if (t) t->setStatus(next);

@@ -32,6 +32,11 @@ class ArDriver {
 
     // False when the scene has an AR camera and it is switched off.
     static bool trackingOn();
+
+    // On while a camera tracker reports the statuses: the keyboard toggle, the found-at-start
+    // setting and scripted statuses then leave the targets alone.
+    static bool cameraTracking();
+    static void setCameraTracking(bool on);
 };
 
 }  // namespace engine

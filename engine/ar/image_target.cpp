@@ -12,6 +12,10 @@ const std::string& ImageTarget::trackableName() const {
     return targetName.empty() ? gameObject().name : targetName;
 }
 
+std::string ImageTarget::picturePath() const {
+    return picture.empty() ? "targets/" + trackableName() + ".png" : picture;
+}
+
 void ImageTarget::registerHandler(const EngineObject& owner, Handler handler) {
     std::erase_if(handlers_, [](const Entry& e) { return !e.life->alive; });
     for (auto& e : handlers_) {
@@ -64,11 +68,15 @@ void ImageTarget::start() {
 Step ImageTarget::reportFoundAtStart() {
     // One frame later, so handlers registered in start hooks hear it.
     co_await nextFrame();
-    if (status_ == TrackingStatus::NoPose && ArDriver::trackingOn()) setStatus(TrackingStatus::Tracked);
+    if (status_ == TrackingStatus::NoPose && ArDriver::trackingOn() && !ArDriver::cameraTracking())
+        setStatus(TrackingStatus::Tracked);
 }
 
 void ImageTarget::declare(TypeBuilder<ImageTarget>& t) {
     t.field("targetName", &ImageTarget::targetName);
+    t.field("picture", &ImageTarget::picture);
+    t.field("width", &ImageTarget::width);
+    t.field("sceneWidth", &ImageTarget::sceneWidth);
 }
 
 }  // namespace engine

@@ -22,6 +22,15 @@ class ImageTarget : public Behaviour {
 
     // Empty means the object's name.
     std::string targetName;
+    // The printed picture, a PNG of the chapter's bundle or the content folder; empty means
+    // "targets/<trackable name>.png".
+    std::string picture;
+    // How wide the print is, in metres; the tracker's distances follow from it.
+    float width = 0.2f;
+    // How many scene units the print's width stands for when its object is posed on the print.
+    float sceneWidth = 4.f;
+
+    std::string picturePath() const;
 
     const std::string& trackableName() const;
     TrackingStatus status() const { return status_; }

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "engine/audio/wav_header.h"
 #include "engine/core/statics.h"
+#include "engine/scene/assets.h"
 
 namespace engine {
 
@@ -45,6 +47,32 @@ std::shared_ptr<AudioClip> AudioClip::make(std::string clipName, float lengthSec
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::fromAsset(World& world, const std::string& path, std::string& error) {
+    error.clear();
+    AssetBytes asset = readAsset(world, path);
+    std::optional<WavHeader> header;
+    if (!asset.ok())
+        error = asset.error;
+    else if (!(header = readWavHeader(asset.bytes, error)))
+        error = "the clip \"" + path + "\" cannot be read: " + error;
+    if (!error.empty()) {
+        auto silent = make(stem(path), 0.f);
+        silent->path = path;
+        return silent;
+    }
+    auto& slot = clipsByPath()[path];
+    if (slot && slot->file == asset.bytes) return slot;
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = path;
+    clip->name = stem(path);
+    clip->length = header->seconds();
+    clip->channels = header->channels;
+    clip->frequency = header->frequency;
+    clip->file = std::move(asset.bytes);
+    slot = clip;
+    return clip;
+}
+
 bool FieldIO<std::shared_ptr<AudioClip>>::read(const Json& j, std::shared_ptr<AudioClip>& out,
                                                LoadContext& ctx) {
     if (j.is_null()) {
@@ -57,7 +85,11 @@ bool FieldIO<std::shared_ptr<AudioClip>>::read(const Json& j, std::shared_ptr<Au
             ctx.error("empty clip path");
             return false;
         }
-        out = AudioClip::fromPath(path);
+        World* world = assetWorld();
+        std::string error = world ? std::string() : "no world is running";
+        out = world ? AudioClip::fromAsset(*world, path, error) : AudioClip::make(stem(path), 0.f);
+        out->path = path;
+        if (!error.empty()) reportAssetError(ctx, "cannot load the clip: " + error);
         return true;
     }
     if (!j.is_object()) {

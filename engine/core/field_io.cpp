@@ -1,4 +1,5 @@
 #include "engine/core/registry.h"
+#include "engine/json/bounds.h"
 
 namespace engine {
 
@@ -23,6 +24,10 @@ std::string jsonKind(const Json& j) {
     }
 }
 
+std::string excerptOf(const Json& j) {
+    return json::excerpt(j);
+}
+
 bool FieldIO<bool>::read(const Json& j, bool& out, LoadContext& ctx) {
     if (!j.is_boolean()) {
         ctx.error("expected true or false, got " + jsonKind(j));
@@ -45,16 +50,17 @@ bool readFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Loa
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
         ctx.error("expected a list of " + std::to_string(minCount) +
                   (maxCount != minCount ? " to " + std::to_string(maxCount) : std::string()) +
-                  " numbers, got " + j.dump());
+                  " numbers, got " + excerptOf(j));
         return false;
     }
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            ctx.error("expected numbers, got " + j.dump());
+        float unused = 0.f;
+        if (!realNumber(j[i], unused)) {
+            ctx.error("expected numbers in range, got " + excerptOf(j));
             return false;
         }
     }
-    for (size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();
+    for (size_t i = 0; i < j.size(); ++i) realNumber(j[i], out[i]);
     return true;
 }
 
@@ -89,9 +95,11 @@ bool FieldIO<Quaternion>::read(const Json& j, Quaternion& out, LoadContext& ctx)
 
 bool FieldIO<Color>::read(const Json& j, Color& out, LoadContext& ctx) {
     if (j.is_string()) {
-        auto c = Color::fromHtml(j.get<std::string>());
+        const std::string& text = j.get_ref<const std::string&>();
+        auto c = Color::fromName(text);
+        if (!c) c = Color::fromHtml(text);
         if (!c) {
-            ctx.error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + j.dump());
+            ctx.error("expected a colour name, \"#RRGGBB\" or \"#RRGGBBAA\", got " + excerptOf(j));
             return false;
         }
         out = *c;
@@ -129,22 +137,27 @@ GameObject* readObjectRef(const Json& j, LoadContext& ctx, bool& ok) {
     if (j.is_object() && j.contains("resource")) {
         if (!j["resource"].is_string()) {
             ok = false;
-            ctx.error("a resource reference needs a name, got " + j.dump());
+            ctx.error("a resource reference needs a name, got " + excerptOf(j));
             return nullptr;
         }
         GameObject* r = ctx.resource(j["resource"].get<std::string>());
         if (!r) {
             ok = false;
-            ctx.error("unknown resource \"" + j["resource"].get<std::string>() + "\"");
+            ctx.error("unknown resource " + excerptOf(j["resource"]));
         }
         return r;
     }
     if (!j.is_object() || !j.contains("ref") || !j["ref"].is_number_integer()) {
         ok = false;
-        ctx.error("expected a reference {\"ref\": id}, got " + j.dump());
+        ctx.error("expected a reference {\"ref\": id}, got " + excerptOf(j));
         return nullptr;
     }
-    long long id = j["ref"].get<long long>();
+    long long id = 0;
+    if (!wholeNumber(j["ref"], id)) {
+        ok = false;
+        ctx.error("expected a reference {\"ref\": id}, got " + excerptOf(j));
+        return nullptr;
+    }
     GameObject* o = ctx.objectById(id);
     if (!o) {
         ok = false;
@@ -162,7 +175,7 @@ Component* readComponentRef(const Json& j, LoadContext& ctx, const std::type_inf
         if (!j["component"].is_string() ||
             !(named = ctx.registry().find(j["component"].get<std::string>()))) {
             ok = false;
-            ctx.error("unknown component type in reference " + j.dump());
+            ctx.error("unknown component type in reference " + excerptOf(j));
             return nullptr;
         }
     }

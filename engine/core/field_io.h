@@ -3,6 +3,9 @@
 // Field readers and copiers for the value kinds scene data carries. Included by registry.h.
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -34,6 +37,43 @@ concept NamedEnum = std::is_enum_v<E> && requires {
 };
 
 std::string jsonKind(const Json& j);
+// A short quote of a value for an error message, whatever its size or depth.
+std::string excerptOf(const Json& j);
+
+// A JSON number as a whole number of type T: false, leaving `out`, for a fraction, a non-finite
+// number or one outside T's range (checked before any conversion).
+template <class T>
+bool wholeNumber(const Json& j, T& out) {
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (!std::in_range<T>(v)) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const auto v = j.get<std::int64_t>();
+        if (!std::in_range<T>(v)) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (!j.is_number_float()) return false;
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::trunc(d) != d || d < -0x1p63 || d >= 0x1p63) return false;
+    const auto v = static_cast<std::int64_t>(d);
+    if (!std::in_range<T>(v)) return false;
+    out = static_cast<T>(v);
+    return true;
+}
+
+// A JSON number as a float or double: false for a value outside the type's finite range.
+template <class T>
+bool realNumber(const Json& j, T& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(d);
+    return true;
+}
 
 template <class T>
 struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
@@ -43,16 +83,16 @@ struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T,
             return false;
         }
         if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) {
-                double d = j.get<double>();
-                if (d != static_cast<double>(static_cast<long long>(d))) {
-                    ctx.error("expected a whole number, got " + j.dump());
-                    return false;
-                }
+            if (!wholeNumber(j, out)) {
+                ctx.error("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) +
+                          " to " + std::to_string(std::numeric_limits<T>::max()) + ", got " + excerptOf(j));
+                return false;
             }
-            out = static_cast<T>(j.get<long long>());
         } else {
-            out = j.get<T>();
+            if (!realNumber(j, out)) {
+                ctx.error("expected a number in range, got " + excerptOf(j));
+                return false;
+            }
         }
         return true;
     }
@@ -74,20 +114,33 @@ struct FieldIO<std::string> {
 template <class E>
 struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool read(const Json& j, E& out, LoadContext& ctx) {
-        if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<long long>());
+        if (j.is_number()) {
+            using U = std::underlying_type_t<E>;
+            U number{};
+            bool known = wholeNumber(j, number);
+            if constexpr (NamedEnum<E>) {
+                bool named = false;
+                for (const auto& n : EnumNames<E>::names())
+                    named = named || static_cast<U>(n.value) == number;
+                known = known && named;
+            }
+            if (!known) {
+                ctx.error("no enum value has the number " + excerptOf(j));
+                return false;
+            }
+            out = static_cast<E>(number);
             return true;
         }
         if constexpr (NamedEnum<E>) {
             if (j.is_string()) {
-                const auto text = j.get<std::string>();
+                const auto& text = j.get_ref<const std::string&>();
                 for (const auto& n : EnumNames<E>::names()) {
                     if (text == n.name) {
                         out = n.value;
                         return true;
                     }
                 }
-                ctx.error("unknown enum value \"" + text + "\"");
+                ctx.error("unknown enum value " + excerptOf(j));
                 return false;
             }
         }

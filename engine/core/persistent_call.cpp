@@ -38,9 +38,19 @@ bool readLiteral(const Json& j, Value& out, LoadContext& ctx) {
     } else if (j.is_boolean()) {
         out = j.get<bool>();
     } else if (j.is_number_integer()) {
-        out = static_cast<int>(j.get<long long>());
+        int whole = 0;
+        if (!wholeNumber(j, whole)) {
+            ctx.error("a whole-number call argument must fit an int, got " + excerptOf(j));
+            return false;
+        }
+        out = whole;
     } else if (j.is_number()) {
-        out = j.get<float>();
+        float real = 0.f;
+        if (!realNumber(j, real)) {
+            ctx.error("a call argument must be a number in range, got " + excerptOf(j));
+            return false;
+        }
+        out = real;
     } else if (j.is_string()) {
         out = j.get<std::string>();
     } else if (j.is_object() && (j.contains("ref") || j.contains("resource"))) {
@@ -55,7 +65,7 @@ bool readLiteral(const Json& j, Value& out, LoadContext& ctx) {
         }
         return ok;
     } else {
-        ctx.error("unsupported call argument " + j.dump());
+        ctx.error("unsupported call argument " + excerptOf(j));
         return false;
     }
     return true;
@@ -71,7 +81,7 @@ bool FieldIO<CallList>::read(const Json& j, CallList& out, LoadContext& ctx) {
     bool ok = true;
     for (const Json& e : j) {
         if (!e.is_object() || !e.contains("target") || !e.contains("op") || !e["op"].is_string()) {
-            ctx.error("a call needs \"target\" and \"op\": " + e.dump());
+            ctx.error("a call needs \"target\" and \"op\": " + excerptOf(e));
             ok = false;
             continue;
         }
@@ -98,7 +108,14 @@ bool FieldIO<CallList>::read(const Json& j, CallList& out, LoadContext& ctx) {
             call.object = Ref<GameObject>(o);
         }
         if (e.contains("arg") && !readLiteral(e["arg"], call.argument, ctx)) found = false;
-        if (e.contains("dynamic")) call.useEventValue = e["dynamic"].is_boolean() && e["dynamic"].get<bool>();
+        if (e.contains("dynamic")) {
+            if (e["dynamic"].is_boolean()) {
+                call.useEventValue = e["dynamic"].get<bool>();
+            } else {
+                ctx.error("a call's \"dynamic\" must be true or false, got " + jsonKind(e["dynamic"]));
+                found = false;
+            }
+        }
         ok = ok && found;
         list.calls.push_back(std::move(call));
     }

@@ -134,7 +134,39 @@ void World::discardDetached(GameObject& root) {
 }
 
 void World::removeRoot(GameObject& object) {
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+    if (rootBatch_ == 0) {
+        compactRoots();
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+        return;
+    }
+    // A tear-down goes front to back, so the next root to go is at or just after the last one.
+    const size_t n = roots_.size();
+    if (rootHint_ >= n) rootHint_ = 0;
+    for (size_t k = 0; k < n; ++k) {
+        size_t i = rootHint_ + k;
+        if (i >= n) i -= n;
+        if (roots_[i] == &object) {
+            roots_[i] = nullptr;
+            ++rootHoles_;
+            rootHint_ = i;
+            return;
+        }
+    }
+}
+
+void World::compactRoots() const {
+    if (rootHoles_ == 0) return;
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), nullptr), roots_.end());
+    rootHoles_ = 0;
+    rootHint_ = 0;
+}
+
+World::RootBatch::RootBatch(World& w) : world(w) {
+    ++world.rootBatch_;
+}
+
+World::RootBatch::~RootBatch() {
+    if (--world.rootBatch_ == 0) world.compactRoots();
 }
 
 void World::dontDestroyOnLoad(GameObject& object) {
@@ -295,14 +327,17 @@ void World::destroyObjectNow(GameObject& object) {
 }
 
 void World::destroyAllExceptSurvivors() {
+    RootBatch batch(*this);
     std::vector<Ref<GameObject>> doomed;
     for (GameObject* r : roots_)
-        if (!r->survives_) doomed.emplace_back(r);
+        if (r && !r->survives_) doomed.emplace_back(r);
     for (auto& d : doomed)
         if (d) destroyObjectNow(*d);
 }
 
 void World::shutdown() {
+    RootBatch batch(*this);
+    compactRoots();
     std::vector<Ref<GameObject>> all(roots_.begin(), roots_.end());
     for (auto& r : all)
         if (r) destroyObjectNow(*r);

@@ -108,7 +108,10 @@ class World {
     GameObject* find(std::string_view name);
     GameObject* findWithTag(std::string_view tag);
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    const std::vector<GameObject*>& roots() const {
+        compactRoots();
+        return roots_;
+    }
     size_t objectCount() const { return owned_.size(); }
 
     // Visits the objects of the loaded scenes in pre-order.
@@ -150,6 +153,13 @@ class World {
     void destroyComponentNow(Component& component);
     void releaseComponent(Component& component);
     void removeRoot(GameObject& object);
+    void compactRoots() const;
+    // While tearing down many roots, removed ones leave a null in roots_, compacted at the end.
+    struct RootBatch {
+        explicit RootBatch(World& w);
+        ~RootBatch();
+        World& world;
+    };
     GameObject& copyTree(const GameObject& original, CopyContext& ctx, std::vector<Component*>& made);
     GameObject& instantiateImpl(const GameObject& original, GameObject* parent, const Vector3* position,
                                 const Quaternion* rotation);
@@ -164,7 +174,10 @@ class World {
     std::vector<System*> systems_;
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned_;
-    std::vector<GameObject*> roots_;
+    mutable std::vector<GameObject*> roots_;
+    mutable size_t rootHoles_ = 0;
+    mutable size_t rootHint_ = 0;
+    int rootBatch_ = 0;
     // Behaviours with a per-frame hook of each kind; removed entries are null until compacted.
     // Each entry caches whether its behaviour runs, so the per-frame loop touches only the
     // behaviours it calls.
@@ -223,6 +236,7 @@ inline InputSystem& input() {
 template <class F>
 void World::forEachObject(F&& f, bool includeInactive) {
     for (size_t i = 0; i < roots_.size(); ++i) {
+        if (!roots_[i]) continue;
         roots_[i]->visit(
             [&](GameObject& o) {
                 if (o.destroyPending_ && !includeInactive) return false;

@@ -61,6 +61,34 @@ std::optional<Bytes> run(Mode mode, bool encrypt, std::span<const std::uint8_t> 
     return out;
 }
 
+bool decryptInPlace(Mode mode, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                    Bytes& data) {
+    const EVP_CIPHER* cipher = cipherFor(mode, key.size());
+    if (!cipher) return false;
+    if (mode == Mode::Cbc && iv.size() != kAesBlockBytes) return false;
+    if (data.size() % kAesBlockBytes != 0) return false;
+    if (data.empty()) return true;
+    std::unique_ptr<EVP_CIPHER_CTX, ContextFree> ctx(EVP_CIPHER_CTX_new());
+    if (!ctx) return false;
+    const unsigned char* ivData = mode == Mode::Cbc ? iv.data() : nullptr;
+    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), ivData, 0) != 1) return false;
+    // EVP decrypts in place when input and output are the same bytes; it holds the last block
+    // back for the padding, so the output never runs ahead of the input.
+    std::size_t produced = 0;
+    for (std::size_t at = 0; at < data.size(); at += kUpdateChunk) {
+        const std::size_t n = std::min(kUpdateChunk, data.size() - at);
+        int written = 0;
+        if (EVP_CipherUpdate(ctx.get(), data.data() + produced, &written, data.data() + at,
+                             static_cast<int>(n)) != 1)
+            return false;
+        produced += static_cast<std::size_t>(written);
+    }
+    int written = 0;
+    if (EVP_CipherFinal_ex(ctx.get(), data.data() + produced, &written) != 1) return false;
+    data.resize(produced + static_cast<std::size_t>(written));
+    return true;
+}
+
 }  // namespace
 
 bool isAesKeyLength(std::size_t bytes) {
@@ -93,6 +121,12 @@ Bytes aesCbcDecrypt(std::span<const std::uint8_t> key, std::span<const std::uint
 std::optional<Bytes> aesCbcDecryptChecked(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                                           std::span<const std::uint8_t> cipher) {
     return run(Mode::Cbc, false, key, iv, cipher);
+}
+
+bool aesCbcDecryptInPlace(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv, Bytes& data) {
+    if (decryptInPlace(Mode::Cbc, key, iv, data)) return true;
+    data.clear();
+    return false;
 }
 
 }  // namespace engine::crypto

@@ -30,5 +30,8 @@ Bytes aesCbcDecrypt(std::span<const std::uint8_t> key, std::span<const std::uint
                     std::span<const std::uint8_t> cipher);
 std::optional<Bytes> aesCbcDecryptChecked(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                                           std::span<const std::uint8_t> cipher);
+// Decrypts `data` where it lies and trims it to the plain text: no second buffer for a large input.
+// False on any failure the checked form reports; `data` is then cleared.
+bool aesCbcDecryptInPlace(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv, Bytes& data);
 
 }  // namespace engine::crypto

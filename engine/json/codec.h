@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/bounds.h"
 #include "engine/json/fields.h"
 
 namespace engine::json {
@@ -27,7 +28,8 @@ namespace engine::json {
 // - std::optional<T>: nullopt is written as null; a value of the right kind sets it;
 // - nested records: a JSON object, read into the field as it stands (its missing members keep
 //   their values);
-// - nlohmann::ordered_json: any JSON value, copied as it is.
+// - nlohmann::ordered_json: any JSON value no deeper than kMaxDepth, copied as it is (copies
+//   recurse); a deeper one is mistyped, and written as null.
 // A null member is treated as missing for every kind.
 
 namespace detail {
@@ -106,8 +108,12 @@ struct Codec<std::string> {
 
 template <>
 struct Codec<nlohmann::ordered_json> {
-    static nlohmann::ordered_json write(const nlohmann::ordered_json& value) { return value; }
+    static nlohmann::ordered_json write(const nlohmann::ordered_json& value) {
+        if (!depthWithin(value, kMaxDepth)) return nullptr;
+        return value;
+    }
     static bool read(const nlohmann::ordered_json& j, nlohmann::ordered_json& out) {
+        if (!depthWithin(j, kMaxDepth)) return false;
         out = j;
         return true;
     }

@@ -12,7 +12,8 @@
 namespace engine::json {
 
 // JSON text in and out. Parsing is strict (one value, nothing after it, no comments); written text
-// is compact, and bytes in a text that are not UTF-8 are written as U+FFFD.
+// is compact, and bytes in a text that are not UTF-8 are written as U+FFFD. Text nested deeper
+// than kMaxDepth is not parsed, and a value deeper than that is written as "".
 std::optional<nlohmann::ordered_json> parse(std::string_view text);
 std::string dump(const nlohmann::ordered_json& value);
 

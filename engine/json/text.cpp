@@ -2,17 +2,21 @@
 #include <cmath>
 #include <string>
 
+#include "engine/json/bounds.h"
 #include "engine/json/record.h"
 
 namespace engine::json {
 
 std::optional<nlohmann::ordered_json> parse(std::string_view text) {
-    auto value = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
+    bool tooDeep = false;
+    auto value = parseWithin<nlohmann::ordered_json>(text, kMaxDepth, tooDeep);
     if (value.is_discarded()) return std::nullopt;
     return value;
 }
 
 std::string dump(const nlohmann::ordered_json& value) {
+    // Writing recurses: a value built deeper than any parsed one is not written.
+    if (!depthWithin(value, kMaxDepth)) return std::string();
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

@@ -72,7 +72,7 @@ class Tree {
     std::size_t size() const;
     // Member names of an object in text order; empty for anything else.
     std::vector<std::string> keys() const;
-    // This value as compact JSON text; "" when it does not exist.
+    // This value as compact JSON text; "" when it does not exist or nests deeper than kMaxDepth.
     std::string dump() const;
     // The underlying value, or nullptr.
     const nlohmann::ordered_json* value() const { return node_; }

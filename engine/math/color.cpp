@@ -1,5 +1,6 @@
 #include "engine/math/color.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -125,6 +126,26 @@ std::optional<Color> Color::fromHtml(std::string_view text) {
         bytes[i] = static_cast<std::uint8_t>(value);
     }
     return Color(Color32(bytes[0], bytes[1], bytes[2], bytes[3]));
+}
+
+std::optional<Color> Color::fromName(std::string_view name) {
+    struct Named {
+        std::string_view name;
+        Color color;
+    };
+    static constexpr Named table[] = {
+        {"white", white()}, {"black", black()},   {"red", red()},     {"green", green()},
+        {"blue", blue()},   {"yellow", yellow()}, {"cyan", cyan()},   {"magenta", magenta()},
+        {"gray", gray()},   {"grey", grey()},     {"clear", clear()},
+    };
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (const Named& n : table) {
+        if (n.name.size() != name.size()) continue;
+        if (std::equal(name.begin(), name.end(), n.name.begin(),
+                       [&](char a, char b) { return lower(a) == b; }))
+            return n.color;
+    }
+    return std::nullopt;
 }
 
 bool operator==(const Color& x, const Color& y) {

@@ -52,6 +52,10 @@ struct Color {
     static Color hsvToRgb(float h, float s, float v);
     // "#RRGGBB" or "#RRGGBBAA" (also the short "#RGB" and "#RGBA"), hex digits in either case.
     static std::optional<Color> fromHtml(std::string_view text);
+    // The named colours above by name ("white", "black", "red", "green", "blue", "yellow", "cyan",
+    // "magenta", "gray", "grey", "clear"), in any letter case. Scene data, code and rich text all
+    // read names here.
+    static std::optional<Color> fromName(std::string_view name);
 };
 
 constexpr Color operator+(const Color& x, const Color& y) {

@@ -242,4 +242,28 @@ bool tryParseFloat(std::string_view text, float& value) {
     return true;
 }
 
+namespace {
+// A time's whole part as an int, saturated, so huge or non-finite times cannot overflow.
+int wholePart(double v) {
+    if (!std::isfinite(v)) return 0;
+    const double t = std::trunc(v);
+    if (t >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (t <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(t);
+}
+}  // namespace
+
+std::string formatMinutesSeconds(double seconds) {
+    if (!std::isfinite(seconds)) return "00:00";
+    return padZeros(wholePart(seconds / 60.0), 2) + ":" + padZeros(wholePart(std::fmod(seconds, 60.0)), 2);
+}
+
+std::string formatSecondsTruncated(double seconds) {
+    return std::to_string(wholePart(seconds));
+}
+
+std::string formatSecondsNearest(double seconds) {
+    return formatFixed(seconds, 0);
+}
+
 }  // namespace engine

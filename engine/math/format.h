@@ -25,6 +25,16 @@ std::string formatFixed(int v, int decimals);
 // Pads the digits with leading zeros to `width`, keeping the sign: (5, 2) -> "05", (-5, 2) -> "-05".
 std::string padZeros(int v, int width);
 
+// Clock text of a time in seconds: the whole part of seconds / 60 and the whole part of the
+// remainder (its sign is that of the time), each through padZeros(_, 2): 360 reads "06:00",
+// 7 reads "00:07", 7500 reads "125:00", -5 reads "00:-05". Non-finite times read "00:00".
+std::string formatMinutesSeconds(double seconds);
+
+// Whole seconds, the fraction dropped toward zero (59.9 reads "59", -0.5 reads "0").
+std::string formatSecondsTruncated(double seconds);
+// Whole seconds to the nearest, halves away from zero (59.5 reads "60"); formatFixed(_, 0).
+std::string formatSecondsNearest(double seconds);
+
 // "True" or "False".
 const char* boolText(bool v);
 

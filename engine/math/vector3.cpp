@@ -1,5 +1,6 @@
 #include "engine/math/vector3.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -75,6 +76,37 @@ Vector3 Vector3::lerp(const Vector3& a, const Vector3& b, float t) {
 
 Vector3 Vector3::lerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+
+Vector3 Vector3::slerp(const Vector3& a, const Vector3& b, float t) {
+    return slerpUnclamped(a, b, mathf::clamp01(t));
+}
+
+Vector3 Vector3::slerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    // In double: near-parallel directions lose the angle in float.
+    double ax = a.x, ay = a.y, az = a.z, bx = b.x, by = b.y, bz = b.z;
+    double la = std::sqrt(ax * ax + ay * ay + az * az), lb = std::sqrt(bx * bx + by * by + bz * bz);
+    if (la <= 0.00001 || lb <= 0.00001) return lerpUnclamped(a, b, t);
+    ax /= la, ay /= la, az /= la, bx /= lb, by /= lb, bz /= lb;
+    double c = std::clamp(ax * bx + ay * by + az * bz, -1.0, 1.0);
+    double theta = std::acos(c);
+    // The unit direction at right angles to a, in the plane of the turn.
+    double wx = bx - ax * c, wy = by - ay * c, wz = bz - az * c;
+    double lw = std::sqrt(wx * wx + wy * wy + wz * wz);
+    if (lw < 1e-9) {
+        if (c > 0.0) return lerpUnclamped(a, b, t);
+        // Opposite: any axis at right angles to a will do; take the one least along a.
+        double px = std::fabs(ax) < 0.9 ? 1.0 : 0.0, py = std::fabs(ax) < 0.9 ? 0.0 : 1.0;
+        double d = ax * px + ay * py;
+        wx = px - ax * d, wy = py - ay * d, wz = -az * d;
+        lw = std::sqrt(wx * wx + wy * wy + wz * wz);
+    }
+    wx /= lw, wy /= lw, wz /= lw;
+    double angle = theta * static_cast<double>(t);
+    double length = la + (lb - la) * static_cast<double>(t);
+    double cs = std::cos(angle) * length, sn = std::sin(angle) * length;
+    return {static_cast<float>(ax * cs + wx * sn), static_cast<float>(ay * cs + wy * sn),
+            static_cast<float>(az * cs + wz * sn)};
 }
 
 Vector3 Vector3::moveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {

@@ -59,6 +59,11 @@ struct Vector3 {
     static float signedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
     static Vector3 lerp(const Vector3& a, const Vector3& b, float t);
     static Vector3 lerpUnclamped(const Vector3& a, const Vector3& b, float t);
+    // Turns a towards b by the fraction t of the angle between them (t clamped to [0, 1]) while the
+    // length goes linearly from |a| to |b|. Opposite directions turn about an axis at right angles
+    // to a; a zero vector on either side makes it a plain lerp.
+    static Vector3 slerp(const Vector3& a, const Vector3& b, float t);
+    static Vector3 slerpUnclamped(const Vector3& a, const Vector3& b, float t);
     // Steps by at most maxDistanceDelta and lands exactly on target.
     static Vector3 moveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
     static Vector3 clampMagnitude(const Vector3& v, float maxLength);

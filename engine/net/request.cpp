@@ -1,5 +1,7 @@
 #include "engine/net/request.h"
 
+#include <utility>
+
 #include "engine/math/text.h"
 
 namespace engine::net {
@@ -32,6 +34,11 @@ const std::string& Request::text() const {
     // Built on first use: a bundle download is read as bytes and need not be held twice.
     if (!text_ || text_->size() != bytes_.size()) text_.emplace(bytes_.begin(), bytes_.end());
     return *text_;
+}
+
+std::vector<uint8_t> Request::takeBytes() {
+    text_.reset();
+    return std::exchange(bytes_, {});
 }
 
 std::string Request::responseHeader(std::string_view name) const {

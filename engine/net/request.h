@@ -65,6 +65,8 @@ class Request : public AsyncOperation {
     const std::string& error() const { return error_; }
     // The reply body, also for status errors.
     const std::vector<uint8_t>& bytes() const { return bytes_; }
+    // Moves the body out, for a large download handed on without a copy; bytes() is empty after.
+    std::vector<uint8_t> takeBytes();
     const std::string& text() const;
     // 0..1 of the announced length; 1 once done.
     float downloadProgress() const { return isDone() ? 1.f : downloadProgress_; }

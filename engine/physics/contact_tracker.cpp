@@ -173,6 +173,35 @@ void ContactTracker::deliver(const PhysicsWorld& world) {
     for (const Call& c : calls) run(c);
 }
 
+bool ContactTracker::touches(const Collider& a, const Collider& b) const {
+    Pair key;
+    key.idA = std::min(a.instanceId(), b.instanceId());
+    key.idB = std::max(a.instanceId(), b.instanceId());
+    auto in = [&](const std::vector<Pair>& set) { return std::binary_search(set.begin(), set.end(), key); };
+    return in(touching_) || in(next_);
+}
+
+void ContactTracker::addCrossing(ColliderEntry& a, ColliderEntry& b, const Vector3& point,
+                                 const Vector3& normal) {
+    Pair p;
+    bool swap = a.collider->instanceId() > b.collider->instanceId();
+    ColliderEntry& first = swap ? b : a;
+    ColliderEntry& second = swap ? a : b;
+    p.idA = first.collider->instanceId();
+    p.idB = second.collider->instanceId();
+    if (p.idA == p.idB) return;
+    p.a = first.collider;
+    p.b = second.collider;
+    p.trigger = p.a->isTrigger || p.b->isTrigger;
+    p.heard = !PhysicsWorld::receiversOf(first).empty() || !PhysicsWorld::receiversOf(second).empty();
+    p.point = point;
+    p.normal = swap ? -normal : normal;
+    p.points = 1;
+    auto at = std::lower_bound(next_.begin(), next_.end(), p);
+    if (at != next_.end() && at->sameKey(p)) return;
+    next_.insert(at, p);
+}
+
 void ContactTracker::forget(const Collider& c) {
     uint64_t id = c.instanceId();
     auto involves = [id](const Pair& p) { return p.idA == id || p.idB == id; };

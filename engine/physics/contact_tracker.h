@@ -20,6 +20,11 @@ class ContactTracker {
     void deliver(const PhysicsWorld& world);
     // A collider that stops taking part leaves its pairs without exit calls.
     void forget(const Collider& c);
+    // Whether the pair touched after the last step or touches after this one.
+    bool touches(const Collider& a, const Collider& b) const;
+    // A pair that met in the middle of this step (a fast mover passed through): it touches for
+    // this step's calls. `normal` points from b towards a. Call between collect and deliver.
+    void addCrossing(ColliderEntry& a, ColliderEntry& b, const Vector3& point, const Vector3& normal);
 
   private:
     struct Pair {

@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/nav_grid.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
@@ -20,20 +22,55 @@ constexpr float kArrived = 1e-4f;
 
 }  // namespace
 
+void NavMeshAgent::refuse(const Vector3& target, const char* why) {
+    resetPath();
+    // A script asking again every frame for the same place is told once.
+    if (!refused_ || !refused_->exactlyEquals(target))
+        log::warning("NavMeshAgent: destination " + target.toString() + " for " + describe() + " " + why +
+                     "; the agent stays");
+    refused_ = target;
+}
+
 bool NavMeshAgent::setDestination(const Vector3& target) {
     if (!isFinite(target)) {
-        log::error("NavMeshAgent: destination " + target.toString() + " for " + describe() +
-                   " is not finite");
+        refuse(target, "is not finite");
+        return false;
+    }
+    NavQuery query{transform().position(), target, radius, height, &gameObject()};
+    const PhysicsWorld* obstacles = nullptr;
+    if (Physics* p = Physics::find(world())) {
+        p->bullet().prepare(false, world().time().fixedDeltaTime);
+        obstacles = &p->bullet();
+    }
+    auto corners = planPath(obstacles, query);
+    if (!corners) {
+        refuse(target, "cannot be reached");
         return false;
     }
     destination_ = target;
+    corners_ = std::move(*corners);
+    next_ = 0;
     hasPath_ = true;
+    refused_.reset();
     return true;
+}
+
+void NavMeshAgent::resetPath() {
+    hasPath_ = false;
+    corners_.clear();
+    next_ = 0;
+    velocity_ = Vector3();
 }
 
 float NavMeshAgent::remainingDistance() const {
     if (!hasPath_) return 0.f;
-    return flat(destination_ - transform().position()).magnitude();
+    float total = 0.f;
+    Vector3 from = transform().position();
+    for (size_t i = next_; i < corners_.size(); ++i) {
+        total += flat(corners_[i] - from).magnitude();
+        from = corners_[i];
+    }
+    return total;
 }
 
 bool NavMeshAgent::hasArrived() const {
@@ -45,14 +82,31 @@ void NavMeshAgent::update() {
     if (!hasPath_ || isStopped || hasArrived()) return;
     Transform& t = transform();
     float dt = world().time().deltaTime();
-    Vector3 to = flat(destination_ - t.position());
-    float distance = to.magnitude();
-    float step = std::fmin(speed * dt, distance - stoppingDistance);
-    if (step <= 0.f) return;
-    Vector3 dir = to / distance;
-    t.setPosition(t.position() + dir * step);
-    velocity_ = dt > 0.f ? dir * (step / dt) : Vector3();
-    if (updateRotation) {
+    Vector3 start = t.position();
+    Vector3 pos = start;
+    Vector3 dir;
+    float budget = speed * dt;
+    while (budget > 0.f && next_ < corners_.size()) {
+        bool last = next_ + 1 == corners_.size();
+        Vector3 to = flat(corners_[next_] - pos);
+        float distance = to.magnitude();
+        float want = last ? distance - stoppingDistance : distance;
+        if (want <= 0.f) {
+            if (last) break;
+            ++next_;
+            continue;
+        }
+        dir = to / distance;
+        float step = std::fmin(budget, want);
+        pos += dir * step;
+        budget -= step;
+        if (last || step < want) break;
+        ++next_;
+    }
+    if (pos.exactlyEquals(start)) return;
+    t.setPosition(pos);
+    velocity_ = dt > 0.f ? (pos - start) / dt : Vector3();
+    if (updateRotation && dir.sqrMagnitude() > 0.f) {
         Quaternion facing = Quaternion::lookRotation(dir);
         t.setRotation(Quaternion::rotateTowards(t.rotation(), facing, angularSpeed * dt));
     }
@@ -64,6 +118,8 @@ void NavMeshAgent::declare(TypeBuilder<NavMeshAgent>& t) {
         .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
         .field("updateRotation", &NavMeshAgent::updateRotation)
         .field("isStopped", &NavMeshAgent::isStopped)
+        .field("radius", &NavMeshAgent::radius)
+        .field("height", &NavMeshAgent::height)
         .op("ResetPath", &NavMeshAgent::resetPath);
 }
 

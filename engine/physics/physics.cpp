@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/pointer_tracker.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/swept_moves.h"
 
 namespace engine {
 
@@ -100,10 +101,14 @@ void Physics::syncTransforms() {
 void Physics::fixedStep() {
     float dt = world_.time().fixedDeltaTime;
     bullet_->prepare(true, dt);
+    bullet_->capSpins(dt, true);
     bullet_->recordVelocities();
     bullet_->dynamics().stepSimulation(dt, 0, dt);
-    bullet_->writeBack(fallLimit);
+    bullet_->capSpins(dt, false);
     contacts_->collect(*bullet_);
+    sweepFastMoves(*bullet_, *contacts_);
+    bullet_->writeBack(fallLimit);
+    bullet_->recordStepPoses();
     contacts_->deliver(*bullet_);
 }
 

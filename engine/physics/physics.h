@@ -18,7 +18,8 @@ class ContactTracker;
 class PointerTracker;
 
 // The physics of one World: a Bullet world stepped after the fixed-step calls of each fixed step,
-// trigger and contact calls after each step, and pointer calls on colliders once a frame.
+// trigger and contact calls after each step (fast movers swept, so nothing is passed unseen), and
+// pointer calls on colliders once a frame.
 //
 // Ownership: `of(world)` creates the instance on first use, adds it to the world's systems and
 // keeps it in a registry keyed by the world. Colliders and bodies leave it as they are disabled

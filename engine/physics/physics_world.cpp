@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -21,9 +22,7 @@ struct RuleFilter : btOverlapFilterCallback {
         auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
         auto* wa = static_cast<const BulletOwner*>(oa->getUserPointer());
         auto* wb = static_cast<const BulletOwner*>(ob->getUserPointer());
-        if (!wa || !wb || wa->ghost || wb->ghost) return false;
-        if (!wa->carriesBody && !wb->carriesBody) return false;
-        return !(wa->carrier && wa->carrier == wb->carrier);
+        return wa && wb && mayTouch(*wa, *wb);
     }
 };
 
@@ -49,6 +48,12 @@ float dampingFor(float drag, float dt) {
 }
 
 }  // namespace
+
+bool mayTouch(const BulletOwner& a, const BulletOwner& b) {
+    if (a.ghost || b.ghost) return false;
+    if (!a.carriesBody && !b.carriesBody) return false;
+    return !(a.carrier && a.carrier == b.carrier);
+}
 
 bool isFinite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -285,6 +290,11 @@ void PhysicsWorld::buildStandalone(ColliderEntry& e) {
     e.lastRotation = t.rotation();
     e.refused = !isFinite(e.lastPosition) || !isFinite(e.lastRotation);
     if (!e.refused) object->setWorldTransform(shapePose(*e.collider));
+    if (!e.refused && !e.hasStepPose) {
+        // A first move is swept from where the collider joined.
+        e.stepPose = object->getWorldTransform();
+        e.hasStepPose = true;
+    }
     dynamics_->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter,
                                   btBroadphaseProxy::AllFilter);
     e.object = std::move(object);
@@ -375,6 +385,10 @@ void PhysicsWorld::buildBody(BodyEntry& b, float fixedDeltaTime) {
     b.lastRotation = q;
     b.dirty = false;
     b.fallen = false;
+    if (!b.hasStepPose) {
+        b.stepPose = body.getWorldTransform();
+        b.hasStepPose = true;
+    }
 }
 
 void PhysicsWorld::applySettings(BodyEntry& b, float fixedDeltaTime) {
@@ -480,8 +494,52 @@ void PhysicsWorld::syncPoses() {
 }
 
 void PhysicsWorld::recordVelocities() {
-    for (BodyEntry* b : bodyOrder_)
+    for (BodyEntry* b : bodyOrder_) {
         b->velocityBeforeStep = b->body ? fromBt(b->body->getLinearVelocity()) : Vector3();
+        if (b->body) b->preStepPose = b->body->getWorldTransform();
+    }
+}
+
+void PhysicsWorld::recordStepPoses() {
+    for (ColliderEntry* e : colliderOrder_) {
+        e->hasStepPose = e->object && !e->refused;
+        if (e->hasStepPose) e->stepPose = e->object->getWorldTransform();
+    }
+    for (BodyEntry* b : bodyOrder_) {
+        b->hasStepPose = b->body && !b->refused && !b->fallen;
+        if (b->hasStepPose) b->stepPose = b->body->getWorldTransform();
+    }
+}
+
+void PhysicsWorld::skipSweep(const Rigidbody& rb) {
+    auto it = bodies_.find(&rb);
+    if (it != bodies_.end() && it->second->body && it->second->hasStepPose)
+        it->second->stepPose = it->second->body->getWorldTransform();
+    for (ColliderEntry* e : colliderOrder_)
+        if (e->owner.carrier == &rb && e->object && e->hasStepPose)
+            e->stepPose = e->object->getWorldTransform();
+}
+
+void PhysicsWorld::capSpins(float fixedDeltaTime, bool beforeStep) {
+    for (BodyEntry* b : bodyOrder_) {
+        if (!b->body || b->fallen || b->body->isStaticOrKinematicObject()) continue;
+        float cap = b->rigidbody->maxAngularVelocity;
+        if (!(cap < std::numeric_limits<float>::infinity())) continue;
+        cap = std::max(cap, 0.f);
+        btRigidBody& body = *b->body;
+        btVector3 w = body.getAngularVelocity();
+        if (beforeStep && !body.getTotalTorque().isZero()) {
+            // The solver would add the torque's change of spin uncapped: add it here instead.
+            w += body.getInvInertiaTensorWorld() * body.getTotalTorque() * fixedDeltaTime *
+                 body.getAngularFactor();
+            btVector3 force = body.getTotalForce();
+            body.clearForces();
+            body.applyCentralForce(force);
+        }
+        float speed = w.length();
+        if (speed > cap) w *= speed > 0.f ? cap / speed : 0.f;
+        body.setAngularVelocity(w);
+    }
 }
 
 void PhysicsWorld::writeBack(float fallLimit) {

@@ -49,6 +49,9 @@ struct ColliderEntry {
     // lists keep their size.
     std::vector<Ref<Behaviour>> receivers;
     size_t receiverStamp = ~size_t{0};
+    // Where the shape stood after the last step, the start of a swept move.
+    btTransform stepPose;
+    bool hasStepPose = false;
 };
 
 struct BodyEntry {
@@ -72,7 +75,15 @@ struct BodyEntry {
     Vector3 velocityBeforeStep;
     bool refused = false;
     bool fallen = false;
+    // After the last step, and as the step at hand began (moves by transform lie between them).
+    btTransform stepPose;
+    btTransform preStepPose;
+    bool hasStepPose = false;
 };
+
+// Whether Bullet may test two collision objects against each other: one side carries a body,
+// neither is a ghost, and they are not carried by one body.
+bool mayTouch(const BulletOwner& a, const BulletOwner& b);
 
 class PhysicsWorld {
   public:
@@ -94,7 +105,15 @@ class PhysicsWorld {
     void prepare(bool poses, float fixedDeltaTime);
     // Writes moved dynamic bodies back to their transforms.
     void writeBack(float fallLimit);
+    // Velocities and poses as a step begins.
     void recordVelocities();
+    // The poses after a step, where the next swept moves start.
+    void recordStepPoses();
+    // A teleport: the body's next move by transform starts where it now is, unswept.
+    void skipSweep(const Rigidbody& rb);
+    // Holds bodies to their `maxAngularVelocity`: before a step with the step's torques folded in
+    // (so the capped speed is the one integrated), after it against what contacts added.
+    void capSpins(float fixedDeltaTime, bool beforeStep);
 
     btRigidBody* bodyOf(const Rigidbody& rb) const;
     const BodyEntry* bodyEntryOf(const Rigidbody& rb) const;

@@ -34,13 +34,32 @@ struct HitCollector : btCollisionWorld::RayResultCallback {
         int layer = c->gameObject().layer;
         if (layer >= 0 && layer < 32 && !(layerMask & (1 << layer))) return m_closestHitFraction;
         float distance = r.m_hitFraction * length;
+        // Nearest only: one best hit, and Bullet skips whatever lies beyond it.
+        if (nearestOnly && hasBest && best.distance <= distance) return m_closestHitFraction;
         if (distance <= kSurfaceDistance || c->containsPoint(ray.origin)) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace
-                          ? r.m_hitNormalLocal
-                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (nearestOnly) {
+            best = makeHit(r, normalInWorldSpace, c, distance);
+            hasBest = true;
+            m_closestHitFraction = r.m_hitFraction;
+            m_collisionObject = r.m_collisionObject;
+            return m_closestHitFraction;
+        }
+        // Every hit: a collider hit more than once (its triangles, its compound parts) counts at its nearest.
         auto same =
             std::find_if(hits.begin(), hits.end(), [c](const RaycastHit& h) { return h.collider == c; });
         if (same != hits.end() && same->distance <= distance) return m_closestHitFraction;
+        if (same != hits.end())
+            *same = makeHit(r, normalInWorldSpace, c, distance);
+        else
+            hits.push_back(makeHit(r, normalInWorldSpace, c, distance));
+        return m_closestHitFraction;
+    }
+
+    RaycastHit makeHit(const btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace, Collider* c,
+                       float distance) const {
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         RaycastHit hit;
         hit.collider = c;
         hit.gameObject = &c->gameObject();
@@ -49,15 +68,7 @@ struct HitCollector : btCollisionWorld::RayResultCallback {
         hit.point = ray.getPoint(distance);
         hit.normal = fromBt(n).normalized();
         hit.distance = distance;
-        if (same != hits.end())
-            *same = hit;
-        else
-            hits.push_back(hit);
-        if (nearestOnly) {
-            m_closestHitFraction = r.m_hitFraction;
-            m_collisionObject = r.m_collisionObject;
-        }
-        return m_closestHitFraction;
+        return hit;
     }
 
     const PhysicsWorld& world;
@@ -66,6 +77,8 @@ struct HitCollector : btCollisionWorld::RayResultCallback {
     int layerMask;
     bool nearestOnly;
     std::vector<RaycastHit> hits;
+    RaycastHit best;
+    bool hasBest = false;
 };
 
 // Bullet needs a finite segment: end it just past the farthest corner of everything in the world,
@@ -82,34 +95,36 @@ float segmentLength(btDiscreteDynamicsWorld& dynamics, const Ray& ray, float max
     return std::min(maxDistance, far + 1.f);
 }
 
-std::vector<RaycastHit> cast(PhysicsWorld& world, float fixedDt, const Ray& ray, float maxDistance,
-                             int layerMask, bool nearest) {
-    if (!isFinite(ray.origin) || !isFinite(ray.direction) || !(maxDistance > 0.f)) return {};
+// The segment a ray is cast along, after the world is brought up to date; nullopt for a ray that
+// cannot hit anything.
+std::optional<float> prepareCast(PhysicsWorld& world, float fixedDt, const Ray& ray, float maxDistance) {
+    if (!isFinite(ray.origin) || !isFinite(ray.direction) || !(maxDistance > 0.f)) return std::nullopt;
     world.prepare(false, fixedDt);
-    if (world.dynamics().getNumCollisionObjects() == 0) return {};
+    if (world.dynamics().getNumCollisionObjects() == 0) return std::nullopt;
     float length = segmentLength(world.dynamics(), ray, maxDistance);
-    if (!(length > 0.f) || !std::isfinite(length)) return {};
-    HitCollector collector(world, ray, length, layerMask, nearest);
-    world.dynamics().rayTest(toBt(ray.origin), toBt(ray.getPoint(length)), collector);
-    auto nearer = [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; };
-    if (nearest && collector.hits.size() > 1) {
-        RaycastHit best = *std::min_element(collector.hits.begin(), collector.hits.end(), nearer);
-        return {best};
-    }
-    std::stable_sort(collector.hits.begin(), collector.hits.end(), nearer);
-    return std::move(collector.hits);
+    if (!(length > 0.f) || !std::isfinite(length)) return std::nullopt;
+    return length;
 }
 
 }  // namespace
 
 std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, int layerMask) {
-    auto hits = cast(*bullet_, world_.time().fixedDeltaTime, ray, maxDistance, layerMask, true);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    auto length = prepareCast(*bullet_, world_.time().fixedDeltaTime, ray, maxDistance);
+    if (!length) return std::nullopt;
+    HitCollector collector(*bullet_, ray, *length, layerMask, true);
+    bullet_->dynamics().rayTest(toBt(ray.origin), toBt(ray.getPoint(*length)), collector);
+    if (!collector.hasBest) return std::nullopt;
+    return collector.best;
 }
 
 std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, int layerMask) {
-    return cast(*bullet_, world_.time().fixedDeltaTime, ray, maxDistance, layerMask, false);
+    auto length = prepareCast(*bullet_, world_.time().fixedDeltaTime, ray, maxDistance);
+    if (!length) return {};
+    HitCollector collector(*bullet_, ray, *length, layerMask, false);
+    bullet_->dynamics().rayTest(toBt(ray.origin), toBt(ray.getPoint(*length)), collector);
+    std::stable_sort(collector.hits.begin(), collector.hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return std::move(collector.hits);
 }
 
 }  // namespace engine

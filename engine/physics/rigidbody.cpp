@@ -172,7 +172,10 @@ void Rigidbody::setPosition(const Vector3& p) {
     if (refuse(*this, "position", p)) return;
     transform().setPosition(p);
     if (registeredIn_)
-        if (Physics* ph = Physics::find(*registeredIn_)) ph->syncTransforms();
+        if (Physics* ph = Physics::find(*registeredIn_)) {
+            ph->syncTransforms();
+            ph->bullet().skipSweep(*this);
+        }
 }
 
 void Rigidbody::setRotation(const Quaternion& q) {
@@ -182,7 +185,10 @@ void Rigidbody::setRotation(const Quaternion& q) {
     }
     transform().setRotation(q);
     if (registeredIn_)
-        if (Physics* ph = Physics::find(*registeredIn_)) ph->syncTransforms();
+        if (Physics* ph = Physics::find(*registeredIn_)) {
+            ph->syncTransforms();
+            ph->bullet().skipSweep(*this);
+        }
 }
 
 bool Rigidbody::isSleeping() const {
@@ -212,6 +218,7 @@ void Rigidbody::declare(TypeBuilder<Rigidbody>& t) {
         .field("isKinematic", &Rigidbody::isKinematic)
         .field("constraints", &Rigidbody::constraints)
         .field("sleepThreshold", &Rigidbody::sleepThreshold)
+        .field("maxAngularVelocity", &Rigidbody::maxAngularVelocity)
         .op("WakeUp", &Rigidbody::wakeUp)
         .op("Sleep", &Rigidbody::sleep);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/registry.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -52,6 +54,9 @@ class Rigidbody : public Behaviour {
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     // Below this speed (units, and radians, per second) for a while a body falls asleep; 0 keeps it awake.
     float sleepThreshold = 0.05f;
+    // The fastest the body may spin, in radians per second; infinite (unset) is no cap, below 0
+    // counts as 0. Torques are capped within the step they act in, so a huge one never blurs.
+    float maxAngularVelocity = std::numeric_limits<float>::infinity();
 
     ~Rigidbody() override;
 
@@ -67,7 +72,7 @@ class Rigidbody : public Behaviour {
     // The simulated pose (the transform's until the body takes part).
     Vector3 position() const;
     Quaternion rotation() const;
-    // Teleports body and transform.
+    // Teleports body and transform: unlike other moves, not swept for what lies between.
     void setPosition(const Vector3& p);
     void setRotation(const Quaternion& q);
 

@@ -7,6 +7,9 @@
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
 #include "engine/render/render_state.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -63,7 +66,9 @@ void Animator::warnOnce(const std::string& key, const std::string& text) {
 }
 
 void Animator::reset() {
-    bound_ = wanted();
+    auto next = wanted();
+    if (next != bound_) skipped_.clear();
+    bound_ = std::move(next);
     const AnimatorController* c = bound_.get();
     params_.clear();
     current_ = -1;
@@ -341,10 +346,70 @@ float Animator::stateSeconds(int state, float normalized) const {
     return t * s.duration;
 }
 
+namespace {
+
+Vector2 blend(Vector2 from, Vector2 to, float weight) {
+    return weight >= 1.f ? to : Vector2::lerp(from, to, weight);
+}
+
+float blend(float from, float to, float weight) {
+    return weight >= 1.f ? to : from + (to - from) * mathf::clamp01(weight);
+}
+
+Color blendColor(Color from, Vector4 v, int size, float weight) {
+    // Three numbers leave the alpha as it is.
+    Color to(v.x, v.y, v.z, size >= 4 ? v.w : from.a);
+    return weight >= 1.f ? to : Color::lerp(from, to, weight);
+}
+
+}  // namespace
+
+bool Animator::applyCurve(GameObject& target, const AnimatorCurve& curve, Vector4 v, float weight) {
+    const std::string& p = curve.property;
+    Transform& t = target.transform();
+    if (p == "position") {
+        Vector3 to(v.x, v.y, v.z);
+        t.localPosition = weight >= 1.f ? to : Vector3::lerp(t.localPosition, to, weight);
+    } else if (p == "rotation") {
+        Quaternion q = Quaternion::euler(Vector3(v.x, v.y, v.z));
+        t.localRotation = weight >= 1.f ? q : Quaternion::slerp(t.localRotation, q, weight);
+    } else if (p == "scale") {
+        Vector3 to(v.x, v.y, v.z);
+        t.localScale = weight >= 1.f ? to : Vector3::lerp(t.localScale, to, weight);
+    } else if (p == "anchoredPosition" || p == "sizeDelta") {
+        auto* rect = dynamic_cast<RectTransform*>(&t);
+        if (!rect) return false;
+        Vector2& field = p == "anchoredPosition" ? rect->anchoredPosition : rect->sizeDelta;
+        field = blend(field, Vector2(v.x, v.y), weight);
+    } else if (p == "color") {
+        if (auto* g = target.getComponent<Graphic>()) {
+            g->color = blendColor(g->color, v, curve.size(), weight);
+        } else if (auto* r = target.getComponent<Renderer>()) {
+            Material& m = r->material();
+            m.color = blendColor(m.color, v, curve.size(), weight);
+        } else {
+            return false;
+        }
+    } else if (p == "alpha") {
+        if (auto* g = target.getComponent<Graphic>())
+            g->color.a = blend(g->color.a, v.x, weight);
+        else if (auto* group = target.getComponent<CanvasGroup>())
+            group->alpha = blend(group->alpha, v.x, weight);
+        else
+            return false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void Animator::applyCurves(int state, float normalized, float weight) {
     const auto& s = bound_->data().states[static_cast<size_t>(state)];
     float seconds = stateSeconds(state, normalized);
-    for (const auto& curve : s.curves) {
+    for (size_t index = 0; index < s.curves.size(); ++index) {
+        const auto& curve = s.curves[index];
+        const std::string key = s.name + "#" + std::to_string(index);
+        if (skipped_.count(key)) continue;
         GameObject* target = &gameObject();
         size_t start = 0;
         while (target && start < curve.path.size()) {
@@ -357,15 +422,11 @@ void Animator::applyCurves(int state, float normalized, float weight) {
             warnOnce("path:" + curve.path, "no object at curve path '" + curve.path + "'");
             continue;
         }
-        Transform& t = target->transform();
-        Vector3 v = curve.sample(seconds);
-        if (curve.property == "position") {
-            t.localPosition = weight >= 1.f ? v : Vector3::lerp(t.localPosition, v, weight);
-        } else if (curve.property == "rotation") {
-            Quaternion q = Quaternion::euler(v);
-            t.localRotation = weight >= 1.f ? q : Quaternion::slerp(t.localRotation, q, weight);
-        } else if (curve.property == "scale") {
-            t.localScale = weight >= 1.f ? v : Vector3::lerp(t.localScale, v, weight);
+        if (!applyCurve(*target, curve, curve.sample(seconds), weight)) {
+            skipped_.insert(key);
+            log::warning("Animator on " + gameObject().describe() + ": state '" + s.name + "' curve " +
+                         std::to_string(index) + " property '" + curve.property + "' does not fit " +
+                         target->describe() + "; the curve is skipped");
         }
     }
 }

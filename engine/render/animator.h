@@ -13,8 +13,8 @@
 
 namespace engine {
 
-// Runs a state machine from data over the object's transforms: parameters, states with durations
-// and linear transform curves, transitions, animation events. Only layer 0 exists. Advanced in
+// Runs a state machine from data over the object's transforms, rects and colours: parameters,
+// states with durations and linear curves, transitions, animation events. Only layer 0 exists. Advanced in
 // scaled time (times `speed`) in the frame's animate step; enabling starts the default state with
 // the parameters at their defaults.
 class Animator : public Behaviour {
@@ -87,6 +87,8 @@ class Animator : public Behaviour {
     void fireEvents(int state, float before, float after, bool inclusive);
     void applyPose();
     void applyCurves(int state, float normalized, float weight);
+    // False when the property does not fit the target (or is unknown).
+    static bool applyCurve(GameObject& target, const AnimatorCurve& curve, Vector4 value, float weight);
     float stateSeconds(int state, float normalized) const;
 
     // The controller named by the field now (loading a path on first use).
@@ -105,6 +107,8 @@ class Animator : public Behaviour {
     int epoch_ = 0;
     std::vector<Param> params_;
     std::set<std::string, std::less<>> warned_;
+    // Curves ("state#index") that did not fit their target: warned once, then left out.
+    std::set<std::string, std::less<>> skipped_;
 
     int current_ = -1;
     float currentTime_ = 0.f;  // normalised

@@ -1,5 +1,6 @@
 #include "engine/render/animator_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
@@ -7,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/scene/assets.h"
 
 namespace engine {
 
@@ -50,19 +52,45 @@ void AnimatorCurve::declare(RecordBuilder<AnimatorCurve>& r) {
         .field("keys", &AnimatorCurve::keys);
 }
 
-Vector3 AnimatorCurve::sample(float seconds) const {
-    if (keys.empty()) return Vector3::zero();
-    if (seconds <= keys.front().time) return keys.front().value;
+Vector4 AnimatorCurve::sample(float seconds) const {
+    if (keys.empty()) return Vector4();
+    if (seconds <= keys.front().time) return keys.front().value.value;
     for (size_t i = 1; i < keys.size(); ++i) {
         const AnimatorKey& a = keys[i - 1];
         const AnimatorKey& b = keys[i];
         if (seconds <= b.time) {
             float span = b.time - a.time;
             float t = span > 0.f ? (seconds - a.time) / span : 1.f;
-            return Vector3::lerpUnclamped(a.value, b.value, t);
+            return Vector4::lerpUnclamped(a.value.value, b.value.value, t);
         }
     }
-    return keys.back().value;
+    return keys.back().value.value;
+}
+
+int AnimatorCurve::size() const {
+    if (keys.empty()) return 0;
+    int n = 4;
+    for (const auto& k : keys) n = std::min(n, k.value.size);
+    return n;
+}
+
+bool FieldIO<CurveValue>::read(const Json& j, CurveValue& out, LoadContext& ctx) {
+    if (j.is_number()) {
+        float x = 0.f;
+        if (!FieldIO<float>::read(j, x, ctx)) return false;
+        out = {Vector4(x, 0.f, 0.f, 0.f), 1};
+        return true;
+    }
+    if (j.is_string()) {
+        Color c;
+        if (!FieldIO<Color>::read(j, c, ctx)) return false;
+        out = {Vector4(c.r, c.g, c.b, c.a), 4};
+        return true;
+    }
+    float v[4] = {0.f, 0.f, 0.f, 0.f};
+    if (!readFloats(j, v, 1, 4, ctx)) return false;
+    out = {Vector4(v[0], v[1], v[2], v[3]), static_cast<int>(j.size())};
+    return true;
 }
 
 void AnimatorEventDef::declare(RecordBuilder<AnimatorEventDef>& r) {
@@ -134,7 +162,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::make(AnimatorContr
             errors.push_back("state '" + s.name + "' is named twice");
         if (!(s.duration > 0.f)) errors.push_back("state '" + s.name + "' needs a duration above 0");
         for (const auto& curve : s.curves) {
-            if (curve.property != "position" && curve.property != "rotation" && curve.property != "scale")
+            static constexpr std::array<std::string_view, 7> kProperties{
+                "position", "rotation", "scale", "anchoredPosition", "sizeDelta", "color", "alpha"};
+            if (std::find(kProperties.begin(), kProperties.end(), curve.property) == kProperties.end())
                 errors.push_back("state '" + s.name + "': unknown curve property '" + curve.property + "'");
         }
     }
@@ -174,8 +204,13 @@ AnimatorController::AssetReader& assetReader() {
     return reader;
 }
 
-std::map<std::string, std::shared_ptr<const AnimatorController>>& loaded() {
-    static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
+struct LoadedController {
+    std::optional<std::string> text;
+    std::shared_ptr<const AnimatorController> controller;
+};
+
+std::map<std::string, LoadedController>& loaded() {
+    static std::map<std::string, LoadedController> cache;
     static bool registered = [] {
         registerStaticReset([] {
             cache.clear();
@@ -222,20 +257,38 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const std::s
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::load(const std::string& path) {
-    auto& cache = loaded();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::vector<std::string> errors;
+    auto made = load(path, errors);
+    for (auto& e : errors) log::error(e);
+    return made;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::load(const std::string& path,
+                                                                   std::vector<std::string>& errors) {
     auto text = assetReader() ? assetReader()(path) : readFile(path);
+    auto& cache = loaded();
+    // Bundles can hold different files under one path: the text decides whether it is the same one.
+    if (auto it = cache.find(path); it != cache.end() && it->second.text == text)
+        return it->second.controller;
     std::shared_ptr<const AnimatorController> made;
     if (!text) {
-        log::error("Animator controller '" + path + "' was not found");
+        errors.push_back("Animator controller '" + path + "' was not found");
     } else {
-        std::vector<std::string> errors;
-        made = parse(*text, path, errors);
-        for (auto& e : errors) log::error("Animator controller '" + path + "': " + e);
+        std::vector<std::string> found;
+        made = parse(*text, path, found);
+        for (auto& e : found) errors.push_back("Animator controller '" + path + "': " + e);
     }
     // Failures are cached too, so a missing file is reported once.
-    cache[path] = made;
+    cache[path] = {std::move(text), made};
     return made;
+}
+
+void AnimatorController::readFromAssets(World& world) {
+    setAssetReader([&world](const std::string& path) -> std::optional<std::string> {
+        AssetBytes asset = readAsset(world, path);
+        if (!asset.ok()) return std::nullopt;
+        return std::string(asset.bytes.begin(), asset.bytes.end());
+    });
 }
 
 bool FieldIO<AnimatorControllerRef>::read(const Json& j, AnimatorControllerRef& out, LoadContext& ctx) {
@@ -246,6 +299,10 @@ bool FieldIO<AnimatorControllerRef>::read(const Json& j, AnimatorControllerRef& 
     if (j.is_string()) {
         out.controller.reset();
         out.path = j.get<std::string>();
+        // Read now so that a bad file is reported against this field; the animator finds it cached.
+        std::vector<std::string> errors;
+        AnimatorController::load(out.path, errors);
+        for (auto& e : errors) reportAssetError(ctx, e);
         return true;
     }
     AnimatorControllerData data;

@@ -9,8 +9,11 @@
 
 #include "engine/core/registry.h"
 #include "engine/math/vector3.h"
+#include "engine/math/vector4.h"
 
 namespace engine {
+
+class World;
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -33,22 +36,39 @@ struct AnimatorParameterDef {
     static void declare(RecordBuilder<AnimatorParameterDef>& r);
 };
 
+// A key's value: a number, a list of 2 to 4 numbers, or a colour text ("#RRGGBB(AA)" or a name);
+// `size` is how many numbers were given (4 for a colour text). Missing components read 0.
+struct CurveValue {
+    Vector4 value;
+    int size = 0;
+};
+
+template <>
+struct FieldIO<CurveValue> {
+    static bool read(const Json& j, CurveValue& out, LoadContext& ctx);
+    static void copy(const CurveValue& from, CurveValue& to, CopyContext&) { to = from; }
+};
+
 // A key of a linear curve: seconds into the state and the value there.
 struct AnimatorKey {
     float time = 0.f;
-    Vector3 value;
+    CurveValue value;
     static void declare(RecordBuilder<AnimatorKey>& r);
 };
 
-// Drives one local transform property of the animator's object or of a descendant ("Arm/Hand").
-// property: "position", "rotation" (Euler degrees) or "scale".
+// Drives one property of the animator's object or of a descendant ("Arm/Hand"):
+// "position", "rotation" (Euler degrees), "scale" (the local transform); "anchoredPosition",
+// "sizeDelta" (a rect); "color" (a UI graphic, else the renderer's own material; with three numbers
+// the alpha is left alone); "alpha" (a UI graphic, else a canvas group).
 struct AnimatorCurve {
     std::string path;
     std::string property;
     std::vector<AnimatorKey> keys;
     static void declare(RecordBuilder<AnimatorCurve>& r);
     // Linear between keys, held before the first and after the last.
-    Vector3 sample(float seconds) const;
+    Vector4 sample(float seconds) const;
+    // The fewest numbers any key gives (0 without keys).
+    int size() const;
 };
 
 // At a normalised time of its state, calls an operation by name on the object's behaviours; the
@@ -114,14 +134,20 @@ class AnimatorController {
     // From JSON text of the controller record.
     static std::shared_ptr<const AnimatorController> parse(const std::string& text, const std::string& origin,
                                                            std::vector<std::string>& errors);
-    // From an asset path through the asset reader; cached by path. Logs errors and returns null when
-    // the file is missing or wrong.
+    // From an asset path through the asset reader; cached by path and text, so a file is read again
+    // but parsed and reported once. Logs errors and returns null when the file is missing or wrong.
     static std::shared_ptr<const AnimatorController> load(const std::string& path);
+    // The same with the errors given back instead of logged (none when this text was seen before).
+    static std::shared_ptr<const AnimatorController> load(const std::string& path,
+                                                          std::vector<std::string>& errors);
 
     // Reads an asset's text; the default reads the path from the file system. The app points it at
     // its content and bundles.
     using AssetReader = std::function<std::optional<std::string>(const std::string& path)>;
     static void setAssetReader(AssetReader reader);
+    // Points the reader at the world's asset lookup (the active scene's bundle, the other bundles,
+    // the content folder).
+    static void readFromAssets(World& world);
 
     const AnimatorControllerData& data() const { return data_; }
     int stateIndex(std::string_view name) const;
@@ -133,7 +159,8 @@ class AnimatorController {
     int defaultState_ = 0;
 };
 
-// The "controller" field of an Animator: an inline record or an asset path loaded on first use.
+// The "controller" field of an Animator: an inline record or an asset path. The path is read while the
+// scene loads, so a missing or bad file is a load error there (the animator then has no controller).
 struct AnimatorControllerRef {
     std::shared_ptr<const AnimatorController> controller;
     std::string path;

@@ -6,8 +6,11 @@
 #include <string_view>
 
 #include "engine/math/color.h"
+#include "engine/render/shader.h"
 
 namespace engine {
+
+class Texture;
 
 enum class RenderMode { Opaque, Transparent };
 
@@ -16,14 +19,20 @@ enum class RenderMode { Opaque, Transparent };
 class Material {
   public:
     std::string name;
-    std::string shader = "Standard";
+    // Read every frame by the window, so a change shows from the next one.
+    Shader shader;
     Color color = Color::white();
     // Asset path of the main texture; empty for a flat colour.
     std::string mainTexture;
+    // A picture made at run time; drawn in place of mainTexture while set.
+    std::shared_ptr<Texture> texture;
     RenderMode renderMode = RenderMode::Opaque;
     std::map<std::string, float, std::less<>> floats;
     // Asset path this material came from, for the window to load its texture and settings.
     std::string path;
+
+    // By name, for code: an unknown one warns once and gives "Standard".
+    void setShader(std::string_view shaderName) { shader = Shader::named(shaderName); }
 
     // Unknown names read 0.
     float getFloat(std::string_view property) const;

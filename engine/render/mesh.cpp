@@ -1,8 +1,16 @@
 #include "engine/render/mesh.h"
 
+#include <atomic>
+#include <cmath>
+
 #include "engine/core/log.h"
 
 namespace engine {
+
+std::uint64_t Mesh::Serial::next() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
 
 bool Mesh::checkTriangles() const {
     if (triangles.size() % 3 != 0) {
@@ -37,11 +45,13 @@ void Mesh::recalculateNormals() {
     }
     for (auto& n : sum) n = n.normalized();
     normals = std::move(sum);
+    markChanged();
 }
 
 void Mesh::recalculateBounds() {
     if (vertices.empty()) {
         bounds_ = Bounds();
+        markChanged();
         return;
     }
     Vector3 lo = vertices[0];
@@ -51,6 +61,7 @@ void Mesh::recalculateBounds() {
         hi = Vector3::max(hi, v);
     }
     bounds_ = Bounds::fromMinMax(lo, hi);
+    markChanged();
 }
 
 void Mesh::clear() {
@@ -60,6 +71,49 @@ void Mesh::clear() {
     colors.clear();
     triangles.clear();
     bounds_ = Bounds();
+    markChanged();
+}
+
+void Mesh::setVertices(std::vector<Vector3> list) {
+    vertices = std::move(list);
+    markChanged();
+}
+
+void Mesh::setTriangles(std::vector<int> list) {
+    triangles = std::move(list);
+    markChanged();
+}
+
+void Mesh::setNormals(std::vector<Vector3> list) {
+    normals = std::move(list);
+    markChanged();
+}
+
+void Mesh::setUv(std::vector<Vector2> list) {
+    uv = std::move(list);
+    markChanged();
+}
+
+void Mesh::setColors(std::vector<Color> list) {
+    colors = std::move(list);
+    markChanged();
+}
+
+bool Mesh::allFinite() const {
+    if (finiteAt_ == changeCount_) return finite_;
+    finiteAt_ = changeCount_;
+    finite_ = false;
+    auto finite3 = [](const Vector3& v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    };
+    for (const auto& v : vertices)
+        if (!finite3(v)) return false;
+    for (const auto& n : normals)
+        if (!finite3(n)) return false;
+    for (const auto& t : uv)
+        if (!std::isfinite(t.x) || !std::isfinite(t.y)) return false;
+    finite_ = true;
+    return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ namespace engine {
 class Mesh {
   public:
     std::string name;
-    // Where the window loads it from when it is not a primitive or built at run time.
+    // The mesh file it was read from; empty for primitives and meshes built at run time.
     std::string path;
 
     std::vector<Vector3> vertices;
@@ -25,6 +26,22 @@ class Mesh {
     std::vector<Color> colors;
     // Three vertex indexes per triangle, clockwise seen from the front.
     std::vector<int> triangles;
+
+    // Counts changes, so the window uploads a mesh again only when it changed. The setters, the
+    // recalculations and clear() count one; code that edits the lists in place calls markChanged().
+    unsigned changeCount() const { return changeCount_; }
+    // Unique to this mesh object, also among copies, so a new mesh at a freed one's address is
+    // never taken for it.
+    std::uint64_t serial() const { return serial_.value; }
+    void markChanged() { ++changeCount_; }
+    void setVertices(std::vector<Vector3> list);
+    void setTriangles(std::vector<int> list);
+    void setNormals(std::vector<Vector3> list);
+    void setUv(std::vector<Vector2> list);
+    void setColors(std::vector<Color> list);
+    // False when a vertex, normal or uv has a NaN or infinite coordinate (worked out again after a
+    // change).
+    bool allFinite() const;
 
     // Area-weighted vertex normals from the triangles. Logs an error and keeps the old normals when a
     // triangle index is out of range.
@@ -44,7 +61,23 @@ class Mesh {
     static bool isPrimitiveName(std::string_view name);
 
   private:
+    struct Serial {
+        Serial() : value(next()) {}
+        Serial(const Serial&) : value(next()) {}
+        Serial& operator=(const Serial&) {
+            value = next();
+            return *this;
+        }
+        static std::uint64_t next();
+        std::uint64_t value;
+    };
+
     Bounds bounds_;
+    Serial serial_;
+    unsigned changeCount_ = 0;
+    // allFinite() for the change count it was worked out at.
+    mutable unsigned finiteAt_ = ~0u;
+    mutable bool finite_ = true;
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/math/mathf.h"
+#include "engine/render/light.h"
 #include "engine/render/render_state.h"
 
 namespace engine {
@@ -54,21 +57,31 @@ void ParticleSystem::spawn() {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
     const Transform& t = transform();
     Vector3 dir = t.up() + random_.insideUnitSphere() * spread;
+    Vector3 s = t.lossyScale();
+    // A shrunk emitter gives smaller, slower particles, so the whole plume shrinks with it.
+    float scale = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
     Particle p;
     p.position = t.position();
-    p.velocity = dir.normalized() * startSpeed;
+    p.velocity = dir.normalized() * (startSpeed * scale);
+    p.startColor = startColor;
     p.color = startColor;
-    p.size = startSize;
+    p.size = startSize * scale;
     p.lifetime = startLifetime;
     particles_.push_back(p);
 }
 
 void ParticleSystem::advance(float dt) {
     if (paused_) return;
+    zones_.clear();
+    for (WindZone* z : world().findObjectsOfType<WindZone>())
+        if (z->isActiveAndEnabled()) zones_.push_back(z);
     for (auto& p : particles_) {
         p.age += dt;
         p.velocity += Vector3{0.f, -9.81f * gravityModifier * dt, 0.f};
+        p.velocity += windAt(p.position) * dt;
         p.position += p.velocity * dt;
+        float left = p.lifetime > 0.f ? 1.f - p.age / p.lifetime : 0.f;
+        p.color.a = p.startColor.a * std::clamp(left, 0.f, 1.f);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
@@ -93,6 +106,19 @@ void ParticleSystem::advance(float dt) {
         emitDebt_ -= 1.f;
     }
     if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+Vector3 ParticleSystem::windAt(const Vector3& position) const {
+    Vector3 push = Vector3::zero();
+    for (const WindZone* z : zones_) {
+        Vector3 centre = z->transform().position();
+        if ((position - centre).sqrMagnitude() > z->radius * z->radius) continue;
+        // The pulse makes gusts; its time is the world's, so every particle of a zone feels the same.
+        float pulse = z->windPulseMagnitude * std::sin(2.f * mathf::PI * z->windPulseFrequency *
+                                                       static_cast<float>(world().time().time));
+        push += z->transform().forward() * (z->windMain * (1.f + pulse));
+    }
+    return push;
 }
 
 void ParticleSystem::declare(TypeBuilder<ParticleSystem>& t) {

@@ -10,13 +10,18 @@
 
 namespace engine {
 
+class WindZone;
+
 // A tiny emitter: particles leave the object's position along its up axis with a little spread and
-// live out their lifetime; the window draws them as sprites. Advanced in scaled time.
+// live out their lifetime, fading out; the window draws them as sprites. The object's scale scales
+// their size and speed at birth, and wind zones they are in push them. Advanced in scaled time.
 class ParticleSystem : public Behaviour {
   public:
     struct Particle {
         Vector3 position;
         Vector3 velocity;
+        // The colour at birth; `color` fades its alpha to 0 over the lifetime.
+        Color startColor;
         Color color;
         float size = 1.f;
         float age = 0.f;
@@ -67,6 +72,7 @@ class ParticleSystem : public Behaviour {
     // For scene call lists, which pass no argument.
     void stopEmitting() { stop(); }
     void spawn();
+    Vector3 windAt(const Vector3& position) const;
 
     std::vector<Particle> particles_;
     bool playing_ = false;
@@ -75,6 +81,8 @@ class ParticleSystem : public Behaviour {
     float time_ = 0.f;
     float emitDebt_ = 0.f;
     Random random_{12345u};
+    // The wind zones of this step.
+    std::vector<const WindZone*> zones_;
 };
 
 }  // namespace engine

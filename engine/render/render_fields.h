@@ -15,8 +15,9 @@ struct EnumNames<RenderMode> {
     static std::span<const EnumName<RenderMode>> names();
 };
 
-// A primitive name ("Cube"), an asset path (kept for the window to load), or an inline record
-// {"vertices": [[x, y, z], ...], "triangles": [...], "uv": [...], "normals": [...]}.
+// A primitive name ("Cube"), the asset path of a mesh file holding the record, or an inline record
+// {"vertices": [[x, y, z], ...], "triangles": [...], "uv": [...], "normals": [...]}. A mesh file that
+// cannot be read is one logged load error and an empty mesh; the scene still loads.
 template <>
 struct FieldIO<std::shared_ptr<Mesh>> {
     static bool read(const Json& j, std::shared_ptr<Mesh>& out, LoadContext& ctx);
@@ -25,8 +26,9 @@ struct FieldIO<std::shared_ptr<Mesh>> {
     }
 };
 
-// An asset path, or a record {"name", "shader", "color", "texture", "renderMode", "floats": {...}}.
-// Copies share the material, as the original did.
+// The asset path of a material file holding the record, or a record {"name", "shader", "color",
+// "texture", "renderMode", "floats": {...}}. A material file that cannot be read is one logged load
+// error and a white material. Copies share the material, as the original did.
 template <>
 struct FieldIO<std::shared_ptr<Material>> {
     static bool read(const Json& j, std::shared_ptr<Material>& out, LoadContext& ctx);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/world.h"
+#include "engine/json/bounds.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -60,18 +61,53 @@ class Builder {
                 ctx_.error("parent id " + std::to_string(parentId) + " is not in the file");
                 continue;
             }
-            if (parent == obj || parent->isChildOf(*obj)) {
+            // The walk up is bounded: a longer chain is too deep whether or not it cycles.
+            size_t above = 0;
+            const GameObject* p = parent;
+            for (; p && p != obj && above <= kMaxSceneDepth; p = p->parent()) ++above;
+            if (p == obj) {
                 ctx_.error("parent id " + std::to_string(parentId) + " makes a cycle");
                 continue;
+            }
+            if (above > kMaxSceneDepth) {
+                tooDeep(*obj);
+                break;
             }
             obj->setParent(parent, false);
         }
         ctx_.object.clear();
+        checkDepth();
         // Field values last, so references reach objects anywhere in the file.
         for (auto& p : pending_) applyFields(p);
         for (GameObject* o : made_)
             if (!o->parent()) out.roots.push_back(o);
         return ctx_.ok();
+    }
+
+    // Nesting by "children" is bounded by the text's depth, but parent ids can chain any number of
+    // objects: the finished hierarchy is measured without recursion.
+    void checkDepth() {
+        if (deepReported_) return;
+        std::vector<std::pair<GameObject*, size_t>> todo;
+        for (GameObject* o : made_)
+            if (!o->parent()) todo.emplace_back(o, 1);
+        while (!todo.empty()) {
+            auto [o, depth] = todo.back();
+            todo.pop_back();
+            if (depth > kMaxSceneDepth) {
+                tooDeep(*o);
+                return;
+            }
+            for (GameObject* c : o->children()) todo.emplace_back(c, depth + 1);
+        }
+    }
+
+    void tooDeep(const GameObject& o) {
+        if (deepReported_) return;
+        deepReported_ = true;
+        ctx_.object = o.name;
+        ctx_.error("objects nest deeper than the limit of " + std::to_string(kMaxSceneDepth) + " levels");
+        ctx_.object.clear();
     }
 
     void discard() {
@@ -84,6 +120,7 @@ class Builder {
     }
 
     std::vector<std::string>& errors() { return ctx_.errors; }
+    void fail(const std::string& why) { ctx_.error(why); }
 
   private:
     void makeObject(const Json& j, GameObject* parent) {
@@ -91,8 +128,14 @@ class Builder {
             ctx_.error("an object must be a record, got " + jsonKind(j));
             return;
         }
-        std::string name = j.value("name", std::string("GameObject"));
-        if (j.contains("name") && !j["name"].is_string()) ctx_.error("object name must be a text");
+        std::string name = "GameObject";
+        ctx_.object = name;
+        if (j.contains("name")) {
+            if (j["name"].is_string())
+                name = j["name"].get<std::string>();
+            else
+                ctx_.error("object name must be a text, got " + jsonKind(j["name"]));
+        }
         ctx_.object = name;
         bool rect = j.contains("rect");
         GameObject& o = world_.createDetached(name, rect);
@@ -105,10 +148,10 @@ class Builder {
             if (!ok) ctx_.error("unknown object member \"" + it.key() + "\"");
         }
         if (j.contains("id")) {
-            if (!j["id"].is_number_integer()) {
-                ctx_.error("id must be a whole number");
+            long long id = 0;
+            if (!j["id"].is_number_integer() || !wholeNumber(j["id"], id)) {
+                ctx_.error("id must be a whole number, got " + excerptOf(j["id"]));
             } else {
-                long long id = j["id"].get<long long>();
                 if (!ctx_.ids.emplace(id, &o).second) ctx_.error("duplicate object id " + std::to_string(id));
             }
         }
@@ -127,10 +170,10 @@ class Builder {
         if (j.contains("parent") && !j["parent"].is_null()) {
             if (parent)
                 ctx_.error("an object nested under \"children\" cannot name a parent");
-            else if (!j["parent"].is_number_integer())
-                ctx_.error("parent must be an object id");
+            else if (long long id = 0; !j["parent"].is_number_integer() || !wholeNumber(j["parent"], id))
+                ctx_.error("parent must be an object id, got " + excerptOf(j["parent"]));
             else
-                parentIds_.emplace_back(&o, j["parent"].get<long long>());
+                parentIds_.emplace_back(&o, id);
         }
         if (j.contains("transform")) readTransform(j["transform"], o.transform());
         if (rect) readRect(j["rect"], *o.rectTransform());
@@ -255,20 +298,47 @@ class Builder {
     std::vector<GameObject*> made_;
     std::vector<std::pair<GameObject*, long long>> parentIds_;
     std::vector<PendingFields> pending_;
+    bool deepReported_ = false;
 };
+
+// Templates load while a scene's fields are read, and may name templates in turn.
+int templateNesting = 0;
 
 }  // namespace
 
 bool buildObjects(World& world, const std::string& text, const std::string& file, BuiltObjects& out,
                   std::vector<std::string>& errors) {
-    Json doc = Json::parse(text, nullptr, false);
+    if (templateNesting >= kMaxTemplateNesting) {
+        errors.push_back(file + ": templates name templates deeper than the limit of " +
+                         std::to_string(kMaxTemplateNesting));
+        return false;
+    }
+    bool tooDeep = false;
+    Json doc = json::parseWithin<Json>(text, kMaxSceneDepth, tooDeep);
+    if (tooDeep) {
+        errors.push_back(file + ": lists and records nest deeper than the limit of " +
+                         std::to_string(kMaxSceneDepth) + " levels");
+        return false;
+    }
     if (doc.is_discarded()) {
         errors.push_back(file + ": not valid JSON");
         return false;
     }
     Builder b(world, file);
     BuiltObjects built;
-    bool ok = b.build(doc, built);
+    bool ok = false;
+    {
+        struct Nest {
+            Nest() { ++templateNesting; }
+            ~Nest() { --templateNesting; }
+        } nest;
+        try {
+            ok = b.build(doc, built);
+        } catch (const std::exception& e) {
+            // A reader that throws still fails only this file, with the object it was on.
+            b.fail(e.what());
+        }
+    }
     if (!ok) {
         for (auto& e : b.errors()) errors.push_back(e);
         b.discard();

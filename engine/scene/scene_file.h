@@ -9,6 +9,11 @@ namespace engine {
 
 class World;
 
+// Bounds on scene and template files: nesting of lists and records in the text, and of objects
+// (by "children" or parent ids); templates that name templates while they load.
+inline constexpr size_t kMaxSceneDepth = 256;
+inline constexpr int kMaxTemplateNesting = 32;
+
 // Objects built from a scene or template file, not yet part of the world: no hook has run.
 struct BuiltObjects {
     std::string sceneName;

@@ -9,6 +9,14 @@
 
 namespace engine {
 
+namespace {
+World* building = nullptr;
+}
+
+World* SceneManager::buildingWorld() {
+    return building;
+}
+
 void SceneManager::addSource(std::shared_ptr<SceneSource> source) {
     if (source) sources_.push_back(std::move(source));
 }
@@ -20,14 +28,21 @@ void SceneManager::removeSource(const std::shared_ptr<SceneSource>& source) {
 int SceneManager::buildIndexOf(std::string_view name) const {
     for (size_t i = 0; i < build_.size(); ++i)
         if (build_[i] == name) return static_cast<int>(i);
+    for (size_t i = 0; i < bundleScenes_.size(); ++i)
+        if (bundleScenes_[i] == name) return static_cast<int>(build_.size() + i);
     return -1;
 }
 
+bool SceneManager::indexInRange(int index) const {
+    return index >= 0 && index < sceneCountInBuildSettings();
+}
+
 const std::string& SceneManager::sceneNameAt(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= build_.size())
-        throw std::out_of_range("build index " + std::to_string(index) + " is outside the build list of " +
-                                std::to_string(build_.size()) + " scenes");
-    return build_[static_cast<size_t>(index)];
+    if (!indexInRange(index))
+        throw std::out_of_range("build index " + std::to_string(index) + " is outside the " +
+                                std::to_string(sceneCountInBuildSettings()) + " scenes of the build");
+    auto i = static_cast<size_t>(index);
+    return i < build_.size() ? build_[i] : bundleScenes_[i - build_.size()];
 }
 
 bool SceneManager::exists(std::string_view name) const {
@@ -48,12 +63,12 @@ bool SceneManager::loadScene(std::string_view name) {
 }
 
 bool SceneManager::loadScene(int buildIndex) {
-    if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= build_.size()) {
-        log::error("Cannot load scene at build index " + std::to_string(buildIndex) +
-                   ": the build list has " + std::to_string(build_.size()) + " scenes");
+    if (!indexInRange(buildIndex)) {
+        log::error("Cannot load scene at build index " + std::to_string(buildIndex) + ": the build has " +
+                   std::to_string(sceneCountInBuildSettings()) + " scenes");
         return false;
     }
-    return loadScene(build_[static_cast<size_t>(buildIndex)]);
+    return loadScene(sceneNameAt(buildIndex));
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::loadSceneAsync(std::string_view name) {
@@ -70,15 +85,15 @@ std::shared_ptr<SceneLoadOperation> SceneManager::loadSceneAsync(std::string_vie
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::loadSceneAsync(int buildIndex) {
-    if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= build_.size()) {
-        log::error("Cannot load scene at build index " + std::to_string(buildIndex) +
-                   ": the build list has " + std::to_string(build_.size()) + " scenes");
+    if (!indexInRange(buildIndex)) {
+        log::error("Cannot load scene at build index " + std::to_string(buildIndex) + ": the build has " +
+                   std::to_string(sceneCountInBuildSettings()) + " scenes");
         auto op = std::make_shared<SceneLoadOperation>();
         op->failed = true;
         op->complete();
         return op;
     }
-    return loadSceneAsync(build_[static_cast<size_t>(buildIndex)]);
+    return loadSceneAsync(sceneNameAt(buildIndex));
 }
 
 bool SceneManager::loadSceneNow(std::string_view name) {
@@ -112,15 +127,34 @@ void SceneManager::applyPending() {
 
 bool SceneManager::switchTo(const std::string& name) {
     std::optional<SceneText> text;
+    std::shared_ptr<SceneSource> from;
     for (auto& s : sources_)
-        if ((text = s->scene(name))) break;
+        if ((text = s->scene(name))) {
+            from = s;
+            break;
+        }
     if (!text) {
         log::error("Cannot load scene \"" + name + "\": no such scene");
         return false;
     }
     BuiltObjects built;
     std::vector<std::string> errors;
-    if (!buildObjects(world_, text->text, text->file, built, errors)) {
+    bool builtOk;
+    {
+        struct Restore {
+            const SceneSource*& slot;
+            const SceneSource* old;
+            World* oldWorld;
+            ~Restore() {
+                slot = old;
+                building = oldWorld;
+            }
+        } restore{loading_, loading_, building};
+        loading_ = from.get();
+        building = &world_;
+        builtOk = buildObjects(world_, text->text, text->file, built, errors);
+    }
+    if (!builtOk) {
         log::error("Scene \"" + name + "\" did not load; the current scene goes on");
         for (auto& e : errors) log::error(e);
         return false;
@@ -128,7 +162,7 @@ bool SceneManager::switchTo(const std::string& name) {
     world_.eachSystem([](System& s) { s.sceneChanging(); });
     world_.destroyAllExceptSurvivors();
     activeName_ = name;
-    activeIndex_ = buildIndexOf(name);
+    activeSource_ = from;
     log::info("Scene loaded: " + name);
     world_.attachScene(built.roots);
     return true;

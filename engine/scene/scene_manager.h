@@ -34,9 +34,14 @@ class SceneManager {
     // The build list: scene names in build-index order; the first is the app's entry.
     void setBuildList(std::vector<std::string> names) { build_ = std::move(names); }
     const std::vector<std::string>& buildList() const { return build_; }
-    int sceneCountInBuildSettings() const { return static_cast<int>(build_.size()); }
+    // Scenes of the loaded bundles, numbered after the build list in this order (the bundle store
+    // keeps it: load order, manifest order within a bundle, a replacing bundle in its old place).
+    void setBundleScenes(std::vector<std::string> names) { bundleScenes_ = std::move(names); }
+    const std::vector<std::string>& bundleScenes() const { return bundleScenes_; }
+    // The build list and the bundle scenes after it.
+    int sceneCountInBuildSettings() const { return static_cast<int>(build_.size() + bundleScenes_.size()); }
     int buildIndexOf(std::string_view name) const;
-    // Throws std::out_of_range for an index outside the build list.
+    // Throws std::out_of_range for an index outside the build list and the bundle scenes.
     const std::string& sceneNameAt(int index) const;
 
     // Requests; false with an error line when the scene is unknown. The last request of a frame wins.
@@ -48,9 +53,13 @@ class SceneManager {
     bool loadSceneNow(std::string_view name);
 
     const std::string& activeSceneName() const { return activeName_; }
-    // Build index of the active scene; -1 for scenes from bundles.
-    int activeSceneIndex() const { return activeIndex_; }
+    // Build index of the active scene; -1 once it has none (its bundle was unloaded).
+    int activeSceneIndex() const { return buildIndexOf(activeName_); }
     bool hasPendingLoad() const { return pending_.has_value(); }
+    // Where the scene being built (else the active scene) came from; assets are looked up there first.
+    const SceneSource* assetSource() const { return loading_ ? loading_ : activeSource_.lock().get(); }
+    // The world whose scene is being built right now, else null: field readers read assets in it.
+    static World* buildingWorld();
 
     // Frame steps, called by the world.
     void applyAsync();
@@ -58,6 +67,7 @@ class SceneManager {
 
   private:
     bool exists(std::string_view name) const;
+    bool indexInRange(int index) const;
     bool switchTo(const std::string& name);
 
     World& world_;
@@ -66,7 +76,9 @@ class SceneManager {
     std::optional<std::string> pending_;
     std::vector<std::shared_ptr<SceneLoadOperation>> async_;
     std::string activeName_;
-    int activeIndex_ = -1;
+    std::vector<std::string> bundleScenes_;
+    std::weak_ptr<SceneSource> activeSource_;
+    const SceneSource* loading_ = nullptr;
 };
 
 }  // namespace engine

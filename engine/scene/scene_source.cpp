@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/json/bounds.h"
 
 namespace engine {
 
@@ -31,14 +32,24 @@ bool safeName(std::string_view name) {
 
 ContentFolder::ContentFolder(std::string root) : root_(std::move(root)) {}
 
-bool ContentFolder::loadBuildList() {
-    std::string file = (fs::path(root_) / "build.json").string();
+bool ContentFolder::loadBuildList(std::string_view listFile) {
+    if (!safeName(listFile)) {
+        log::error("The build list \"" + std::string(listFile) + "\" is not a file name of " + root_);
+        return false;
+    }
+    std::string file = (fs::path(root_) / listFile).string();
     auto text = readTextFile(file);
     if (!text) {
         log::error("Cannot read the build list " + file);
         return false;
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    bool tooDeep = false;
+    auto j = json::parseWithin<nlohmann::json>(*text, kMaxBuildListDepth, tooDeep);
+    if (tooDeep) {
+        log::error("The build list " + file + " nests deeper than the limit of " +
+                   std::to_string(kMaxBuildListDepth) + " levels");
+        return false;
+    }
     if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
         log::error("The build list " + file + " is not a record with a \"scenes\" list");
         return false;
@@ -47,12 +58,13 @@ bool ContentFolder::loadBuildList() {
     for (auto& e : j["scenes"]) {
         if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("path") ||
             !e["path"].is_string()) {
-            log::error("The build list " + file + " has an entry without name and path: " + e.dump());
+            log::error("The build list " + file + " has an entry without name and path: " + json::excerpt(e));
             return false;
         }
         std::string path = e["path"].get<std::string>();
         if (path.find("..") != std::string::npos || fs::path(path).is_absolute()) {
-            log::error("The build list " + file + " names a path outside the content folder: " + path);
+            log::error("The build list " + file +
+                       " names a path outside the content folder: " + json::excerpt(e["path"]));
             return false;
         }
         entries.push_back({e["name"].get<std::string>(), path});

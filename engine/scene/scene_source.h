@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ class SceneSource {
     virtual std::vector<std::string> sceneNames() const = 0;
 };
 
+// build.json is {"scenes": [{"name", "path"}]}; anything nested deeper is refused.
+inline constexpr size_t kMaxBuildListDepth = 16;
+
 struct BuildEntry {
     std::string name;
     std::string path;  // relative to the content folder
@@ -31,8 +35,9 @@ struct BuildEntry {
 class ContentFolder : public SceneSource {
   public:
     explicit ContentFolder(std::string root);
-    // Reads build.json; false (and an error line) when it is missing or malformed.
-    bool loadBuildList();
+    // Reads the build list `listFile` of the folder (build.json unless a program setting names
+    // another); false (and an error line) when it is missing, malformed or names another folder.
+    bool loadBuildList(std::string_view listFile = "build.json");
     const std::vector<BuildEntry>& buildList() const { return build_; }
     const std::string& root() const { return root_; }
 

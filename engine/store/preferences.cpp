@@ -32,11 +32,18 @@ T getAs(const std::map<std::string, PreferenceValue>& entries, const std::string
 
 Preferences::Preferences() = default;
 
-std::unique_ptr<Preferences> Preferences::open(const std::filesystem::path& path) {
+std::unique_ptr<Preferences> Preferences::open(const std::filesystem::path& path,
+                                               std::chrono::milliseconds lockWait) {
     auto preferences = std::make_unique<Preferences>();
-    preferences->file_ = PreferencesFile::open(path);
+    bool locked = false;
+    preferences->file_ = PreferencesFile::open(path, lockWait, &locked);
+    preferences->lockWait_ = lockWait;
     if (preferences->file_) {
         preferences->entries_ = preferences->file_->loadAll();
+    } else if (locked) {
+        preferences->lockedPath_ = path;
+        log::warning("the preferences file '" + path.string() +
+                     "' is locked by another program; changes are kept in memory and saved once it is free");
     } else {
         log::warning("preferences are kept in memory only this session");
     }
@@ -44,7 +51,32 @@ std::unique_ptr<Preferences> Preferences::open(const std::filesystem::path& path
 }
 
 Preferences::~Preferences() {
-    flushIfDirty();
+    // The last chance to save: worth a wait for a lock.
+    flush(lockWait_);
+    if (!file_ && !lockedPath_.empty() && dirty())
+        log::error("the preferences file '" + lockedPath_.string() +
+                   "' stayed locked; this session's changes to preferences are lost");
+}
+
+bool Preferences::openLockedFile(std::chrono::milliseconds wait) {
+    bool locked = false;
+    file_ = PreferencesFile::open(lockedPath_, wait, &locked);
+    if (!file_) {
+        if (!locked) {
+            lockedPath_.clear();
+            log::warning("preferences are kept in memory only this session");
+        }
+        return false;
+    }
+    // Values stored by others count unless this session changed or cleared them.
+    auto stored = file_->loadAll();
+    if (!clearFile_) {
+        for (auto& [key, value] : stored)
+            if (!changed_.contains(key)) entries_.insert_or_assign(key, std::move(value));
+    }
+    log::info("the preferences file '" + lockedPath_.string() + "' is free again; changes are saved to it");
+    lockedPath_.clear();
+    return true;
 }
 
 void Preferences::set(const std::string& key, PreferenceValue value) {
@@ -88,14 +120,23 @@ void Preferences::deleteKey(const std::string& key) {
 }
 
 void Preferences::deleteAll() {
-    if (entries_.empty() && changed_.empty()) return;
+    // A file still unread (locked at open) may hold keys memory does not.
+    if (entries_.empty() && changed_.empty() && lockedPath_.empty()) return;
     entries_.clear();
     changed_.clear();
     clearFile_ = true;
 }
 
 void Preferences::flushIfDirty() {
+    flush(std::chrono::milliseconds(0));
+}
+
+void Preferences::flush(std::chrono::milliseconds lockWait) {
     if (!dirty()) return;
+    if (!file_ && !lockedPath_.empty() && !openLockedFile(lockWait)) {
+        // Kept dirty: the next flush tries the file again.
+        if (!lockedPath_.empty()) return;
+    }
     if (!file_) {
         changed_.clear();
         clearFile_ = false;
@@ -109,7 +150,7 @@ void Preferences::flushIfDirty() {
         changes.push_back({key, it == entries_.end() ? nullptr : &it->second});
     }
 
-    if (!file_->write(clearFile_, changes)) {
+    if (!file_->write(clearFile_, changes, lockWait)) {
         // Kept dirty so the next frame retries; logged once per run of failures, not every frame.
         if (!lastFlushFailed_) {
             log::error("cannot save preferences to '" + file_->path().string() + "': " + file_->lastError());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -20,9 +21,15 @@ class Preferences {
   public:
     // Memory only: nothing is ever written.
     Preferences();
+    // How long opening (and the last flush) waits for a file that another copy of the app holds.
+    static constexpr std::chrono::milliseconds kLockWait{2000};
+
     // Loads the file, creating it and its folder if missing. On failure the error is logged and the
-    // instance works in memory only (persistent() is false).
-    static std::unique_ptr<Preferences> open(const std::filesystem::path& path);
+    // instance works in memory only (persistent() is false). A file still locked after `lockWait`
+    // is tried again at each flush with changes: until then they are kept in memory, and once it
+    // opens its stored values join those not changed this session and the changes are written.
+    static std::unique_ptr<Preferences> open(const std::filesystem::path& path,
+                                             std::chrono::milliseconds lockWait = kLockWait);
 
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -54,6 +61,9 @@ class Preferences {
 
   private:
     void set(const std::string& key, PreferenceValue value);
+    // Opens the file that was locked; false while it still is.
+    bool openLockedFile(std::chrono::milliseconds wait);
+    void flush(std::chrono::milliseconds lockWait);
 
     std::map<std::string, PreferenceValue> entries_;
     std::set<std::string> changed_;  // set or deleted since the last flush
@@ -61,6 +71,8 @@ class Preferences {
     std::unique_ptr<PreferencesFile> file_;
     size_t flushCount_ = 0;
     bool lastFlushFailed_ = false;
+    std::filesystem::path lockedPath_;  // empty unless the file was locked at open
+    std::chrono::milliseconds lockWait_{0};
 };
 
 // The process-wide preferences; an in-memory instance until setPrefs() installs another.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <system_error>
 
@@ -47,7 +48,20 @@ PreferencesFile::~PreferencesFile() {
     sqlite3_close(db_);
 }
 
-std::unique_ptr<PreferencesFile> PreferencesFile::open(const std::filesystem::path& path) {
+namespace {
+bool isLock(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+int waitMs(std::chrono::milliseconds wait) {
+    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(wait.count(), 0, INT_MAX));
+}
+}  // namespace
+
+std::unique_ptr<PreferencesFile> PreferencesFile::open(const std::filesystem::path& path,
+                                                       std::chrono::milliseconds lockWait, bool* locked) {
+    if (locked) *locked = false;
     const std::string where = "preferences file '" + path.string() + "'";
     if (path.has_parent_path()) {
         std::error_code ec;
@@ -68,13 +82,20 @@ std::unique_ptr<PreferencesFile> PreferencesFile::open(const std::filesystem::pa
     }
 
     std::unique_ptr<PreferencesFile> file(new PreferencesFile(path, db));
+    sqlite3_busy_timeout(db, waitMs(lockWait));
     if (!file->exec(kSchema) ||
         !file->prepare("INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)",
                        &file->upsert_) ||
         !file->prepare("DELETE FROM preferences WHERE key = ?1", &file->remove_)) {
+        if (isLock(sqlite3_extended_errcode(db))) {
+            if (locked) *locked = true;
+            return nullptr;
+        }
         log::error("cannot use the " + where + ": " + file->lastError_);
         return nullptr;
     }
+    // Frame-end writes never wait; a locked write stays pending for the next frame.
+    sqlite3_busy_timeout(db, 0);
     return file;
 }
 
@@ -154,8 +175,14 @@ bool PreferencesFile::writeChanges(bool deleteAllFirst, std::span<const Preferen
     return true;
 }
 
-bool PreferencesFile::write(bool deleteAllFirst, std::span<const PreferenceChange> changes) {
+bool PreferencesFile::write(bool deleteAllFirst, std::span<const PreferenceChange> changes,
+                            std::chrono::milliseconds lockWait) {
     lastError_.clear();
+    sqlite3_busy_timeout(db_, waitMs(lockWait));
+    struct NoWait {
+        sqlite3* db;
+        ~NoWait() { sqlite3_busy_timeout(db, 0); }
+    } noWait{db_};
     if (!exec("BEGIN IMMEDIATE")) return false;
     if (writeChanges(deleteAllFirst, changes) && exec("COMMIT")) return true;
     // COMMIT can fail and leave the transaction open (for example when the disk is full).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,8 +23,12 @@ struct PreferenceChange {
 // The SQLite side of the preferences: one table, read whole at open, written in batches.
 class PreferencesFile {
   public:
-    // Creates the folder and the table if missing. Logs and returns null on failure.
-    static std::unique_ptr<PreferencesFile> open(const std::filesystem::path& path);
+    // Creates the folder and the table if missing. Logs and returns null on failure. A file that
+    // another program holds locked is waited for up to `lockWait`; if it is still locked, null is
+    // returned with `*locked` set and nothing logged.
+    static std::unique_ptr<PreferencesFile> open(const std::filesystem::path& path,
+                                                 std::chrono::milliseconds lockWait = {},
+                                                 bool* locked = nullptr);
 
     PreferencesFile(const PreferencesFile&) = delete;
     PreferencesFile& operator=(const PreferencesFile&) = delete;
@@ -32,8 +37,10 @@ class PreferencesFile {
     // Rows with an unknown type or a value that does not fit it are skipped with a warning.
     std::map<std::string, PreferenceValue> loadAll();
 
-    // One transaction; on failure it is rolled back and the reason is left in lastError().
-    bool write(bool deleteAllFirst, std::span<const PreferenceChange> changes);
+    // One transaction; on failure it is rolled back and the reason is left in lastError(). A lock
+    // held by another program is waited for up to `lockWait`.
+    bool write(bool deleteAllFirst, std::span<const PreferenceChange> changes,
+               std::chrono::milliseconds lockWait = {});
 
     const std::filesystem::path& path() const { return path_; }
     const std::string& lastError() const { return lastError_; }

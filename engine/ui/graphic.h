@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/ui_enums.h"
 
 namespace engine {
+
+class Texture;
 
 // Something a canvas draws over its rect. Raycast targets are what the UI's pointer hits.
 class Graphic : public Behaviour {
@@ -31,6 +34,8 @@ class Graphic : public Behaviour {
 class Image : public Graphic {
   public:
     AssetPath sprite;
+    // A picture made at run time; drawn in place of the sprite while set.
+    std::shared_ptr<Texture> texture;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;

@@ -1,9 +1,11 @@
 #include "engine/ui/layout_group.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/ui/screen_rect.h"
 #include "engine/ui/ui.h"
 
@@ -16,6 +18,15 @@ Rect localRectOf(const GameObject& o) {
     if (!rt) return {};
     return Rect(-rt->pivot.x * rt->sizeDelta.x, -rt->pivot.y * rt->sizeDelta.y, rt->sizeDelta.x,
                 rt->sizeDelta.y);
+}
+
+// Padding sums in float: two ints near the limit must not overflow.
+float padSum(int a, int b) {
+    return static_cast<float>(a) + static_cast<float>(b);
+}
+
+bool finite(Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
 }
 }  // namespace
 
@@ -66,11 +77,32 @@ Rect LayoutGroup::ownRect() const {
     return localRectOf(gameObject());
 }
 
+std::string LayoutGroup::badValues(const Rect& rect) const {
+    if (!std::isfinite(rect.width) || !std::isfinite(rect.height))
+        return "its rect size is not a finite number";
+    return {};
+}
+
+bool LayoutGroup::usable(const Rect& rect) const {
+    const std::string why = badValues(rect);
+    if (why.empty()) {
+        reported_ = false;
+        return true;
+    }
+    if (!reported_)
+        log::error("Cannot lay out " + describe() + ": " + why + "; its children are left as they are");
+    reported_ = true;
+    return false;
+}
+
 void LayoutGroup::rebuild() {
-    arrange(layoutChildren(), ownRect());
+    const Rect rect = ownRect();
+    if (usable(rect)) arrange(layoutChildren(), rect);
 }
 
 Vector2 LayoutGroup::preferredSize() const {
+    const Rect rect = ownRect();
+    if (!usable(rect)) return rect.size();
     return measure(layoutChildren());
 }
 
@@ -136,9 +168,29 @@ Vector2 HorizontalOrVerticalLayoutGroup::measure(const std::vector<GameObject*>&
         cross = std::max(cross, vertical_ ? s.x : s.y);
     }
     if (!children.empty()) main += spacing * static_cast<float>(children.size() - 1);
-    auto padX = static_cast<float>(padding.left + padding.right);
-    auto padY = static_cast<float>(padding.top + padding.bottom);
+    const float padX = padSum(padding.left, padding.right);
+    const float padY = padSum(padding.top, padding.bottom);
     return vertical_ ? Vector2(cross + padX, main + padY) : Vector2(main + padX, cross + padY);
+}
+
+std::string HorizontalOrVerticalLayoutGroup::badValues(const Rect& rect) const {
+    if (!std::isfinite(spacing)) return "field 'spacing' is not a finite number";
+    return LayoutGroup::badValues(rect);
+}
+
+std::string GridLayoutGroup::badValues(const Rect& rect) const {
+    if (!finite(cellSize)) return "field 'cellSize' is not a finite number";
+    if (!finite(spacing)) return "field 'spacing' is not a finite number";
+    if (constraint == GridConstraint::Flexible) {
+        // The columns (or rows) that fit are the inner size over cell plus spacing.
+        const bool across = startAxis == GridAxis::Horizontal;
+        const float step = across ? cellSize.x + spacing.x : cellSize.y + spacing.y;
+        if (!(step > 0.f))
+            return across
+                       ? "fields 'cellSize' x plus 'spacing' x are not above 0, so no column width is known"
+                       : "fields 'cellSize' y plus 'spacing' y are not above 0, so no row height is known";
+    }
+    return LayoutGroup::badValues(rect);
 }
 
 void GridLayoutGroup::declare(TypeBuilder<GridLayoutGroup>& t) {
@@ -152,30 +204,35 @@ void GridLayoutGroup::declare(TypeBuilder<GridLayoutGroup>& t) {
 }
 
 void GridLayoutGroup::grid(size_t n, float innerW, float innerH, int& cols, int& rows) const {
-    auto count = static_cast<int>(n);
-    auto fit = [](float inner, float cell, float gap) {
-        return std::max(1, static_cast<int>(std::floor((inner + gap + 0.001f) / (cell + gap))));
+    const int count = static_cast<int>(std::min<size_t>(n, INT_MAX));
+    const int most = std::max(1, count);
+    // Clamped to [1, most] before the cast; badValues() has made sure the step is above 0.
+    auto fit = [most](float inner, float cell, float gap) {
+        const double q =
+            std::floor((static_cast<double>(inner) + gap + 0.001) / (static_cast<double>(cell) + gap));
+        return q >= most ? most : q <= 1.0 ? 1 : static_cast<int>(q);
     };
-    int k = std::max(1, constraintCount);
+    auto ceilDiv = [](int a, int b) { return a / b + (a % b != 0); };
+    const int k = std::max(1, constraintCount);
     if (constraint == GridConstraint::FixedColumnCount) {
-        cols = std::min(k, std::max(1, count));
-        rows = (count + k - 1) / k;
+        cols = std::min(k, most);
+        rows = ceilDiv(count, k);
     } else if (constraint == GridConstraint::FixedRowCount) {
-        rows = std::min(k, std::max(1, count));
-        cols = (count + k - 1) / k;
+        rows = std::min(k, most);
+        cols = ceilDiv(count, k);
     } else if (startAxis == GridAxis::Horizontal) {
-        cols = std::min(fit(innerW, cellSize.x, spacing.x), std::max(1, count));
-        rows = (count + cols - 1) / cols;
+        cols = fit(innerW, cellSize.x, spacing.x);
+        rows = ceilDiv(count, cols);
     } else {
-        rows = std::min(fit(innerH, cellSize.y, spacing.y), std::max(1, count));
-        cols = (count + rows - 1) / rows;
+        rows = fit(innerH, cellSize.y, spacing.y);
+        cols = ceilDiv(count, rows);
     }
 }
 
 void GridLayoutGroup::arrange(const std::vector<GameObject*>& children, const Rect& rect) {
     if (children.empty()) return;
-    float innerW = rect.width - static_cast<float>(padding.left + padding.right);
-    float innerH = rect.height - static_cast<float>(padding.top + padding.bottom);
+    float innerW = rect.width - padSum(padding.left, padding.right);
+    float innerH = rect.height - padSum(padding.top, padding.bottom);
     int cols = 1;
     int rows = 1;
     grid(children.size(), innerW, innerH, cols, rows);
@@ -198,15 +255,15 @@ void GridLayoutGroup::arrange(const std::vector<GameObject*>& children, const Re
 
 Vector2 GridLayoutGroup::measure(const std::vector<GameObject*>& children) const {
     Rect rect = ownRect();
-    float innerW = rect.width - static_cast<float>(padding.left + padding.right);
-    float innerH = rect.height - static_cast<float>(padding.top + padding.bottom);
+    float innerW = rect.width - padSum(padding.left, padding.right);
+    float innerH = rect.height - padSum(padding.top, padding.bottom);
     int cols = 1;
     int rows = 1;
     grid(children.size(), innerW, innerH, cols, rows);
     if (children.empty()) rows = cols = 0;
-    return {static_cast<float>(padding.left + padding.right) + static_cast<float>(cols) * cellSize.x +
+    return {padSum(padding.left, padding.right) + static_cast<float>(cols) * cellSize.x +
                 static_cast<float>(std::max(0, cols - 1)) * spacing.x,
-            static_cast<float>(padding.top + padding.bottom) + static_cast<float>(rows) * cellSize.y +
+            padSum(padding.top, padding.bottom) + static_cast<float>(rows) * cellSize.y +
                 static_cast<float>(std::max(0, rows - 1)) * spacing.y};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -56,6 +57,14 @@ class LayoutGroup : public Behaviour {
     Rect ownRect() const;
     virtual void arrange(const std::vector<GameObject*>& children, const Rect& rect) = 0;
     virtual Vector2 measure(const std::vector<GameObject*>& children) const = 0;
+    // Why these values cannot be laid out (a division by zero, a number out of range), naming the
+    // field; empty when they can.
+    virtual std::string badValues(const Rect& rect) const;
+
+  private:
+    // False, with one error line per run of bad values, when nothing may be laid out.
+    bool usable(const Rect& rect) const;
+    mutable bool reported_ = false;
 };
 
 // The preferred size of a child: its LayoutElement, else its own group's, else its current size.
@@ -86,6 +95,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     void arrange(const std::vector<GameObject*>& children, const Rect& rect) override;
     Vector2 measure(const std::vector<GameObject*>& children) const override;
+    std::string badValues(const Rect& rect) const override;
 
   private:
     bool vertical_;
@@ -118,6 +128,7 @@ class GridLayoutGroup : public LayoutGroup {
   protected:
     void arrange(const std::vector<GameObject*>& children, const Rect& rect) override;
     Vector2 measure(const std::vector<GameObject*>& children) const override;
+    std::string badValues(const Rect& rect) const override;
 
   private:
     // Columns and rows for n children in an inner width and height.

@@ -8,6 +8,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
@@ -36,6 +37,7 @@ void registerUiComponents(Registry& r) {
     r.add<LayoutElement>("LayoutElement");
     r.add<ContentSizeFitter>("ContentSizeFitter");
     r.add<EventTrigger>("EventTrigger");
+    r.add<Joystick>("Joystick");
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/window/gl_renderer.h"
 
-#include <png.h>
-
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "engine/window/gl.h"
 
 namespace engine {
@@ -20,10 +20,12 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uMvp;
 uniform mat4 uModel;
 out vec3 vNormal;
+out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     gl_Position = uMvp * vec4(aPosition, 1.0);
+    vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
     vNormal = mat3(uModel) * aNormal;
     vUv = aUv;
     vColor = aColor;
@@ -32,6 +34,7 @@ void main() {
 
 const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
+in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 uniform vec4 uTint;
@@ -40,6 +43,13 @@ uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform float uAmbient;
+uniform float uBrighten;
+uniform int uLocalCount;
+uniform vec3 uLocalPos[4];
+uniform vec3 uLocalColor[4];
+uniform vec3 uLocalDir[4];
+uniform float uLocalRange[4];
+uniform float uLocalCos[4];
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
@@ -49,8 +59,20 @@ void main() {
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
         float diffuse = max(dot(n, -normalize(uLightDir)), 0.0);
-        c.rgb *= uAmbient + (1.0 - uAmbient) * diffuse * uLightColor;
+        vec3 light = uAmbient + (1.0 - uAmbient) * diffuse * uLightColor;
+        for (int i = 0; i < uLocalCount; ++i) {
+            vec3 toLight = uLocalPos[i] - vWorld;
+            float d = length(toLight);
+            if (d >= uLocalRange[i]) continue;
+            vec3 l = toLight / max(d, 0.0001);
+            float fade = 1.0 - d / uLocalRange[i];
+            float cone = 1.0;
+            if (uLocalCos[i] > -1.0) cone = smoothstep(uLocalCos[i], mix(uLocalCos[i], 1.0, 0.2), dot(-l, uLocalDir[i]));
+            light += uLocalColor[i] * max(dot(n, l), 0.0) * fade * fade * cone;
+        }
+        c.rgb *= light;
     }
+    c.rgb = mix(c.rgb, vec3(1.0), uBrighten);
     if (c.a <= 0.002) discard;
     fragColor = c;
 }
@@ -94,7 +116,9 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &g.ibo);
         glDeleteVertexArrays(1, &g.vao);
     }
-    for (auto& [path, t] : textures_) glDeleteTextures(1, &t);
+    for (auto& [path, t] : textures_)
+        if (t) glDeleteTextures(1, &t);
+    for (auto& [key, t] : runtime_) glDeleteTextures(1, &t.id);
     if (white_) glDeleteTextures(1, &white_);
     if (batchVbo_) glDeleteBuffers(1, &batchVbo_);
     if (batchVao_) glDeleteVertexArrays(1, &batchVao_);
@@ -127,6 +151,13 @@ bool GlRenderer::init(std::string& error) {
     uLightColor_ = glGetUniformLocation(program_, "uLightColor");
     uAmbient_ = glGetUniformLocation(program_, "uAmbient");
     uTex_ = glGetUniformLocation(program_, "uTex");
+    uBrighten_ = glGetUniformLocation(program_, "uBrighten");
+    uLocalCount_ = glGetUniformLocation(program_, "uLocalCount");
+    uLocalPos_ = glGetUniformLocation(program_, "uLocalPos");
+    uLocalColor_ = glGetUniformLocation(program_, "uLocalColor");
+    uLocalDir_ = glGetUniformLocation(program_, "uLocalDir");
+    uLocalRange_ = glGetUniformLocation(program_, "uLocalRange");
+    uLocalCos_ = glGetUniformLocation(program_, "uLocalCos");
     glGenVertexArrays(1, &batchVao_);
     glGenBuffers(1, &batchVbo_);
     glBindVertexArray(batchVao_);
@@ -174,7 +205,7 @@ void GlRenderer::setLight(const Vector3& direction, const Color& color, float in
 }
 
 void GlRenderer::use(const Matrix4x4& mvp, const Matrix4x4& model, const Color& tint, unsigned texture,
-                     TextureMode mode, bool lit) {
+                     TextureMode mode, bool lit, float brighten, std::span<const LocalLight* const> locals) {
     glUseProgram(program_);
     glUniformMatrix4fv(uMvp_, 1, GL_FALSE, mvp.data());
     glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.data());
@@ -184,18 +215,45 @@ void GlRenderer::use(const Matrix4x4& mvp, const Matrix4x4& model, const Color& 
     glUniform3f(uLightDir_, lightDir_.x, lightDir_.y, lightDir_.z);
     glUniform3f(uLightColor_, lightColor_.r, lightColor_.g, lightColor_.b);
     glUniform1f(uAmbient_, ambient_);
+    glUniform1f(uBrighten_, brighten);
+    int n = static_cast<int>(std::min<size_t>(locals.size(), kMaxLightsPerDraw));
+    glUniform1i(uLocalCount_, n);
+    if (n > 0) {
+        float pos[3 * kMaxLightsPerDraw], col[3 * kMaxLightsPerDraw], dir[3 * kMaxLightsPerDraw];
+        float range[kMaxLightsPerDraw], cosines[kMaxLightsPerDraw];
+        for (int i = 0; i < n; ++i) {
+            const LocalLight& l = *locals[static_cast<size_t>(i)];
+            auto at = static_cast<size_t>(i);
+            auto put = [at](float* out, float x, float y, float z) {
+                out[at * 3] = x;
+                out[at * 3 + 1] = y;
+                out[at * 3 + 2] = z;
+            };
+            put(pos, l.position.x, l.position.y, l.position.z);
+            put(col, l.color.r, l.color.g, l.color.b);
+            put(dir, l.direction.x, l.direction.y, l.direction.z);
+            range[at] = l.range;
+            cosines[at] = l.cosHalfAngle;
+        }
+        glUniform3fv(uLocalPos_, n, pos);
+        glUniform3fv(uLocalColor_, n, col);
+        glUniform3fv(uLocalDir_, n, dir);
+        glUniform1fv(uLocalRange_, n, range);
+        glUniform1fv(uLocalCos_, n, cosines);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : white_);
     glUniform1i(uTex_, 0);
 }
 
 GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh) {
-    GpuMesh& g = meshes_[&mesh];
-    // Meshes built at run time change in place: upload again whenever their size or storage moves.
-    bool stale = g.vao == 0 || g.vertexCount != mesh.vertices.size() ||
-                 g.indexCount != mesh.triangles.size() || g.vertexData != mesh.vertices.data() ||
-                 !Mesh::isPrimitiveName(mesh.name);
+    GpuMesh& g = meshes_[mesh.serial()];
+    g.lastFrame = frame_;
+    // Upload again only when the mesh counted a change, or its lists were swapped or resized.
+    bool stale = g.vao == 0 || g.changeCount != mesh.changeCount() || g.vertexCount != mesh.vertices.size() ||
+                 g.indexCount != mesh.triangles.size() || g.vertexData != mesh.vertices.data();
     if (!stale) return g;
+    ++uploads_;
     if (g.vao == 0) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
@@ -226,14 +284,17 @@ GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh) {
     g.triangleSize = indices.size();
     g.vertexCount = mesh.vertices.size();
     g.vertexData = mesh.vertices.data();
+    g.changeCount = mesh.changeCount();
     return g;
 }
 
 void GlRenderer::drawMesh(const Mesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection,
-                          const Color& color, unsigned texture, bool lit) {
+                          const Color& color, unsigned texture, bool lit, float brighten,
+                          std::span<const LocalLight* const> lights) {
     if (mesh.vertices.empty() || mesh.triangles.size() < 3) return;
     GpuMesh& g = upload(mesh);
-    use(viewProjection * model, model, color, texture, texture ? TextureMode::Rgba : TextureMode::None, lit);
+    use(viewProjection * model, model, color, texture, texture ? TextureMode::Rgba : TextureMode::None, lit,
+        brighten, lights);
     glBindVertexArray(g.vao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.triangleSize), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
@@ -242,7 +303,7 @@ void GlRenderer::drawMesh(const Mesh& mesh, const Matrix4x4& model, const Matrix
 void GlRenderer::drawTriangles(const std::vector<Vertex>& vertices, const Matrix4x4& viewProjection,
                                unsigned texture, TextureMode mode) {
     if (vertices.size() < 3) return;
-    use(viewProjection, Matrix4x4::identity(), Color::white(), texture, mode, false);
+    use(viewProjection, Matrix4x4::identity(), Color::white(), texture, mode, false, 0.f, {});
     glBindVertexArray(batchVao_);
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
@@ -251,32 +312,83 @@ void GlRenderer::drawTriangles(const std::vector<Vertex>& vertices, const Matrix
     glBindVertexArray(0);
 }
 
-unsigned GlRenderer::textureFromFile(const std::string& path) {
-    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
+namespace {
+
+unsigned makeRgbaTexture(const Texture& t) {
     unsigned tex = 0;
-    if (png_image_begin_read_from_file(&image, path.c_str()) != 0) {
-        image.format = PNG_FORMAT_RGBA;
-        std::vector<std::uint8_t> px(PNG_IMAGE_SIZE(image));
-        // Rows bottom to top, as GL expects.
-        if (png_image_finish_read(&image, nullptr, px.data(),
-                                  -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image)), nullptr) != 0) {
-            glGenTextures(1, &tex);
-            glBindTexture(GL_TEXTURE_2D, tex);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(image.width),
-                         static_cast<GLsizei>(image.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows come top first; GL wants the bottom row first, so flip while uploading.
+    auto row = static_cast<size_t>(t.width()) * 4;
+    std::vector<std::uint8_t> flipped(t.pixels().size());
+    for (int y = 0; y < t.height(); ++y)
+        std::memcpy(flipped.data() + static_cast<size_t>(t.height() - 1 - y) * row,
+                    t.pixels().data() + static_cast<size_t>(y) * row, row);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 flipped.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return tex;
+}
+
+}  // namespace
+
+unsigned GlRenderer::assetTexture(const std::string& key,
+                                  const std::function<std::shared_ptr<Texture>()>& load) {
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    auto t = load();
+    unsigned tex = t ? makeRgbaTexture(*t) : 0;
+    textures_[key] = tex;
+    return tex;
+}
+
+void GlRenderer::forgetAssetTextures() {
+    for (auto& [key, t] : textures_)
+        if (t) glDeleteTextures(1, &t);
+    textures_.clear();
+}
+
+unsigned GlRenderer::texture(const std::shared_ptr<Texture>& t) {
+    if (!t) return 0;
+    auto it = runtime_.find(t.get());
+    // An entry whose texture died and whose address came back belongs to the old one.
+    if (it != runtime_.end() && it->second.owner.expired()) {
+        glDeleteTextures(1, &it->second.id);
+        runtime_.erase(it);
+        it = runtime_.end();
+    }
+    if (it == runtime_.end()) it = runtime_.emplace(t.get(), RuntimeTexture{t, makeRgbaTexture(*t)}).first;
+    return it->second.id;
+}
+
+void GlRenderer::endFrame() {
+    ++frame_;
+    // A mesh not drawn for a while is likely gone; drawn again, it is simply uploaded again.
+    constexpr unsigned kKeepFrames = 300;
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (frame_ - it->second.lastFrame > kKeepFrames) {
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            glDeleteVertexArrays(1, &it->second.vao);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
         }
     }
-    png_image_free(&image);
-    if (!tex) log::warning("Cannot read image " + path);
-    textures_[path] = tex;
-    return tex;
+}
+
+void GlRenderer::collectTextures() {
+    for (auto it = runtime_.begin(); it != runtime_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = runtime_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 unsigned GlRenderer::alphaTexture(unsigned existing, int width, int height, const std::uint8_t* pixels) {

@@ -8,6 +8,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/scene/assets.h"
 
 namespace engine {
 
@@ -110,6 +112,8 @@ bool SdlAudioOutput::load(AudioClip& clip) {
                        std::max(1, clip.channels), clip.frequency);
     }
     if (clip.path.empty()) return false;
+    // A clip whose file was found bad when its scene loaded: already reported, nothing to play.
+    if (clip.file.empty() && clip.lengthKnown() && clip.length == 0.f) return false;
     if (failed_.count(clip.path)) {
         clip.length = 0.f;
         return false;
@@ -117,10 +121,18 @@ bool SdlAudioOutput::load(AudioClip& clip) {
     std::string file = options_.contentRoot.empty() || isAbsolute(clip.path)
                            ? clip.path
                            : options_.contentRoot + "/" + clip.path;
+    // Clips from scene data carry their file; a clip named in code is looked up the same way.
+    if (clip.file.empty() && World::hasCurrent() && safeAssetPath(clip.path)) {
+        AssetBytes asset = readAsset(World::current(), clip.path);
+        if (asset.ok()) clip.file = std::move(asset.bytes);
+    }
     SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    bool ok = SDL_LoadWAV(file.c_str(), &wav, &data, &bytes) != nullptr;
+    SDL_RWops* in = clip.file.empty()
+                        ? SDL_RWFromFile(file.c_str(), "rb")
+                        : SDL_RWFromConstMem(clip.file.data(), static_cast<int>(clip.file.size()));
+    bool ok = in && SDL_LoadWAV_RW(in, 1, &wav, &data, &bytes) != nullptr;
     std::string why = ok ? std::string() : std::string(SDL_GetError());
     if (ok) {
         ok = convert(clip, data, bytes, wav.format, wav.channels, wav.freq);

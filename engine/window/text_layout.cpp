@@ -12,14 +12,7 @@ namespace engine {
 namespace {
 
 std::optional<Color> namedColor(const std::string& name) {
-    static const std::pair<const char*, Color> names[] = {
-        {"white", Color::white()}, {"black", Color::black()},     {"red", Color::red()},
-        {"green", Color::green()}, {"blue", Color::blue()},       {"yellow", Color::yellow()},
-        {"cyan", Color::cyan()},   {"magenta", Color::magenta()}, {"grey", Color::grey()},
-        {"gray", Color::gray()},
-    };
-    for (auto& [n, c] : names)
-        if (name == n) return c;
+    if (auto c = Color::fromName(name)) return c;
     return Color::fromHtml(name);
 }
 

@@ -21,6 +21,7 @@ constexpr float kPi = 3.14159265f;
 
 struct Painter {
     WorldRenderer& r;
+    World& world;
     Matrix4x4 pixels;
     std::vector<Vertex> solid;
     unsigned solidTexture = 0;
@@ -54,7 +55,10 @@ struct Painter {
 
     void image(Image& img, const Rect& rect) {
         unsigned tex = 0;
-        if (!img.sprite.empty()) tex = r.gl().textureFromFile(r.contentRoot + "/" + img.sprite.path);
+        if (img.texture)
+            tex = r.gl().texture(img.texture);
+        else if (!img.sprite.empty())
+            tex = r.assetTexture(world, img.sprite.path, img.gameObject(), "Image.sprite");
         useTexture(tex);
         Color c = img.drawColor();
         Rect q = rect;
@@ -198,6 +202,7 @@ void paintUi(World& world, WorldRenderer& renderer, int width, int height) {
         return a->effectiveSortingOrder() < b->effectiveSortingOrder();
     });
     Painter p{renderer,
+              world,
               Matrix4x4::ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1),
               {},
               0};

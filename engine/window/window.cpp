@@ -143,6 +143,7 @@ bool Window::pumpEvents(InputSystem& input) {
                 Vector2 p = toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 input.mouseMove(p);
                 if (mouseTouching_) input.touchMove(kMouseTouchId, p);
+                gestures_.mouseMoved(input, p);
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
@@ -155,6 +156,8 @@ bool Window::pumpEvents(InputSystem& input) {
                 Vector2 p = toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 input.mouseMove(p);
                 input.mouseButton(button, down);
+                gestures_.mouseMoved(input, p);
+                if (button == 1) gestures_.rightButton(input, down, p);
                 if (button == 0 && mouseAsTouch_) {
                     if (down) {
                         input.touchBegin(kMouseTouchId, p);
@@ -166,9 +169,14 @@ bool Window::pumpEvents(InputSystem& input) {
                 }
                 break;
             }
-            case SDL_MOUSEWHEEL:
+            case SDL_MOUSEWHEEL: {
                 input.mouseWheel(static_cast<float>(e.wheel.y));
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                gestures_.wheel(static_cast<float>(e.wheel.y),
+                                toScreen(static_cast<float>(x), static_cast<float>(y)));
                 break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
@@ -199,6 +207,7 @@ bool Window::pumpEvents(InputSystem& input) {
                 break;
         }
     }
+    gestures_.endOfEvents(input);
     input.setScreenSize(width_, height_);
     return open;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/key_code.h"
+#include "engine/input/mouse_gestures.h"
 
 namespace engine {
 
@@ -56,6 +57,7 @@ class Window {
     bool offscreen_ = false;
     bool mouseAsTouch_ = true;
     bool mouseTouching_ = false;
+    MouseGestures gestures_;
 };
 
 KeyCode keyFromSdl(int sdlKeycode);

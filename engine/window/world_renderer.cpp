@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -13,6 +16,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/texture.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/window/gl.h"
 #include "engine/window/text_layout.h"
 #include "engine/window/ui_painter.h"
@@ -65,6 +71,14 @@ unsigned WorldRenderer::fontTexture(bool boldFace) {
 }
 
 void WorldRenderer::draw(World& world, int width, int height) {
+    // Asset paths name other files in another chapter or scene.
+    std::string assetsOf = world.scenes().activeSceneName() + "@" +
+                           std::to_string(reinterpret_cast<std::uintptr_t>(world.scenes().assetSource()));
+    if (assetsOf != assetsOf_) {
+        gl_.forgetAssetTextures();
+        assetsOf_ = assetsOf;
+    }
+    gl_.collectTextures();
     gl_.viewport(0, 0, width, height);
     auto cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -73,6 +87,28 @@ void WorldRenderer::draw(World& world, int width, int height) {
     for (Camera* c : cameras) drawCamera(world, *c, width, height);
     gl_.viewport(0, 0, width, height);
     paintUi(world, *this, width, height);
+    gl_.endFrame();
+}
+
+unsigned WorldRenderer::assetTexture(World& world, const std::string& path, const GameObject& owner,
+                                     std::string_view field) {
+    if (path.empty()) return 0;
+    return gl_.assetTexture(path, [&]() -> std::shared_ptr<Texture> {
+        AssetBytes file = readAsset(world, path);
+        std::string error = file.error;
+        std::shared_ptr<Texture> t;
+        if (file.ok()) t = Texture::decode(file.bytes, error);
+        if (!t)
+            log::error(world.scenes().activeSceneName() + ": object '" + owner.name + "': field '" +
+                       std::string(field) + "': cannot show the picture \"" + path + "\": " + error);
+        return t;
+    });
+}
+
+unsigned WorldRenderer::materialTexture(World& world, const MeshDraw& d) {
+    if (!d.material) return 0;
+    if (d.material->texture) return gl_.texture(d.material->texture);
+    return assetTexture(world, d.material->mainTexture, *d.object, "MeshRenderer.material.texture");
 }
 
 void WorldRenderer::drawCamera(World& world, Camera& camera, int width, int height) {
@@ -94,53 +130,21 @@ void WorldRenderer::drawCamera(World& world, Camera& camera, int width, int heig
     Vector3 camRight = camera.transform().right();
     Vector3 camUp = camera.transform().up();
 
-    // One directional light (the brightest enabled one); a default from above when there is none.
-    Light* sun = nullptr;
-    for (Light* l : world.findObjectsOfType<Light>())
-        if (l->enabled() && l->type == LightType::Directional && (!sun || l->intensity > sun->intensity))
-            sun = l;
-    if (sun)
-        gl_.setLight(sun->transform().forward(), sun->color, sun->intensity, 0.4f);
-    else
-        gl_.setLight(Vector3(0.3f, -1.f, 0.6f), Color::white(), 1.f, 0.55f);
-
+    DrawList list = planDraws(world, camera, warnings_);
+    gl_.setLight(list.sun.direction, list.sun.color, 1.f, list.sun.ambient);
+    auto drawOne = [&](const MeshDraw& d) {
+        const LocalLight* lights[kMaxLightsPerDraw];
+        for (int i = 0; i < d.lightCount; ++i)
+            lights[i] = &list.lights[static_cast<size_t>(d.lights[static_cast<size_t>(i)])];
+        gl_.drawMesh(*d.mesh, d.model, viewProj, d.color, materialTexture(world, d), d.lit, d.brighten,
+                     std::span<const LocalLight* const>(lights, static_cast<size_t>(d.lightCount)));
+    };
     gl_.setDepthTest(true);
     gl_.setBlend(false);
-    struct Pending {
-        MeshRenderer* renderer;
-        const Material* material;
-        float distance;
-    };
-    std::vector<Pending> transparent;
-    for (MeshRenderer* r : world.findObjectsOfType<MeshRenderer>()) {
-        if (!r->enabled() || !visibleTo(camera, r->gameObject())) continue;
-        auto* filter = r->gameObject().getComponent<MeshFilter>();
-        if (!filter || !filter->sharedMesh) continue;
-        const Material* m = effectiveMaterial(*r);
-        Color color = m ? m->color : Color::white();
-        bool blend = (m && m->renderMode == RenderMode::Transparent) || color.a < 0.999f;
-        if (blend) {
-            transparent.push_back({r, m, (r->transform().position() - camPos).sqrMagnitude()});
-            continue;
-        }
-        unsigned tex =
-            m && !m->mainTexture.empty() ? gl_.textureFromFile(contentRoot + "/" + m->mainTexture) : 0;
-        gl_.drawMesh(*filter->sharedMesh, r->transform().localToWorldMatrix(), viewProj, color, tex,
-                     !m || m->shader != "Unlit");
-    }
-    std::sort(transparent.begin(), transparent.end(),
-              [](const Pending& a, const Pending& b) { return a.distance > b.distance; });
+    for (const MeshDraw& d : list.opaque) drawOne(d);
     gl_.setBlend(true);
     glDepthMask(GL_FALSE);
-    for (const Pending& p : transparent) {
-        auto* filter = p.renderer->gameObject().getComponent<MeshFilter>();
-        unsigned tex = p.material && !p.material->mainTexture.empty()
-                           ? gl_.textureFromFile(contentRoot + "/" + p.material->mainTexture)
-                           : 0;
-        gl_.drawMesh(*filter->sharedMesh, p.renderer->transform().localToWorldMatrix(), viewProj,
-                     p.material ? p.material->color : Color::white(), tex,
-                     !p.material || p.material->shader != "Unlit");
-    }
+    for (const MeshDraw& d : list.transparent) drawOne(d);
 
     // Lines as ribbons facing the camera.
     std::vector<Vertex> tris;
@@ -165,13 +169,10 @@ void WorldRenderer::drawCamera(World& world, Camera& camera, int width, int heig
         }
     }
     // Particles as camera-facing squares.
-    for (ParticleSystem* ps : world.findObjectsOfType<ParticleSystem>()) {
-        if (!visibleTo(camera, ps->gameObject())) continue;
-        for (const auto& p : ps->particles()) {
-            Vector3 r = camRight * (p.size * 0.5f), u = camUp * (p.size * 0.5f);
-            pushQuad(tris, p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u,
-                     p.color, p.color, p.color, p.color);
-        }
+    for (const ParticleDraw& p : list.particles) {
+        Vector3 r = camRight * (p.size * 0.5f), u = camUp * (p.size * 0.5f);
+        pushQuad(tris, p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u,
+                 p.color, p.color, p.color, p.color);
     }
     gl_.drawTriangles(tris, viewProj, 0, TextureMode::None);
 

@@ -6,8 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/math/color.h"
 #include "engine/math/format.h"
 #include "engine/math/text.h"
+#include "engine/net/url.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/credentials.h"
 #include "engine/store/preferences.h"
@@ -43,6 +46,13 @@ engine::AssetPath pictureNamed(const std::vector<engine::AssetPath>& pictures, c
         if (!picture.empty() && std::filesystem::path(picture.path).stem().string() == name) return picture;
     }
     return {};
+}
+
+std::string pictureAddress(const std::string& imgPath) {
+    if (imgPath.find("://") != std::string::npos) return imgPath;
+    const size_t start = imgPath.find_first_not_of('/');
+    return requests::address(start == std::string::npos ? std::string_view{}
+                                                        : std::string_view(imgPath).substr(start));
 }
 
 void MainHome_UI::start() {
@@ -111,8 +121,11 @@ void MainHome_UI::buildCards(const std::string& reply) {
             if (auto* label = card.child(0).getComponent<engine::Text>()) label->setText(subject.name);
         }
         if (card.childCount() > 1) {
-            if (auto* picture = card.child(1).getComponent<engine::Image>())
+            if (auto* picture = card.child(1).getComponent<engine::Image>()) {
                 picture->sprite = pictureNamed(subjectImage, engine::trimEnd(subject.name));
+                if (!engine::trim(subject.imgPath).empty())
+                    startStep(getImages(pictureAddress(engine::trim(subject.imgPath)), picture));
+            }
         }
         btnList.emplace_back(&card);
     }
@@ -124,6 +137,22 @@ void MainHome_UI::buildCards(const std::string& reply) {
             button->addListener(this, [this, name, id] { GoToChaptersScene(name, id); });
         ++j;
     }
+}
+
+engine::Step MainHome_UI::getImages(std::string imgUrl, engine::Image* img) {
+    engine::Ref<engine::Image> target(img);
+    auto request = requests::getPlain(imgUrl);
+    co_await std::shared_ptr<engine::AsyncOperation>(request);
+    // The card may have gone with a newer list meanwhile.
+    if (!target) co_return;
+    // A failed download has its line from the HTTP client already.
+    if (requests::failed(*request)) co_return;
+    const std::string what = engine::net::routeOf(imgUrl);
+    auto texture = engine::Texture::fromBytes(request->bytes(), what);
+    if (!texture) co_return;
+    target->texture = std::move(texture);
+    // The card's colour stood in for the picture; the picture shows in its own colours.
+    target->color = engine::Color(1.f, 1.f, 1.f, target->color.a);
 }
 
 void MainHome_UI::GoToChaptersScene(std::string sub, int subid) {

@@ -54,6 +54,9 @@ class MainHome_UI : public engine::Behaviour {
 
     // The reply handler of the list request: builds and binds the cards (the -2 rule first).
     void buildCards(const std::string& reply);
+    // Downloads a card's picture and shows it on `img`; what fails to arrive or to decode leaves
+    // the image as it was, with one log line.
+    engine::Step getImages(std::string imgUrl, engine::Image* img);
 
   private:
     engine::Step GetSubjects(std::string url, std::string Token);
@@ -63,5 +66,8 @@ class MainHome_UI : public engine::Behaviour {
 
 // The picture of `subjectImage` named exactly `name`; empty when none is.
 engine::AssetPath pictureNamed(const std::vector<engine::AssetPath>& pictures, const std::string& name);
+
+// Where a list's `imgPath` is fetched from: an address as it stands, a path under `baseURL`.
+std::string pictureAddress(const std::string& imgPath);
 
 }  // namespace Class9

@@ -22,6 +22,7 @@
 #include "shell/server/request_records.h"
 #include "shell/server/server_requests.h"
 #include "shell/server/server_settings.h"
+#include "shell/session/automatic_login.h"
 #include "shell/session/onetimescript.h"
 #include "shell/session/user_details.h"
 
@@ -80,9 +81,10 @@ void LoginUiMang::start() {
         engine::log::warning("LoginUiMang: the device type cannot be encrypted with the app key");
     auto user = remembered(kRememberedUser);
     auto password = user ? remembered(kRememberedPassword) : std::nullopt;
-    if (user && password)
+    if (user && password) {
+        automaticLogin_ = true;
         LogIn(*user, *password);
-    else
+    } else
         getcountries();
 }
 
@@ -91,6 +93,7 @@ void LoginUiMang::LogInEnter() {
 }
 
 void LoginUiMang::LogIn(std::string uname, std::string pword) {
+    const bool automatic = std::exchange(automaticLogin_, false);
     showLoading(true);
     const std::string deviceId = engine::deviceUniqueIdentifier();
     LoginDetails details{uname, pword, deviceId};
@@ -98,8 +101,8 @@ void LoginUiMang::LogIn(std::string uname, std::string pword) {
         requests::postJson(requests::loginAddress(deviceId, deviceType), engine::json::toJson(details));
     startStep(requests::exchange(
         *this, std::move(request),
-        [this, uname = std::move(uname), pword = std::move(pword)](const std::string& reply) {
-            onLoginReply(reply, uname, pword);
+        [this, uname = std::move(uname), pword = std::move(pword), automatic](const std::string& reply) {
+            onLoginReply(reply, uname, pword, automatic);
         },
         [this](const engine::net::Request& failed) {
             requests::logFailure("login", failed);
@@ -112,7 +115,8 @@ void LoginUiMang::onLoginFailed() {
     showLoading(false);
 }
 
-void LoginUiMang::onLoginReply(const std::string& reply, const std::string& uname, const std::string& pword) {
+void LoginUiMang::onLoginReply(const std::string& reply, const std::string& uname, const std::string& pword,
+                               bool automatic) {
     BaseClass bc;
     if (!engine::json::fromJson(reply, bc)) {
         // Not a refusal: something other than the login host answered.
@@ -135,6 +139,7 @@ void LoginUiMang::onLoginReply(const std::string& reply, const std::string& unam
     // keeps the student here.
     switch (record->GetUserDetail(bc)) {
         case userDetails::Fill::Filled: {
+            shell::noteLogin(automatic);
             setActiveFalse();
             engine::CredentialStore& store = engine::credentials();
             if (!store.set(kRememberedUser, uname) || !store.set(kRememberedPassword, pword))

@@ -87,7 +87,8 @@ class LoginUiMang : public engine::Behaviour {
     static void declare(engine::TypeBuilder<LoginUiMang>& t);
 
   private:
-    void onLoginReply(const std::string& reply, const std::string& uname, const std::string& pword);
+    void onLoginReply(const std::string& reply, const std::string& uname, const std::string& pword,
+                      bool automatic);
     void onLoginFailed();
     void GetIp();
     void getcountries();
@@ -95,6 +96,9 @@ class LoginUiMang : public engine::Behaviour {
     void showMessage(const std::string& text);
     void showLoading(bool shown);
     userDetails* session();
+
+    // Set by start() for the one LogIn call that uses the remembered login.
+    bool automaticLogin_ = false;
 };
 
 }  // namespace Class9

@@ -27,8 +27,8 @@ float lerpClamped(float from, float to, float t) {
     return from + (to - from) * t;
 }
 
-// Where the back button goes when the stored chapter menu is not in the build list (a menu
-// opened from a chapter bundle has no build index).
+// Where the back button goes when the stored chapter menu is outside the build (a chapter's menu
+// keeps its index only while its bundle is loaded).
 int backIndex(const engine::SceneManager& scenes, int stored) {
     if (stored >= 0 && stored < scenes.sceneCountInBuildSettings()) return stored;
     const int home = scenes.buildIndexOf("MainHomeMenu");

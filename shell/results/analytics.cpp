@@ -12,6 +12,7 @@
 #include "engine/net/http.h"
 #include "engine/net/request.h"
 #include "engine/store/preferences.h"
+#include "shell/results/result_journal.h"
 #include "shell/results/results_token.h"
 #include "shell/server/server_settings.h"
 #include "shell/session/user_details.h"
@@ -61,11 +62,12 @@ int AnalyticsBase<Self, Grade>::secondsSinceStart() const {
 
 template <class Self, class Grade>
 void AnalyticsBase<Self, Grade>::sentData(bool winLooseStatus) {
+    const bool posts = Grade::posts && !hassent;
+    noteSentData({Grade::grade, gameId, chapterName, winLooseStatus, posts});
     if constexpr (!Grade::posts) {
-        (void)winLooseStatus;
         return;
     } else {
-        if (hassent) return;
+        if (!posts) return;
         hassent = true;
         DataRecord& record = post.data;
         record.timeTaken = secondsSinceStart();

@@ -10,6 +10,7 @@
 #include "engine/net/url.h"
 #include "engine/scene/resources.h"
 #include "shell/server/server_settings.h"
+#include "shell/session/automatic_login.h"
 
 namespace requests {
 
@@ -161,8 +162,12 @@ engine::GameObject* showResource(std::string_view name) {
 }
 
 bool checkSessionOut(std::string_view replyText) {
-    if (!sessionEnded(replyText)) return false;
+    if (!sessionEnded(replyText)) {
+        shell::noteSessionServed();
+        return false;
+    }
     engine::log::info("the session has ended");
+    shell::forgetLoginIfSessionEndedAtOnce();
     showResource("Sessionout");
     return true;
 }

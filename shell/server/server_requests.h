@@ -79,7 +79,8 @@ bool sessionEnded(std::string_view replyText);
 // Creates an object from the resource template `name` in the current scene; null (with an error
 // line from the resources) when the template is missing.
 engine::GameObject* showResource(std::string_view name);
-// sessionEnded, and if so shows "Sessionout". Call it before reading a list reply.
+// sessionEnded, and if so shows "Sessionout" (a session of the automatic login that ends before
+// serving any list also forgets the remembered login). Call it before reading a list reply.
 bool checkSessionOut(std::string_view replyText);
 
 using ReplyHandler = std::function<void(const std::string& reply)>;

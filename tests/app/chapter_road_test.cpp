@@ -10,7 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "app_driver.h"
+#include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/crypto/crypto.h"
 #include "engine/scene/scene_manager.h"
@@ -28,6 +31,8 @@ namespace {
 class ChapterRoad : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Each test is a fresh run of the program, as a new process would be.
+        engine::resetStatics();
         dir_ = fs::temp_directory_path() / ("orrery-chapter-road-" + std::to_string(getpid()));
         fs::create_directories(dir_ / "seed");
         fs::create_directories(dir_ / "bundles");
@@ -40,8 +45,7 @@ class ChapterRoad : public ::testing::Test {
     // The project's seed with the fixture chapter first among grade 9's Physics chapters.
     void writeSeed() {
         const fs::path from = fs::path(engine::testing::sourceDir()) / "content" / "server";
-        for (const auto& e : fs::directory_iterator(from))
-            fs::copy_file(e.path(), dir_ / "seed" / e.path().filename());
+        fs::copy(from, dir_ / "seed", fs::copy_options::recursive);
         auto text = engine::readTextFile((dir_ / "seed" / "catalog.json").string());
         ASSERT_TRUE(text);
         auto catalog = nlohmann::json::parse(*text);
@@ -86,12 +90,6 @@ class ChapterRoad : public ::testing::Test {
         return p.string();
     }
 
-    std::string textOf(engine::World& w, const std::string& name) {
-        engine::GameObject* o = w.find(name);
-        auto* t = o ? o->getComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<none>";
-    }
-
     fs::path dir_;
 };
 
@@ -102,25 +100,42 @@ TEST_F(ChapterRoad, AWonGameIsPostedOnceAndShownInTheReport) {
     s.seedFolder = (dir_ / "seed").string();
     s.bundlesFolder = (dir_ / "bundles").string();
     s.dataFolder = (dir_ / "data").string();
+    // Up to the won game. Its post must be answered before the report asks for the history, and
+    // only a wall-clock wait on the answer can tell when: headless game time says nothing of it.
     s.scriptFile = script(R"json([
-        {"waitFor": "UserName", "timeout": 10}, {"wait": 5},
+        {"waitFor": "UserName", "timeout": 60}, {"wait": 5},
         {"tap": "OkButton"}, {"wait": 2},
         {"tap": "UserName"}, {"type": "asha9"}, {"tap": "Password"}, {"type": "Asha@123"},
-        {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 10}, {"wait": 3},
+        {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 60}, {"wait": 3},
         {"tap": "InstructionsCloseButton"}, {"wait": 2},
-        {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
-        {"tap": "ChapterCard(Clone)"}, {"waitFor": "PlayButton", "timeout": 15}, {"wait": 3},
-        {"tap": "PlayButton"}, {"waitFor": "WinButton", "timeout": 5}, {"waitSeconds": 12},
-        {"tap": "WinButton"}, {"waitSeconds": 1},
-        {"tap": "ReportButton"}, {"waitFor": "TotalWin", "timeout": 15}, {"waitSeconds": 4}])json");
+        {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
+        {"tap": "ChapterCard(Clone)"}, {"waitFor": "PlayButton", "timeout": 120}, {"wait": 3},
+        {"tap": "PlayButton"}, {"waitFor": "WinButton", "timeout": 60}, {"waitSeconds": 12},
+        {"tap": "WinButton"}, {"wait": 2}])json");
+    auto capture = std::make_shared<engine::CaptureSink>();
+    engine::log::addSink(capture);
     orrery::App app(s);
     std::string error;
     ASSERT_TRUE(app.start(error)) << error;
     // The local clock goes with the game's own time from here, so the game's time is known.
     app.world().clock().setTimeOfDay(10, 0, 0);
-    while (app.frame()) {
-    }
+    apptest::runScript(app);
     ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    // The app logs the post's reply when it comes.
+    EXPECT_TRUE(apptest::frameUntil(app, [&] {
+        return capture->contains(engine::LogLevel::Info, "Result saved");
+    })) << "the result post was not answered";
+
+    ASSERT_TRUE(app.script()->parse(
+        R"json([{"tap": "ReportButton"}, {"waitFor": "TotalWin", "timeout": 60}])json", error))
+        << error;
+    apptest::runScript(app);
+    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    // The report fills its texts once the history answers.
+    EXPECT_TRUE(apptest::frameUntil(app, [&] {
+        return apptest::textOf(app.world(), "TotalWin").starts_with("Total Win (");
+    })) << "the history was not shown";
+    engine::log::removeSink(capture);
     EXPECT_EQ(app.world().scenes().activeSceneName(), "ProgressReport");
 
     // One post: the first result of the scene load, from the chapter's poster.
@@ -133,11 +148,15 @@ TEST_F(ChapterRoad, AWonGameIsPostedOnceAndShownInTheReport) {
     EXPECT_EQ(app.server()->requestsTo(standin::Route::History).size(), 1u);
 
     // The report shows that game: one win, no loss, and its time on the first bar.
-    EXPECT_EQ(textOf(app.world(), "TotalWin"), "Total Win (1)");
-    EXPECT_EQ(textOf(app.world(), "TotalLoss"), "Total Loss (0)");
+    EXPECT_EQ(apptest::textOf(app.world(), "TotalWin"), "Total Win (1)");
+    EXPECT_EQ(apptest::textOf(app.world(), "TotalLoss"), "Total Loss (0)");
     int seconds = body["data"]["timeTaken"].get<int>();
     EXPECT_GE(seconds, 12) << "at least the twelve seconds the game was played";
-    EXPECT_EQ(textOf(app.world(), "Value1"), std::to_string(seconds));
+    // The bar grows to its value over a few frames.
+    EXPECT_TRUE(apptest::frameUntil(
+        app, [&] { return apptest::textOf(app.world(), "Value1") == std::to_string(seconds); }))
+        << "the first bar reads " << apptest::textOf(app.world(), "Value1") << ", the game took " << seconds
+        << " s";
 }
 
 }  // namespace

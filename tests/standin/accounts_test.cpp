@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/crypto/app_key.h"
 #include "engine/math/text.h"
@@ -54,6 +58,47 @@ TEST_F(StandinAccounts, RejectedLoginsAnswerStatusZeroWithoutAToken) {
     }
     Exchange garbage = client->postJson(url("app/ar_app_login?deviceId=d1"), "not json");
     EXPECT_EQ(garbage.json["status"], 0);
+}
+
+TEST_F(StandinAccounts, AnUnknownUserNameCostsAsMuchAsAWrongPassword) {
+    // Hashes slow enough that one check stands out from the round trip (a fresh store: seeding
+    // keeps the hashes it made before).
+    server->stop();
+    auto o = options();
+    o.dataDir = dir.path("slow-data");
+    o.passwordIterations = 200000;
+    server = std::make_unique<standin::Server>(o);
+    ASSERT_TRUE(server->start());
+    client = std::make_unique<standintest::Client>(server->caFile());
+
+    using Clock = std::chrono::steady_clock;
+    auto fastest = [](auto&& attempt) {
+        Clock::duration best = Clock::duration::max();
+        for (int i = 0; i < 3; ++i) {
+            const auto start = Clock::now();
+            attempt();
+            best = std::min(best, Clock::now() - start);
+        }
+        return std::chrono::duration<double>(best).count();
+    };
+    const auto parent = [&](const std::string& user) {
+        return client->postJson(url("beta/app/app_login"),
+                                R"({"username":")" + user + R"(","password":"x"})");
+    };
+    const struct {
+        const char* what;
+        std::function<Exchange()> known, unknown;
+    } routes[] = {
+        {"student login", [&] { return login("tess", "wrong"); }, [&] { return login("nobody", "wrong"); }},
+        {"parent login", [&] { return parent("pat"); }, [&] { return parent("nobody"); }},
+    };
+    for (const auto& r : routes) {
+        EXPECT_EQ(r.unknown().json["status"], 0) << r.what;
+        const double known = fastest(r.known);
+        const double unknown = fastest(r.unknown);
+        // Without a hash check the unknown name answers in a small fraction of the time.
+        EXPECT_GT(unknown, known * 0.3) << r.what << ": " << unknown << " s against " << known << " s";
+    }
 }
 
 TEST_F(StandinAccounts, RegistrationNeedsTheLoggedCodeAndGivesALoginThatWorks) {

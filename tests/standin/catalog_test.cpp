@@ -117,12 +117,20 @@ TEST_F(StandinCatalog, BundleRecordComesFromThePackedJsonElseFromTheSeed) {
     EXPECT_EQ(record(token, 999).status, 404);
 }
 
-TEST_F(StandinCatalog, BundleHostServesOnlyFilesOfItsFolder) {
-    packBundle("motion", "abc", "AAECAwQFBgcICQoLDA0ODw==");
+TEST_F(StandinCatalog, BundleHostServesOnlyBundleFilesOfItsFolder) {
+    const std::string key = "AAECAwQFBgcICQoLDA0ODw==";
+    packBundle("motion", "abc", key);
+    standintest::writeFile(dir.path("bundles/notes.txt"), "not a bundle");
     EXPECT_EQ(client->get(url("bundles/motion.bundle")).text, "abc");
-    for (const char* path : {"bundles/absent.bundle", "bundles/..%2Fdata%2Fcert.pem",
-                             "bundles/%2E%2E%2Fdata%2Fkey.pem", "bundles/.hidden"})
-        EXPECT_EQ(client->get(url(path)).status, 404) << path;
+    // The packer's record sits beside its bundle and holds the chapter's key.
+    for (const char* path : {"bundles/motion.json", "bundles/motion%2Ejson", "bundles/notes.txt",
+                             "bundles/.bundle", "bundles/absent.bundle", "bundles/..%2Fdata%2Fcert.pem",
+                             "bundles/%2E%2E%2Fdata%2Fkey.pem", "bundles/.hidden"}) {
+        Exchange e = client->get(url(path));
+        EXPECT_EQ(e.status, 404) << path;
+        EXPECT_EQ(e.text.find(key), std::string::npos) << path;
+    }
+    EXPECT_EQ(record(loginToken()).json["data"]["encKey"], key) << "the key still reaches a logged-in client";
 }
 
 TEST_F(StandinCatalog, IpLookupAnswersTheCallersAddress) {

@@ -4,19 +4,19 @@ namespace engine {
 
 std::shared_ptr<Bundle> Bundle::fromArchive(std::vector<uint8_t> zipBytes, std::string& error,
                                             const BundleLimits& limits) {
-    auto files = readArchive(zipBytes, limits, error);
-    zipBytes = {};  // the extracted files replace the archive
+    // Stored files stay inside the archive's bytes, which the bundle keeps.
+    auto files = Archive::open(std::move(zipBytes), limits, error);
     if (!files) return nullptr;
     auto m = files->find("manifest.json");
-    if (m == files->end()) {
+    if (!m) {
         error = "the archive has no manifest.json";
         return nullptr;
     }
-    std::string text(m->second.begin(), m->second.end());
+    std::string text(m->begin(), m->end());
     auto manifest = parseManifest(text, error);
     if (!manifest) return nullptr;
     for (auto& s : manifest->scenes) {
-        if (!files->count(s.path)) {
+        if (!files->contains(s.path)) {
             error =
                 "the manifest names the scene \"" + s.name + "\" at " + s.path + ", which the archive lacks";
             return nullptr;
@@ -25,7 +25,7 @@ std::shared_ptr<Bundle> Bundle::fromArchive(std::vector<uint8_t> zipBytes, std::
     return std::shared_ptr<Bundle>(new Bundle(std::move(*manifest), std::move(*files)));
 }
 
-Bundle::Bundle(BundleManifest manifest, ArchiveFiles files)
+Bundle::Bundle(BundleManifest manifest, Archive files)
     : manifest_(std::move(manifest)), files_(std::move(files)) {}
 
 std::vector<std::string> Bundle::scenePaths() const {
@@ -53,9 +53,9 @@ bool Bundle::hasScene(std::string_view nameOrPath) const {
 }
 
 std::optional<SceneText> Bundle::text(const std::string& path) const {
-    auto it = files_.find(path);
-    if (it == files_.end()) return std::nullopt;
-    return SceneText{std::string(it->second.begin(), it->second.end()), manifest_.name + ".bundle:" + path};
+    auto bytes = files_.find(path);
+    if (!bytes) return std::nullopt;
+    return SceneText{std::string(bytes->begin(), bytes->end()), manifest_.name + ".bundle:" + path};
 }
 
 std::optional<SceneText> Bundle::scene(std::string_view nameOrPath) {
@@ -74,15 +74,13 @@ std::optional<SceneText> Bundle::resource(std::string_view name) {
 }
 
 std::optional<std::vector<uint8_t>> Bundle::readFile(std::string_view path) const {
-    auto it = files_.find(path);
-    if (it == files_.end()) return std::nullopt;
-    return it->second;
+    auto bytes = files_.find(path);
+    if (!bytes) return std::nullopt;
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
 }
 
 std::vector<std::string> Bundle::filePaths() const {
-    std::vector<std::string> out;
-    for (auto& [path, data] : files_) out.push_back(path);
-    return out;
+    return files_.names();
 }
 
 }  // namespace engine

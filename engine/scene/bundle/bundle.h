@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,15 +33,17 @@ class Bundle : public SceneSource {
     // A template in the manifest's resources folder, by name without ".json".
     std::optional<SceneText> resource(std::string_view name) override;
     std::optional<std::vector<uint8_t>> readFile(std::string_view path) const;
+    // The same bytes where the bundle holds them, without a copy; they live as long as the bundle.
+    std::optional<std::span<const uint8_t>> view(std::string_view path) const { return files_.find(path); }
     std::vector<std::string> filePaths() const;
 
   private:
-    Bundle(BundleManifest manifest, ArchiveFiles files);
+    Bundle(BundleManifest manifest, Archive files);
     const BundleScene* findScene(std::string_view nameOrPath) const;
     std::optional<SceneText> text(const std::string& path) const;
 
     BundleManifest manifest_;
-    ArchiveFiles files_;
+    Archive files_;
 };
 
 }  // namespace engine

@@ -8,9 +8,14 @@ bool isBundleKeyLength(size_t bytes) {
     return bytes == 16 || bytes == 24 || bytes == 32;
 }
 
-std::optional<std::vector<uint8_t>> decryptBundle(const std::vector<uint8_t>& encrypted,
-                                                  std::string_view keyBase64, std::string_view ivBase64,
-                                                  std::string& error) {
+namespace {
+
+struct KeyAndIv {
+    std::vector<uint8_t> key;
+    std::vector<uint8_t> iv;
+};
+
+std::optional<KeyAndIv> keyAndIv(std::string_view keyBase64, std::string_view ivBase64, std::string& error) {
     auto key = crypto::base64Decode(keyBase64);
     if (!key || key->empty()) {
         error = "the key is not Base64";
@@ -26,14 +31,40 @@ std::optional<std::vector<uint8_t>> decryptBundle(const std::vector<uint8_t>& en
                    : "the bundle IV is not Base64";
         return std::nullopt;
     }
+    return KeyAndIv{std::move(*key), std::move(*iv)};
+}
+
+constexpr const char* kNoDecrypt = "the bytes do not decrypt with this key (bad length or padding)";
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> decryptBundle(const std::vector<uint8_t>& encrypted,
+                                                  std::string_view keyBase64, std::string_view ivBase64,
+                                                  std::string& error) {
+    auto k = keyAndIv(keyBase64, ivBase64, error);
+    if (!k) return std::nullopt;
     // Nothing decrypts to nothing, which is no bundle (said by whoever opens it).
     if (encrypted.empty()) return std::vector<uint8_t>{};
-    auto plain = crypto::aesCbcDecryptChecked(*key, *iv, encrypted);
+    auto plain = crypto::aesCbcDecryptChecked(k->key, k->iv, encrypted);
     if (!plain) {
-        error = "the bytes do not decrypt with this key (bad length or padding)";
+        error = kNoDecrypt;
         return std::nullopt;
     }
     return std::move(*plain);
+}
+
+bool decryptBundleInPlace(std::vector<uint8_t>& bytes, std::string_view keyBase64, std::string_view ivBase64,
+                          std::string& error) {
+    auto k = keyAndIv(keyBase64, ivBase64, error);
+    if (!k) {
+        bytes.clear();
+        return false;
+    }
+    if (!crypto::aesCbcDecryptInPlace(k->key, k->iv, bytes)) {
+        error = kNoDecrypt;
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::vector<uint8_t>> encryptBundle(const std::vector<uint8_t>& zipBytes,

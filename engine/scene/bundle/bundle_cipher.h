@@ -18,6 +18,10 @@ std::optional<std::vector<uint8_t>> decryptBundle(const std::vector<uint8_t>& en
                                                   std::string_view keyBase64, std::string_view ivBase64,
                                                   std::string& error);
 
+// The same, decrypting `bytes` where they lie (they hold the zip afterwards, or nothing on failure).
+bool decryptBundleInPlace(std::vector<uint8_t>& bytes, std::string_view keyBase64, std::string_view ivBase64,
+                          std::string& error);
+
 // The producer's side; nullopt with the reason in `error` for a key or IV of the wrong length.
 std::optional<std::vector<uint8_t>> encryptBundle(const std::vector<uint8_t>& zipBytes,
                                                   const std::vector<uint8_t>& key,

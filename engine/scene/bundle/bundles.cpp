@@ -100,12 +100,8 @@ std::shared_ptr<Bundle> Bundles::open(std::vector<uint8_t> bytes, bool encrypted
                 std::to_string(limits_.maxArchiveBytes);
         return nullptr;
     }
-    if (encrypted) {
-        auto plain = decryptBundle(bytes, key, iv, error);
-        bytes = {};
-        if (!plain) return nullptr;
-        bytes = std::move(*plain);
-    }
+    // The bundle's bytes become its zip where they lie.
+    if (encrypted && !decryptBundleInPlace(bytes, key, iv, error)) return nullptr;
     return Bundle::fromArchive(std::move(bytes), error, limits_);
 }
 
@@ -140,12 +136,13 @@ std::shared_ptr<Bundle> Bundles::loadFromFile(const std::filesystem::path& path,
 }
 
 void Bundles::add(const std::shared_ptr<Bundle>& bundle) {
-    for (auto it = loaded_.begin(); it != loaded_.end();) {
+    // A bundle that replaces one of its name takes over its place, and so its build indices.
+    auto place = loaded_.end();
+    for (auto it = loaded_.begin(); it != loaded_.end(); ++it) {
         if ((*it)->name() == bundle->name()) {
             world_.scenes().removeSource(*it);
-            it = loaded_.erase(it);
-        } else {
-            ++it;
+            place = it;
+            break;
         }
     }
     for (auto& name : bundle->sceneNames()) {
@@ -158,11 +155,38 @@ void Bundles::add(const std::shared_ptr<Bundle>& bundle) {
             }
         }
     }
-    loaded_.push_back(bundle);
+    if (place == loaded_.end())
+        loaded_.push_back(bundle);
+    else
+        *place = bundle;
     last_ = bundle;
+    recent_.erase(
+        std::remove_if(recent_.begin(), recent_.end(),
+                       [&](const std::shared_ptr<Bundle>& b) { return b->name() == bundle->name(); }),
+        recent_.end());
+    recent_.push_back(bundle);
     world_.scenes().addSource(bundle);
+    publishScenes();
     log::info("Bundle loaded: " + bundle->name() + " (" + std::to_string(bundle->sceneNames().size()) +
               " scenes)");
+}
+
+void Bundles::publishScenes() {
+    std::vector<std::string> names;
+    for (auto& b : loaded_)
+        for (auto& n : b->sceneNames()) names.push_back(n);
+    world_.scenes().setBundleScenes(std::move(names));
+}
+
+std::optional<std::vector<uint8_t>> Bundles::findAsset(const SceneSource* first,
+                                                       std::string_view path) const {
+    for (auto& b : recent_)
+        if (b.get() == first)
+            if (auto bytes = b->readFile(path)) return bytes;
+    for (auto it = recent_.rbegin(); it != recent_.rend(); ++it)
+        if (it->get() != first)
+            if (auto bytes = (*it)->readFile(path)) return bytes;
+    return std::nullopt;
 }
 
 std::shared_ptr<Bundle> Bundles::find(std::string_view name) const {
@@ -174,7 +198,9 @@ std::shared_ptr<Bundle> Bundles::find(std::string_view name) const {
 void Bundles::unloadAll() {
     for (auto& b : loaded_) world_.scenes().removeSource(b);
     loaded_.clear();
+    recent_.clear();
     last_.reset();
+    publishScenes();
 }
 
 std::shared_ptr<BundleLoad> loadBundleFromMemoryAsync(World& world, std::vector<uint8_t> encrypted,

@@ -9,6 +9,7 @@
 
 #include "engine/core/step.h"
 #include "engine/core/world.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/bundle/bundle.h"
 
 namespace engine {
@@ -22,10 +23,11 @@ class BundleLoad : public AsyncOperation {
 
 // The bundles a world has loaded. One per world, made on first use by of(); it lives until its
 // world is gone (or the class-wide state is reset between tests). Every loaded bundle becomes a
-// scene source of the world, so world.scenes().loadSceneAsync(name) opens its scenes (which have
-// no build index). Loading a bundle whose manifest name is already loaded replaces the older copy.
+// scene source of the world, so world.scenes().loadSceneAsync(name) opens its scenes, and its scenes
+// get build indices after the app's list, in load and manifest order. Loading a bundle whose
+// manifest name is already loaded replaces the older copy in its place.
 // Failures are logged as errors (never with a key) and change nothing. Main thread only.
-class Bundles : public System {
+class Bundles : public System, public AssetShelf {
   public:
     static Bundles& of(World& world);
     ~Bundles() override;
@@ -43,6 +45,7 @@ class Bundles : public System {
 
     // The bundle loaded last (null before the first); it stays even when a load fails later.
     std::shared_ptr<Bundle> lastLoaded() const { return last_; }
+    // In build-index order.
     const std::vector<std::shared_ptr<Bundle>>& loaded() const { return loaded_; }
     std::shared_ptr<Bundle> find(std::string_view name) const;
     // Their scenes stop being loadable; objects already built from them stay.
@@ -55,6 +58,9 @@ class Bundles : public System {
     size_t pendingLoads() const { return pending_.size(); }
 
     void beginFrame() override;
+    // `first` when it is one of the loaded bundles, then the others, last loaded first.
+    std::optional<std::vector<uint8_t>> findAsset(const SceneSource* first,
+                                                  std::string_view path) const override;
 
   private:
     struct Pending {
@@ -70,6 +76,7 @@ class Bundles : public System {
     std::shared_ptr<Bundle> open(std::vector<uint8_t> bytes, bool encrypted, std::string_view key,
                                  std::string_view iv, std::string& error) const;
     void add(const std::shared_ptr<Bundle>& bundle);
+    void publishScenes();
     void finish(Pending& p);
 
     World& world_;
@@ -78,6 +85,8 @@ class Bundles : public System {
     std::weak_ptr<SceneSource> watch_;
     BundleLimits limits_;
     std::vector<std::shared_ptr<Bundle>> loaded_;
+    // The same bundles, last loaded last: the order assets are looked up in.
+    std::vector<std::shared_ptr<Bundle>> recent_;
     std::shared_ptr<Bundle> last_;
     std::vector<Pending> pending_;
 };

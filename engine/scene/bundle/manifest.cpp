@@ -2,12 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/bounds.h"
 #include "engine/scene/bundle/archive.h"
 
 namespace engine {
 
 std::optional<BundleManifest> parseManifest(std::string_view text, std::string& error) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    auto j = json::parseWithin<nlohmann::json>(text, kMaxManifestDepth, tooDeep);
+    if (tooDeep) {
+        error =
+            "manifest.json nests deeper than the limit of " + std::to_string(kMaxManifestDepth) + " levels";
+        return std::nullopt;
+    }
     if (j.is_discarded() || !j.is_object()) {
         error = "manifest.json is not a JSON record";
         return std::nullopt;
@@ -25,12 +32,13 @@ std::optional<BundleManifest> parseManifest(std::string_view text, std::string& 
     for (auto& s : j["scenes"]) {
         if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("path") ||
             !s["path"].is_string()) {
-            error = "manifest.json has a scene without name and path: " + s.dump();
+            error = "manifest.json has a scene without name and path: " + json::excerpt(s);
             return std::nullopt;
         }
         BundleScene scene{s["name"].get<std::string>(), s["path"].get<std::string>()};
         if (scene.name.empty() || !safeEntryName(scene.path)) {
-            error = "manifest.json has a scene with an empty name or a path outside the archive: " + s.dump();
+            error = "manifest.json has a scene with an empty name or a path outside the archive: " +
+                    json::excerpt(s);
             return std::nullopt;
         }
         m.scenes.push_back(std::move(scene));
@@ -43,7 +51,7 @@ std::optional<BundleManifest> parseManifest(std::string_view text, std::string& 
         m.resources = j["resources"].get<std::string>();
         while (!m.resources.empty() && m.resources.back() == '/') m.resources.pop_back();
         if (!m.resources.empty() && !safeEntryName(m.resources)) {
-            error = "manifest.json's resources folder leaves the archive: " + m.resources;
+            error = "manifest.json's resources folder leaves the archive: " + json::excerpt(j["resources"]);
             return std::nullopt;
         }
     }

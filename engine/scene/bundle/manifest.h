@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+// A manifest is a record of texts and one list of records; anything nested deeper is refused.
+inline constexpr size_t kMaxManifestDepth = 16;
 
 struct BundleScene {
     std::string name;

@@ -82,7 +82,8 @@ TEST_P(KeyLength, PackedChapterLoadsAndItsScenesOpenByName) {
     ASSERT_NE(half, nullptr);
     EXPECT_EQ(half->parent(), board);
     EXPECT_EQ(h.world().scenes().activeSceneName(), "Fractions");
-    EXPECT_EQ(h.world().scenes().activeSceneIndex(), -1);
+    // A bundle's scenes are numbered after the app's build list, which this world has none of.
+    EXPECT_EQ(h.world().scenes().activeSceneIndex(), 0);
 
     // The bundle's templates load by name like the content folder's.
     auto* marker = h.world().resources().load("Marker");

@@ -151,5 +151,50 @@ TEST(Aes, EmptyCipherTextDecryptsToNothingButStillChecksKeyAndIv) {
     EXPECT_EQ(aesCbcDecryptChecked(key, Bytes(12, 1), {}), std::nullopt);
 }
 
+// In place gives what the checked form gives, failures included, for sizes around one chunk of
+// OpenSSL's internal buffering and a large input.
+TEST(Aes, CbcDecryptsInPlaceAsTheCheckedFormDoes) {
+    const Bytes iv = fromHex(kIv);
+    for (const std::string& hexKey : {kKey128, kKey192, kKey256}) {
+        const Bytes key = fromHex(hexKey);
+        for (size_t size : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{4095},
+                            size_t{3} << 20}) {
+            const Bytes plain = randomBytes(size);
+            Bytes data = aesCbcEncrypt(key, iv, plain);
+            ASSERT_FALSE(data.empty());
+            EXPECT_TRUE(aesCbcDecryptInPlace(key, iv, data)) << size;
+            EXPECT_EQ(data, plain) << size;
+        }
+    }
+    const Bytes key = fromHex(kKey128);
+    const Bytes cbc = aesCbcEncrypt(key, iv, randomBytes(100));
+    struct Case {
+        const char* what;
+        Bytes key;
+        Bytes iv;
+        Bytes data;
+    };
+    Bytes wrongKey = key;
+    wrongKey[0] ^= 1;
+    const Case failures[] = {
+        {"a key AES does not take", Bytes(20, 1), iv, cbc},
+        {"an IV that is not 16 bytes", key, Bytes(12, 1), cbc},
+        {"no whole blocks", key, iv, Bytes(cbc.begin(), cbc.end() - 3)},
+        {"a wrong key (bad padding)", wrongKey, iv, cbc},
+    };
+    for (const Case& c : failures) {
+        Bytes data = c.data;
+        const bool checked = aesCbcDecryptChecked(c.key, c.iv, c.data).has_value();
+        const bool inPlace = aesCbcDecryptInPlace(c.key, c.iv, data);
+        EXPECT_EQ(inPlace, checked) << c.what;
+        if (!inPlace) {
+            EXPECT_TRUE(data.empty()) << c.what;
+        }
+    }
+    Bytes none;
+    EXPECT_TRUE(aesCbcDecryptInPlace(key, iv, none));
+    EXPECT_TRUE(none.empty());
+}
+
 }  // namespace
 }  // namespace engine::crypto

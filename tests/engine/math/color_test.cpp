@@ -103,6 +103,33 @@ TEST(Color, FromHtml) {
     }
 }
 
+TEST(Color, NamesComeFromOneTableInAnyCase) {
+    struct Case {
+        const char* name;
+        std::optional<Color> expected;
+    };
+    const Case cases[] = {
+        {"red", Color::red()},
+        {"Yellow", Color(1.f, 0.92f, 0.016f, 1.f)},
+        {"GREY", Color::gray()},
+        {"gray", Color(0.5f, 0.5f, 0.5f, 1.f)},
+        {"clear", Color(0.f, 0.f, 0.f, 0.f)},
+        {"magenta", Color(1.f, 0.f, 1.f, 1.f)},
+        {"purple", std::nullopt},
+        {"re", std::nullopt},
+        {"redd", std::nullopt},
+        {"", std::nullopt},
+        {"#FF0000", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<Color> got = Color::fromName(c.name);
+        ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.name;
+        if (got) {
+            EXPECT_TRUE(nearColor(*got, *c.expected)) << c.name << ": " << got->toString();
+        }
+    }
+}
+
 TEST(Color, LerpAndArithmetic) {
     EXPECT_TRUE(nearColor(Color::lerp(Color::black(), Color::white(), 0.25f), {0.25f, 0.25f, 0.25f, 1.f}));
     EXPECT_TRUE(nearColor(Color::lerp(Color::black(), Color::white(), 3.f), Color::white()));

@@ -178,6 +178,38 @@ TEST(Vector, InterpolationAndLengthHelpers) {
     EXPECT_TRUE(near(Vector2::lerp({0.f, 0.f}, {2.f, 4.f}, 0.25f), {0.5f, 1.f}));
 }
 
+TEST(Vector, SlerpTurnsTheDirectionAndLerpsTheLength) {
+    struct Case {
+        const char* what;
+        Vector3 a, b;
+        float t;
+        Vector3 expected;
+    };
+    const float h = std::sqrt(0.5f);
+    const Case cases[] = {
+        {"a quarter turn halfway", {1, 0, 0}, {0, 0, 1}, 0.5f, {h, 0, h}},
+        {"length goes linearly", {2, 0, 0}, {0, 4, 0}, 0.5f, Vector3(h, h, 0) * 3.f},
+        {"t below 0 is 0", {1, 0, 0}, {0, 1, 0}, -1.f, {1, 0, 0}},
+        {"t above 1 is 1", {1, 0, 0}, {0, 1, 0}, 2.f, {0, 1, 0}},
+        {"a zero side is a lerp", {0, 0, 0}, {0, 2, 0}, 0.25f, {0, 0.5f, 0}},
+        {"same direction", {0, 0, 1}, {0, 0, 3}, 0.5f, {0, 0, 2}},
+        {"a third of a small turn",
+         {1, 0, 0},
+         {std::cos(0.003f), std::sin(0.003f), 0},
+         1.f / 3.f,
+         {std::cos(0.001f), std::sin(0.001f), 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(near(Vector3::slerp(c.a, c.b, c.t), c.expected, 1e-5f)) << c.what;
+    }
+    // Opposite directions still turn (through some right angle), never through zero length.
+    Vector3 mid = Vector3::slerp({0, 0, 2}, {0, 0, -2}, 0.5f);
+    EXPECT_NEAR(mid.magnitude(), 2.f, 1e-5f);
+    EXPECT_NEAR(mid.z, 0.f, 1e-5f);
+    Vector3 past = Vector3::slerpUnclamped({1, 0, 0}, {0, 1, 0}, 2.f);
+    EXPECT_TRUE(near(past, {-1, 0, 0}, 1e-5f)) << "unclamped keeps turning";
+}
+
 TEST(Vector, ProjectionAndReflection) {
     EXPECT_TRUE(near(Vector3::project({1.f, 2.f, 3.f}, {0.f, 2.f, 0.f}), {0.f, 2.f, 0.f}));
     EXPECT_TRUE(near(Vector3::project({1.f, 1.f, 0.f}, {1.f, 0.f, 0.f}), {1.f, 0.f, 0.f}));

@@ -83,7 +83,8 @@ TEST_F(Characters, AgentWalksStraightToItsDestinationAndStops) {
     EXPECT_TRUE(agent->hasArrived());
     EXPECT_NEAR(agent->remainingDistance(), 0.5f, 1e-3f);
     EXPECT_FALSE(agent->setDestination({std::numeric_limits<float>::quiet_NaN(), 0.f, 0.f}));
-    EXPECT_TRUE(h.log().contains(engine::LogLevel::Error, "not finite"));
+    EXPECT_TRUE(h.log().contains(engine::LogLevel::Warning, "not finite"));
+    EXPECT_FALSE(agent->hasPath());
 }
 
 }  // namespace

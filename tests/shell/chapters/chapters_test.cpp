@@ -51,9 +51,9 @@ TEST_F(ChapterList, AsksForTheSubjectChaptersAndShowsOneCardEach) {
     EXPECT_EQ(r.header("Content-Type"), "application/json");
     h().step(5);
     auto made = cards();
-    ASSERT_EQ(made.size(), 2u) << "grade 9 physics has two chapters in the seed";
+    ASSERT_EQ(made.size(), 3u) << "grade 9 physics has three chapters in the seed";
     EXPECT_FALSE(label(*made[0]).empty());
-    EXPECT_EQ(list->listButtons.size(), 2u);
+    EXPECT_EQ(list->listButtons.size(), 3u);
     EXPECT_EQ(list->loadScene, "ChapterLoader");
     EXPECT_EQ(h().log().count(engine::LogLevel::Error), 0u) << "the scene loads cleanly";
 }

@@ -19,6 +19,8 @@ struct Grade<Class6::Analytics> {
     static constexpr const char* type = "Class6.Analytics";
     static constexpr const char* path = "/beta/api/Vemtora_game/";
     static constexpr bool logsBody = true;
+    // The grade 9 student's token posts for no other student: the stand-in's refusal is logged.
+    static constexpr const char* reply = R"("status":-2)";
     static void authorize(const userDetails& s) { Class6::resultsToken() = s.AccessToken; }
     // The PIN login stores the child's id.
     static int expectedStudentId(const userDetails&) {
@@ -31,6 +33,7 @@ struct Grade<Class7::Analytics> {
     static constexpr const char* type = "Class7.Analytics";
     static constexpr const char* path = "/beta/game/Vemtora_game/";
     static constexpr bool logsBody = true;
+    static constexpr const char* reply = R"("status":-2)";
     static void authorize(const userDetails& s) { Class7::resultsToken() = s.AccessToken; }
     // No stored "studentId": 0 is sent.
     static int expectedStudentId(const userDetails&) { return 0; }
@@ -40,6 +43,7 @@ struct Grade<Class9::Analytics> {
     static constexpr const char* type = "Class9.Analytics";
     static constexpr const char* path = "/beta/game/Vemtora_game/";
     static constexpr bool logsBody = false;
+    static constexpr const char* reply = R"("status":1)";
     static void authorize(const userDetails&) {}
     static int expectedStudentId(const userDetails& s) { return s.studentId; }
 };
@@ -92,7 +96,7 @@ TYPED_TEST(PostingGrade, PostsTheFirstResultOfTheSceneLoadOnce) {
     EXPECT_EQ(r.header("Authorization"), this->session->AccessToken) << "the token itself, no scheme word";
 
     EXPECT_EQ(this->h().log().contains(body), G::logsBody);
-    EXPECT_TRUE(this->h().log().contains(R"("status":1)")) << "the reply goes to the log";
+    EXPECT_TRUE(this->h().log().contains(G::reply)) << "the reply goes to the log";
     EXPECT_FALSE(this->h().log().contains(this->session->AccessToken)) << "tokens are never logged";
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/registry.h"
+
+// Camera fit and follow components.
+void registerCameraFitComponents(engine::Registry& r);

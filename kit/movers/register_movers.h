@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/registry.h"
+
+// Rotators, movers and billboards.
+void registerMoverComponents(engine::Registry& r);

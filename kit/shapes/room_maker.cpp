@@ -1,0 +1,54 @@
+#include "kit/shapes/room_maker.h"
+
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+
+namespace Class8 {
+
+void RoomMaker::start() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        engine::log::error(describe() + ": no main camera to fit the room to (field right)");
+        return;
+    }
+    const float depth = -camera->transform().position().z;
+    const engine::Vector3 corner = camera->screenToWorldPoint(
+        {static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()), depth});
+    const float X = corner.x;
+    const float Y = corner.y;
+    const float half = wallWidth / 2.f;
+    struct Wall {
+        engine::Ref<engine::GameObject>& object;
+        const char* field;
+        engine::Vector3 position;
+        engine::Vector3 scale;
+    };
+    const Wall walls[] = {
+        {right, "right", {X, 0.f, half}, {0.1f, 2.f * Y, wallWidth}},
+        {left, "left", {-X, 0.f, half}, {0.1f, 2.f * Y, wallWidth}},
+        {up, "up", {0.f, Y, half}, {2.f * X, 0.1f, wallWidth}},
+        {down, "down", {0.f, -Y, half}, {2.f * X, 0.1f, wallWidth}},
+        {back, "back", {0.f, 0.f, half}, {2.f * X, 2.f * Y, 1.f}},
+    };
+    for (const Wall& w : walls) {
+        if (!w.object) {
+            engine::log::error(describe() + ": field " + w.field + " is not set");
+            continue;
+        }
+        w.object->transform().setPosition(w.position);
+        w.object->transform().localScale = w.scale;
+    }
+}
+
+void RoomMaker::declare(engine::TypeBuilder<RoomMaker>& t) {
+    t.field("wallWidth", &RoomMaker::wallWidth)
+        .field("right", &RoomMaker::right)
+        .field("left", &RoomMaker::left)
+        .field("up", &RoomMaker::up)
+        .field("down", &RoomMaker::down)
+        .field("back", &RoomMaker::back);
+}
+
+}  // namespace Class8

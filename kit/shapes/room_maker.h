@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/registry.h"
+
+namespace Class8 {
+
+// Five walls placed and sized before the first frame to frame what the main camera sees of the
+// plane z = 0: a box room, `wallWidth` deep.
+class RoomMaker : public engine::Behaviour {
+  public:
+    float wallWidth = 0.f;
+    engine::Ref<engine::GameObject> right;
+    engine::Ref<engine::GameObject> left;
+    engine::Ref<engine::GameObject> up;
+    engine::Ref<engine::GameObject> down;
+    engine::Ref<engine::GameObject> back;
+
+    void start() override;
+
+    static void declare(engine::TypeBuilder<RoomMaker>& t);
+};
+
+}  // namespace Class8

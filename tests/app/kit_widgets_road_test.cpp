@@ -1,0 +1,322 @@
+// The kit's showcase chapter through the real program in an offscreen window: log in, open it from
+// the chapter list (packed and served by the stand-in), find and lose its image targets, print the
+// 3D text, drag a slider, and photograph every page at a landscape and a portrait size.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/core/world.h"
+#include "engine/crypto/crypto.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_source.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/graphic.h"
+#include "engine/window/window.h"
+#include "tools/orrery_bundle/pack.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+class KitWidgetsRoad : public ::testing::TestWithParam<Size> {
+  protected:
+    void SetUp() override {
+        // Offscreen whatever the machine has.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        // Each size is a fresh start of the program, its class-wide state included.
+        engine::resetStatics();
+        dir_ = fs::temp_directory_path() /
+               ("orrery-kit-widgets-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
+        fs::create_directories(dir_ / "seed");
+        fs::create_directories(dir_ / "bundles");
+        fs::create_directories(dir_ / "shots");
+        writeSeed();
+        pack();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The project's seed with the showcase first among grade 9's Physics chapters (its id the lowest).
+    void writeSeed() {
+        const fs::path from = fs::path(engine::testing::sourceDir()) / "content" / "server";
+        fs::copy(from, dir_ / "seed", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        auto text = engine::readTextFile((dir_ / "seed" / "catalog.json").string());
+        ASSERT_TRUE(text);
+        auto catalog = nlohmann::json::parse(*text);
+        bool placed = false;
+        for (auto& c : catalog["classes"]) {
+            if (c["name"] != "9") continue;
+            for (auto& s : c["subjects"]) {
+                if (s["name"] != "Physics") continue;
+                auto& list = s["chapters"];
+                for (size_t i = 0; i < list.size(); ++i) {
+                    if (list[i]["bundle"] != "kit_widgets") continue;
+                    auto entry = list[i];
+                    // The stand-in lists chapters by id: the lowest id of the subject comes first.
+                    entry["id"] = 90100;
+                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                    list.insert(list.begin(), entry);
+                    placed = true;
+                    break;
+                }
+            }
+        }
+        ASSERT_TRUE(placed) << "the showcase is in the catalogue";
+        std::FILE* f = std::fopen((dir_ / "seed" / "catalog.json").c_str(), "w");
+        std::fputs(catalog.dump(1).c_str(), f);
+        std::fclose(f);
+    }
+
+    void pack() {
+        std::string error;
+        auto chapter = bundle_pack::readChapter(
+            fs::path(engine::testing::sourceDir()) / "content" / "chapters" / "class9" / "kit_widgets",
+            error);
+        ASSERT_TRUE(chapter) << error;
+        auto key = engine::crypto::randomBytes(16);
+        auto iv = engine::crypto::base64Decode(ORRERY_BUNDLE_IV_VALUE);
+        ASSERT_TRUE(iv);
+        auto packed = bundle_pack::packChapter(*chapter, key, *iv, error);
+        ASSERT_TRUE(packed) << error;
+        ASSERT_TRUE(bundle_pack::writePacked(*packed, dir_ / "bundles", error)) << error;
+    }
+
+    std::string shot(const std::string& name) const { return (dir_ / "shots" / (name + ".png")).string(); }
+
+    // The script: every page in turn, each photographed, and the way back to the menu.
+    std::string script() {
+        const Size size = GetParam();
+        // The sliders page: an orthographic size of 5, or 10 once widened on a portrait screen.
+        const float unit = size.width > size.height * 1.5f ? size.height / 10.f : size.height / 20.f;
+        const float toX = size.width / 2.f + 1.5f * unit;
+        const float toY = size.height / 2.f + 2.6f * unit;
+        auto q = [](const std::string& v) { return "\"" + v + "\""; };
+        auto page = [&](const std::string& button, const std::string& waitFor, const std::string& name,
+                        int frames) {
+            return "{\"tap\": " + q(button) + "}, {\"waitFor\": " + q(waitFor) +
+                   ", \"timeout\": 10}, {\"wait\": " + std::to_string(frames) +
+                   "}, {\"screenshot\": " + q(shot(name)) + "}, {\"wait\": 2},";
+        };
+        const std::string back =
+            R"js({"tap": "MenuButton"}, {"waitFor": "TextPageButton", "timeout": 10}, {"wait": 3},)js";
+        std::string s = R"js([
+            {"waitFor": "UserName", "timeout": 10}, {"wait": 5},
+            {"tap": "OkButton"}, {"wait": 2},
+            {"tap": "UserName"}, {"type": "asha9"}, {"tap": "Password"}, {"type": "Asha@123"},
+            {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 10}, {"wait": 3},
+            {"tap": "InstructionsCloseButton"}, {"wait": 2},
+            {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
+            {"tap": "ChapterCard(Clone)"}, {"waitFor": "ArPageButton", "timeout": 20}, {"wait": 5},)js";
+        s += "{\"screenshot\": " + q(shot("menu")) + "}, {\"wait\": 2},";
+        s += page("ArPageButton", "GateLabel", "ar_waiting", 5);
+        s += "{\"ar\": \"found\"}, {\"wait\": 5}, {\"screenshot\": " + q(shot("ar_found")) +
+             "}, {\"wait\": 2},";
+        s +=
+            "{\"ar\": \"lost\"}, {\"wait\": 5}, {\"screenshot\": " + q(shot("ar_lost")) + "}, {\"wait\": 2},";
+        s += back + page("PlainPageButton", "Globe", "plain", 20);
+        s += back + page("TextPageButton", "Samples", "text", 40);
+        s += back + page("SliderPageButton", "Slider3DHandle", "sliders", 5);
+        s += "{\"drag\": {\"from\": \"Slider3DHandle\", \"to\": [" + std::to_string(toX) + ", " +
+             std::to_string(toY) +
+             "], \"frames\": 20}}, {\"wait\": 10}, {\"screenshot\": " + q(shot("sliders_dragged")) +
+             "}, {\"wait\": 2},";
+        s += back + page("CameraPageButton", "Tile0", "camera", 5);
+        s += back + page("MoverPageButton", "TouchRotator", "movers", 60);
+        s += back + page("FitPageButton", "Backdrop", "fit", 5);
+        s += back + page("FollowPageButton", "Car", "follow", 90);
+        s += back + page("DropPageButton", "DropButton", "drop", 5);
+        s += "{\"tap\": \"DropButton\"}, {\"wait\": 90}, {\"screenshot\": " + q(shot("drop_fallen")) +
+             "}, {\"wait\": 2},";
+        s += back +
+             R"js({"tap": "HomeButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 10}, {"wait": 2}])js";
+        fs::path p = dir_ / "script.json";
+        std::FILE* f = std::fopen(p.c_str(), "w");
+        std::fputs(s.c_str(), f);
+        std::fclose(f);
+        return p.string();
+    }
+
+    fs::path dir_;
+};
+
+engine::GameObject* findAny(engine::World& w, const std::string& name) {
+    engine::GameObject* found = nullptr;
+    for (engine::GameObject* r : w.roots())
+        if (!found) found = r->findDescendant(name);
+    return found;
+}
+
+std::string textOf(engine::World& w, const std::string& name) {
+    engine::GameObject* o = findAny(w, name);
+    if (!o) return "<none>";
+    if (auto* t = o->getComponent<engine::Text>()) return t->text;
+    if (auto* m = o->getComponent<engine::TextMesh>()) return m->text;
+    return "<no text>";
+}
+
+// Whether a square of pixels around a point holds anything but the page's background.
+bool inked(const std::vector<std::uint8_t>& px, int width, int height, int x, int yFromBottom, int half = 6) {
+    for (int dy = -half; dy <= half; ++dy) {
+        for (int dx = -half; dx <= half; ++dx) {
+            const int cx = x + dx, cy = yFromBottom + dy;
+            if (cx < 0 || cy < 0 || cx >= width || cy >= height) continue;
+            const size_t i = (static_cast<size_t>(height - 1 - cy) * static_cast<size_t>(width) +
+                              static_cast<size_t>(cx)) *
+                             4;
+            const int r = px[i], g = px[i + 1], b = px[i + 2];
+            if (std::abs(r - 0xF4) + std::abs(g - 0xF6) + std::abs(b - 0xFB) > 60) return true;
+        }
+    }
+    return false;
+}
+
+TEST_P(KitWidgetsRoad, EveryPageOpensFromTheChapterListAndReadsOnScreen) {
+    const Size size = GetParam();
+    orrery::Settings s;
+    s.contentFolder = engine::testing::sourceDir() + "/content";
+    s.seedFolder = (dir_ / "seed").string();
+    s.bundlesFolder = (dir_ / "bundles").string();
+    s.dataFolder = (dir_ / "data").string();
+    s.screenWidth = size.width;
+    s.screenHeight = size.height;
+    s.scriptFile = script();
+    auto capture = std::make_shared<engine::CaptureSink>();
+    engine::log::addSink(capture);
+    struct Unhook {
+        std::shared_ptr<engine::CaptureSink> sink;
+        ~Unhook() { engine::log::removeSink(sink); }
+    } unhook{capture};
+    orrery::App app(s);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    ASSERT_NE(app.window(), nullptr);
+    engine::World& w = app.world();
+
+    std::set<std::string> pages;
+    std::vector<std::string> arStates;  // "<gate label>|<model shown>|<reward on>", as they change
+    std::string sliderLabel;
+    bool textRead = false, handleRead = false;
+    int textFrames = 0;
+    while (app.frame()) {
+        const std::string scene = w.scenes().activeSceneName();
+        pages.insert(scene);
+        if (scene == "KitWidgetsAr") {
+            engine::GameObject* model = findAny(w, "ImageTargetStonesModel");
+            engine::GameObject* reward = findAny(w, "StonesReward");
+            if (!model || !reward) continue;
+            const std::string state =
+                textOf(w, "GateLabel") + "|" +
+                (model->getComponent<engine::Renderer>()->enabled() ? "shown" : "hidden") + "|" +
+                (reward->activeSelf() ? "reward" : "-");
+            if (arStates.empty() || arStates.back() != state) arStates.push_back(state);
+        }
+        if (scene == "KitWidgetsText" && !textRead && ++textFrames == 30) {
+            textRead = true;
+            w.step(1.f / 60.f);
+            auto px = app.window()->readPixels();
+            const engine::Camera* camera = engine::Camera::main();
+            ASSERT_NE(camera, nullptr);
+            std::vector<engine::Vector3> seen;
+            // Each print's first glyph: inside the view, inked, and apart from the others.
+            for (const char* holder : {"12.5", "-3", "Orbit", "x2!+y2!=25%x=3"}) {
+                engine::GameObject* h = findAny(w, holder);
+                ASSERT_NE(h, nullptr) << holder;
+                ASSERT_GT(h->childCount(), 0u) << holder;
+                const engine::Vector3 p = camera->worldToScreenPoint(h->child(0).transform().position());
+                EXPECT_GT(p.x, 0.f) << holder;
+                EXPECT_LT(p.x, static_cast<float>(size.width)) << holder;
+                EXPECT_GT(p.y, 0.f) << holder;
+                EXPECT_LT(p.y, static_cast<float>(size.height)) << holder;
+                EXPECT_TRUE(
+                    inked(px, size.width, size.height, static_cast<int>(p.x), static_cast<int>(p.y), 12))
+                    << holder << " at " << p.x << ", " << p.y;
+                for (const auto& q : seen)
+                    EXPECT_GT(std::hypot(p.x - q.x, p.y - q.y), 30.f) << holder << " stands apart";
+                seen.push_back(p);
+            }
+            EXPECT_EQ(findAny(w, "12.5")->childCount(), 5u) << "1, 2, point, 5, degree";
+            EXPECT_EQ(findAny(w, "-3")->childCount(), 2u);
+            EXPECT_EQ(findAny(w, "Orbit")->childCount(), 5u);
+        }
+        if (scene == "KitWidgetsSliders") {
+            sliderLabel = textOf(w, "Slider3DLabel");
+            if (!handleRead && sliderLabel.find("released") != std::string::npos) {
+                handleRead = true;
+                w.step(1.f / 60.f);
+                auto px = app.window()->readPixels();
+                const engine::Camera* camera = engine::Camera::main();
+                const engine::Vector3 p =
+                    camera->worldToScreenPoint(findAny(w, "Slider3DHandle")->transform().position());
+                EXPECT_TRUE(
+                    inked(px, size.width, size.height, static_cast<int>(p.x), static_cast<int>(p.y), 2))
+                    << "the handle is drawn where it was dropped";
+                // Half-way between the handle and the angle slider's track: nothing.
+                const engine::Vector3 gap = camera->worldToScreenPoint({-4.8f, 1.8f, 0.f});
+                EXPECT_FALSE(
+                    inked(px, size.width, size.height, static_cast<int>(gap.x), static_cast<int>(gap.y), 2));
+            }
+        }
+    }
+    if (app.script()->failed()) {
+        std::string tail;
+        const auto& lines = capture->lines();
+        for (size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i)
+            tail += lines[i].text + "\n";
+        FAIL() << app.script()->failure() << "\n" << tail;
+    }
+
+    for (const char* page : {"KitWidgets", "KitWidgetsAr", "KitWidgetsPlain", "KitWidgetsText",
+                             "KitWidgetsSliders", "KitWidgetsCamera", "KitWidgetsMovers", "KitWidgetsFit",
+                             "KitWidgetsFollow", "KitWidgetsDrop", "MainHomeMenu"})
+        EXPECT_TRUE(pages.count(page)) << page;
+
+    // Found: content shown, the gate open, TrackerFound's reward on; lost: hidden, closed, reward kept.
+    EXPECT_EQ(arStates, (std::vector<std::string>{"Gate: waiting for a target|hidden|-",
+                                                  "Gate: open (target found)|shown|reward",
+                                                  "Gate: closed (target lost)|hidden|reward"}));
+    EXPECT_TRUE(textRead);
+    EXPECT_TRUE(handleRead) << sliderLabel;
+    // Dragged from 0 to 1.5 of a track running from -3 to 3 with range 0 to 10.
+    const auto at = sliderLabel.find("Slider3D: ");
+    ASSERT_NE(at, std::string::npos) << sliderLabel;
+    const float shown = std::stof(sliderLabel.substr(at + 10));
+    EXPECT_NEAR(shown, 7.5f, 0.3f) << sliderLabel;
+
+    for (const char* name : {"menu", "ar_waiting", "ar_found", "ar_lost", "plain", "text", "sliders",
+                             "sliders_dragged", "camera", "movers", "fit", "follow", "drop", "drop_fallen"}) {
+        EXPECT_TRUE(fs::exists(shot(name)) && fs::file_size(shot(name)) > 1000) << name;
+    }
+    if (const char* keep = std::getenv("ORRERY_KEEP_SHOTS")) {
+        fs::create_directories(keep);
+        for (const auto& e : fs::directory_iterator(dir_ / "shots"))
+            fs::copy_file(e.path(),
+                          fs::path(keep) / (std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                            "_" + e.path().filename().string()),
+                          fs::copy_options::overwrite_existing);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KitWidgetsRoad, ::testing::Values(Size{1280, 720}, Size{720, 1280}),
+                         [](const auto& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+                         });
+
+}  // namespace

@@ -1,0 +1,21 @@
+#include "tests/fuzz/bundle_open.h"
+
+#include "engine/scene/bundle/bundles.h"
+#include "engine/scene/scene_manager.h"
+#include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/fuzz_world.h"
+
+namespace fuzz {
+
+void openArchive(engine::testing::Harness& h, std::vector<uint8_t> zipBytes) {
+    auto load = engine::Bundles::of(h.world()).loadArchiveAsync(std::move(zipBytes));
+    h.step();
+    if (!load->isDone()) fuzzFault("a bundle load is still pending after its frame");
+    if (!load->bundle) return;
+    const auto scenes = load->bundle->sceneNames();
+    if (scenes.empty()) fuzzFault("an opened bundle has no scene");
+    h.world().scenes().loadSceneAsync(scenes.front());
+    h.step(kFrames + 1);
+}
+
+}  // namespace fuzz
