@@ -86,7 +86,7 @@ std::unique_ptr<PreferencesFile> PreferencesFile::open(const std::filesystem::pa
     if (!file->exec(kSchema) ||
         !file->prepare("INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)",
                        &file->upsert_) ||
-        !file->prepare("DELETE FROM preferences WHERE key = ?1", &file->remove_)) {
+        !file->prepare("DELETE FROM preferences WHERE key = ?1", &file->remove_) || !file->repairIndex()) {
         if (isLock(sqlite3_extended_errcode(db))) {
             if (locked) *locked = true;
             return nullptr;
@@ -107,6 +107,24 @@ bool PreferencesFile::fail(const char* what) {
 bool PreferencesFile::exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(sql);
     return true;
+}
+
+bool PreferencesFile::repairIndex() {
+    sqlite3_stmt* check = nullptr;
+    if (!prepare("PRAGMA integrity_check(1)", &check)) return false;
+    const bool sound = sqlite3_step(check) == SQLITE_ROW && text(check, 0) == "ok";
+    sqlite3_finalize(check);
+    if (sound) return true;
+    log::warning("the preferences file '" + path_.string() +
+                 "' is damaged; keeping the newest value of each key");
+    // The newest row of a key is the one written last.
+    const bool repaired = exec("BEGIN IMMEDIATE") &&
+                          exec(
+                              "DELETE FROM preferences NOT INDEXED WHERE rowid NOT IN "
+                              "(SELECT MAX(rowid) FROM preferences NOT INDEXED GROUP BY key)") &&
+                          exec("REINDEX preferences") && exec("COMMIT");
+    if (!repaired && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return repaired;
 }
 
 bool PreferencesFile::prepare(const char* sql, sqlite3_stmt** stmt) {

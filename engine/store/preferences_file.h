@@ -48,6 +48,8 @@ class PreferencesFile {
   private:
     PreferencesFile(std::filesystem::path path, sqlite3* db);
     bool exec(const char* sql);
+    // A damaged key index makes writes add rows beside old ones, so a change would read back stale.
+    bool repairIndex();
     bool prepare(const char* sql, sqlite3_stmt** stmt);
     bool writeChanges(bool deleteAllFirst, std::span<const PreferenceChange> changes);
     bool fail(const char* what);
