@@ -8,6 +8,7 @@
 #include "app/register_all.h"
 #include "app/scene_option.h"
 #include "engine/ar/ar_driver.h"
+#include "engine/ar/tracking/ar_tracking.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -77,6 +78,8 @@ App::~App() {
     // Quitting runs the objects' disable and destroy hooks before the preferences are flushed.
     if (world_) world_->shutdown();
     engine::setAudioOutput(nullptr);
+    if (world_ && arTracking_) world_->removeSystem(arTracking_.get());
+    arTracking_.reset();
     if (world_ && renderSystem_) world_->removeSystem(renderSystem_.get());
     renderSystem_.reset();
     renderer_.reset();
@@ -155,6 +158,7 @@ bool App::start(std::string& error) {
         return false;
     }
     engine::ArDriver::setFoundAtStart(settings_.arFoundAtStart);
+    startArTracking();
 
     auto content = std::make_shared<engine::ContentFolder>(settings_.contentFolder);
     if (!content->loadBuildList(settings_.buildList) || content->buildList().empty()) {
@@ -223,6 +227,30 @@ bool App::start(std::string& error) {
     return true;
 }
 
+void App::startArTracking() {
+    engine::ar::ArTrackingSettings a;
+    if (settings_.arCamera >= 0) {
+        a.source = engine::ar::ArTrackingSettings::Source::Camera;
+        a.cameraIndex = settings_.arCamera;
+    } else if (!settings_.arVideo.empty()) {
+        a.source = engine::ar::ArTrackingSettings::Source::Video;
+        a.path = settings_.arVideo;
+    } else if (!settings_.arImage.empty()) {
+        a.source = engine::ar::ArTrackingSettings::Source::Image;
+        a.path = settings_.arImage;
+    } else {
+        return;
+    }
+    a.grace = settings_.arGracePeriod;
+    a.verticalFieldOfView = settings_.arFieldOfView;
+    if (settings_.arIntrinsics.size() == 4) {
+        a.intrinsics = {settings_.arIntrinsics[0], settings_.arIntrinsics[1], settings_.arIntrinsics[2],
+                        settings_.arIntrinsics[3]};
+    }
+    arTracking_ = std::make_unique<engine::ar::ArTracking>(*world_, a);
+    world_->addSystem(arTracking_.get());
+}
+
 std::optional<engine::Vector2> App::locate(const std::string& objectName) {
     engine::GameObject* o = world_->find(objectName);
     if (!o) return std::nullopt;
@@ -260,12 +288,16 @@ bool App::frame() {
         host.screenshot = [this](const std::string& p) { return requestScreenshot(p); };
         host.resize = [this](int w, int h) { resize(w, h); };
         host.ar = [](const std::string& what) {
-            if (what == "found")
+            if (engine::ArDriver::cameraTracking()) {
+                engine::log::info("AR: the camera tracker reports the targets; the script's \"" + what +
+                                  "\" is left out");
+            } else if (what == "found") {
                 engine::ArDriver::found(engine::ArDriver::kAll);
-            else if (what == "lost")
+            } else if (what == "lost") {
                 engine::ArDriver::lost(engine::ArDriver::kAll);
-            else
+            } else {
                 engine::ArDriver::toggleInView();
+            }
         };
         script_->beforeFrame(*world_, host);
     }

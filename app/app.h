@@ -17,6 +17,10 @@ class Http;
 }
 }  // namespace engine
 
+namespace engine::ar {
+class ArTracking;
+}
+
 namespace standin {
 class Server;
 }
@@ -52,6 +56,7 @@ class App {
   private:
     class RenderSystem;
     void resize(int width, int height);
+    void startArTracking();
 
     Settings settings_;
     std::unique_ptr<standin::Server> server_;
@@ -60,6 +65,8 @@ class App {
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::WorldRenderer> renderer_;
     std::unique_ptr<RenderSystem> renderSystem_;
+    // The camera tracker, when a camera, video or picture is set.
+    std::unique_ptr<engine::ar::ArTracking> arTracking_;
     std::unique_ptr<Script> script_;
     std::string pendingShot_;
     int frames_ = 0;

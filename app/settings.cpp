@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -32,12 +33,50 @@ const TextSetting kTexts[] = {
     {"newscoreUser", &Settings::newscoreUser, "ORRERY_NEWSCORE_USER", "--newscore-user"},
     {"newscoreHost", &Settings::newscoreHost, "ORRERY_NEWSCORE_HOST", "--newscore-host"},
     {"newscorePassword", &Settings::newscorePassword, "ORRERY_NEWSCORE_PASSWORD", "--newscore-password"},
-    {"streamingAssetsFolder", &Settings::streamingAssetsFolder, "ORRERY_STREAMING_ASSETS", "--streaming-assets"},
+    {"streamingAssetsFolder", &Settings::streamingAssetsFolder, "ORRERY_STREAMING_ASSETS",
+     "--streaming-assets"},
     {"bundlesFolder", &Settings::bundlesFolder, "ORRERY_BUNDLES", "--bundles"},
     {"seedFolder", &Settings::seedFolder, "ORRERY_SEED", "--seed"},
+    {"arVideo", &Settings::arVideo, "ORRERY_AR_VIDEO", "--ar-video"},
+    {"arImage", &Settings::arImage, "ORRERY_AR_IMAGE", "--ar-image"},
     {"fontPath", &Settings::fontPath, "ORRERY_FONT", "--font"},
     {"boldFontPath", &Settings::boldFontPath, "ORRERY_BOLD_FONT", "--bold-font"},
 };
+
+// The AR tracker's numbers; false with `error` for a value of the wrong kind or out of range.
+bool readArSetting(const std::string& key, const nlohmann::json& v, Settings& s, bool& known,
+                   std::string& error) {
+    auto bad = [&](const char* what) {
+        error = "setting \"" + key + "\" must be " + what;
+        return false;
+    };
+    if (key == "arCamera") {
+        known = true;
+        if (!v.is_number_integer() || v.get<int>() < -1) return bad("a camera index (-1 for none)");
+        s.arCamera = v.get<int>();
+    } else if (key == "arGracePeriod") {
+        known = true;
+        if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 10))
+            return bad("seconds from 0 to 10");
+        s.arGracePeriod = v.get<double>();
+    } else if (key == "arFieldOfView") {
+        known = true;
+        if (!v.is_number() || !(v.get<double>() > 1 && v.get<double>() < 179))
+            return bad("degrees between 1 and 179");
+        s.arFieldOfView = v.get<double>();
+    } else if (key == "arIntrinsics") {
+        known = true;
+        if (!v.is_array() || v.size() != 4) return bad("four numbers: fx, fy, cx, cy");
+        std::vector<double> k;
+        for (const auto& n : v) {
+            if (!n.is_number() || !std::isfinite(n.get<double>())) return bad("four numbers: fx, fy, cx, cy");
+            k.push_back(n.get<double>());
+        }
+        if (k[0] <= 0 || k[1] <= 0) return bad("four numbers with positive focal lengths");
+        s.arIntrinsics = k;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -71,6 +110,7 @@ bool loadSettingsFile(const std::string& path, Settings& s, std::string& error) 
             }
             (it.key() == "screenWidth" ? s.screenWidth : s.screenHeight) = it.value().get<int>();
         }
+        if (!known && !readArSetting(it.key(), it.value(), s, known, error)) return false;
         if (!known) {
             error = "unknown setting \"" + it.key() + "\" in " + path;
             return false;
@@ -135,6 +175,8 @@ bool parseOptions(const std::vector<std::string>& args, Settings& s, bool& help,
             if (!value(s.chapterFolder)) return false;
         } else if (a == "--ar-found") {
             s.arFoundAtStart = true;
+        } else if (a == "--ar-camera") {
+            if (!number(s.arCamera, 0)) return false;
         } else if (a == "--settings") {
             std::string path;
             if (!value(path) || !loadSettingsFile(path, s, error)) return false;
@@ -169,6 +211,9 @@ std::string usageText() {
            "                        development components only (build-dev.json)\n"
            "  --seed DIR            seed data of the embedded stand-in (default: content/server)\n"
            "  --ar-found            image targets count as found from the start\n"
+           "  --ar-camera INDEX --ar-video FILE --ar-image FILE\n"
+           "                        track image targets in a camera's, a video's or a picture's\n"
+           "                        frames (default: the keyboard's T and scripts)\n"
            "  --scene NAME [--chapter FOLDER]\n"
            "                        open a scene of the content folder, or of a chapter folder,\n"
            "                        with no login (results are not posted)\n";

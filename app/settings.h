@@ -49,6 +49,17 @@ struct Settings {
     std::string screenshotFile;
     std::string logFile;
     bool arFoundAtStart = false;
+    // Where the AR tracker's frames come from: a camera index (-1: none), a video file or a still
+    // picture. None set: image targets follow the keyboard and scripts.
+    int arCamera = -1;
+    std::string arVideo;
+    std::string arImage;
+    // Seconds a target that is no longer seen stays found.
+    double arGracePeriod = 0.2;
+    // The camera's vertical field of view in degrees, used unless arIntrinsics gives fx, fy, cx, cy
+    // in pixels of its picture.
+    double arFieldOfView = 60.0;
+    std::vector<double> arIntrinsics;
     // Opens this scene first, with no login: of the content folder, or of the chapter folder
     // (content/chapters/classN/<key>/) when one is given.
     std::string sceneName;
@@ -62,7 +73,7 @@ bool loadSettingsFile(const std::string& path, Settings& settings, std::string& 
 // ORRERY_LOGIN_SERVER, ORRERY_RESULTS_SERVER, ORRERY_IP_LOOKUP, ORRERY_APP_KEY, ORRERY_BUNDLE_IV,
 // ORRERY_CA_FILE, ORRERY_DATA, ORRERY_CONTENT, ORRERY_BUILD_LIST, ORRERY_DEV_SERVER,
 // ORRERY_DEV_REGISTER, ORRERY_NEWSCORE_USER, ORRERY_NEWSCORE_HOST, ORRERY_NEWSCORE_PASSWORD,
-// ORRERY_STREAMING_ASSETS.
+// ORRERY_STREAMING_ASSETS, ORRERY_AR_VIDEO, ORRERY_AR_IMAGE.
 void applyEnvironment(Settings& settings);
 // Returns false with `error` for an unknown option or a missing value; `help` is set by --help.
 bool parseOptions(const std::vector<std::string>& args, Settings& settings, bool& help, std::string& error);

@@ -173,7 +173,8 @@ BENCHMARK(BM_ChapterDownloadedToFirstFrame)->Iterations(kIterations)->Unit(bench
 int main(int argc, char** argv) {
     orrery::registerAllComponents(engine::registry());
     const std::string runs = "/iterations:" + std::to_string(kIterations);
-    bench::RatioReporter::Pair open{"BM_ChapterDownloadedToFirstFrame" + runs, "one frame at 60 Hz", 1.0, true};
+    bench::RatioReporter::Pair open{"BM_ChapterDownloadedToFirstFrame" + runs, "one frame at 60 Hz", 1.0,
+                                    true};
     open.baselineTime = kFrameMs;
     int status = bench::runWithRatios(argc, argv, {open});
     stand.reset();

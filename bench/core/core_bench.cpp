@@ -10,16 +10,14 @@
 #include <vector>
 
 #include "bench/common/ratio_reporter.h"
+#include "bench/core/bare_calls.h"
 #include "engine/core/world.h"
 
 namespace {
 
 // ---- per-frame calls -------------------------------------------------------------------------
 
-struct BareBase {
-    virtual ~BareBase() = default;
-    virtual void update() = 0;
-};
+using bench::BareBase;
 // As large as the engine component, so both loops walk the same amount of component data.
 struct BareCounter : BareBase {
     int n = 0;
@@ -32,7 +30,7 @@ void BM_BareVirtualCalls(benchmark::State& state) {
     std::vector<std::unique_ptr<BareBase>> items;
     for (int i = 0; i < kCount; ++i) items.push_back(std::make_unique<BareCounter>());
     for (auto _ : state) {
-        for (auto& b : items) b->update();
+        bench::callAll(items);
     }
     state.SetItemsProcessed(state.iterations() * kCount);
 }

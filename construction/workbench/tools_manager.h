@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/math/format.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
@@ -98,8 +99,8 @@ void ToolsManagerBody<G>::awake() {
     panAndZoom_ = self.getComponent<typename G::PinchZoom>();
     if (!(pointRadius > 0.f && pointRadius < 14.f)) {
         engine::log::error(this->describe() + ": field 'pointRadius' must lie between 0 and 14, got " +
-                           std::to_string(pointRadius) + "; using " +
-                           std::to_string(Policy::defaultPointRadius));
+                           engine::formatGeneral(pointRadius) + "; using " +
+                           engine::formatGeneral(Policy::defaultPointRadius));
         pointRadius = Policy::defaultPointRadius;
     }
     points[0] = {};

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/object.h"
 #include "engine/core/step.h"
 
@@ -20,6 +21,8 @@ struct Collision;
 // A part of an object. Plain components have no hooks; behaviours add them.
 class Component : public EngineObject {
   public:
+    // Components of one kind side by side: the frame loop walks them in creation order.
+    ORRERY_POOLED_ALLOCATION
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     World& world() const;

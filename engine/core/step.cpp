@@ -120,7 +120,8 @@ void Scheduler::run(StepCoroutine h) {
 }
 
 void Scheduler::enqueue(StepCoroutine h) {
-    switch (stateOf(h).wait) {
+    StepState& st = stateOf(h);
+    switch (st.wait) {
         case WaitKind::EndOfFrame:
             endList_.push_back(h);
             break;
@@ -131,8 +132,8 @@ void Scheduler::enqueue(StepCoroutine h) {
             break;  // held by its child
         case WaitKind::None:
             // Suspended by a foreign awaitable: treat it as a wait for the next frame.
-            stateOf(h).wait = WaitKind::Frame;
-            stateOf(h).frame = time_.frameCount;
+            st.wait = WaitKind::Frame;
+            st.frame = time_.frameCount;
             frameList_.push_back(h);
             break;
         default:
@@ -167,7 +168,7 @@ void Scheduler::finish(StepCoroutine h) {
 }
 
 void Scheduler::unlist(StepCoroutine h) {
-    auto drop = [h](std::vector<StepCoroutine>& list) {
+    auto drop = [h](WaitList& list) {
         auto pos = std::find(list.begin(), list.end(), h);
         if (pos == list.end()) return false;
         list.erase(pos);
@@ -223,9 +224,13 @@ void Scheduler::stopAll(const Behaviour& host) {
     }
 }
 
-void Scheduler::pass(std::vector<StepCoroutine>& list, WaitKind kind) {
+void Scheduler::pass(WaitList& list, WaitKind kind) {
     if (list.empty()) return;
-    std::vector<StepCoroutine> pending;
+    WaitList pending;
+    if (!spare_.empty()) {
+        pending = std::move(spare_.back());
+        spare_.pop_back();
+    }
     pending.swap(list);
     list.reserve(pending.size());
     walking_.push_back(&pending);
@@ -247,12 +252,15 @@ void Scheduler::pass(std::vector<StepCoroutine>& list, WaitKind kind) {
                 try {
                     go = s.condition();
                 } catch (const std::exception& e) {
+                    if (!pending[i]) continue;  // it stopped its own step, then threw
                     log::error("Exception in a wait condition of " + s.host->describe() + ": " + e.what());
                     pending[i] = {};
                     s.stopped = true;
                     finish(h);
                     continue;
                 }
+                // The condition may have stopped this very step.
+                if (!pending[i]) continue;
             }
             if (!go) {
                 list.push_back(h);
@@ -263,6 +271,8 @@ void Scheduler::pass(std::vector<StepCoroutine>& list, WaitKind kind) {
         run(h);
     }
     walking_.pop_back();
+    pending.clear();
+    spare_.push_back(std::move(pending));
 }
 
 void Scheduler::resumeFramePass() {

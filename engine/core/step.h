@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 
@@ -45,6 +46,8 @@ struct StepState {
 };
 
 struct StepPromise {
+    // Frames of steps side by side, as the resume pass walks them.
+    ORRERY_POOLED_ALLOCATION
     StepState state;
     std::exception_ptr error;
     Step get_return_object();
@@ -134,18 +137,22 @@ class Scheduler {
     bool startChild(StepCoroutine parent, Step step);
 
   private:
+    using WaitList = std::vector<StepCoroutine>;
+
     void run(StepCoroutine h);
     void enqueue(StepCoroutine h);
     void finish(StepCoroutine h);
     void unlist(StepCoroutine h);
-    void pass(std::vector<StepCoroutine>& list, WaitKind kind);
+    void pass(WaitList& list, WaitKind kind);
 
     const Time& time_;
-    std::vector<StepCoroutine> frameList_;
-    std::vector<StepCoroutine> endList_;
-    std::vector<StepCoroutine> fixedList_;
+    WaitList frameList_;
+    WaitList endList_;
+    WaitList fixedList_;
     // Lists being walked by passes; their entries may be nulled while they run.
-    std::vector<std::vector<StepCoroutine>*> walking_;
+    std::vector<WaitList*> walking_;
+    // Emptied lists kept for their capacity: a pass allocates nothing in a steady frame.
+    std::vector<WaitList> spare_;
     std::unordered_map<const Behaviour*, std::vector<StepCoroutine>> byHost_;
     size_t live_ = 0;
 };

@@ -630,6 +630,8 @@ void World::step(float unscaledDeltaSeconds) {
     runStarts();
     size_t n = updates_.items.size();
     for (size_t i = 0; i < n; ++i) {
+        // Fetch the behaviours a little ahead of their calls.
+        if (i + 8 < n) __builtin_prefetch(updates_.items[i + 8].behaviour);
         if (!updates_.items[i].runs) continue;
         Behaviour* b = updates_.items[i].behaviour;
         try {

@@ -200,6 +200,9 @@ struct Http::Impl {
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_ERRORBUFFER, t.errorBuffer);
+        // Larger reads than curl's 16 KiB default: a chapter download comes in a few thousand
+        // callbacks, not tens of thousands.
+        set(CURLOPT_BUFFERSIZE, 256L << 10);
         set(CURLOPT_WRITEFUNCTION, &Transfer::onBody);
         set(CURLOPT_WRITEDATA, static_cast<void*>(&t));
         set(CURLOPT_HEADERFUNCTION, &Transfer::onHeader);

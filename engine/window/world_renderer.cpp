@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/ar/tracking/ar_tracking.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -30,6 +31,13 @@ namespace {
 const Material* effectiveMaterial(Renderer& r) {
     if (r.hasMaterialInstance()) return &r.material();
     return r.sharedMaterial().get();
+}
+
+// A dissolving material ("_Threshold" from 0 to 1) is drawn fading out, so a burn is seen.
+float dissolved(const MeshDraw& d) {
+    if (!d.material || !d.material->hasFloat("_Threshold")) return 0.f;
+    const float t = d.material->getFloat("_Threshold");
+    return std::isfinite(t) ? std::clamp(t, 0.f, 1.f) : 0.f;
 }
 
 bool visibleTo(const Camera& camera, const GameObject& o) {
@@ -111,6 +119,26 @@ unsigned WorldRenderer::materialTexture(World& world, const MeshDraw& d) {
     return assetTexture(world, d.material->mainTexture, *d.object, "MeshRenderer.material.texture");
 }
 
+void WorldRenderer::drawArBackground(const Camera& camera, int width, int height) {
+    auto* tracking = ar::ArTracking::current();
+    auto picture = tracking ? tracking->backgroundFor(camera) : nullptr;
+    if (!picture || picture->width() <= 0 || picture->height() <= 0) return;
+    // The picture covers the view with its aspect kept, centred; what sticks out is cut off.
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    float scale =
+        std::max(w / static_cast<float>(picture->width()), h / static_cast<float>(picture->height()));
+    float pw = static_cast<float>(picture->width()) * scale,
+          ph = static_cast<float>(picture->height()) * scale;
+    float x0 = (w - pw) * 0.5f, y0 = (h - ph) * 0.5f;
+    std::vector<Vertex> quad;
+    Color white = Color::white();
+    pushQuad(quad, {x0, y0, 0}, {x0 + pw, y0, 0}, {x0 + pw, y0 + ph, 0}, {x0, y0 + ph, 0}, white, white,
+             white, white);
+    gl_.setDepthTest(false);
+    gl_.drawTriangles(quad, Matrix4x4::ortho(0, w, 0, h, -1, 1), gl_.texture(picture), TextureMode::Rgba);
+    gl_.setDepthTest(true);
+}
+
 void WorldRenderer::drawCamera(World& world, Camera& camera, int width, int height) {
     Rect px = camera.pixelRect();
     int vx = static_cast<int>(px.x), vy = static_cast<int>(px.y);
@@ -124,6 +152,7 @@ void WorldRenderer::drawCamera(World& world, Camera& camera, int width, int heig
         camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor;
     gl_.clear(camera.backgroundColor, clearColor, camera.clearFlags != CameraClearFlags::Nothing);
     glDisable(GL_SCISSOR_TEST);
+    drawArBackground(camera, vw, vh);
 
     Matrix4x4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
     Vector3 camPos = camera.transform().position();
@@ -133,17 +162,24 @@ void WorldRenderer::drawCamera(World& world, Camera& camera, int width, int heig
     DrawList list = planDraws(world, camera, warnings_);
     gl_.setLight(list.sun.direction, list.sun.color, 1.f, list.sun.ambient);
     auto drawOne = [&](const MeshDraw& d) {
+        const float gone = dissolved(d);
+        if (gone >= 1.f) return;
+        Color color = d.color;
+        color.a *= 1.f - gone;
         const LocalLight* lights[kMaxLightsPerDraw];
         for (int i = 0; i < d.lightCount; ++i)
             lights[i] = &list.lights[static_cast<size_t>(d.lights[static_cast<size_t>(i)])];
-        gl_.drawMesh(*d.mesh, d.model, viewProj, d.color, materialTexture(world, d), d.lit, d.brighten,
+        gl_.drawMesh(*d.mesh, d.model, viewProj, color, materialTexture(world, d), d.lit, d.brighten,
                      std::span<const LocalLight* const>(lights, static_cast<size_t>(d.lightCount)));
     };
     gl_.setDepthTest(true);
     gl_.setBlend(false);
-    for (const MeshDraw& d : list.opaque) drawOne(d);
+    for (const MeshDraw& d : list.opaque)
+        if (dissolved(d) <= 0.f) drawOne(d);
     gl_.setBlend(true);
     glDepthMask(GL_FALSE);
+    for (const MeshDraw& d : list.opaque)
+        if (dissolved(d) > 0.f) drawOne(d);
     for (const MeshDraw& d : list.transparent) drawOne(d);
 
     // Lines as ribbons facing the camera.

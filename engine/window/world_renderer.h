@@ -35,6 +35,8 @@ class WorldRenderer {
 
   private:
     void drawCamera(World& world, Camera& camera, int width, int height);
+    // The AR camera's latest picture behind what `camera` shows, when it shows the AR view.
+    void drawArBackground(const Camera& camera, int width, int height);
 
     DrawWarnings warnings_;
     // The scene and asset source the cached asset textures were read for.

@@ -40,7 +40,9 @@ class Draggers : public engine::Behaviour {
     void onMouseDrag() override { rule_.drag(*this, pos, offset); }
 
     static void declare(engine::TypeBuilder<Draggers>& t) {
-        t.field("pos", &Draggers::pos).field("offset", &Draggers::offset).field("initpos", &Draggers::initpos);
+        t.field("pos", &Draggers::pos)
+            .field("offset", &Draggers::offset)
+            .field("initpos", &Draggers::initpos);
     }
 
   private:

@@ -41,10 +41,16 @@ bool DragRule::drag(engine::Component& who, engine::Vector3& screenPoint, const 
     const engine::Vector3 now = t.position();
     screenPoint = camera->worldToScreenPoint(now);
     const engine::Vector3 target = pointerAt(*camera, screenPoint.z) + offset;
-    switch (held) {
-        case HeldCoordinate::X: t.setPosition({now.x, target.y, target.z}); break;
-        case HeldCoordinate::Y: t.setPosition({target.x, now.y, target.z}); break;
-        case HeldCoordinate::FixedZ: t.setPosition({target.x, target.y, -0.5f}); break;
+    switch (held_) {
+        case HeldCoordinate::X:
+            t.setPosition({now.x, target.y, target.z});
+            break;
+        case HeldCoordinate::Y:
+            t.setPosition({target.x, now.y, target.z});
+            break;
+        case HeldCoordinate::FixedZ:
+            t.setPosition({target.x, target.y, -0.5f});
+            break;
     }
     return true;
 }

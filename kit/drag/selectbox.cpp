@@ -49,8 +49,9 @@ void selectbox::onMouseUp() {
         engine::GameObject* point = pointcontain1[i].get();
         holder* h = point ? point->getComponent<holder>() : nullptr;
         if (!h) {
-            engine::log::error(describe() + ": pointcontain1[" + std::to_string(i) + "] is " +
-                               (point ? point->describe() + ", which has no holder" : std::string("not set")));
+            engine::log::error(
+                describe() + ": pointcontain1[" + std::to_string(i) + "] is " +
+                (point ? point->describe() + ", which has no holder" : std::string("not set")));
             continue;
         }
         const engine::Vector3 at = point->transform().position();

@@ -26,7 +26,8 @@ void materialexp::update() {
     auto* r = gameObject().getComponent<engine::Renderer>();
     if (!mat1 || !mat2 || !r) {
         if (!warned_)
-            engine::log::error(describe() + (r ? ": field mat1 or mat2 is not set" : ": the object has no renderer (material)"));
+            engine::log::error(describe() + (r ? ": field mat1 or mat2 is not set"
+                                               : ": the object has no renderer (material)"));
         warned_ = true;
         return;
     }

@@ -7,8 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/render/material.h"
-#include "engine/render/render_fields.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_fields.h"
 #include "engine/ui/slider.h"
 
 namespace Class7 {
@@ -36,7 +36,9 @@ class blank : public engine::Behaviour {
 
     void update() override;
 
-    static void declare(engine::TypeBuilder<blank>& b) { b.field("value", &blank::value).field("t", &blank::t); }
+    static void declare(engine::TypeBuilder<blank>& b) {
+        b.field("value", &blank::value).field("t", &blank::t);
+    }
 };
 
 // From the first click on, the material blends from `mat1` to `mat2` by the time since creation.

@@ -31,13 +31,15 @@ void MeshDrawerBody::build() {
     for (int r = 0; r <= Xsize; ++r)
         for (int c = 0; c <= Zsize; ++c)
             Vertices[static_cast<size_t>(r * (Zsize + 1) + c)] = {
-                static_cast<float>(c), engine::perlinNoise(0.3f * r, 0.3f * c) * Noise, static_cast<float>(r)};
+                static_cast<float>(c), engine::perlinNoise(0.3f * r, 0.3f * c) * Noise,
+                static_cast<float>(r)};
     Triangles.clear();
     Triangles.reserve(static_cast<size_t>(Xsize * Zsize * 6));
     for (int j = 0; j < Zsize; ++j) {
         for (int k = 0; k < Xsize; ++k) {
             const int a = j * (Xsize + 1) + k;
-            for (int i : {a, a + Xsize + 1, a + 1, a + Xsize + 1, a + Xsize + 2, a + 1}) Triangles.push_back(i);
+            for (int i : {a, a + Xsize + 1, a + 1, a + Xsize + 1, a + Xsize + 2, a + 1})
+                Triangles.push_back(i);
         }
     }
     mesh->clear();

@@ -27,7 +27,10 @@ class MeshDrawerBody : public engine::Behaviour {
   protected:
     template <class T>
     static void declareDrawer(engine::TypeBuilder<T>& t) {
-        t.field("Size", &T::Size).field("Xsize", &T::Xsize).field("Zsize", &T::Zsize).field("Noise", &T::Noise);
+        t.field("Size", &T::Size)
+            .field("Xsize", &T::Xsize)
+            .field("Zsize", &T::Zsize)
+            .field("Noise", &T::Noise);
     }
 
   private:

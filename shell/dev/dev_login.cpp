@@ -117,10 +117,12 @@ void WebApi::parsJson(std::string jsondata) {
     const auto user = textOf(reg, "username");
     const auto* id = member(reg, "id");
     const auto schoolClass = textOf(first(member(data, "paidAppPackageBean")), "schoolClass");
-    const bool complete = token && email && name && mobile && user && id && id->is_number_integer() && schoolClass;
+    const bool complete =
+        token && email && name && mobile && user && id && id->is_number_integer() && schoolClass;
     if (!complete || !usd) {
-        engine::log::warning(usd ? "WebApi: the login reply lacks the members it should carry; nothing was changed"
-                                 : "WebApi: no session record (userDetails) to fill");
+        engine::log::warning(
+            usd ? "WebApi: the login reply lacks the members it should carry; nothing was changed"
+                : "WebApi: no session record (userDetails) to fill");
         return;
     }
     usd->AccessToken = *token;

@@ -31,7 +31,6 @@ class DevLoginBase : public engine::Behaviour {
     // The development server's "education/app/ar_app_login?", the device id, "&ipAddress=" and
     // the stored address.
     std::string loginAddress() const;
-
 };
 
 }  // namespace shell

@@ -32,8 +32,9 @@ struct UserInfo {
     std::string motherName;
 
     static void declare(engine::json::Fields<UserInfo>& f) {
-        f("AccessToken", &UserInfo::AccessToken)("regEmail", &UserInfo::regEmail)("regName", &UserInfo::regName)(
-            "regMobile", &UserInfo::regMobile)("regUsername", &UserInfo::regUsername)("regId", &UserInfo::regId)(
+        f("AccessToken", &UserInfo::AccessToken)("regEmail", &UserInfo::regEmail)(
+            "regName", &UserInfo::regName)("regMobile", &UserInfo::regMobile)(
+            "regUsername", &UserInfo::regUsername)("regId", &UserInfo::regId)(
             "schoolClass", &UserInfo::schoolClass)("fatherName", &UserInfo::fatherName)(
             "motherName", &UserInfo::motherName);
     }
@@ -69,7 +70,8 @@ struct JsonObjectBase {
         : user(std::move(u)), host(std::move(h)), password(std::move(p)) {}
 
     static void declare(engine::json::Fields<JsonObjectBase>& f) {
-        f("user", &JsonObjectBase::user)("host", &JsonObjectBase::host)("password", &JsonObjectBase::password);
+        f("user", &JsonObjectBase::user)("host", &JsonObjectBase::host)("password",
+                                                                        &JsonObjectBase::password);
     }
 };
 }  // namespace Class7

@@ -6,9 +6,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/screen_rect.h"
 #include "engine/ui/tween.h"
+#include "shell/login/login_ui_mang.h"
 
 namespace {
 
@@ -80,6 +83,34 @@ void loginUiManager::showPass(engine::InputField* gb) {
     gb->forceLabelUpdate();
 }
 
+void loginUiManager::fillRegistrationDetails() {
+    auto* screen = world().findObjectOfType<Class9::LoginUiMang>();
+    if (!screen) {
+        engine::log::warning("loginUiManager: no login screen (Class9.LoginUiMang) to read the details from");
+        return;
+    }
+    auto textOf = [](const engine::Ref<engine::InputField>& f) { return f ? f->text() : std::string(); };
+    auto show = [&](const std::string& text) {
+        if (screen->message) screen->message->setText(text);
+    };
+    const std::string email = textOf(screen->Emailid);
+    if (textOf(screen->Name).empty() || email.empty() || textOf(screen->Mobileno).empty()) {
+        show("Please fill the Details");
+        return;
+    }
+    if (email.find('@') == std::string::npos) {
+        show("Please enter valid Email Id");
+        return;
+    }
+    scaleTo(signupPanel.get(), 0.f, kPanelSeconds);
+    scaleTo(signupDetailsPanel.get(), 1.f, kPanelSeconds);
+}
+
+void loginUiManager::changeRegistrationDetails() {
+    scaleTo(signupPanel.get(), 1.f, kPanelSeconds);
+    scaleTo(signupDetailsPanel.get(), 0.f, kPanelSeconds);
+}
+
 void loginUiManager::declare(engine::TypeBuilder<loginUiManager>& t) {
     t.field("forgotPassword", &loginUiManager::forgotPassword)
         .field("forgotUsername", &loginUiManager::forgotUsername)
@@ -90,5 +121,7 @@ void loginUiManager::declare(engine::TypeBuilder<loginUiManager>& t) {
         .op("scaleDown", &loginUiManager::scaleDown)
         .op("bringtoCentreScale", &loginUiManager::bringtoCentreScale)
         .op("closeScale", &loginUiManager::closeScale)
-        .op("showPass", &loginUiManager::showPass);
+        .op("showPass", &loginUiManager::showPass)
+        .op("fillRegistrationDetails", &loginUiManager::fillRegistrationDetails)
+        .op("changeRegistrationDetails", &loginUiManager::changeRegistrationDetails);
 }

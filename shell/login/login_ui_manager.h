@@ -34,6 +34,10 @@ class loginUiManager : public engine::Behaviour {
     void closeScale(engine::GameObject* tr);
     // Masked <-> clear text.
     void showPass(engine::InputField* gb);
+    // The first registration panel's Next: checks the name, e-mail and mobile number of the login
+    // screen and moves on to the second panel; changeRegistrationDetails goes back.
+    void fillRegistrationDetails();
+    void changeRegistrationDetails();
 
     static void declare(engine::TypeBuilder<loginUiManager>& t);
 };

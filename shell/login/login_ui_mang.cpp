@@ -179,10 +179,13 @@ void LoginUiMang::GetIp() {
 }
 
 void LoginUiMang::getcountries() {
-    startStep(requests::exchange(
-        *this, requests::getShort(getcountrycodes()),
-        [this](const std::string& reply) { fillCountries(reply); },
-        [](const engine::net::Request& failed) { requests::logFailure("country codes", failed); }));
+    startStep(GetJsonDatastring(getcountrycodes()));
+}
+
+engine::Step LoginUiMang::GetJsonDatastring(std::string url) {
+    return requests::exchange(
+        *this, requests::getShort(std::move(url)), [this](const std::string& reply) { fillCountries(reply); },
+        [](const engine::net::Request& failed) { requests::logFailure("country codes", failed); });
 }
 
 void LoginUiMang::fillCountries(const std::string& reply) {
@@ -250,6 +253,7 @@ void LoginUiMang::declare(engine::TypeBuilder<LoginUiMang>& t) {
         .field("changePassApi", &LoginUiMang::changePassApi)
         .op("LogInEnter", &LoginUiMang::LogInEnter)
         .op("setActiveFalse", &LoginUiMang::setActiveFalse);
+    declareOtpFlows(t);
 }
 
 }  // namespace Class9

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
+#include "engine/core/step.h"
 
 namespace engine {
 class Button;
@@ -84,7 +85,24 @@ class LoginUiMang : public engine::Behaviour {
     void LogIn(std::string uname, std::string pword);
     void setActiveFalse();
 
+    // Registration and account recovery: each OTP request binds `OtpSubmitButton` to its kind (1
+    // forgotten user name, 2 forgotten password, 3 registration), replacing an earlier binding.
+    void SendOtp4Registration();
+    void SendOtp4Username();
+    void sendOtp4ChngPass();
+    void ResetOtp4ChngPass();
+    void submitOtp(int ch);
+    void resetFields();
+    // The OTP request of kind `ch`; `shownNumber` goes into the panel's prompt (empty: the reply's text).
+    engine::Step sendOtp(std::string url, int ch, engine::GameObject* fromPanel, std::string shownNumber);
+    // The code checks of a forgotten user name and of a registration.
+    engine::Step validateOTP(std::string url, std::string token);
+    engine::Step validateRegistrationOTP(std::string url, std::string token);
+    // The country codes.
+    engine::Step GetJsonDatastring(std::string url);
+
     static void declare(engine::TypeBuilder<LoginUiMang>& t);
+    static void declareOtpFlows(engine::TypeBuilder<LoginUiMang>& t);
 
   private:
     void onLoginReply(const std::string& reply, const std::string& uname, const std::string& pword,

@@ -181,7 +181,8 @@ TEST_F(ScriptSteps, WaitForTextSeesATextInTheSceneToo) {
 
     label.setActive(false);
     auto gone = script(R"([{"waitForText": "Level 2", "timeout": 0.05}])");
-    play(gone);
+    // Headless frames are fast: give the wall-clock time-out frames enough to pass.
+    play(gone, {}, 1000000);
     EXPECT_TRUE(gone.failed());
 }
 

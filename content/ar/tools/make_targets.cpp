@@ -62,7 +62,8 @@ cv::Mat pattern(const Target& t) {
             }
         }
     }
-    cv::rectangle(img, cv::Point(0, kSide - 90), cv::Point(kSide, kSide), cv::Scalar(255, 255, 255), cv::FILLED);
+    cv::rectangle(img, cv::Point(0, kSide - 90), cv::Point(kSide, kSide), cv::Scalar(255, 255, 255),
+                  cv::FILLED);
     std::string label = t.chapter + " - " + t.name;
     double scale = 1.6;
     int base = 0;
@@ -113,7 +114,8 @@ void scanScene(const fs::path& file, const fs::path& chapterFolder, std::map<std
         if (!o.is_object() || !o.contains("components") || !o["components"].is_array()) continue;
         for (const auto& c : o["components"]) {
             if (!c.is_object() || c.value("type", "") != "ImageTargetBehaviour") continue;
-            nlohmann::json fields = c.contains("fields") && c["fields"].is_object() ? c["fields"] : nlohmann::json::object();
+            nlohmann::json fields =
+                c.contains("fields") && c["fields"].is_object() ? c["fields"] : nlohmann::json::object();
             Target t;
             t.chapter = chapterFolder.filename().string();
             t.chapterFolder = chapterFolder;
@@ -121,7 +123,8 @@ void scanScene(const fs::path& file, const fs::path& chapterFolder, std::map<std
             if (t.name.empty()) t.name = o.value("name", std::string());
             t.picture = fields.value("picture", std::string());
             if (t.picture.empty()) t.picture = "targets/" + t.name + ".png";
-            if (fields.contains("width") && fields["width"].is_number()) t.width = fields["width"].get<double>();
+            if (fields.contains("width") && fields["width"].is_number())
+                t.width = fields["width"].get<double>();
             if (!safeRelative(t.picture) || !(t.width > 0 && t.width < 1.0)) {
                 std::cerr << file.string() << ": object '" << o.value("name", "") << "': the picture \""
                           << t.picture << "\" or width cannot be used; skipped\n";
@@ -142,8 +145,8 @@ int main(int argc, char** argv) {
     fs::path content = argv[1];
     std::map<std::string, Target> targets;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(content / "chapters", ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(content / "chapters", ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const fs::path& p = it->path();
         if (p.extension() == ".json" && p.parent_path().filename() == "scenes")
             scanScene(p, p.parent_path().parent_path(), targets);

@@ -123,7 +123,7 @@ def board(grade, scene_name, folder, way_home):
                       rect={"anchor": [0.5, 0.5], "size": [560, 220]}, components=[image("#FFFFFF")])
         info = s.add("InfoText", parent=panel, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-40, -40]},
                      components=[text("", 24, INK)])
-        s.add("InfoButton", transform={"position": [4.2, -2.6, 0], "scale": [0.6, 0.6, 0.6]},
+        s.add("InfoButton", transform={"position": [2.6, -3.6, 0], "scale": [0.5, 0.5, 0.5]},
               components=[{"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
                           {"type": "MeshRenderer", "fields": {"color": BUTTON}},
                           {"type": "SphereCollider"},

@@ -85,9 +85,10 @@ def centred(width, height, y=0):
     return {"anchor": [0.5, 0.5], "position": [0, y], "size": [width, height]}
 
 
-def header(s, parent, title, colour=INK):
+def header(s, parent, title, colour=INK, margin=200):
+    """A band across the top; `margin` keeps the title clear of buttons placed on the band."""
     h = s.add("Header", parent, top_band(110), [image(colour, raycast=False)])
-    s.add("Title", h, stretch(200, 0, 200, 0), [text(title, 40, "#FFFFFF")])
+    s.add("Title", h, stretch(margin, 0, margin, 0), [text(title, 40, "#FFFFFF")])
     return h
 
 
@@ -115,7 +116,7 @@ def login(grade):
     comp = "Class%d.LoginUiMang" % grade
     main = s.add("Canvas", rect={}, components=[canvas(0)])
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
-    header(s, main, "Class %d - Parent login" % grade)
+    header(s, main, "Class %d - Parent login" % grade, margin=20)
 
     form = s.add("LoginForm", main, centred(560, 360, -20), [image("#E3E8F4")])
     s.add("Heading", form, top_band(60, 16), [text("Parent login", 32)])
@@ -137,7 +138,10 @@ def login(grade):
     # The student button template: the button's first child carries its text.
     child = s.add("child", main, {"size": [540, 140]}, [image("#00000000")], active=False)
     s.components(child).append({"type": "Button", "fields": {}})
-    s.add("Text", child, stretch(20, 10, 20, 10), [text("", 30, "#FFFFFF")])
+    s.add("Text", child, stretch(20, 10, 28, 10), [text("", 30, "#FFFFFF")])
+    # Buttons sit edge to edge (540 each): a strip of the panel's colour parts them.
+    s.add("Divider", child, {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "size": [12, 0]},
+          [image("#E3E8F4", raycast=False)])
     s.objects[child - 1]["components"][0] = image(ACCENT)
 
     validate = s.add("ValidateForm", main, centred(560, 360, -20), [image("#E3E8F4")], active=False)

@@ -138,30 +138,35 @@ def login():
     name = input_field(s, "Name", sbox, row(110), "Full name")
     email = input_field(s, "Emailid", sbox, row(30), "E-mail address", "EmailAddress")
     mobile = input_field(s, "Mobileno", sbox, row(-50), "Mobile number", "IntegerNumber", 15)
-    button(s, "NextButton", sbox, row(-160, 60, 240), "Next", ACCENT)
+    button(s, "NextButton", sbox, row(-160, 60, 240), "Next", ACCENT,
+           [call(screen, "fillRegistrationDetails", component=PANELS)])
 
     details, dbox = modal(s, "signupDetailsPanel", ui, 560, 460, "Your school", scale=0)
     country = dropdown(s, "CountryDropdown", dbox, row(110), [])
     board = dropdown(s, "BoardDropdown", dbox, row(30), ["Select board", "CBSE", "ICSE", "State board"])
     klass = dropdown(s, "ClassDropdown", dbox, row(-50), ["Select class", "Class 9"])
     button(s, "BackButton", dbox, centred(-130, -160, 200, 60), "Back", MUTED)
-    button(s, "SendOtpButton", dbox, centred(130, -160, 200, 60), "Send OTP", ACCENT)
+    button(s, "SendOtpButton", dbox, centred(130, -160, 200, 60), "Send OTP", ACCENT,
+           [call(screen, "SendOtp4Registration", component=MANAGER)])
 
     fuser, fubox = modal(s, "forgotUsername", ui, 560, 380, "Forgot user name", scale=0)
     code = dropdown(s, "CountryCodeDropdown", fubox, centred(-170, 40, 140, 58), [])
     mobile_number = input_field(s, "MobileNumber", fubox, centred(75, 40, 330, 58), "Mobile number",
                                 "IntegerNumber", 15)
-    button(s, "SendOtpButton", fubox, row(-100, 60, 240), "Send OTP", ACCENT)
+    button(s, "SendOtpButton", fubox, row(-100, 60, 240), "Send OTP", ACCENT,
+           [call(screen, "SendOtp4Username", component=MANAGER)])
 
     fpass, fpbox = modal(s, "forgotPassword", ui, 560, 460, "Forgot password", scale=0)
     fp_user = input_field(s, "ForgotPassUserName", fpbox, row(110), "User name")
     new_pass = input_field(s, "NewPass", fpbox, row(30), "New password", "Password")
     confirm = input_field(s, "ConfirmPass", fpbox, row(-50), "Confirm new password", "Password")
-    button(s, "SendOtpButton", fpbox, row(-160, 60, 240), "Send OTP", ACCENT)
+    button(s, "SendOtpButton", fpbox, row(-160, 60, 240), "Send OTP", ACCENT,
+           [call(screen, "sendOtp4ChngPass", component=MANAGER)])
 
     # The OTP panel is a box of its own: it slides in from the left as it grows, and the text of
-    # its first child is the prompt.
-    otp = s.add("otpPanel", ui, centred(-250, 0, 560, 360, scale=0), [image(PAPER)], active=False)
+    # its first child is the prompt. Its submit button is bound by each OTP request to that flow.
+    # Tall enough to cover the login form behind it in either orientation.
+    otp = s.add("otpPanel", ui, centred(-250, 0, 560, 440, scale=0), [image(PAPER)], active=False)
     obox = otp
     label(s, otp, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -24],
                    "size": [-120, 96]}, "", 24, INK, name="Prompt")
@@ -186,8 +191,7 @@ def login():
     s.components(show)[1]["fields"]["onValueChanged"] = [
         call(screen, "showPass", ref(password, "InputField"), PANELS)]
     back = [o for o in s.objects if o["name"] == "BackButton"][0]
-    back["components"][1]["fields"]["onClick"] = [call(screen, "scaleDown", ref(details), PANELS),
-                                                  call(screen, "scaleUp", ref(signup), PANELS)]
+    back["components"][1]["fields"]["onClick"] = [call(screen, "changeRegistrationDetails", component=PANELS)]
 
     # The one-time notice, shown by the login screen while it has not been closed.
     alert, abox = modal(s, "OneTimeNotice", ui, 600, 380, "Welcome", active=False)

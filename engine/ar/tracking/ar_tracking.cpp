@@ -35,7 +35,8 @@ Vector3 toEngine(const cv::Vec3d& v) {
 
 }  // namespace
 
-ArTracking::ArTracking(World& world, ArTrackingSettings settings) : world_(world), settings_(std::move(settings)) {
+ArTracking::ArTracking(World& world, ArTrackingSettings settings)
+    : world_(world), settings_(std::move(settings)) {
     currentTracking = this;
     factory_ = [s = settings_]() -> std::unique_ptr<FrameSource> {
         switch (s.source) {
@@ -76,6 +77,12 @@ void ArTracking::sceneChanging() {
 void ArTracking::stop() {
     if (!thread_) return;
     thread_.reset();
+    // The view camera goes back to the projection the scene gave it.
+    if (Camera* c = posedCamera_.get()) {
+        c->orthographic = wasOrthographic_;
+        c->fieldOfView = oldFieldOfView_;
+    }
+    posedCamera_.reset();
     ArDriver::setCameraTracking(false);
     picture_.reset();
     states_.clear();
@@ -95,16 +102,20 @@ void ArTracking::start() {
         std::string path = t->picturePath();
         AssetBytes file = readAsset(world_, path);
         std::string error = file.error;
-        if (file.ok()) {
-            cv::Mat picture = cv::imdecode(cv::Mat(1, static_cast<int>(file.bytes.size()), CV_8U, file.bytes.data()),
-                                           cv::IMREAD_GRAYSCALE);
+        if (!(t->sceneWidth > 0 && std::isfinite(t->sceneWidth))) {
+            error = "sceneWidth must be a positive number";
+        } else if (file.ok()) {
+            cv::Mat picture =
+                cv::imdecode(cv::Mat(1, static_cast<int>(file.bytes.size()), CV_8U, file.bytes.data()),
+                             cv::IMREAD_GRAYSCALE);
             if (picture.empty()) error = "the picture \"" + path + "\" does not decode";
             if (auto m = picture.empty() ? std::nullopt : TargetModel::build(name, picture, t->width, error))
                 config.targets.push_back(std::move(*m));
         }
         if (!error.empty())
-            log::error(scene + ": object '" + t->gameObject().name + "': field 'ImageTargetBehaviour.picture': " +
-                       "the image target '" + name + "' cannot be tracked (\"" + path + "\"): " + error);
+            log::error(scene + ": object '" + t->gameObject().name +
+                       "': field 'ImageTargetBehaviour.picture': " + "the image target '" + name +
+                       "' cannot be tracked (\"" + path + "\"): " + error);
     }
     std::unique_ptr<FrameSource> source = factory_ ? factory_() : nullptr;
     if (!source) {
@@ -174,13 +185,19 @@ void ArTracking::pose(int width, int height, const Intrinsics& k) {
     // The picture covers the view with its aspect kept; the camera sees what of it shows.
     double aspect = camera->aspect();
     double visibleHeight = aspect >= static_cast<double>(width) / height ? width / aspect : height;
+    if (posedCamera_.get() != camera) {
+        posedCamera_ = Ref<Camera>(camera);
+        wasOrthographic_ = camera->orthographic;
+        oldFieldOfView_ = camera->fieldOfView;
+    }
     camera->orthographic = false;
-    camera->fieldOfView = static_cast<float>(2.0 * std::atan(visibleHeight * 0.5 / k.fy) * 180.0 / std::numbers::pi);
+    camera->fieldOfView =
+        static_cast<float>(2.0 * std::atan(visibleHeight * 0.5 / k.fy) * 180.0 / std::numbers::pi);
     const Transform& eye = camera->transform();
     for (ImageTarget* t : world_.findObjectsOfType<ImageTarget>()) {
         auto it = states_.find(t->trackableName());
         if (it == states_.end() || !it->second.hasPose || !isFound(it->second.status)) continue;
-        if (!(t->width > 0) || !std::isfinite(t->sceneWidth)) continue;
+        if (!(t->width > 0) || !(t->sceneWidth > 0) || !std::isfinite(t->sceneWidth)) continue;
         const Pose& p = it->second.pose;
         double units = t->sceneWidth / t->width;
         // The target's object lies in the print with its up out of the print, its forward towards

@@ -7,6 +7,7 @@
 
 #include "engine/ar/tracking/intrinsics.h"
 #include "engine/ar/tracking/tracker.h"
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -81,6 +82,10 @@ class ArTracking : public System {
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
     Intrinsics pictureIntrinsics_;
+    // The camera given the intrinsics' view, and what it had before.
+    Ref<Camera> posedCamera_;
+    bool wasOrthographic_ = false;
+    float oldFieldOfView_ = 60.f;
 };
 
 }  // namespace engine::ar

@@ -3,7 +3,7 @@
 namespace engine::ar {
 
 cv::Ptr<cv::ORB> modelOrb() {
-    return cv::ORB::create(700, 1.2f, 4, 19, 0, 2, cv::ORB::HARRIS_SCORE, 19, 12);
+    return cv::ORB::create(400, 1.2f, 4, 19, 0, 2, cv::ORB::HARRIS_SCORE, 19, 12);
 }
 
 cv::Ptr<cv::ORB> frameOrb() {

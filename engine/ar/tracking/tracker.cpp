@@ -30,7 +30,7 @@ double cross(cv::Point2f o, cv::Point2f a, cv::Point2f b) {
     return static_cast<double>(a.x - o.x) * (b.y - o.y) - static_cast<double>(a.y - o.y) * (b.x - o.x);
 }
 
-// Matches that all sit in one corner of the picture (a label or border that other pictures share)
+// Matches that all sit in one part of the picture (a label or border that other pictures share)
 // are no sighting of the whole print.
 bool spreadOver(const std::vector<cv::Point2f>& points, const TargetModel& m) {
     std::vector<cv::Point2f> hull;
@@ -66,7 +66,15 @@ Tracker::Tracker(std::vector<TargetModel> targets, Intrinsics intrinsics, Tracke
     : targets_(std::move(targets)), intrinsics_(intrinsics), options_(options), orb_(frameOrb()) {
     states_.resize(targets_.size());
     follows_.resize(targets_.size());
-    for (size_t i = 0; i < targets_.size(); ++i) states_[i].name = targets_[i].name;
+    std::vector<cv::Mat> all;
+    size_t offset = 0;
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        states_[i].name = targets_[i].name;
+        offsets_.push_back(offset);
+        offset += targets_[i].points.size();
+        all.push_back(targets_[i].descriptors);
+    }
+    if (!all.empty()) cv::vconcat(all, allDescriptors_);
 }
 
 bool Tracker::accept(size_t i, const cv::Matx33d& h, int inliers) {
@@ -93,18 +101,16 @@ bool Tracker::accept(size_t i, const cv::Matx33d& h, int inliers) {
     return true;
 }
 
-bool Tracker::detect(size_t i, const std::vector<cv::KeyPoint>& keys, const cv::Mat& descriptors) {
+bool Tracker::detect(size_t i, const std::vector<cv::KeyPoint>& keys,
+                     const std::vector<cv::DMatch>& matches) {
     const TargetModel& m = targets_[i];
-    if (descriptors.empty() || keys.size() < 8) return false;
     ++detections_;
-    cv::BFMatcher matcher(cv::NORM_HAMMING);
-    std::vector<std::vector<cv::DMatch>> knn;
-    matcher.knnMatch(descriptors, m.descriptors, knn, 2);
     std::vector<cv::Point2f> from, to;
-    for (const auto& pair : knn) {
-        if (pair.size() < 2 || pair[0].distance >= options_.ratio * pair[1].distance) continue;
-        from.push_back(m.points[static_cast<size_t>(pair[0].trainIdx)]);
-        to.push_back(keys[static_cast<size_t>(pair[0].queryIdx)].pt);
+    for (const auto& match : matches) {
+        size_t train = static_cast<size_t>(match.trainIdx);
+        if (train < offsets_[i] || train >= offsets_[i] + m.points.size()) continue;
+        from.push_back(m.points[train - offsets_[i]]);
+        to.push_back(keys[static_cast<size_t>(match.queryIdx)].pt);
     }
     if (static_cast<int>(from.size()) < options_.minInliers) return false;
     std::vector<unsigned char> mask;
@@ -127,33 +133,44 @@ bool Tracker::detect(size_t i, const std::vector<cv::KeyPoint>& keys, const cv::
     return true;
 }
 
-void Tracker::refine(size_t i, cv::Matx33d& h, std::vector<cv::Point2f>& model, std::vector<cv::Point2f>& frame) {
+void Tracker::refine(size_t i, cv::Matx33d& h, std::vector<cv::Point2f>& model,
+                     std::vector<cv::Point2f>& frame) {
     // Features are found on coarse pyramid levels and sit a pixel or two off. The picture warped
     // by the first estimate looks like the frame up to that error, which flow then measures.
     const TargetModel& m = targets_[i];
-    for (int round = 0; round < 3; ++round) {
-        cv::Mat predicted;
-        cv::warpPerspective(m.grey, predicted, cv::Mat(h), previous_.size(), cv::INTER_LINEAR,
-                            cv::BORDER_CONSTANT, cv::Scalar(0));
-        // Flow wants equal brightness: give the prediction the frame's light over the print.
-        cv::Mat region = cv::Mat::zeros(previous_.size(), CV_8U);
+    for (int round = 0; round < 2; ++round) {
+        // Only the part of the frame the print covers, with a margin for the flow window.
         auto quad = project(h, m.corners());
+        cv::Rect box = cv::boundingRect(std::vector<cv::Point2f>(quad.begin(), quad.end()));
+        box = cv::Rect(box.x - 16, box.y - 16, box.width + 32, box.height + 32) &
+              cv::Rect(cv::Point(), previous_.size());
+        if (box.area() <= 0) return;
+        cv::Matx33d shift(1, 0, -box.x, 0, 1, -box.y, 0, 0, 1);
+        cv::Mat predicted;
+        cv::warpPerspective(m.grey, predicted, cv::Mat(shift * h), box.size(), cv::INTER_LINEAR,
+                            cv::BORDER_CONSTANT, cv::Scalar(0));
+        cv::Mat seen = previous_(box);
+        // Flow wants equal brightness: give the prediction the frame's light over the print.
+        cv::Mat region = cv::Mat::zeros(box.size(), CV_8U);
         std::vector<cv::Point> poly;
-        for (const auto& c : quad) poly.emplace_back(cvRound(c.x), cvRound(c.y));
+        for (const auto& c : quad) poly.emplace_back(cvRound(c.x) - box.x, cvRound(c.y) - box.y);
         cv::fillConvexPoly(region, poly, cv::Scalar(255));
         cv::Scalar meanFrame, sdFrame, meanPredicted, sdPredicted;
-        cv::meanStdDev(previous_, meanFrame, sdFrame, region);
+        cv::meanStdDev(seen, meanFrame, sdFrame, region);
         cv::meanStdDev(predicted, meanPredicted, sdPredicted, region);
         if (sdPredicted[0] > 1.0) {
             double gain = sdFrame[0] / sdPredicted[0];
             predicted.convertTo(predicted, -1, gain, meanFrame[0] - gain * meanPredicted[0]);
         }
         std::vector<cv::Point2f> at, moved;
-        cv::perspectiveTransform(model, at, cv::Mat(h));
+        cv::perspectiveTransform(model, at, cv::Mat(shift * h));
         std::vector<unsigned char> ok;
         std::vector<float> err;
-        cv::calcOpticalFlowPyrLK(predicted, previous_, at, moved, ok, err, cv::Size(15, 15), 2,
-                                 cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 40, 0.001));
+        cv::calcOpticalFlowPyrLK(
+            predicted, seen, at, moved, ok, err, cv::Size(15, 15), 2,
+            cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 40, 0.001));
+        for (auto& p : moved) p += cv::Point2f(static_cast<float>(box.x), static_cast<float>(box.y));
+        for (auto& p : at) p += cv::Point2f(static_cast<float>(box.x), static_cast<float>(box.y));
         std::vector<cv::Point2f> keptModel, keptFrame;
         for (size_t k = 0; k < at.size(); ++k) {
             if (!ok[k] || cv::norm(moved[k] - at[k]) > 4.0) continue;
@@ -221,23 +238,41 @@ const std::vector<TargetState>& Tracker::process(const cv::Mat& grey, double tim
 
     std::vector<bool> seen(targets_.size(), false);
     std::vector<bool> byFlow(targets_.size(), false);
+    bool anyFollowed = false;
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        bool following = isFound(states_[i].status) || follows_[i].candidate;
+        if (following && follow(i, pyramid)) seen[i] = byFlow[i] = anyFollowed = true;
+    }
+    // While a print is followed, the search for the others runs on every fourth frame only. One
+    // followed with few points left is searched for afresh to refill them.
+    ++frame_;
+    bool searchMissing = !anyFollowed || frame_ % 4 == 0;
+    std::vector<bool> search(targets_.size(), false);
     bool needDetection = false;
     for (size_t i = 0; i < targets_.size(); ++i) {
-        if (isFound(states_[i].status) && follow(i, pyramid)) {
-            seen[i] = byFlow[i] = true;
-            // Few points left: look for the print afresh to refill them.
-            if (states_[i].points < options_.goodFlowPoints) needDetection = true;
-        } else {
-            needDetection = true;
-        }
+        if (seen[i])
+            search[i] = states_[i].points < options_.goodFlowPoints;
+        else
+            search[i] = searchMissing || follows_[i].candidate || isFound(states_[i].status);
+        needDetection = needDetection || search[i];
     }
-    if (needDetection && !targets_.empty()) {
+    if (needDetection) {
         std::vector<cv::KeyPoint> keys;
         cv::Mat descriptors;
         orb_->detectAndCompute(grey, cv::noArray(), keys, descriptors);
+        // One match over every target's features: a part that two pictures share (a label, a
+        // border) has two close matches and fails the ratio test, so it speaks for neither.
+        std::vector<cv::DMatch> matches;
+        if (!descriptors.empty() && keys.size() >= 8) {
+            std::vector<std::vector<cv::DMatch>> knn;
+            cv::BFMatcher(cv::NORM_HAMMING).knnMatch(descriptors, allDescriptors_, knn, 2);
+            for (const auto& pair : knn)
+                if (pair.size() == 2 && pair[0].distance < options_.ratio * pair[1].distance)
+                    matches.push_back(pair[0]);
+        }
         for (size_t i = 0; i < targets_.size(); ++i) {
-            if (seen[i] && states_[i].points >= options_.goodFlowPoints) continue;
-            if (detect(i, keys, descriptors)) {
+            if (!search[i]) continue;
+            if (detect(i, keys, matches)) {
                 seen[i] = true;
                 byFlow[i] = false;
             }
@@ -247,12 +282,19 @@ const std::vector<TargetState>& Tracker::process(const cv::Mat& grey, double tim
     for (size_t i = 0; i < targets_.size(); ++i) {
         TargetState& s = states_[i];
         Follow& f = follows_[i];
-        if (seen[i]) {
+        if (seen[i] && !isFound(s.status) && !f.candidate) {
+            // A first sighting counts once the next frame confirms it: chance matches in a busy
+            // scene rarely survive two frames.
+            f.candidate = true;
+            s.hasPose = false;
+        } else if (seen[i]) {
+            f.candidate = false;
             f.lastSeen = time;
             bool few = byFlow[i] && s.points < options_.goodFlowPoints;
             s.status = few ? TrackingStatus::ExtendedTracked : TrackingStatus::Tracked;
             s.info = TrackingStatusInfo::Normal;
-        } else if (time - f.lastSeen > options_.grace) {
+        } else if (f.candidate || time - f.lastSeen > options_.grace) {
+            f.candidate = false;
             s.status = TrackingStatus::NoPose;
             s.info = TrackingStatusInfo::NotObserved;
             s.hasPose = false;

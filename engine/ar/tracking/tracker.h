@@ -63,8 +63,10 @@ class Tracker {
         std::vector<cv::Point2f> model;
         std::vector<cv::Point2f> frame;
         double lastSeen = -1e9;
+        // Seen once, not yet confirmed.
+        bool candidate = false;
     };
-    bool detect(size_t i, const std::vector<cv::KeyPoint>& keys, const cv::Mat& descriptors);
+    bool detect(size_t i, const std::vector<cv::KeyPoint>& keys, const std::vector<cv::DMatch>& matches);
     void refine(size_t i, cv::Matx33d& homography, std::vector<cv::Point2f>& model,
                 std::vector<cv::Point2f>& frame);
     bool follow(size_t i, const std::vector<cv::Mat>& pyramid);
@@ -73,12 +75,16 @@ class Tracker {
     std::vector<TargetModel> targets_;
     std::vector<TargetState> states_;
     std::vector<Follow> follows_;
+    // Every target's descriptors one after another, and where each target's begin.
+    cv::Mat allDescriptors_;
+    std::vector<size_t> offsets_;
     Intrinsics intrinsics_;
     TrackerOptions options_;
     cv::Ptr<cv::Feature2D> orb_;
     std::vector<cv::Mat> previousPyramid_;
     cv::Mat previous_;
     int detections_ = 0;
+    long frame_ = 0;
 };
 
 // Four corners that make a convex quadrilateral of some size, with no side collapsed and no

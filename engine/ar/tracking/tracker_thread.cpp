@@ -1,10 +1,16 @@
 #include "engine/ar/tracking/tracker_thread.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <opencv2/imgproc.hpp>
 
 namespace engine::ar {
+
+namespace {
+constexpr int kMaxSide = 1024;
+constexpr int kTrackSide = 640;
+}  // namespace
 
 TrackerThread::TrackerThread(std::unique_ptr<FrameSource> source, Config config)
     : source_(std::move(source)), config_(std::move(config)), sourceName_(source_->describe()) {
@@ -47,11 +53,19 @@ void TrackerThread::run() {
             return;
         }
         if (frame.channels() == 1) cv::cvtColor(frame, frame, cv::COLOR_GRAY2BGR);
+        // Large pictures (a photo, a scanned sheet) are tracked and shown at a camera's size.
+        double reduce = 1.0;
+        if (std::max(frame.cols, frame.rows) > kMaxSide) {
+            reduce = static_cast<double>(kTrackSide) / std::max(frame.cols, frame.rows);
+            cv::resize(frame, frame, cv::Size(), reduce, reduce, cv::INTER_AREA);
+        }
         if (!tracker || tracker->states().size() != config_.targets.size() ||
             (latest_.width != frame.cols || latest_.height != frame.rows)) {
-            Intrinsics k = config_.intrinsics.valid()
-                               ? config_.intrinsics
-                               : Intrinsics::fromFieldOfView(frame.cols, frame.rows, config_.verticalFieldOfView);
+            Intrinsics k = Intrinsics::fromFieldOfView(frame.cols, frame.rows, config_.verticalFieldOfView);
+            if (config_.intrinsics.valid()) {
+                const Intrinsics& given = config_.intrinsics;
+                k = {given.fx * reduce, given.fy * reduce, given.cx * reduce, given.cy * reduce};
+            }
             tracker = std::make_unique<Tracker>(config_.targets, k, config_.options);
         }
         cv::cvtColor(frame, grey, cv::COLOR_BGR2GRAY);

@@ -189,8 +189,8 @@ bool scanArchive(std::span<const uint8_t> zipBytes, const BundleLimits& limits, 
         const bool stored = (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE &&
                             (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method == ZIP_EM_NONE &&
                             (st.valid & ZIP_STAT_CRC) && st.comp_size == st.size;
-        entries.push_back({static_cast<zip_uint64_t>(i), std::move(name), static_cast<size_t>(st.size), stored,
-                           st.crc});
+        entries.push_back(
+            {static_cast<zip_uint64_t>(i), std::move(name), static_cast<size_t>(st.size), stored, st.crc});
     }
 
     const std::vector<DirectoryEntry> directory = centralDirectory(zipBytes);
@@ -250,9 +250,9 @@ std::optional<ArchiveFiles> readArchive(const std::vector<uint8_t>& zipBytes, co
         if (slot.inflated >= 0)
             files.emplace(name, std::move(inflated[static_cast<size_t>(slot.inflated)]));
         else
-            files.emplace(name, std::vector<uint8_t>(zipBytes.begin() + static_cast<std::ptrdiff_t>(slot.offset),
-                                                     zipBytes.begin() +
-                                                         static_cast<std::ptrdiff_t>(slot.offset + slot.size)));
+            files.emplace(name, std::vector<uint8_t>(
+                                    zipBytes.begin() + static_cast<std::ptrdiff_t>(slot.offset),
+                                    zipBytes.begin() + static_cast<std::ptrdiff_t>(slot.offset + slot.size)));
     }
     return files;
 }
@@ -262,7 +262,8 @@ std::optional<Archive> Archive::open(std::vector<uint8_t> zipBytes, const Bundle
     SlotMap slots;
     Archive archive;
     if (!scanArchive(zipBytes, limits, error, slots, archive.inflated_)) return std::nullopt;
-    for (auto& [name, slot] : slots) archive.files_.emplace(name, Archive::Slot{slot.offset, slot.size, slot.inflated});
+    for (auto& [name, slot] : slots)
+        archive.files_.emplace(name, Archive::Slot{slot.offset, slot.size, slot.inflated});
     archive.zip_ = std::move(zipBytes);
     return archive;
 }

@@ -373,3 +373,43 @@ TYPED_TEST(Gestures, DroppedStepKeepsItsStartPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the task banks call: a given figure protected from undo, then the student's steps.
+TYPED_TEST(Gestures, GivenFigureOfATask) {
+    using W = TypeParam;
+    const float z = W::Policy::planeZ;
+    auto& m = this->m();
+    m.ClearAll();
+    m._CreatorLine()->CreateLineSegment({0, 2, z}, {0, -2, z});
+    m._CreatorLine()->CreateRay({0, 0, z}, {3, 0, z});
+    engine::GameObject* vertex = m._CreatorPoint()->CreatePoint({1, 1, z}, nullptr, false, true);
+    m.questionObjectCount = 3;
+    ASSERT_EQ(m.steps().size(), 3u);
+    EXPECT_TRUE(this->lastIs(Kind::Point));
+    EXPECT_NE(vertex->template getComponent<typename W::Point>(), nullptr);
+    EXPECT_FLOAT_EQ(vertex->transform().position().z, z);
+    // The segment's ends first, in order; the vertex is no snap point.
+    ASSERT_GE(this->snap().size(), 4u);
+    EXPECT_TRUE(sameBits({this->snap()[0], this->snap()[1]}, {{0, 2}, {0, -2}}));
+    for (const auto& p : this->snap()) EXPECT_FALSE(p.x == 1 && p.y == 1);
+    const auto given = this->snap();
+    m.UndoSteps();
+    EXPECT_EQ(m.steps().size(), 3u);
+    // A student's selection on the ray's end, then undone: only it goes.
+    this->b().press("SelectButton");
+    this->b().tap({3.1f, 0.1f, 0});
+    ASSERT_EQ(this->selected().size(), 1u);
+    this->near(this->selected()[0], {3, 0}, 1e-6f);
+    m.UndoSteps();
+    EXPECT_TRUE(this->selected().empty());
+    EXPECT_EQ(m.steps().size(), 3u);
+    EXPECT_TRUE(sameBits(this->snap(), given));
+    m.ClearAll();
+    EXPECT_TRUE(m.steps().empty());
+    EXPECT_TRUE(this->snap().empty());
+    EXPECT_EQ(m.questionObjectCount, 3);
+}
+
+}  // namespace

@@ -249,3 +249,44 @@ TYPED_TEST(View, UndoErrorsOfUnfinishedSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConstructionLearn, InfoButtonGrowsAndOpensItsPanel) {
+    Bench bench(8);
+    auto& h = bench.h();
+    engine::GameObject* button = h.find("InfoButton");
+    ASSERT_NE(button, nullptr);
+    engine::GameObject* panel = h.find("ConstructionUI")->findDescendant("InfoPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    const Vector2 at = bench.screenOf(button->transform().position());
+    h.world().input().mouseMove(at);
+    h.step(2);
+    EXPECT_FLOAT_EQ(button->transform().localScale.x, 1.2f);
+    h.click(at);
+    h.step();
+    EXPECT_TRUE(panel->activeSelf());
+    auto* info = panel->findDescendant("InfoText")->getComponent<engine::Text>();
+    EXPECT_NE(info->text.find("compass"), std::string::npos);
+    h.world().input().mouseMove({10, 10});
+    h.step(2);
+    EXPECT_FLOAT_EQ(button->transform().localScale.x, 1.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GradeNineCompass, CircleFromCodeOnlyWarns) {
+    Bench bench(9);
+    auto* compass = Class9::Construction::ConstructionToolsManager::Instance()->_CreatorCircle();
+    ASSERT_NE(compass, nullptr);
+    compass->CreateCircle(2.f, {1, 1, -1});
+    EXPECT_TRUE(bench.h().log().contains(engine::LogLevel::Warning, "CreateCircle(2, "));
+    EXPECT_TRUE(Class9::Construction::ConstructionToolsManager::Instance()->steps().empty());
+    EXPECT_TRUE(Class9::Construction::ConstructionToolsManager::points[0].empty());
+    EXPECT_FALSE(compass->createCircle());
+}
+
+}  // namespace

@@ -23,8 +23,8 @@ inline engine::ar::Intrinsics camera() {
 }
 
 inline cv::Mat targetPicture(const std::string& name) {
-    return cv::imread(std::string(ORRERY_SOURCE_DIR) + "/content/chapters/class9/kit_widgets/targets/" + name +
-                      ".png");
+    return cv::imread(std::string(ORRERY_SOURCE_DIR) + "/content/chapters/class9/kit_widgets/targets/" +
+                      name + ".png");
 }
 
 struct View {
@@ -74,10 +74,11 @@ inline cv::Mat texture(unsigned seed) {
 }
 
 // The picture drawn over `background` (copied).
-inline cv::Mat frame(const cv::Mat& background, const cv::Mat& picture, const engine::ar::Pose& p, double width) {
+inline cv::Mat frame(const cv::Mat& background, const cv::Mat& picture, const engine::ar::Pose& p,
+                     double width) {
     cv::Mat out = background.clone();
-    cv::warpPerspective(picture, out, cv::Mat(homography(p, picture.size(), width)), out.size(), cv::INTER_LINEAR,
-                        cv::BORDER_TRANSPARENT);
+    cv::warpPerspective(picture, out, cv::Mat(homography(p, picture.size(), width)), out.size(),
+                        cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
     return out;
 }
 

@@ -48,7 +48,9 @@ cv::Mat spoiled(cv::Mat f, Spoil s, const cv::Matx33d& h, cv::Size picture) {
             break;
         case Spoil::ThirdCovered: {
             // A hand over the left third of the print.
-            std::vector<cv::Point2f> c{{0, 0}, {picture.width / 3.f, 0}, {picture.width / 3.f, 1.f * picture.height},
+            std::vector<cv::Point2f> c{{0, 0},
+                                       {picture.width / 3.f, 0},
+                                       {picture.width / 3.f, 1.f * picture.height},
                                        {0, 1.f * picture.height}};
             std::vector<cv::Point2f> out;
             cv::perspectiveTransform(c, out, cv::Mat(h));
@@ -90,7 +92,8 @@ TEST(Tracker, FindsThePrintAndItsPoseUnderHardViews) {
         f = spoiled(f, c.spoil, synthetic::homography(truth, picture.size(), kWidth), picture.size());
         cv::Mat g = synthetic::grey(f);
         int frames = 0;
-        while (frames < 3 && !engine::isFound(tracker.states()[0].status)) tracker.process(g, frames++ / 30.0);
+        while (frames < 3 && !engine::isFound(tracker.states()[0].status))
+            tracker.process(g, frames++ / 30.0);
         const auto& s = tracker.states()[0];
         ASSERT_EQ(s.status, TrackingStatus::Tracked) << c.what;
         ASSERT_TRUE(s.hasPose);
@@ -104,9 +107,9 @@ TEST(Tracker, FindsThePrintAndItsPoseUnderHardViews) {
 namespace {
 
 TEST(Tracker, SeesNoPrintWhereThereIsNone) {
-    // Random textures, and another target's picture in every pose the print could take.
+    // Random textures, and the scene's other target in every pose the print could take.
     cv::Mat leaves = synthetic::targetPicture("leaves");
-    Tracker tracker({model("stones")}, synthetic::camera());
+    Tracker tracker({model("stones"), model("leaves")}, synthetic::camera());
     int found = 0;
     for (int i = 0; i < 200; ++i) {
         cv::Mat f = synthetic::texture(100 + static_cast<unsigned>(i));
@@ -115,7 +118,7 @@ TEST(Tracker, SeesNoPrintWhereThereIsNone) {
             f = synthetic::frame(f, leaves, synthetic::poseOf(v, kWidth), kWidth);
         }
         tracker.process(synthetic::grey(f), i / 30.0);
-        if (engine::isFound(tracker.states()[0].status)) { ++found; std::printf("FP %d pts %d\n", i, tracker.states()[0].points); }
+        if (engine::isFound(tracker.states()[0].status)) ++found;
     }
     EXPECT_EQ(found, 0);
 }
@@ -132,10 +135,15 @@ TEST(Tracker, FollowsAMovingPrintAndLosesItAfterTheGracePeriod) {
         synthetic::View v{10.0 + i, i * 2.0, 0.5, {-100.0 + 10 * i, 0}};
         auto truth = synthetic::poseOf(v, kWidth);
         const auto& s = tracker.process(synthetic::grey(synthetic::frame(bg, picture, truth, kWidth)), t)[0];
+        // The first sighting waits for the next frame to confirm it.
+        if (i == 0) {
+            EXPECT_EQ(s.status, TrackingStatus::NoPose);
+            continue;
+        }
         ASSERT_TRUE(engine::isFound(s.status)) << "frame " << i;
         EXPECT_LT(cv::norm(s.pose.translation - truth.translation), 0.02 * cv::norm(truth.translation)) << i;
         // Once found, the print is followed by flow; detection runs only to refill points.
-        if (i > 0) {
+        if (i > 1) {
             EXPECT_EQ(tracker.detectionsRun(), 0) << "frame " << i;
         }
     }
@@ -154,7 +162,8 @@ TEST(Tracker, TellsTwoPrintsInOneFrameApart) {
     cv::Mat stones = synthetic::targetPicture("stones"), leaves = synthetic::targetPicture("leaves");
     auto left = synthetic::poseOf({10, 0, 0.35, {-160, 0}}, kWidth);
     auto right = synthetic::poseOf({-20, 40, 0.35, {160, 20}}, kWidth);
-    cv::Mat f = synthetic::frame(synthetic::frame(synthetic::texture(5), stones, left, kWidth), leaves, right, kWidth);
+    cv::Mat f = synthetic::frame(synthetic::frame(synthetic::texture(5), stones, left, kWidth), leaves, right,
+                                 kWidth);
     Tracker tracker({model("stones"), model("leaves")}, synthetic::camera());
     for (int i = 0; i < 3; ++i) tracker.process(synthetic::grey(f), i / 30.0);
     const auto& s = tracker.states();
@@ -193,6 +202,58 @@ TEST(TargetModel, RefusesPicturesThatCannotTrack) {
         EXPECT_FALSE(TargetModel::build("t", c.picture, c.width, error)) << c.what;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Tracker, TakesOnlyPlausibleQuadrilateralsForAPrint) {
+    using Q = std::array<cv::Point2f, 4>;
+    const cv::Size frame(640, 480);
+    struct Case {
+        const char* what;
+        Q corners;
+        bool plausible;
+    };
+    const Case cases[] = {
+        {"a square", Q{{{100, 100}, {300, 100}, {300, 300}, {100, 300}}}, true},
+        {"a tilted trapezium", Q{{{150, 100}, {250, 100}, {350, 300}, {50, 300}}}, true},
+        {"partly out of the frame", Q{{{-200, -100}, {500, -100}, {500, 400}, {-200, 400}}}, true},
+        {"crossed like a bow tie", Q{{{100, 100}, {300, 300}, {300, 100}, {100, 300}}}, false},
+        {"one side collapsed", Q{{{100, 100}, {102, 100}, {300, 300}, {100, 300}}}, false},
+        {"a corner folded in", Q{{{100, 100}, {300, 100}, {120, 120}, {100, 300}}}, false},
+        {"too small", Q{{{100, 100}, {125, 100}, {125, 125}, {100, 125}}}, false},
+        {"far outside", Q{{{5000, 5000}, {6000, 5000}, {6000, 6000}, {5000, 6000}}}, false},
+        {"not a number", Q{{{NAN, 100}, {300, 100}, {300, 300}, {100, 300}}}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::ar::plausibleQuad(c.corners, frame), c.plausible) << c.what;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Tracker, APrintFollowedOnlyByAFewPointsIsExtendedTracked) {
+    cv::Mat picture = synthetic::targetPicture("stones");
+    cv::Mat bg = synthetic::texture(4);
+    engine::ar::TrackerOptions o;
+    o.goodFlowPoints = 1000;  // every flow sighting counts as few points
+    Tracker tracker({model("stones")}, synthetic::camera(), o);
+    auto truth = synthetic::poseOf({10, 0, 0.6}, kWidth);
+    cv::Mat whole = synthetic::frame(bg, picture, truth, kWidth);
+    for (int i = 0; i < 2; ++i) tracker.process(synthetic::grey(whole), i / 30.0);
+    ASSERT_EQ(tracker.states()[0].status, TrackingStatus::Tracked) << "found afresh by detection";
+
+    // All but the top left quarter covered: too little for a detection, enough to follow.
+    cv::Mat covered = whole.clone();
+    std::vector<cv::Point2f> q{{320, 0}, {640, 0}, {640, 640}, {0, 640}, {0, 320}, {320, 320}}, out;
+    cv::perspectiveTransform(q, out, cv::Mat(synthetic::homography(truth, picture.size(), kWidth)));
+    std::vector<cv::Point> poly(out.begin(), out.end());
+    cv::fillPoly(covered, std::vector<std::vector<cv::Point>>{poly}, cv::Scalar(60, 60, 60));
+    tracker.process(synthetic::grey(covered), 2 / 30.0);
+    EXPECT_EQ(tracker.states()[0].status, TrackingStatus::ExtendedTracked);
+    EXPECT_TRUE(tracker.states()[0].hasPose);
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ TEST(ZipCrc32, MatchesZlibForEveryLengthAndStart) {
         for (size_t start : {0, 1, 7, 8}) {
             for (uint32_t running : {0u, 0x12345678u}) {
                 const uint8_t* p = bytes.data() + start;
-                const auto expected =
-                    static_cast<uint32_t>(crc32(running, p, static_cast<uInt>(size)));
+                const auto expected = static_cast<uint32_t>(crc32(running, p, static_cast<uInt>(size)));
                 EXPECT_EQ(engine::zipCrc32({p, size}, running), expected)
                     << "size " << size << ", start " << start << ", running " << running;
             }

@@ -157,8 +157,8 @@ TEST(Aes, CbcDecryptsInPlaceAsTheCheckedFormDoes) {
     const Bytes iv = fromHex(kIv);
     for (const std::string& hexKey : {kKey128, kKey192, kKey256}) {
         const Bytes key = fromHex(hexKey);
-        for (size_t size : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{4095},
-                            size_t{3} << 20}) {
+        for (size_t size :
+             {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{4095}, size_t{3} << 20}) {
             const Bytes plain = randomBytes(size);
             Bytes data = aesCbcEncrypt(key, iv, plain);
             ASSERT_FALSE(data.empty());

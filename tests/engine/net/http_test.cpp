@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -319,6 +320,21 @@ TEST_F(HttpOverTls, DownloadProgressFollowsTheAnnouncedLength) {
     ASSERT_EQ(r->bytes().size(), 512u * 1024u);
     EXPECT_EQ(r->bytes().front(), 'a');
     EXPECT_EQ(r->bytes().back(), 'b');
+}
+
+// Larger than one read of the client, so it arrives in pieces; taken out whole, nothing is left.
+TEST_F(HttpOverTls, AReplyBodyIsTakenOutWhole) {
+    auto r = http.get(server.url("/halves"));
+    ASSERT_TRUE(stepUntilDone(h, r));
+    ASSERT_EQ(r->result(), Result::Success) << r->error();
+    ASSERT_EQ(r->text().size(), 512u * 1024u);
+    const std::vector<uint8_t> body = r->takeBytes();
+    ASSERT_EQ(body.size(), 512u * 1024u);
+    EXPECT_EQ(std::count(body.begin(), body.end(), 'a'), 256 * 1024);
+    EXPECT_EQ(body.front(), 'a');
+    EXPECT_EQ(body.back(), 'b');
+    EXPECT_TRUE(r->bytes().empty());
+    EXPECT_TRUE(r->text().empty());
 }
 
 TEST_F(HttpOverTls, ARequestIsSentOnce) {

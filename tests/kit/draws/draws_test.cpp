@@ -79,7 +79,8 @@ TEST_F(Draws, SwapShuffleSwapsEachPlaceInOrderWithADrawnPlace) {
     engine::Random replay{777};
     std::vector<std::pair<int, int>> swaps;
     engine::Random a{777};
-    kit::swapShuffle(0, 8, 0, 7, [&](int i, int j) { swaps.emplace_back(i, j); }, a);
+    kit::swapShuffle(
+        0, 8, 0, 7, [&](int i, int j) { swaps.emplace_back(i, j); }, a);
     ASSERT_EQ(swaps.size(), 8u);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(swaps[static_cast<size_t>(i)].first, i);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,23 @@ nlohmann::json readJson(const fs::path& path) {
 std::vector<uint8_t> readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A placeholder scene holds only UI and the way home, no component of an activity.
+bool isPlaceholder(const nlohmann::json& scene) {
+    static const std::vector<std::string> kPlaceholderTypes{"Button", "Camera",         "Canvas",
+                                                            "Image",  "Main_LoadScene", "Text"};
+    if (!scene.contains("objects") || !scene["objects"].is_array()) return false;
+    for (const auto& object : scene["objects"]) {
+        if (!object.contains("components")) continue;
+        for (const auto& component : object["components"]) {
+            const std::string type = component.value("type", "");
+            if (std::find(kPlaceholderTypes.begin(), kPlaceholderTypes.end(), type) ==
+                kPlaceholderTypes.end())
+                return false;
+        }
+    }
+    return true;
 }
 
 // Every chapter the catalogue offers is packed by the build into a bundle that decrypts with its
@@ -62,7 +80,10 @@ TEST(ChapterBundles, EveryCatalogueChapterIsPackedAndOpens) {
                 ASSERT_TRUE(scene);
                 const auto json = nlohmann::json::parse(scene->text, nullptr, false);
                 EXPECT_EQ(json["scene"], sceneName);
-                EXPECT_NE(scene->text.find(chapter["name"].get<std::string>()), std::string::npos);
+                // A placeholder names its chapter; a built chapter shows its activity instead.
+                if (isPlaceholder(json)) {
+                    EXPECT_NE(scene->text.find(chapter["name"].get<std::string>()), std::string::npos);
+                }
                 EXPECT_NE(scene->text.find("MainHomeMenu"), std::string::npos);
             }
         }

@@ -102,7 +102,8 @@ TEST_F(DevComponents, EmptyFieldsSendNothing) {
         const char* pass;
         const char* line;
     };
-    for (const Case& c : {Case{"", "x", "please enter username"}, Case{"asha9", "", "please enter password"}}) {
+    for (const Case& c :
+         {Case{"", "x", "please enter username"}, Case{"asha9", "", "please enter password"}}) {
         h().log().clear();
         fill(c.user, c.pass);
         web->loginPress();
@@ -118,8 +119,9 @@ TEST_F(DevComponents, ARepliesWithoutItsMembersLeavesTheSessionAlone) {
     openDev();
     session->AccessToken = "kept";
     session->regName = "Kept";
-    for (const char* reply : {"<html>502 Bad Gateway</html>", "{}", R"({"data": {"registration": {}}})",
-                              R"({"data": {"registrationPackages": [], "registration": {"email": "e", "name": "n",
+    for (const char* reply :
+         {"<html>502 Bad Gateway</html>", "{}", R"({"data": {"registration": {}}})",
+          R"({"data": {"registrationPackages": [], "registration": {"email": "e", "name": "n",
                                  "mobile": "m", "username": "u", "id": 3}, "paidAppPackageBean": [{"schoolClass": "9"}]}})"}) {
         SCOPED_TRACE(reply);
         h().log().clear();
@@ -179,7 +181,8 @@ TEST_F(DevComponents, LoadingOpensTheFirstSceneOfThePlainArchiveOrSaysItFailed) 
     EXPECT_TRUE(h().log().contains("Failed to load AssetBundle!"));
 
     std::string error;
-    auto chapter = bundle_pack::readChapter(fs::path(ORRERY_SOURCE_DIR) / "content/chapters/class7/heat", error);
+    auto chapter =
+        bundle_pack::readChapter(fs::path(ORRERY_SOURCE_DIR) / "content/chapters/class7/heat", error);
     ASSERT_TRUE(chapter) << error;
     auto zip = bundle_pack::zipFiles(chapter->files, error);
     ASSERT_TRUE(zip) << error;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/registry.h"
+
+// Pointer info labels.
+void registerLabelComponents(engine::Registry& r);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/registry.h"
+
+// The grade 9 mini-game frames.
+void registerMinigameComponents(engine::Registry& r);

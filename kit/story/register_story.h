@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/registry.h"
+
+// The grade 9 story dialogues.
+void registerStoryComponents(engine::Registry& r);

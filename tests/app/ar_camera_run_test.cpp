@@ -1,0 +1,144 @@
+// The program run with `--ar-image` of a photo of a chapter's printed target: the AR page opens
+// with no login and finds its target through the camera tracker, with no keyboard or script help.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <opencv2/imgcodecs.hpp>
+
+#include "app/app.h"
+#include "app/settings.h"
+#include "engine/ar/image_target.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/temp_dir.h"
+#include "engine/window/window.h"
+#include "tests/engine/ar/synthetic_view.h"
+
+namespace {
+
+TEST(ArSettings, OptionsAndSettingsNameTheSourceAndTheCamera) {
+    engine::testing::TempDir dir("orrery-ar-settings");
+    struct Case {
+        const char* file;  // settings file text, or null
+        std::vector<std::string> args;
+        bool ok;
+        const char* error;
+    };
+    const Case cases[] = {
+        {nullptr, {"--ar-camera", "2"}, true, ""},
+        {nullptr, {"--ar-camera", "-1"}, false, "whole number of at least 0"},
+        {nullptr, {"--ar-video", "clip.mp4", "--ar-image", "shot.png"}, true, ""},
+        {R"({"arCamera": 1, "arGracePeriod": 0.5, "arFieldOfView": 45, "arIntrinsics": [600, 610, 320, 240]})",
+         {},
+         true,
+         ""},
+        {R"({"arGracePeriod": -1})", {}, false, "arGracePeriod"},
+        {R"({"arFieldOfView": "wide"})", {}, false, "arFieldOfView"},
+        {R"({"arIntrinsics": [600, 600, 320]})", {}, false, "fx, fy, cx, cy"},
+        {R"({"arIntrinsics": [0, 600, 320, 240]})", {}, false, "positive focal"},
+    };
+    for (const auto& c : cases) {
+        orrery::Settings s;
+        std::vector<std::string> args = c.args;
+        if (c.file) {
+            std::ofstream(dir.path("s.json")) << c.file;
+            args = {"--settings", dir.path("s.json")};
+        }
+        bool help = false;
+        std::string error;
+        EXPECT_EQ(orrery::parseOptions(args, s, help, error), c.ok) << args.front() << ": " << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        if (!c.ok) continue;
+        if (c.file) {
+            EXPECT_EQ(s.arCamera, 1);
+            EXPECT_EQ(s.arGracePeriod, 0.5);
+            EXPECT_EQ(s.arFieldOfView, 45);
+            EXPECT_EQ(s.arIntrinsics, (std::vector<double>{600, 610, 320, 240}));
+        } else if (c.args.front() == "--ar-camera") {
+            EXPECT_EQ(s.arCamera, 2);
+        } else {
+            EXPECT_EQ(s.arVideo, "clip.mp4");
+            EXPECT_EQ(s.arImage, "shot.png");
+        }
+    }
+}
+
+TEST(ArCameraRun, ThePicturesTargetIsFoundAndItsContentStandsOnIt) {
+    engine::testing::TempDir dir("orrery-ar-run");
+    const std::string root = engine::testing::sourceDir();
+    // The stones print held up in front of the camera, turned a little.
+    auto pose = synthetic::poseOf({25, 10, 0.45, {-90, 20}}, 0.2);
+    cv::Mat photo = synthetic::frame(synthetic::texture(21), synthetic::targetPicture("stones"), pose, 0.2);
+    const std::string photoPath = dir.path("photo.png");
+    ASSERT_TRUE(cv::imwrite(photoPath, photo));
+    const std::string shot = dir.path("ar.png");
+    const std::string scriptPath = dir.path("script.json");
+    std::ofstream(scriptPath)
+        << R"js([{"waitForText": "Gate: open (target found)", "timeout": 30}, {"wait": 10},
+        {"screenshot": ")js"
+        << shot << R"js("}, {"wait": 2}])js";
+
+    orrery::Settings s;
+    s.contentFolder = root + "/content";
+    s.chapterFolder = root + "/content/chapters/class9/kit_widgets";
+    s.sceneName = "KitWidgetsAr";
+    s.dataFolder = dir.path("data");
+    s.bundlesFolder = dir.path("bundles");
+    std::filesystem::create_directories(s.bundlesFolder);
+    s.screenWidth = 640;
+    s.screenHeight = 480;
+    s.scriptFile = scriptPath;
+    s.arImage = photoPath;
+    s.arFieldOfView = 50.0;
+
+    auto capture = std::make_shared<engine::CaptureSink>();
+    engine::log::addSink(capture);
+    struct Unhook {
+        std::shared_ptr<engine::CaptureSink> sink;
+        ~Unhook() { engine::log::removeSink(sink); }
+    } unhook{capture};
+    orrery::App app(s);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    ASSERT_NE(app.window(), nullptr);
+    while (app.frame()) {
+    }
+    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    EXPECT_TRUE(capture->contains("AR camera: tracking with the picture"));
+    EXPECT_TRUE(capture->contains("Trackable stones Tracked"));
+    auto* stones = engine::ImageTarget::onObjectNamed("ImageTargetStones");
+    ASSERT_NE(stones, nullptr);
+    EXPECT_EQ(stones->status(), engine::TrackingStatus::Tracked);
+    // The leaves are not in the photo.
+    EXPECT_EQ(engine::ImageTarget::onObjectNamed("ImageTargetLeaves")->status(),
+              engine::TrackingStatus::NoPose);
+
+    // The stones model stands where the print's centre is in the photo (the photo fills the
+    // 640x480 window exactly), a little above it along the print's up.
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    engine::Vector3 onScreen = camera->worldToScreenPoint(stones->gameObject().transform().position());
+    auto k = synthetic::camera();
+    double u = k.fx * pose.translation[0] / pose.translation[2] + k.cx;
+    double v = k.fy * pose.translation[1] / pose.translation[2] + k.cy;
+    EXPECT_NEAR(onScreen.x, u, 6.0);
+    EXPECT_NEAR(onScreen.y, 480.0 - v, 6.0);
+
+    // The photo is behind the scene: hardly any pixel keeps the scene's plain background colour.
+    cv::Mat picture = cv::imread(shot);
+    ASSERT_FALSE(picture.empty());
+    int plain = 0;
+    for (int y = 0; y < picture.rows; ++y)
+        for (int x = 0; x < picture.cols; ++x) {
+            cv::Vec3b p = picture.at<cv::Vec3b>(y, x);
+            if (p == cv::Vec3b(0xFB, 0xF6, 0xF4)) ++plain;
+        }
+    EXPECT_LT(plain, picture.rows * picture.cols / 50);
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The kit's second showcase chapter through the real program in an offscreen window: log in, open
+// it from the chapter list, open the quiz by visiting the page that marks it, answer all 21 questions
+// right, walk through the right door, drag a piece onto a holder, and photograph every page at a
+// landscape and a portrait size.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/app.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/core/world.h"
+#include "engine/crypto/crypto.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_source.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/graphic.h"
+#include "engine/window/window.h"
+#include "tools/orrery_bundle/pack.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+class KitQuizzesRoad : public ::testing::TestWithParam<Size> {
+  protected:
+    void SetUp() override {
+        // Offscreen whatever the machine has.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        // Each size is a fresh start of the program, its class-wide state included.
+        engine::resetStatics();
+        dir_ = fs::temp_directory_path() /
+               ("orrery-kit-quizzes-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
+        fs::create_directories(dir_ / "seed");
+        fs::create_directories(dir_ / "bundles");
+        fs::create_directories(dir_ / "shots");
+        writeSeed();
+        pack();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The project's seed with the showcase first among grade 9's Chemistry chapters (its id the lowest).
+    void writeSeed() {
+        const fs::path from = fs::path(engine::testing::sourceDir()) / "content" / "server";
+        fs::copy(from, dir_ / "seed", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        auto text = engine::readTextFile((dir_ / "seed" / "catalog.json").string());
+        ASSERT_TRUE(text);
+        auto catalog = nlohmann::json::parse(*text);
+        bool placed = false;
+        for (auto& c : catalog["classes"]) {
+            if (c["name"] != "9") continue;
+            for (auto& s : c["subjects"]) {
+                if (s["name"] != "Chemistry") continue;
+                auto& list = s["chapters"];
+                for (size_t i = 0; i < list.size(); ++i) {
+                    if (list[i]["bundle"] != "kit_quizzes") continue;
+                    auto entry = list[i];
+                    // The stand-in lists chapters by id: the lowest id of the subject comes first.
+                    entry["id"] = 90200;
+                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                    list.insert(list.begin(), entry);
+                    placed = true;
+                    break;
+                }
+            }
+        }
+        ASSERT_TRUE(placed) << "the showcase is in the catalogue";
+        std::FILE* f = std::fopen((dir_ / "seed" / "catalog.json").c_str(), "w");
+        std::fputs(catalog.dump(1).c_str(), f);
+        std::fclose(f);
+    }
+
+    void pack() {
+        std::string error;
+        auto chapter = bundle_pack::readChapter(
+            fs::path(engine::testing::sourceDir()) / "content" / "chapters" / "class9" / "kit_quizzes",
+            error);
+        ASSERT_TRUE(chapter) << error;
+        auto key = engine::crypto::randomBytes(16);
+        auto iv = engine::crypto::base64Decode(ORRERY_BUNDLE_IV_VALUE);
+        ASSERT_TRUE(iv);
+        auto packed = bundle_pack::packChapter(*chapter, key, *iv, error);
+        ASSERT_TRUE(packed) << error;
+        ASSERT_TRUE(bundle_pack::writePacked(*packed, dir_ / "bundles", error)) << error;
+    }
+
+    std::string shot(const std::string& name) const { return (dir_ / "shots" / (name + ".png")).string(); }
+
+    // The script: the menu, the page holding seprefs, the quiz, the door room and the drag page.
+    std::string script() {
+        const Size size = GetParam();
+        // The drag page: orthographic size 5, or 10 once widened on a portrait screen; it looks along
+        // +x, so world z runs to the screen's left.
+        const float unit = size.width > size.height * 1.5f ? size.height / 10.f : size.height / 20.f;
+        const float toX = size.width / 2.f + 3.f * unit;
+        const float toY = size.height / 2.f + 1.5f * unit;
+        auto q = [](const std::string& v) { return "\"" + v + "\""; };
+        auto snap = [&](const std::string& name) {
+            return "{\"screenshot\": " + q(shot(name)) + "}, {\"wait\": 2},";
+        };
+        auto page = [&](const std::string& button, const std::string& waitFor, const std::string& name,
+                        int frames) {
+            return "{\"tap\": " + q(button) + "}, {\"waitFor\": " + q(waitFor) +
+                   ", \"timeout\": 10}, {\"wait\": " + std::to_string(frames) + "}," + snap(name);
+        };
+        const std::string back =
+            R"js({"tap": "MenuButton"}, {"waitFor": "DragPageButton", "timeout": 10}, {"wait": 3},)js";
+        std::string s = R"js([
+            {"waitFor": "UserName", "timeout": 10}, {"wait": 5},
+            {"tap": "OkButton"}, {"wait": 2},
+            {"tap": "UserName"}, {"type": "asha9"}, {"tap": "Password"}, {"type": "Asha@123"},
+            {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 10}, {"wait": 3},
+            {"tap": "InstructionsCloseButton"}, {"wait": 2},
+            {"tapText": "Chemistry"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
+            {"tap": "ChapterCard(Clone)"}, {"waitFor": "DragPageButton", "timeout": 20}, {"wait": 5},)js";
+        s += snap("menu");
+        s += page("MarkPageButton", "Line1", "mark", 5) + back;
+        s += page("QuizButton", "QuestionText", "quiz", 5);
+        for (int i = 0; i < 21; ++i)
+            s += "{\"tap\": \"Option" + std::to_string(i % 3 + 1) +
+                 "\"}, {\"wait\": 3}, {\"tap\": \"NextButton\"}, {\"wait\": 3},";
+        s += "{\"wait\": 5}," + snap("quiz_end") + back;
+        s += page("DoorPageButton", "OkButton", "door", 5);
+        s += R"js({"tap": "OkButton"}, {"wait": 3}, {"tap": "Table"}, {"waitSeconds": 2.5},)js" +
+             snap("door_table");
+        s += R"js({"tap": "Door3"}, {"waitSeconds": 2.5},)js" + snap("door_right") + back;
+        s += page("DragPageButton", "Piece1", "drag", 5);
+        s += "{\"drag\": {\"from\": \"Piece1\", \"to\": [" + std::to_string(toX) + ", " +
+             std::to_string(toY) + "], \"frames\": 20}}, {\"wait\": 5}," + snap("drag_snapped") + back;
+        for (auto [button, waitFor, name] : {std::tuple{"LabelPageButton", "H2OCard", "labels"},
+                                             {"PagePageButton", "Hills", "shapes"},
+                                             {"RoomPageButton", "Ball", "room"},
+                                             {"EffectsPageButton", "Paper", "effects"},
+                                             {"RawPageButton", "RawQuiz", "raw"}})
+            s += page(button, waitFor, name, 20) + back;
+        s += R"js({"tap": "HomeButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 10}, {"wait": 2}])js";
+        fs::path p = dir_ / "script.json";
+        std::FILE* f = std::fopen(p.c_str(), "w");
+        std::fputs(s.c_str(), f);
+        std::fclose(f);
+        return p.string();
+    }
+
+    fs::path dir_;
+};
+
+engine::GameObject* findAny(engine::World& w, const std::string& name) {
+    engine::GameObject* found = nullptr;
+    for (engine::GameObject* r : w.roots())
+        if (!found) found = r->findDescendant(name);
+    return found;
+}
+
+std::string textOf(engine::World& w, const std::string& name) {
+    engine::GameObject* o = findAny(w, name);
+    if (!o) return "<none>";
+    if (auto* t = o->getComponent<engine::Text>()) return t->text;
+    return "<no text>";
+}
+
+TEST_P(KitQuizzesRoad, TheQuizTheDoorAndThePiecesPlayFromTheChapterList) {
+    const Size size = GetParam();
+    orrery::Settings s;
+    s.contentFolder = engine::testing::sourceDir() + "/content";
+    s.seedFolder = (dir_ / "seed").string();
+    s.bundlesFolder = (dir_ / "bundles").string();
+    s.dataFolder = (dir_ / "data").string();
+    s.screenWidth = size.width;
+    s.screenHeight = size.height;
+    s.scriptFile = script();
+    auto capture = std::make_shared<engine::CaptureSink>();
+    engine::log::addSink(capture);
+    struct Unhook {
+        std::shared_ptr<engine::CaptureSink> sink;
+        ~Unhook() { engine::log::removeSink(sink); }
+    } unhook{capture};
+    orrery::App app(s);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    engine::World& w = app.world();
+
+    std::set<std::string> pages;
+    std::string endText, verdicts;
+    bool rightPanel = false, monsterShown = false, snapped = false;
+    int doorFrames = 0;
+    while (app.frame()) {
+        const std::string scene = w.scenes().activeSceneName();
+        pages.insert(scene);
+        if (scene == "KitQuizzesQuiz") {
+            if (engine::GameObject* over = findAny(w, "GameoverPanel"); over && over->activeSelf())
+                endText = textOf(w, "EndText");
+            const std::string v = textOf(w, "Verdict");
+            if (v == "Wrong Answer") verdicts = v;
+        }
+        if (scene == "KitQuizzesDoor") {
+            if (engine::GameObject* p = findAny(w, "RightAnswerpanel"); p && p->activeSelf())
+                rightPanel = true;
+            // Its door hides the monster before the room's first frame.
+            if (engine::GameObject* m = findAny(w, "Monster"); m && m->activeSelf() && ++doorFrames > 2)
+                monsterShown = true;
+        }
+        if (scene == "KitQuizzesDrag") {
+            engine::GameObject* piece = findAny(w, "Piece1");
+            engine::GameObject* holder = findAny(w, "Holder1");
+            if (piece && holder &&
+                engine::Vector3::distance(piece->transform().position(), holder->transform().position()) <
+                    1e-4f)
+                snapped = true;
+        }
+    }
+    if (app.script()->failed()) {
+        std::string tail;
+        const auto& lines = capture->lines();
+        for (size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i)
+            tail += lines[i].text + "\n";
+        FAIL() << app.script()->failure() << "\n" << tail;
+    }
+    for (const char* page : {"KitQuizzes", "KitQuizzesMark", "KitQuizzesQuiz", "KitQuizzesDoor",
+                             "KitQuizzesDrag", "KitQuizzesLabels", "KitQuizzesShapes", "KitQuizzesRoom",
+                             "KitQuizzesEffects", "KitQuizzesRaw", "MainHomeMenu"})
+        EXPECT_TRUE(pages.count(page)) << page;
+    EXPECT_EQ(endText, "Your Score: 21\n\n-Retry-");
+    EXPECT_EQ(verdicts, "") << "every answer was right";
+    EXPECT_TRUE(rightPanel);
+    EXPECT_FALSE(monsterShown);
+    EXPECT_TRUE(snapped) << "the piece sits on its holder";
+    for (const char* name : {"menu", "mark", "quiz", "quiz_end", "door", "door_table", "door_right", "drag",
+                             "drag_snapped", "labels", "shapes", "room", "effects", "raw"})
+        EXPECT_TRUE(fs::exists(shot(name)) && fs::file_size(shot(name)) > 1000) << name;
+    if (const char* keep = std::getenv("ORRERY_KEEP_SHOTS")) {
+        fs::create_directories(keep);
+        for (const auto& e : fs::directory_iterator(dir_ / "shots"))
+            fs::copy_file(e.path(),
+                          fs::path(keep) / (std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                            "_" + e.path().filename().string()),
+                          fs::copy_options::overwrite_existing);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KitQuizzesRoad, ::testing::Values(Size{1280, 720}, Size{720, 1280}),
+                         [](const auto& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+                         });
+
+}  // namespace
