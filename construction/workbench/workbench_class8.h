@@ -1,44 +1,17 @@
 #pragma once
 
 #include "construction/workbench/workbench_grade68.h"
+#include "construction/workbench/workbench_names.h"
 #include "kit/singleton/singleton.h"
 
 // The grade 8 workbench: the shared grade 6/8 body under grade 8's own names and class-wide state.
 
 namespace Class8::Construction {
 
-class ConstructionToolsManager;
-class PointCreator;
-class LineCreator;
-class CircleCreator;
-class PinchZoom;
-class UIManager;
-class Point;
-class Line;
-class Circle;
-
-struct Workbench {
-    using Policy = construction::Grade68Policy;
-    template <class T>
-    using Singleton = Class8::Singleton<T>;
-    using Manager = ConstructionToolsManager;
-    using PointCreator = Construction::PointCreator;
-    using LineCreator = Construction::LineCreator;
-    using CircleCreator = Construction::CircleCreator;
-    using PinchZoom = Construction::PinchZoom;
-    using UIManager = Construction::UIManager;
-    using Point = Construction::Point;
-    using Line = Construction::Line;
-    using Circle = Construction::Circle;
-};
+ORRERY_WORKBENCH_NAMES(Class8, construction::Grade68Policy);
 
 ORRERY_WORKBENCH_TOOL_ENUM;
-using ArcSteps = construction::ArcSteps;
 using ExtentionMethods = construction::ExtentionMethods68<construction::Grade68Policy, Tool>;
-
-class Point final : public construction::PointRecord<Workbench> {};
-class Line final : public construction::LineRecord<Workbench> {};
-class Circle final : public construction::CircleRecord<Workbench> {};
 
 class ConstructionToolsManager final : public construction::ToolsManagerBody<Workbench> {
   public:

@@ -11,43 +11,16 @@
 #include "construction/workbench/step_kind.h"
 #include "construction/workbench/tools_manager.h"
 #include "construction/workbench/ui_guard.h"
+#include "construction/workbench/workbench_names.h"
 #include "kit/singleton/singleton.h"
 
 // The grade 9 workbench: the shared body with the grade 9 policy, under grade 9's names.
 
 namespace Class9::Construction {
 
-class ConstructionToolsManager;
-class PointCreator;
-class LineCreator;
-class CircleCreator;
-class PinchZoom;
-class UIManager;
-class Point;
-class Line;
-class Circle;
+ORRERY_WORKBENCH_NAMES(Class9, construction::Grade9Policy);
 
-struct Workbench {
-    using Policy = construction::Grade9Policy;
-    template <class T>
-    using Singleton = Class9::Singleton<T>;
-    using Manager = ConstructionToolsManager;
-    using PointCreator = Construction::PointCreator;
-    using LineCreator = Construction::LineCreator;
-    using CircleCreator = Construction::CircleCreator;
-    using PinchZoom = Construction::PinchZoom;
-    using UIManager = Construction::UIManager;
-    using Point = Construction::Point;
-    using Line = Construction::Line;
-    using Circle = Construction::Circle;
-};
-
-using ArcSteps = construction::ArcSteps;
 using ExtentionMethods = construction::ExtentionMethodsBody<construction::Grade9Policy>;
-
-class Point final : public construction::PointRecord<Workbench> {};
-class Line final : public construction::LineRecord<Workbench> {};
-class Circle final : public construction::CircleRecord<Workbench> {};
 
 class ConstructionToolsManager final : public construction::ToolsManagerBody<Workbench> {
   public:

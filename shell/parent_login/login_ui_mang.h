@@ -9,16 +9,31 @@
 // The parent and PIN login screens of grades 6 to 8. They differ only in the class test of the PIN
 // reply: grades 6 and 8 compare `className` with "6", grade 7 compares `studentClass` with 1.
 
+namespace shell::parent {
+
+enum class PinClassTest { classNameSix, studentClassOne };
+
+template <int Grade, class ScreenT, PinClassTest Test>
+struct LoginGrade {
+    using LoginDetails = parent::LoginDetails<Grade>;
+    using BaseClass = parent::BaseClass<Grade>;
+    using Get = parent::Get<Grade>;
+    using Screen = ScreenT;
+    static std::string& token() { return resultsTokenOf<Grade>(); }
+    static bool classTestPasses(const StudentData<Grade>& data) {
+        if constexpr (Test == PinClassTest::classNameSix) {
+            return data.className == "6";
+        } else {
+            return data.studentClass == 1;
+        }
+    }
+};
+
+}  // namespace shell::parent
+
 namespace Class6 {
 class LoginUiMang;
-struct ParentLoginGrade {
-    using LoginDetails = Class6::LoginDetails;
-    using BaseClass = Class6::BaseClass;
-    using Get = Class6::Get;
-    using Screen = LoginUiMang;
-    static std::string& token() { return resultsToken(); }
-    static bool classTestPasses(const StudentData& data) { return data.className == "6"; }
-};
+using ParentLoginGrade = shell::parent::LoginGrade<6, LoginUiMang, shell::parent::PinClassTest::classNameSix>;
 class LoginUiMang : public shell::ParentLoginScreen<ParentLoginGrade> {
   public:
     static void declare(engine::TypeBuilder<LoginUiMang>& t) { declareScreen(t); }
@@ -27,14 +42,8 @@ class LoginUiMang : public shell::ParentLoginScreen<ParentLoginGrade> {
 
 namespace Class7 {
 class LoginUiMang;
-struct ParentLoginGrade {
-    using LoginDetails = Class7::LoginDetails;
-    using BaseClass = Class7::BaseClass;
-    using Get = Class7::Get;
-    using Screen = LoginUiMang;
-    static std::string& token() { return resultsToken(); }
-    static bool classTestPasses(const StudentData& data) { return data.studentClass == 1; }
-};
+using ParentLoginGrade =
+    shell::parent::LoginGrade<7, LoginUiMang, shell::parent::PinClassTest::studentClassOne>;
 class LoginUiMang : public shell::ParentLoginScreen<ParentLoginGrade> {
   public:
     static void declare(engine::TypeBuilder<LoginUiMang>& t) { declareScreen(t); }
@@ -43,14 +52,7 @@ class LoginUiMang : public shell::ParentLoginScreen<ParentLoginGrade> {
 
 namespace Class8 {
 class LoginUiMang;
-struct ParentLoginGrade {
-    using LoginDetails = Class8::LoginDetails;
-    using BaseClass = Class8::BaseClass;
-    using Get = Class8::Get;
-    using Screen = LoginUiMang;
-    static std::string& token() { return resultsToken(); }
-    static bool classTestPasses(const StudentData& data) { return data.className == "6"; }
-};
+using ParentLoginGrade = shell::parent::LoginGrade<8, LoginUiMang, shell::parent::PinClassTest::classNameSix>;
 class LoginUiMang : public shell::ParentLoginScreen<ParentLoginGrade> {
   public:
     static void declare(engine::TypeBuilder<LoginUiMang>& t) { declareScreen(t); }

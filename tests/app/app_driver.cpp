@@ -1,14 +1,25 @@
 #include "app_driver.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "app/app.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
 
 namespace apptest {
+
+void offscreenFreshStart() {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    engine::resetStatics();
+}
 
 void runScript(orrery::App& app) {
     while (app.frame()) {
@@ -30,6 +41,34 @@ std::string textOf(engine::World& world, const std::string& name) {
     engine::GameObject* o = world.find(name);
     auto* t = o ? o->getComponent<engine::Text>() : nullptr;
     return t ? t->text : "<none>";
+}
+
+std::string loginSteps(const std::string& user, const std::string& password, int timeout) {
+    const std::string t = std::to_string(timeout);
+    return R"js({"waitFor": "UserName", "timeout": )js" + t + R"js(}, {"wait": 5},
+        {"tap": "OkButton"}, {"wait": 2},
+        {"tap": "UserName"}, {"type": ")js" +
+           user + R"js("}, {"tap": "Password"}, {"type": ")js" + password +
+           R"js("},
+        {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": )js" +
+           t + R"js(}, {"wait": 3})js";
+}
+
+std::string writeTextFile(const std::filesystem::path& file, const std::string& text) {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    if (f) {
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    }
+    return file.string();
+}
+
+LogCapture::LogCapture() : sink(std::make_shared<engine::CaptureSink>()) {
+    engine::log::addSink(sink);
+}
+
+LogCapture::~LogCapture() {
+    engine::log::removeSink(sink);
 }
 
 }  // namespace apptest

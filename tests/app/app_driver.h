@@ -1,11 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
 class World;
-}
+class CaptureSink;
+}  // namespace engine
 
 namespace orrery {
 class App;
@@ -13,6 +16,9 @@ class App;
 
 namespace apptest {
 
+// Readies a fresh start of the program in an offscreen window whatever the machine has, its
+// class-wide state reset.
+void offscreenFreshStart();
 // Runs frames until the app's script is over.
 void runScript(orrery::App& app);
 // Runs frames until `done` holds or `seconds` of wall time pass; true when it held. What a test
@@ -20,5 +26,20 @@ void runScript(orrery::App& app);
 bool frameUntil(orrery::App& app, const std::function<bool()>& done, double seconds = 60);
 // The text of the active object of that name, or "<none>".
 std::string textOf(engine::World& world, const std::string& name);
+
+// The script steps from the start to the subject list: the notice dismissed and `user` logged in,
+// each wait for a screen bounded by `timeout` seconds. No brackets: steps go before and after it.
+std::string loginSteps(const std::string& user, const std::string& password, int timeout);
+// Writes `text` to `file` (a script, mostly) and gives back its path.
+std::string writeTextFile(const std::filesystem::path& file, const std::string& text);
+
+// Holds a sink on the log while it lives.
+struct LogCapture {
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    std::shared_ptr<engine::CaptureSink> sink;
+};
 
 }  // namespace apptest

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/settings.h"
+#include "app_driver.h"
 #include "engine/ar/image_target.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -96,12 +97,8 @@ TEST(ArCameraRun, ThePicturesTargetIsFoundAndItsContentStandsOnIt) {
     s.arImage = photoPath;
     s.arFieldOfView = 50.0;
 
-    auto capture = std::make_shared<engine::CaptureSink>();
-    engine::log::addSink(capture);
-    struct Unhook {
-        std::shared_ptr<engine::CaptureSink> sink;
-        ~Unhook() { engine::log::removeSink(sink); }
-    } unhook{capture};
+    apptest::LogCapture logCapture;
+    auto& capture = logCapture.sink;
     orrery::App app(s);
     std::string error;
     ASSERT_TRUE(app.start(error)) << error;

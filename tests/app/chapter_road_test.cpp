@@ -20,6 +20,7 @@
 #include "engine/scene/scene_source.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/graphic.h"
+#include "road_support.h"
 #include "standin/server.h"
 #include "tests/shell/switcher/fixture_game.h"
 #include "tools/orrery_bundle/pack.h"
@@ -69,26 +70,12 @@ class ChapterRoad : public ::testing::Test {
     }
 
     void packFixture() {
-        std::string error;
-        auto chapter = bundle_pack::readChapter(
+        apptest::packChapter(
             fs::path(engine::testing::sourceDir()) / "tests" / "shell" / "switcher" / "fixture_chapter",
-            error);
-        ASSERT_TRUE(chapter) << error;
-        auto key = engine::crypto::randomBytes(16);
-        auto iv = engine::crypto::base64Decode(ORRERY_BUNDLE_IV_VALUE);
-        ASSERT_TRUE(iv);
-        auto packed = bundle_pack::packChapter(*chapter, key, *iv, error);
-        ASSERT_TRUE(packed) << error;
-        ASSERT_TRUE(bundle_pack::writePacked(*packed, dir_ / "bundles", error)) << error;
+            dir_ / "bundles", ORRERY_BUNDLE_IV_VALUE);
     }
 
-    std::string script(const std::string& text) {
-        fs::path p = dir_ / "script.json";
-        std::FILE* f = std::fopen(p.c_str(), "w");
-        std::fputs(text.c_str(), f);
-        std::fclose(f);
-        return p.string();
-    }
+    std::string script(const std::string& text) { return apptest::writeTextFile(dir_ / "script.json", text); }
 
     fs::path dir_;
 };
@@ -102,11 +89,7 @@ TEST_F(ChapterRoad, AWonGameIsPostedOnceAndShownInTheReport) {
     s.dataFolder = (dir_ / "data").string();
     // Up to the won game. Its post must be answered before the report asks for the history, and
     // only a wall-clock wait on the answer can tell when: headless game time says nothing of it.
-    s.scriptFile = script(R"json([
-        {"waitFor": "UserName", "timeout": 60}, {"wait": 5},
-        {"tap": "OkButton"}, {"wait": 2},
-        {"tap": "UserName"}, {"type": "asha9"}, {"tap": "Password"}, {"type": "Asha@123"},
-        {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 60}, {"wait": 3},
+    s.scriptFile = script("[" + apptest::loginSteps("asha9", "Asha@123", 60) + R"json(,
         {"tap": "InstructionsCloseButton"}, {"wait": 2},
         {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
         {"tap": "ChapterCard(Clone)"}, {"waitFor": "PlayButton", "timeout": 120}, {"wait": 3},

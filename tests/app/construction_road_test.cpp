@@ -28,6 +28,7 @@
 #include "engine/scene/scene_source.h"
 #include "engine/testing/harness.h"
 #include "engine/window/window.h"
+#include "road_support.h"
 #include "tools/orrery_bundle/pack.h"
 
 namespace fs = std::filesystem;
@@ -75,9 +76,7 @@ Lists listsOf(int grade) {
 class ConstructionRoad : public ::testing::TestWithParam<Road> {
   protected:
     void SetUp() override {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        engine::resetStatics();
+        apptest::offscreenFreshStart();
         const Road& r = GetParam();
         dir_ = fs::temp_directory_path() / ("orrery-construction-road-" + std::to_string(getpid()) + "-" +
                                             std::to_string(r.grade) + "-" + std::to_string(r.width));
@@ -90,56 +89,14 @@ class ConstructionRoad : public ::testing::TestWithParam<Road> {
 
     // The project's seed with the chapter first among its grade's Maths chapters.
     void writeSeed() {
-        const fs::path from = fs::path(engine::testing::sourceDir()) / "content" / "server";
-        fs::copy(from, dir_ / "seed", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        auto text = engine::readTextFile((dir_ / "seed" / "catalog.json").string());
-        ASSERT_TRUE(text);
-        auto catalog = nlohmann::json::parse(*text);
-        const std::string key = fs::path(GetParam().folder).filename().string();
-        bool placed = false;
-        for (auto& c : catalog["classes"]) {
-            if (c["name"] != std::to_string(GetParam().grade)) continue;
-            for (auto& s : c["subjects"]) {
-                auto& list = s["chapters"];
-                for (size_t i = 0; i < list.size(); ++i) {
-                    if (list[i]["bundle"] != key) continue;
-                    auto entry = list[i];
-                    entry["id"] = GetParam().grade * 10000 + 100;
-                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-                    list.insert(list.begin(), entry);
-                    placed = true;
-                    break;
-                }
-                if (placed) {
-                    auto subject = s;
-                    auto& subjects = c["subjects"];
-                    for (size_t j = 0; j < subjects.size(); ++j)
-                        if (subjects[j] == s) {
-                            subjects.erase(subjects.begin() + static_cast<std::ptrdiff_t>(j));
-                            break;
-                        }
-                    subjects.insert(subjects.begin(), subject);
-                    break;
-                }
-            }
-        }
-        ASSERT_TRUE(placed) << key << " is in the catalogue";
-        std::FILE* f = std::fopen((dir_ / "seed" / "catalog.json").c_str(), "w");
-        std::fputs(catalog.dump(1).c_str(), f);
-        std::fclose(f);
+        const Road& r = GetParam();
+        apptest::writeSeedWithChapterFirst(dir_ / "seed", r.grade, "", fs::path(r.folder).filename().string(),
+                                           r.grade * 10000 + 100, true);
     }
 
     void pack() {
-        std::string error;
-        auto chapter = bundle_pack::readChapter(
-            fs::path(engine::testing::sourceDir()) / "content" / "chapters" / GetParam().folder, error);
-        ASSERT_TRUE(chapter) << error;
-        auto key = engine::crypto::randomBytes(16);
-        auto iv = engine::crypto::base64Decode(ORRERY_BUNDLE_IV_VALUE);
-        ASSERT_TRUE(iv);
-        auto packed = bundle_pack::packChapter(*chapter, key, *iv, error);
-        ASSERT_TRUE(packed) << error;
-        ASSERT_TRUE(bundle_pack::writePacked(*packed, dir_ / "bundles", error)) << error;
+        apptest::packChapter(apptest::chapterFolder(GetParam().folder), dir_ / "bundles",
+                             ORRERY_BUNDLE_IV_VALUE);
     }
 
     void play(orrery::App& app, const std::string& steps) {
@@ -185,18 +142,7 @@ class ConstructionRoad : public ::testing::TestWithParam<Road> {
 
 // Whether a square of pixels around a point differs from the board's paper colour.
 bool inked(const std::vector<std::uint8_t>& px, int width, int height, Vector2 at, int half) {
-    for (int dy = -half; dy <= half; ++dy) {
-        for (int dx = -half; dx <= half; ++dx) {
-            const int cx = static_cast<int>(at.x) + dx, cy = static_cast<int>(at.y) + dy;
-            if (cx < 0 || cy < 0 || cx >= width || cy >= height) continue;
-            const size_t i = (static_cast<size_t>(height - 1 - cy) * static_cast<size_t>(width) +
-                              static_cast<size_t>(cx)) *
-                             4;
-            const int r = px[i], g = px[i + 1], b = px[i + 2];
-            if (std::abs(r - 0xF4) + std::abs(g - 0xF6) + std::abs(b - 0xFB) > 60) return true;
-        }
-    }
-    return false;
+    return apptest::inked(px, width, height, static_cast<int>(at.x), static_cast<int>(at.y), half);
 }
 
 TEST_P(ConstructionRoad, PerpendicularBisectorFromTheChapterList) {
@@ -208,26 +154,10 @@ TEST_P(ConstructionRoad, PerpendicularBisectorFromTheChapterList) {
     s.dataFolder = (dir_ / "data").string();
     s.screenWidth = road.width;
     s.screenHeight = road.height;
-    fs::path script = dir_ / "script.json";
-    {
-        std::FILE* f = std::fopen(script.c_str(), "w");
-        std::fputs(
-            (std::string(R"js([{"waitFor": "UserName", "timeout": 60}, {"wait": 5},
-            {"tap": "OkButton"}, {"wait": 2},
-            {"tap": "UserName"}, {"type": ")js") +
-             road.user + R"js("}, {"tap": "Password"}, {"type": ")js" + road.password +
-             R"js("}, {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 60}, {"wait": 3}])js")
-                .c_str(),
-            f);
-        std::fclose(f);
-    }
-    s.scriptFile = script.string();
-    auto capture = std::make_shared<engine::CaptureSink>();
-    engine::log::addSink(capture);
-    struct Unhook {
-        std::shared_ptr<engine::CaptureSink> sink;
-        ~Unhook() { engine::log::removeSink(sink); }
-    } unhook{capture};
+    s.scriptFile = apptest::writeTextFile(dir_ / "script.json",
+                                          "[" + apptest::loginSteps(road.user, road.password, 60) + "]");
+    apptest::LogCapture logCapture;
+    auto& capture = logCapture.sink;
     orrery::App app(s);
     std::string error;
     ASSERT_TRUE(app.start(error)) << error;

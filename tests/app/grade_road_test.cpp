@@ -47,11 +47,7 @@ class GradeRoads : public ::testing::TestWithParam<GradeRoad> {
     void TearDown() override { fs::remove_all(dir_); }
 
     std::string writeScript(const std::string& text) {
-        fs::path p = dir_ / "script.json";
-        std::FILE* f = std::fopen(p.c_str(), "w");
-        std::fputs(text.c_str(), f);
-        std::fclose(f);
-        return p.string();
+        return apptest::writeTextFile(dir_ / "script.json", text);
     }
 
     fs::path dir_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
@@ -28,6 +29,7 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/graphic.h"
 #include "engine/window/window.h"
+#include "road_support.h"
 #include "tools/orrery_bundle/pack.h"
 
 namespace fs = std::filesystem;
@@ -41,11 +43,8 @@ struct Size {
 class KitQuizzesRoad : public ::testing::TestWithParam<Size> {
   protected:
     void SetUp() override {
-        // Offscreen whatever the machine has.
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
         // Each size is a fresh start of the program, its class-wide state included.
-        engine::resetStatics();
+        apptest::offscreenFreshStart();
         dir_ = fs::temp_directory_path() /
                ("orrery-kit-quizzes-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
         fs::create_directories(dir_ / "seed");
@@ -58,47 +57,12 @@ class KitQuizzesRoad : public ::testing::TestWithParam<Size> {
 
     // The project's seed with the showcase first among grade 9's Chemistry chapters (its id the lowest).
     void writeSeed() {
-        const fs::path from = fs::path(engine::testing::sourceDir()) / "content" / "server";
-        fs::copy(from, dir_ / "seed", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        auto text = engine::readTextFile((dir_ / "seed" / "catalog.json").string());
-        ASSERT_TRUE(text);
-        auto catalog = nlohmann::json::parse(*text);
-        bool placed = false;
-        for (auto& c : catalog["classes"]) {
-            if (c["name"] != "9") continue;
-            for (auto& s : c["subjects"]) {
-                if (s["name"] != "Chemistry") continue;
-                auto& list = s["chapters"];
-                for (size_t i = 0; i < list.size(); ++i) {
-                    if (list[i]["bundle"] != "kit_quizzes") continue;
-                    auto entry = list[i];
-                    // The stand-in lists chapters by id: the lowest id of the subject comes first.
-                    entry["id"] = 90200;
-                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-                    list.insert(list.begin(), entry);
-                    placed = true;
-                    break;
-                }
-            }
-        }
-        ASSERT_TRUE(placed) << "the showcase is in the catalogue";
-        std::FILE* f = std::fopen((dir_ / "seed" / "catalog.json").c_str(), "w");
-        std::fputs(catalog.dump(1).c_str(), f);
-        std::fclose(f);
+        apptest::writeSeedWithChapterFirst(dir_ / "seed", 9, "Chemistry", "kit_quizzes", 90200, false);
     }
 
     void pack() {
-        std::string error;
-        auto chapter = bundle_pack::readChapter(
-            fs::path(engine::testing::sourceDir()) / "content" / "chapters" / "class9" / "kit_quizzes",
-            error);
-        ASSERT_TRUE(chapter) << error;
-        auto key = engine::crypto::randomBytes(16);
-        auto iv = engine::crypto::base64Decode(ORRERY_BUNDLE_IV_VALUE);
-        ASSERT_TRUE(iv);
-        auto packed = bundle_pack::packChapter(*chapter, key, *iv, error);
-        ASSERT_TRUE(packed) << error;
-        ASSERT_TRUE(bundle_pack::writePacked(*packed, dir_ / "bundles", error)) << error;
+        apptest::packChapter(apptest::chapterFolder("class9/kit_quizzes"), dir_ / "bundles",
+                             ORRERY_BUNDLE_IV_VALUE);
     }
 
     std::string shot(const std::string& name) const { return (dir_ / "shots" / (name + ".png")).string(); }
@@ -122,11 +86,7 @@ class KitQuizzesRoad : public ::testing::TestWithParam<Size> {
         };
         const std::string back =
             R"js({"tap": "MenuButton"}, {"waitFor": "DragPageButton", "timeout": 10}, {"wait": 3},)js";
-        std::string s = R"js([
-            {"waitFor": "UserName", "timeout": 10}, {"wait": 5},
-            {"tap": "OkButton"}, {"wait": 2},
-            {"tap": "UserName"}, {"type": "asha9"}, {"tap": "Password"}, {"type": "Asha@123"},
-            {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 10}, {"wait": 3},
+        std::string s = "[" + apptest::loginSteps("asha9", "Asha@123", 10) + R"js(,
             {"tap": "InstructionsCloseButton"}, {"wait": 2},
             {"tapText": "Chemistry"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
             {"tap": "ChapterCard(Clone)"}, {"waitFor": "DragPageButton", "timeout": 20}, {"wait": 5},)js";
@@ -185,12 +145,8 @@ TEST_P(KitQuizzesRoad, TheQuizTheDoorAndThePiecesPlayFromTheChapterList) {
     s.screenWidth = size.width;
     s.screenHeight = size.height;
     s.scriptFile = script();
-    auto capture = std::make_shared<engine::CaptureSink>();
-    engine::log::addSink(capture);
-    struct Unhook {
-        std::shared_ptr<engine::CaptureSink> sink;
-        ~Unhook() { engine::log::removeSink(sink); }
-    } unhook{capture};
+    apptest::LogCapture logCapture;
+    auto& capture = logCapture.sink;
     orrery::App app(s);
     std::string error;
     ASSERT_TRUE(app.start(error)) << error;

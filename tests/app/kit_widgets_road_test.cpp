@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
@@ -26,6 +27,7 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/graphic.h"
 #include "engine/window/window.h"
+#include "road_support.h"
 #include "tools/orrery_bundle/pack.h"
 
 namespace fs = std::filesystem;
@@ -39,11 +41,8 @@ struct Size {
 class KitWidgetsRoad : public ::testing::TestWithParam<Size> {
   protected:
     void SetUp() override {
-        // Offscreen whatever the machine has.
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
         // Each size is a fresh start of the program, its class-wide state included.
-        engine::resetStatics();
+        apptest::offscreenFreshStart();
         dir_ = fs::temp_directory_path() /
                ("orrery-kit-widgets-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
         fs::create_directories(dir_ / "seed");
@@ -56,47 +55,12 @@ class KitWidgetsRoad : public ::testing::TestWithParam<Size> {
 
     // The project's seed with the showcase first among grade 9's Physics chapters (its id the lowest).
     void writeSeed() {
-        const fs::path from = fs::path(engine::testing::sourceDir()) / "content" / "server";
-        fs::copy(from, dir_ / "seed", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        auto text = engine::readTextFile((dir_ / "seed" / "catalog.json").string());
-        ASSERT_TRUE(text);
-        auto catalog = nlohmann::json::parse(*text);
-        bool placed = false;
-        for (auto& c : catalog["classes"]) {
-            if (c["name"] != "9") continue;
-            for (auto& s : c["subjects"]) {
-                if (s["name"] != "Physics") continue;
-                auto& list = s["chapters"];
-                for (size_t i = 0; i < list.size(); ++i) {
-                    if (list[i]["bundle"] != "kit_widgets") continue;
-                    auto entry = list[i];
-                    // The stand-in lists chapters by id: the lowest id of the subject comes first.
-                    entry["id"] = 90100;
-                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-                    list.insert(list.begin(), entry);
-                    placed = true;
-                    break;
-                }
-            }
-        }
-        ASSERT_TRUE(placed) << "the showcase is in the catalogue";
-        std::FILE* f = std::fopen((dir_ / "seed" / "catalog.json").c_str(), "w");
-        std::fputs(catalog.dump(1).c_str(), f);
-        std::fclose(f);
+        apptest::writeSeedWithChapterFirst(dir_ / "seed", 9, "Physics", "kit_widgets", 90100, false);
     }
 
     void pack() {
-        std::string error;
-        auto chapter = bundle_pack::readChapter(
-            fs::path(engine::testing::sourceDir()) / "content" / "chapters" / "class9" / "kit_widgets",
-            error);
-        ASSERT_TRUE(chapter) << error;
-        auto key = engine::crypto::randomBytes(16);
-        auto iv = engine::crypto::base64Decode(ORRERY_BUNDLE_IV_VALUE);
-        ASSERT_TRUE(iv);
-        auto packed = bundle_pack::packChapter(*chapter, key, *iv, error);
-        ASSERT_TRUE(packed) << error;
-        ASSERT_TRUE(bundle_pack::writePacked(*packed, dir_ / "bundles", error)) << error;
+        apptest::packChapter(apptest::chapterFolder("class9/kit_widgets"), dir_ / "bundles",
+                             ORRERY_BUNDLE_IV_VALUE);
     }
 
     std::string shot(const std::string& name) const { return (dir_ / "shots" / (name + ".png")).string(); }
@@ -117,11 +81,7 @@ class KitWidgetsRoad : public ::testing::TestWithParam<Size> {
         };
         const std::string back =
             R"js({"tap": "MenuButton"}, {"waitFor": "TextPageButton", "timeout": 10}, {"wait": 3},)js";
-        std::string s = R"js([
-            {"waitFor": "UserName", "timeout": 10}, {"wait": 5},
-            {"tap": "OkButton"}, {"wait": 2},
-            {"tap": "UserName"}, {"type": "asha9"}, {"tap": "Password"}, {"type": "Asha@123"},
-            {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 10}, {"wait": 3},
+        std::string s = "[" + apptest::loginSteps("asha9", "Asha@123", 10) + R"js(,
             {"tap": "InstructionsCloseButton"}, {"wait": 2},
             {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
             {"tap": "ChapterCard(Clone)"}, {"waitFor": "ArPageButton", "timeout": 20}, {"wait": 5},)js";
@@ -172,21 +132,7 @@ std::string textOf(engine::World& w, const std::string& name) {
     return "<no text>";
 }
 
-// Whether a square of pixels around a point holds anything but the page's background.
-bool inked(const std::vector<std::uint8_t>& px, int width, int height, int x, int yFromBottom, int half = 6) {
-    for (int dy = -half; dy <= half; ++dy) {
-        for (int dx = -half; dx <= half; ++dx) {
-            const int cx = x + dx, cy = yFromBottom + dy;
-            if (cx < 0 || cy < 0 || cx >= width || cy >= height) continue;
-            const size_t i = (static_cast<size_t>(height - 1 - cy) * static_cast<size_t>(width) +
-                              static_cast<size_t>(cx)) *
-                             4;
-            const int r = px[i], g = px[i + 1], b = px[i + 2];
-            if (std::abs(r - 0xF4) + std::abs(g - 0xF6) + std::abs(b - 0xFB) > 60) return true;
-        }
-    }
-    return false;
-}
+using apptest::inked;
 
 TEST_P(KitWidgetsRoad, EveryPageOpensFromTheChapterListAndReadsOnScreen) {
     const Size size = GetParam();
@@ -198,12 +144,8 @@ TEST_P(KitWidgetsRoad, EveryPageOpensFromTheChapterListAndReadsOnScreen) {
     s.screenWidth = size.width;
     s.screenHeight = size.height;
     s.scriptFile = script();
-    auto capture = std::make_shared<engine::CaptureSink>();
-    engine::log::addSink(capture);
-    struct Unhook {
-        std::shared_ptr<engine::CaptureSink> sink;
-        ~Unhook() { engine::log::removeSink(sink); }
-    } unhook{capture};
+    apptest::LogCapture logCapture;
+    auto& capture = logCapture.sink;
     orrery::App app(s);
     std::string error;
     ASSERT_TRUE(app.start(error)) << error;

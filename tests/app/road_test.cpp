@@ -44,11 +44,7 @@ class Road : public ::testing::Test {
     }
 
     std::string writeScript(const std::string& text) {
-        fs::path p = dir_ / ("script" + std::to_string(++scripts_) + ".json");
-        std::FILE* f = std::fopen(p.c_str(), "w");
-        std::fputs(text.c_str(), f);
-        std::fclose(f);
-        return p.string();
+        return apptest::writeTextFile(dir_ / ("script" + std::to_string(++scripts_) + ".json"), text);
     }
 
     fs::path dir_;

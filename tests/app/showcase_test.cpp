@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
@@ -129,9 +130,7 @@ void expectScripts(const Shot& shot, int x0, int y0, int x1, int y1, int firstLe
 class Showcase : public ::testing::TestWithParam<Size> {
   protected:
     void SetUp() override {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        engine::resetStatics();
+        apptest::offscreenFreshStart();
         dir_ = fs::temp_directory_path() /
                ("orrery-showcase-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
         fs::create_directories(dir_ / "shots");
@@ -184,12 +183,8 @@ TEST_P(Showcase, EachItemStandsWhereTheScenePutsIt) {
     s.screenHeight = size.height;
     s.sceneName = "Showcase";
     s.scriptFile = script();
-    auto capture = std::make_shared<engine::CaptureSink>();
-    engine::log::addSink(capture);
-    struct Unhook {
-        std::shared_ptr<engine::CaptureSink> sink;
-        ~Unhook() { engine::log::removeSink(sink); }
-    } unhook{capture};
+    apptest::LogCapture logCapture;
+    auto& capture = logCapture.sink;
     orrery::App app(s);
     std::string error;
     ASSERT_TRUE(app.start(error)) << error;
