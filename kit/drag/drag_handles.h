@@ -14,14 +14,14 @@ class Dragging : public engine::Behaviour {
     engine::Vector3 offSet;
 
     void onMouseDown() override { rule_.pickUp(*this, screenPoint, offSet); }
-    void onMouseDrag() override { rule_.drag(*this, screenPoint, offSet); }
+    void onMouseDrag() override { rule_.drag(*this, screenPoint); }
 
     static void declare(engine::TypeBuilder<Dragging>& t) {
         t.field("screenPoint", &Dragging::screenPoint).field("offSet", &Dragging::offSet);
     }
 
   private:
-    kit::DragRule rule_{kit::HeldCoordinate::FixedZ};
+    kit::HeldCoordinateDrag rule_{kit::HeldCoordinate::FixedZ};
 };
 
 }  // namespace Class9
@@ -37,7 +37,7 @@ class Draggers : public engine::Behaviour {
 
     void start() override;
     void onMouseDown() override { rule_.pickUp(*this, pos, offset); }
-    void onMouseDrag() override { rule_.drag(*this, pos, offset); }
+    void onMouseDrag() override { rule_.drag(*this, pos); }
 
     static void declare(engine::TypeBuilder<Draggers>& t) {
         t.field("pos", &Draggers::pos)
@@ -46,7 +46,7 @@ class Draggers : public engine::Behaviour {
     }
 
   private:
-    kit::DragRule rule_{kit::HeldCoordinate::Y};
+    kit::HeldCoordinateDrag rule_{kit::HeldCoordinate::Y};
 };
 
 }  // namespace Class8

@@ -9,11 +9,6 @@ namespace kit {
 
 namespace {
 
-engine::Vector3 pointerAt(const engine::Camera& camera, float depth) {
-    const engine::Vector2 m = engine::input().mousePosition();
-    return camera.screenToWorldPoint({m.x, m.y, depth});
-}
-
 const engine::Camera* mainCamera(engine::Component& who, bool& warned) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera && !warned) {
@@ -25,33 +20,40 @@ const engine::Camera* mainCamera(engine::Component& who, bool& warned) {
 
 }  // namespace
 
-bool DragRule::pickUp(engine::Component& who, engine::Vector3& screenPoint, engine::Vector3& offset) {
+HeldCoordinateDrag::HeldCoordinateDrag(HeldCoordinate held) {
+    drag_.rule.depthFromObject = true;
+    switch (held) {
+        case HeldCoordinate::X:
+            drag_.rule.constraint = DragConstraint::KeepAxes;
+            drag_.rule.held[0] = true;
+            break;
+        case HeldCoordinate::Y:
+            drag_.rule.constraint = DragConstraint::KeepAxes;
+            drag_.rule.held[1] = true;
+            break;
+        case HeldCoordinate::FixedZ:
+            drag_.rule.constraint = DragConstraint::FixAxis;
+            drag_.rule.axis = 2;
+            drag_.rule.value = -0.5f;
+            break;
+    }
+}
+
+bool HeldCoordinateDrag::pickUp(engine::Component& who, engine::Vector3& screenPoint,
+                                engine::Vector3& offset) {
     const engine::Camera* camera = mainCamera(who, warned_);
     if (!camera) return false;
-    const engine::Vector3 at = who.transform().position();
-    screenPoint = camera->worldToScreenPoint(at);
-    offset = at - pointerAt(*camera, screenPoint.z);
+    if (!drag_.begin(who.gameObject(), engine::input().mousePosition())) return false;
+    screenPoint = camera->worldToScreenPoint(who.transform().position());
+    offset = drag_.offset();
     return true;
 }
 
-bool DragRule::drag(engine::Component& who, engine::Vector3& screenPoint, const engine::Vector3& offset) {
+bool HeldCoordinateDrag::drag(engine::Component& who, engine::Vector3& screenPoint) {
     const engine::Camera* camera = mainCamera(who, warned_);
     if (!camera) return false;
-    engine::Transform& t = who.transform();
-    const engine::Vector3 now = t.position();
-    screenPoint = camera->worldToScreenPoint(now);
-    const engine::Vector3 target = pointerAt(*camera, screenPoint.z) + offset;
-    switch (held_) {
-        case HeldCoordinate::X:
-            t.setPosition({now.x, target.y, target.z});
-            break;
-        case HeldCoordinate::Y:
-            t.setPosition({target.x, now.y, target.z});
-            break;
-        case HeldCoordinate::FixedZ:
-            t.setPosition({target.x, target.y, -0.5f});
-            break;
-    }
+    screenPoint = camera->worldToScreenPoint(who.transform().position());
+    drag_.follow(engine::input().mousePosition());
     return true;
 }
 

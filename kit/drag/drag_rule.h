@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
+#include "kit/drag_depth/drag_at_depth.h"
 
 namespace kit {
 
@@ -12,19 +13,20 @@ enum class HeldCoordinate {
     FixedZ,  // moves in the vertical plane z = -0.5
 };
 
-// The grab of the pointer at the object's screen depth, shared by every drag component: the
-// pointer's world point at that depth plus the offset taken when the object was picked up.
-class DragRule {
+// The drag-and-snap pieces' grab, over the kit's drag at depth: the object keeps the coordinate
+// it holds at its current value (so a lift made at the press stays), and its depth is measured
+// again each frame. The pieces' screenPoint and offset fields mirror the grab.
+class HeldCoordinateDrag {
   public:
-    explicit DragRule(HeldCoordinate held) : held_(held) {}
+    explicit HeldCoordinateDrag(HeldCoordinate held);
 
     // Fills screenPoint and offset; false (one error line per component) without a main camera.
     bool pickUp(engine::Component& who, engine::Vector3& screenPoint, engine::Vector3& offset);
     // Moves the object; false without a main camera.
-    bool drag(engine::Component& who, engine::Vector3& screenPoint, const engine::Vector3& offset);
+    bool drag(engine::Component& who, engine::Vector3& screenPoint);
 
   private:
-    HeldCoordinate held_;
+    DragAtDepth drag_;
     bool warned_ = false;
 };
 

@@ -1,13 +1,13 @@
 #include "kit/drag/drag_text.h"
 
+#include <limits>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/math/ray.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/raycast_hit.h"
 #include "kit/drag/equations_manager.h"
+#include "kit/drag_depth/drop_resolvers.h"
 
 namespace Class9 {
 
@@ -30,23 +30,17 @@ void DragText::onMouseDrag() {
         engine::log::info("Object is Already Snapped");
         return;
     }
-    rule_.drag(*this, screenPoint, offset);
+    rule_.drag(*this, screenPoint);
 }
 
 void DragText::onMouseUp() {
     if (isSnapped) return;
     engine::Transform& t = transform();
-    // The nearest object below other than the piece itself, whose own collider the ray starts in.
-    engine::GameObject* below = nullptr;
-    float nearest = 0.f;
-    for (const engine::RaycastHit& h : engine::raycastAll(engine::Ray(t.position(), -t.up()))) {
-        if (!h.gameObject || h.gameObject == &gameObject() || h.gameObject->isChildOf(gameObject())) continue;
-        if (!below || h.distance < nearest) {
-            below = h.gameObject;
-            nearest = h.distance;
-        }
-    }
-    if (below && below->tag == gameObject().tag) {
+    // The nearest object below other than the piece and its children (the ray starts inside the
+    // piece's own collider), and only when it carries the piece's tag.
+    engine::GameObject* below =
+        kit::taggedSurfaceBelow(gameObject(), std::numeric_limits<float>::infinity(), gameObject().tag);
+    if (below) {
         isSnapped = true;
         t.setPosition(below->transform().position());
         // Without a live manager or its button the snap stands and nothing is shown.

@@ -27,7 +27,7 @@ class DragText : public engine::Behaviour {
     static void declare(engine::TypeBuilder<DragText>& t);
 
   private:
-    kit::DragRule rule_{kit::HeldCoordinate::Y};
+    kit::HeldCoordinateDrag rule_{kit::HeldCoordinate::Y};
 };
 
 }  // namespace Class9

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/store/device.h"
 #include "kit/drag/holder.h"
+#include "kit/drag_depth/drop_resolvers.h"
 
 namespace Class7 {
 
@@ -40,7 +41,7 @@ void selectbox::onMouseDown() {
 }
 
 void selectbox::onMouseDrag() {
-    rule_.drag(*this, screenPoint, offset);
+    rule_.drag(*this, screenPoint);
 }
 
 void selectbox::onMouseUp() {
@@ -55,7 +56,7 @@ void selectbox::onMouseUp() {
             continue;
         }
         const engine::Vector3 at = point->transform().position();
-        if (engine::Vector3::distance(t.position(), at) < 1.0f && !h->issnaped) {
+        if (kit::withinOwnTarget(t.position(), at, 1.0f, kit::Edge::Excluded) && !h->issnaped) {
             t.setPosition(at);
             t.setRotation(point->transform().rotation());
             engine::vibrate();

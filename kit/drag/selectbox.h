@@ -38,7 +38,7 @@ class selectbox : public engine::Behaviour {
     engine::Collider* childCollider();
     void setChildCollider(bool on);
 
-    kit::DragRule rule_{kit::HeldCoordinate::X};
+    kit::HeldCoordinateDrag rule_{kit::HeldCoordinate::X};
     bool childWarned_ = false;
 };
 

@@ -38,7 +38,12 @@ engine::Vector3 DragAtDepth::target(engine::Vector2 pointer) const {
     engine::Camera* camera = engine::Camera::main();
     if (!object_ || !camera || !finite(pointer)) return start_.position;
     if (rule.constraint == DragConstraint::LiftPixels) pointer.y += rule.lift;
-    engine::Vector3 p = camera->screenToWorldPoint(engine::Vector3(pointer.x, pointer.y, depth_)) + offset_;
+    float depth = depth_;
+    if (rule.depthFromObject) {
+        const float now = camera->worldToScreenPoint(object_->transform().position()).z;
+        if (now > 0.f && std::isfinite(now)) depth = now;
+    }
+    engine::Vector3 p = camera->screenToWorldPoint(engine::Vector3(pointer.x, pointer.y, depth)) + offset_;
     switch (rule.constraint) {
         case DragConstraint::Free:
         case DragConstraint::LiftPixels:
@@ -47,6 +52,12 @@ engine::Vector3 DragAtDepth::target(engine::Vector2 pointer) const {
             engine::Vector3 start = start_.position;
             for (int a = 0; a < 3; ++a)
                 if (rule.held[a]) component(p, a) = component(start, a);
+            break;
+        }
+        case DragConstraint::KeepAxes: {
+            engine::Vector3 now = object_->transform().position();
+            for (int a = 0; a < 3; ++a)
+                if (rule.held[a]) component(p, a) = component(now, a);
             break;
         }
         case DragConstraint::FixAxis:

@@ -17,6 +17,7 @@ enum class DragConstraint {
     LiftWorld,   // raised by `lift` world units along world up
     LiftPixels,  // `lift` screen pixels above where it would follow (clear of the finger)
     ClampBox,    // kept inside `box`
+    KeepAxes,    // the axes in `held` keep the object's current values (a move made after begin holds)
 };
 
 struct DragRule {
@@ -26,6 +27,9 @@ struct DragRule {
     float value = 0.f;
     float lift = 0.f;
     engine::Bounds box;
+    // The depth is taken again from the object before each follow, so a constraint that moves it
+    // off the start depth keeps it under the pointer.
+    bool depthFromObject = false;
 };
 
 struct DragPose {
@@ -51,6 +55,7 @@ class DragAtDepth {
     bool dragging() const { return static_cast<bool>(object_); }
     const DragPose& startPose() const { return start_; }
     float depth() const { return depth_; }
+    const engine::Vector3& offset() const { return offset_; }
     // Where follow would put the object for `pointer` (the start position when not dragging).
     engine::Vector3 target(engine::Vector2 pointer) const;
 

@@ -116,6 +116,47 @@ TEST_F(DragAtDepthTest, FollowsThePointerAtItsDepthUnderEachConstraint) {
     }
 }
 
+TEST_F(DragAtDepthTest, KeptAxesAndADepthTakenFromTheObjectFollowWhatHappensAfterBegin) {
+    // A lift made after the press holds under KeepAxes, where HoldAxes returns to the start.
+    for (DragConstraint c : {DragConstraint::KeepAxes, DragConstraint::HoldAxes}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        piece().transform().setPosition({1, 2, 0});
+        kit::DragAtDepth drag;
+        drag.rule.constraint = c;
+        drag.rule.held[1] = true;
+        const Vector2 grab = pieceOnScreen();
+        ASSERT_TRUE(drag.begin(piece(), grab));
+        piece().transform().setPosition({1, 2.5f, 0});
+        drag.follow(grab + Vector2(80, 60));
+        EXPECT_NEAR(piece().transform().position().y, c == DragConstraint::KeepAxes ? 2.5f : 2.f, 1e-4f);
+        EXPECT_GT(piece().transform().position().x, 1.1f) << "x still follows";
+    }
+
+    // Fixed 3 units deeper: with the depth taken again from the object the second frame puts it
+    // back under the pointer; with the start depth it stays off it (the camera has perspective).
+    for (bool fromObject : {true, false}) {
+        SCOPED_TRACE(fromObject);
+        piece().transform().setPosition({1, 2, 0});
+        kit::DragAtDepth drag;
+        drag.rule.constraint = DragConstraint::FixAxis;
+        drag.rule.axis = 2;
+        drag.rule.value = 3.f;
+        drag.rule.depthFromObject = fromObject;
+        const Vector2 grab = pieceOnScreen();
+        ASSERT_TRUE(drag.begin(piece(), grab));
+        const Vector2 to = grab + Vector2(100, 50);
+        drag.follow(to);
+        drag.follow(to);
+        const Vector2 seen = pieceOnScreen();
+        const float miss = std::hypot(seen.x - to.x, seen.y - to.y);
+        if (fromObject)
+            EXPECT_LT(miss, 0.05f);
+        else
+            EXPECT_GT(miss, 1.f);
+        EXPECT_NEAR(piece().transform().position().z, 3.f, 1e-4f);
+    }
+}
+
 TEST_F(DragAtDepthTest, BadStartsMoveNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     kit::DragAtDepth drag;
