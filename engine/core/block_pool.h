@@ -27,7 +27,8 @@ bool blocksArePooled();
         return ::operator new(bytes, align);                                                       \
     }                                                                                              \
     static void operator delete(void* block, std::size_t bytes, std::align_val_t align) noexcept { \
-        ::operator delete(block, bytes, align);                                                    \
+        (void)bytes; /* the sized form is not declared where sized deallocation is off */          \
+        ::operator delete(block, align);                                                           \
     }
 
 }  // namespace engine

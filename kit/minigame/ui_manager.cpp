@@ -111,8 +111,7 @@ void UIManagerBody<Self, Record, Setter, Delayed>::showGameOver(bool Status) {
 }
 
 template <class Self, class Record, bool Setter, bool Delayed>
-engine::Step UIManagerBody<Self, Record, Setter, Delayed>::GameOverSequence(bool Status,
-                                                                            float waitTime) requires Delayed {
+engine::Step UIManagerBody<Self, Record, Setter, Delayed>::GameOverSequence(bool Status, float waitTime) {
     co_await engine::seconds(waitTime);
     showGameOver(Status);
 }

@@ -57,7 +57,8 @@ class UIManagerBody : public engine::Behaviour {
     void GameOverUI(bool Status, float WaitTime) requires Delayed {
         startStep(GameOverSequence(Status, WaitTime));
     }
-    engine::Step GameOverSequence(bool Status, float waitTime) requires Delayed;
+    // Unconstrained: some compilers instantiate every member of an explicit instantiation.
+    engine::Step GameOverSequence(bool Status, float waitTime);
 
     void TextSetter(const engine::Ref<engine::Text>& Field, const std::string& text) requires Setter {
         setLabel(Field, "Field", text);
