@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/json/whole_number.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/rect.h"
@@ -40,30 +41,7 @@ std::string jsonKind(const Json& j);
 // A short quote of a value for an error message, whatever its size or depth.
 std::string excerptOf(const Json& j);
 
-// A JSON number as a whole number of type T: false, leaving `out`, for a fraction, a non-finite
-// number or one outside T's range (checked before any conversion).
-template <class T>
-bool wholeNumber(const Json& j, T& out) {
-    if (j.is_number_unsigned()) {
-        const auto v = j.get<std::uint64_t>();
-        if (!std::in_range<T>(v)) return false;
-        out = static_cast<T>(v);
-        return true;
-    }
-    if (j.is_number_integer()) {
-        const auto v = j.get<std::int64_t>();
-        if (!std::in_range<T>(v)) return false;
-        out = static_cast<T>(v);
-        return true;
-    }
-    if (!j.is_number_float()) return false;
-    const double d = j.get<double>();
-    if (!std::isfinite(d) || std::trunc(d) != d || d < -0x1p63 || d >= 0x1p63) return false;
-    const auto v = static_cast<std::int64_t>(d);
-    if (!std::in_range<T>(v)) return false;
-    out = static_cast<T>(v);
-    return true;
-}
+using json::wholeNumber;
 
 // A JSON number as a float or double: false for a value outside the type's finite range.
 template <class T>

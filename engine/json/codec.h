@@ -15,6 +15,7 @@
 
 #include "engine/json/bounds.h"
 #include "engine/json/fields.h"
+#include "engine/json/whole_number.h"
 
 namespace engine::json {
 
@@ -34,32 +35,6 @@ namespace engine::json {
 
 namespace detail {
 
-template <class T>
-bool readInteger(const nlohmann::ordered_json& j, T& out) {
-    if (j.is_number_unsigned()) {
-        const auto v = j.get<std::uint64_t>();
-        if (!std::in_range<T>(v)) return false;
-        out = static_cast<T>(v);
-        return true;
-    }
-    if (j.is_number_integer()) {
-        const auto v = j.get<std::int64_t>();
-        if (!std::in_range<T>(v)) return false;
-        out = static_cast<T>(v);
-        return true;
-    }
-    if (j.is_number_float()) {
-        // 3.0 is the number 3; 3.5 is no whole number.
-        const double d = j.get<double>();
-        if (!std::isfinite(d) || std::trunc(d) != d || d < -0x1p63 || d >= 0x1p63) return false;
-        const auto v = static_cast<std::int64_t>(d);
-        if (!std::in_range<T>(v)) return false;
-        out = static_cast<T>(v);
-        return true;
-    }
-    return false;
-}
-
 nlohmann::ordered_json shortestFloat(float value);
 
 }  // namespace detail
@@ -67,7 +42,7 @@ nlohmann::ordered_json shortestFloat(float value);
 template <class T>
 requires std::integral<T> &&(!std::same_as<T, bool>)struct Codec<T> {
     static nlohmann::ordered_json write(T value) { return value; }
-    static bool read(const nlohmann::ordered_json& j, T& out) { return detail::readInteger(j, out); }
+    static bool read(const nlohmann::ordered_json& j, T& out) { return wholeNumber(j, out); }
 };
 
 template <class T>

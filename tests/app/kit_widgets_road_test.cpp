@@ -28,46 +28,21 @@
 #include "engine/ui/graphic.h"
 #include "engine/window/window.h"
 #include "road_support.h"
+#include "showcase_road.h"
 #include "tools/orrery_bundle/pack.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Size {
-    int width, height;
-};
-
-class KitWidgetsRoad : public ::testing::TestWithParam<Size> {
+class KitWidgetsRoad : public apptest::ShowcaseRoad {
   protected:
-    void SetUp() override {
-        // Each size is a fresh start of the program, its class-wide state included.
-        apptest::offscreenFreshStart();
-        dir_ = fs::temp_directory_path() /
-               ("orrery-kit-widgets-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
-        fs::create_directories(dir_ / "seed");
-        fs::create_directories(dir_ / "bundles");
-        fs::create_directories(dir_ / "shots");
-        writeSeed();
-        pack();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // The project's seed with the showcase first among grade 9's Physics chapters (its id the lowest).
-    void writeSeed() {
-        apptest::writeSeedWithChapterFirst(dir_ / "seed", 9, "Physics", "kit_widgets", 90100, false);
-    }
-
-    void pack() {
-        apptest::packChapter(apptest::chapterFolder("class9/kit_widgets"), dir_ / "bundles",
-                             ORRERY_BUNDLE_IV_VALUE);
-    }
-
-    std::string shot(const std::string& name) const { return (dir_ / "shots" / (name + ".png")).string(); }
+    // The showcase first among grade 9's Physics chapters (its id the lowest).
+    void SetUp() override { open("kit_widgets", "Physics", 90100); }
 
     // The script: every page in turn, each photographed, and the way back to the menu.
     std::string script() {
-        const Size size = GetParam();
+        const apptest::ScreenSize size = GetParam();
         // The sliders page: an orthographic size of 5, or 10 once widened on a portrait screen.
         const float unit = size.width > size.height * 1.5f ? size.height / 10.f : size.height / 20.f;
         const float toX = size.width / 2.f + 1.5f * unit;
@@ -107,22 +82,11 @@ class KitWidgetsRoad : public ::testing::TestWithParam<Size> {
              "}, {\"wait\": 2},";
         s += back +
              R"js({"tap": "HomeButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 10}, {"wait": 2}])js";
-        fs::path p = dir_ / "script.json";
-        std::FILE* f = std::fopen(p.c_str(), "w");
-        std::fputs(s.c_str(), f);
-        std::fclose(f);
-        return p.string();
+        return s;
     }
-
-    fs::path dir_;
 };
 
-engine::GameObject* findAny(engine::World& w, const std::string& name) {
-    engine::GameObject* found = nullptr;
-    for (engine::GameObject* r : w.roots())
-        if (!found) found = r->findDescendant(name);
-    return found;
-}
+using apptest::findAny;
 
 std::string textOf(engine::World& w, const std::string& name) {
     engine::GameObject* o = findAny(w, name);
@@ -135,15 +99,8 @@ std::string textOf(engine::World& w, const std::string& name) {
 using apptest::inked;
 
 TEST_P(KitWidgetsRoad, EveryPageOpensFromTheChapterListAndReadsOnScreen) {
-    const Size size = GetParam();
-    orrery::Settings s;
-    s.contentFolder = engine::testing::sourceDir() + "/content";
-    s.seedFolder = (dir_ / "seed").string();
-    s.bundlesFolder = (dir_ / "bundles").string();
-    s.dataFolder = (dir_ / "data").string();
-    s.screenWidth = size.width;
-    s.screenHeight = size.height;
-    s.scriptFile = script();
+    const apptest::ScreenSize size = GetParam();
+    orrery::Settings s = settings(script());
     apptest::LogCapture logCapture;
     auto& capture = logCapture.sink;
     orrery::App app(s);
@@ -246,19 +203,11 @@ TEST_P(KitWidgetsRoad, EveryPageOpensFromTheChapterListAndReadsOnScreen) {
                              "sliders_dragged", "camera", "movers", "fit", "follow", "drop", "drop_fallen"}) {
         EXPECT_TRUE(fs::exists(shot(name)) && fs::file_size(shot(name)) > 1000) << name;
     }
-    if (const char* keep = std::getenv("ORRERY_KEEP_SHOTS")) {
-        fs::create_directories(keep);
-        for (const auto& e : fs::directory_iterator(dir_ / "shots"))
-            fs::copy_file(e.path(),
-                          fs::path(keep) / (std::to_string(size.width) + "x" + std::to_string(size.height) +
-                                            "_" + e.path().filename().string()),
-                          fs::copy_options::overwrite_existing);
-    }
+    keepShots();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, KitWidgetsRoad, ::testing::Values(Size{1280, 720}, Size{720, 1280}),
-                         [](const auto& p) {
-                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, KitWidgetsRoad,
+                         ::testing::Values(apptest::ScreenSize{1280, 720}, apptest::ScreenSize{720, 1280}),
+                         apptest::screenSizeName);
 
 }  // namespace
