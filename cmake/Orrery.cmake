@@ -4,7 +4,7 @@ set(ORRERY_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -
 # orrery_library(name SOURCES ... [DEPS ...] [SYSTEM_DEPS ...])
 function(orrery_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SYSTEM_DEPS" ${ARGN})
-    add_library(${name} STATIC ${ARG_SOURCES})
+    add_library(${name} ${ORRERY_LIBRARY_KIND} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${ORRERY_WARNINGS})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
