@@ -1,15 +1,13 @@
 #include "engine/ar/tracking/ar_tracking.h"
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <numbers>
-
-#include <opencv2/imgcodecs.hpp>
 
 #include "engine/ar/ar_camera.h"
 #include "engine/ar/ar_driver.h"
 #include "engine/ar/image_target.h"
-#include "engine/ar/tracking/frame_source.h"
-#include "engine/ar/tracking/tracker_thread.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -28,29 +26,42 @@ std::string sceneKeyOf(World& w) {
            std::to_string(reinterpret_cast<std::uintptr_t>(w.scenes().assetSource()));
 }
 
-Vector3 toEngine(const cv::Vec3d& v) {
-    // OpenCV's camera looks along +z with y down; the engine's camera has y up.
-    return {static_cast<float>(v[0]), static_cast<float>(-v[1]), static_cast<float>(v[2])};
+Vector3 toEngine(double x, double y, double z) {
+    // The tracker's camera looks along +z with y down; the engine's camera has y up.
+    return {static_cast<float>(x), static_cast<float>(-y), static_cast<float>(z)};
 }
 
 }  // namespace
 
+std::string ArTrackingSettings::defaultTrackerModule() {
+    return ORRERY_AR_TRACKER_MODULE;
+}
+
+TrackerStarter moduleStarter(std::string path) {
+    return [path = std::move(path)](const TrackerRequest& request) {
+        TrackerStart start;
+        // Loaded once and kept: the trackers it starts run its code until the program ends.
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            const char* why = dlerror();
+            start.error = "the tracker module cannot be loaded (" + std::string(why ? why : path) + ")";
+            return start;
+        }
+        auto entry = reinterpret_cast<TrackerEntry>(dlsym(module, kTrackerEntryName));
+        if (!entry) {
+            start.error = "the tracker module \"" + path + "\" has no entry point";
+            return start;
+        }
+        entry(&request, &start);
+        return start;
+    };
+}
+
 ArTracking::ArTracking(World& world, ArTrackingSettings settings)
     : world_(world), settings_(std::move(settings)) {
     currentTracking = this;
-    factory_ = [s = settings_]() -> std::unique_ptr<FrameSource> {
-        switch (s.source) {
-            case ArTrackingSettings::Source::Camera:
-                return cameraSource(s.cameraIndex);
-            case ArTrackingSettings::Source::Video:
-                return videoSource(s.path);
-            case ArTrackingSettings::Source::Image:
-                return stillSource(s.path);
-            case ArTrackingSettings::Source::None:
-                break;
-        }
-        return nullptr;
-    };
+    if (settings_.source != ArTrackingSettings::Source::None)
+        starter_ = moduleStarter(settings_.trackerModule);
 }
 
 ArTracking::~ArTracking() {
@@ -90,39 +101,55 @@ void ArTracking::stop() {
 }
 
 void ArTracking::start() {
-    TrackerThread::Config config;
-    config.intrinsics = settings_.intrinsics;
-    config.verticalFieldOfView = settings_.verticalFieldOfView;
-    config.options.grace = settings_.grace;
-    std::set<std::string> seen;
+    TrackerRequest request;
+    switch (settings_.source) {
+        case ArTrackingSettings::Source::Camera:
+            request.source = TrackerRequest::Source::Camera;
+            break;
+        case ArTrackingSettings::Source::Video:
+            request.source = TrackerRequest::Source::Video;
+            break;
+        case ArTrackingSettings::Source::Image:
+        case ArTrackingSettings::Source::None:
+            request.source = TrackerRequest::Source::Image;
+            break;
+    }
+    request.cameraIndex = settings_.cameraIndex;
+    request.path = settings_.path;
+    request.intrinsics = settings_.intrinsics;
+    request.verticalFieldOfView = settings_.verticalFieldOfView;
+    request.grace = settings_.grace;
+    // For the error lines: a target's object and picture by its name.
+    std::map<std::string, std::pair<std::string, std::string>> owners;
     const std::string scene = world_.scenes().activeSceneName();
+    auto report = [&](const std::string& name, const std::string& error) {
+        auto& [object, path] = owners[name];
+        log::error(scene + ": object '" + object + "': field 'ImageTargetBehaviour.picture': " +
+                   "the image target '" + name + "' cannot be tracked (\"" + path + "\"): " + error);
+    };
     for (ImageTarget* t : world_.findObjectsOfType<ImageTarget>(true)) {
         const std::string& name = t->trackableName();
-        if (!seen.insert(name).second) continue;
+        if (owners.contains(name)) continue;
         std::string path = t->picturePath();
+        owners[name] = {t->gameObject().name, path};
         AssetBytes file = readAsset(world_, path);
-        std::string error = file.error;
         if (!(t->sceneWidth > 0 && std::isfinite(t->sceneWidth))) {
-            error = "sceneWidth must be a positive number";
-        } else if (file.ok()) {
-            cv::Mat picture =
-                cv::imdecode(cv::Mat(1, static_cast<int>(file.bytes.size()), CV_8U, file.bytes.data()),
-                             cv::IMREAD_GRAYSCALE);
-            if (picture.empty()) error = "the picture \"" + path + "\" does not decode";
-            if (auto m = picture.empty() ? std::nullopt : TargetModel::build(name, picture, t->width, error))
-                config.targets.push_back(std::move(*m));
+            report(name, "sceneWidth must be a positive number");
+        } else if (!file.ok()) {
+            report(name, file.error);
+        } else {
+            request.pictures.push_back({name, std::move(file.bytes), t->width});
         }
-        if (!error.empty())
-            log::error(scene + ": object '" + t->gameObject().name +
-                       "': field 'ImageTargetBehaviour.picture': " + "the image target '" + name +
-                       "' cannot be tracked (\"" + path + "\"): " + error);
     }
-    std::unique_ptr<FrameSource> source = factory_ ? factory_() : nullptr;
-    if (!source) {
+    TrackerStart started = starter_ ? starter_(request) : TrackerStart{};
+    for (const auto& [name, error] : started.pictureErrors) report(name, error);
+    if (!started.backend) {
+        if (!started.error.empty())
+            log::warning("AR camera: " + started.error + "; image targets follow the keyboard and scripts");
         fellBack_ = true;
         return;
     }
-    thread_ = std::make_unique<TrackerThread>(std::move(source), std::move(config));
+    thread_ = std::move(started.backend);
     ArDriver::setCameraTracking(true);
     log::info("AR camera: tracking with the " + thread_->sourceName());
 }
@@ -140,9 +167,9 @@ void ArTracking::beginFrame() {
         log::warning("AR camera: the " + thread_->sourceName() + " failed (" + thread_->failure() +
                      "); image targets follow the keyboard and scripts from now on");
         // What the camera had found is no longer seen.
-        std::vector<TargetState> lost;
+        std::vector<TrackedTarget> lost;
         for (auto& [name, s] : states_) {
-            TargetState l = s;
+            TrackedTarget l = s;
             l.status = TrackingStatus::NoPose;
             l.info = TrackingStatusInfo::NotObserved;
             l.hasPose = false;
@@ -153,7 +180,7 @@ void ArTracking::beginFrame() {
         apply(lost);
         return;
     }
-    TrackerOutput out = thread_->latest();
+    TrackedFrame out = thread_->latest();
     if (out.serial != serial_ && out.serial != 0) {
         serial_ = out.serial;
         ++applied_;
@@ -167,8 +194,8 @@ void ArTracking::beginFrame() {
     if (picture_) pose(pictureWidth_, pictureHeight_, pictureIntrinsics_);
 }
 
-void ArTracking::apply(const std::vector<TargetState>& states) {
-    for (const TargetState& s : states) {
+void ArTracking::apply(const std::vector<TrackedTarget>& states) {
+    for (const TrackedTarget& s : states) {
         states_[s.name] = s;
         // Handlers may destroy targets: hold handles, not pointers.
         std::vector<Ref<ImageTarget>> targets;
@@ -198,16 +225,18 @@ void ArTracking::pose(int width, int height, const Intrinsics& k) {
         auto it = states_.find(t->trackableName());
         if (it == states_.end() || !it->second.hasPose || !isFound(it->second.status)) continue;
         if (!(t->width > 0) || !(t->sceneWidth > 0) || !std::isfinite(t->sceneWidth)) continue;
-        const Pose& p = it->second.pose;
+        const TrackedPose& p = it->second.pose;
+        const auto& r = p.rotation;
         double units = t->sceneWidth / t->width;
         // The target's object lies in the print with its up out of the print, its forward towards
-        // the picture's top.
-        cv::Vec3d up(-p.rotation(0, 2), -p.rotation(1, 2), -p.rotation(2, 2));
-        cv::Vec3d forward(-p.rotation(0, 1), -p.rotation(1, 1), -p.rotation(2, 1));
-        Vector3 position = toEngine(p.translation * units);
+        // the picture's top: minus the rotation's third and second columns.
+        Vector3 up = toEngine(-r[2], -r[5], -r[8]);
+        Vector3 forward = toEngine(-r[1], -r[4], -r[7]);
+        Vector3 position =
+            toEngine(p.translation[0] * units, p.translation[1] * units, p.translation[2] * units);
         Transform& tr = t->gameObject().transform();
         tr.setPosition(eye.position() + eye.rotation() * position);
-        tr.setRotation(eye.rotation() * Quaternion::lookRotation(toEngine(forward), toEngine(up)));
+        tr.setRotation(eye.rotation() * Quaternion::lookRotation(forward, up));
     }
 }
 

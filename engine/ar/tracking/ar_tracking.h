@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/ar/tracking/intrinsics.h"
-#include "engine/ar/tracking/tracker.h"
+#include "engine/ar/tracking/tracker_backend.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
@@ -16,9 +16,6 @@ class Texture;
 }  // namespace engine
 
 namespace engine::ar {
-
-class TrackerThread;
-class FrameSource;
 
 struct ArTrackingSettings {
     enum class Source { None, Camera, Video, Image };
@@ -31,7 +28,14 @@ struct ArTrackingSettings {
     // Of the camera's picture, vertical, degrees; used when `intrinsics` is not valid.
     double verticalFieldOfView = 60.0;
     Intrinsics intrinsics;
+    // The tracker module, loaded when the first AR scene opens.
+    std::string trackerModule = defaultTrackerModule();
+
+    static std::string defaultTrackerModule();
 };
+
+// Loads the tracker module at `path` on first use and starts trackers through it.
+TrackerStarter moduleStarter(std::string path);
 
 // The camera tracker as a world system. While a scene with image targets is active and its AR
 // camera is on, a tracker thread reads the source; at the start of each frame the latest statuses
@@ -47,9 +51,8 @@ class ArTracking : public System {
 
     // The one that exists, or null.
     static ArTracking* current();
-    // Builds the source the settings name; tests put their own in.
-    using SourceFactory = std::function<std::unique_ptr<FrameSource>()>;
-    void setSourceFactory(SourceFactory factory) { factory_ = std::move(factory); }
+    // Starts the tracker: through the module by default; tests run one in their own process.
+    void setStarter(TrackerStarter starter) { starter_ = std::move(starter); }
 
     void beginFrame() override;
     void sceneChanging() override;
@@ -66,18 +69,18 @@ class ArTracking : public System {
   private:
     void start();
     void stop();
-    void apply(const std::vector<TargetState>& states);
+    void apply(const std::vector<TrackedTarget>& states);
     void pose(int width, int height, const Intrinsics& k);
 
     World& world_;
     ArTrackingSettings settings_;
-    SourceFactory factory_;
-    std::unique_ptr<TrackerThread> thread_;
+    TrackerStarter starter_;
+    std::unique_ptr<TrackerBackend> thread_;
     std::string sceneKey_;
     long serial_ = 0;
     long applied_ = 0;
     bool fellBack_ = false;
-    std::map<std::string, TargetState> states_;
+    std::map<std::string, TrackedTarget> states_;
     std::shared_ptr<Texture> picture_;
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;

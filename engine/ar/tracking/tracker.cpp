@@ -85,7 +85,7 @@ bool Tracker::accept(size_t i, const cv::Matx33d& h, int inliers) {
     std::vector<cv::Point3f> object(onPrint.begin(), onPrint.end());
     std::vector<cv::Point2f> image(corners.begin(), corners.end());
     cv::Mat rvec, tvec;
-    if (!cv::solvePnP(object, image, intrinsics_.matrix(), cv::noArray(), rvec, tvec, false,
+    if (!cv::solvePnP(object, image, cameraMatrix(intrinsics_), cv::noArray(), rvec, tvec, false,
                       cv::SOLVEPNP_IPPE))
         return false;
     TargetState& s = states_[i];

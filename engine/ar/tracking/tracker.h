@@ -44,6 +44,10 @@ struct TargetState {
     int points = 0;
 };
 
+inline cv::Matx33d cameraMatrix(const Intrinsics& k) {
+    return {k.fx, 0, k.cx, 0, k.fy, k.cy, 0, 0, 1};
+}
+
 // Finds and follows printed pictures in grey frames. Not thread-safe: one thread feeds it.
 class Tracker {
   public:

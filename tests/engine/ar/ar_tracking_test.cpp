@@ -10,6 +10,7 @@
 #include "engine/ar/register_ar.h"
 #include "engine/ar/tracking/ar_tracking.h"
 #include "engine/ar/tracking/frame_source.h"
+#include "engine/ar/tracking/tracker_start.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
@@ -76,12 +77,12 @@ class ArTrackingTest : public ::testing::Test {
     void TearDown() override {
         if (tracking) h.world().removeSystem(tracking.get());
     }
-    void install(ArTracking::SourceFactory factory) {
+    void install(engine::ar::SourceFactory factory) {
         ArTrackingSettings settings;
         // The synthetic camera's.
         settings.verticalFieldOfView = 50.0;
         tracking = std::make_unique<ArTracking>(h.world(), settings);
-        tracking->setSourceFactory(std::move(factory));
+        tracking->setStarter(engine::ar::inProcessStarter(std::move(factory)));
         h.world().addSystem(tracking.get());
     }
     // Frames until `done` or ten seconds of wall-clock time.

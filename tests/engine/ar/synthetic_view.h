@@ -52,7 +52,7 @@ inline engine::ar::Pose poseOf(const View& v, double width) {
 
 // Picture pixels to frame pixels.
 inline cv::Matx33d homography(const engine::ar::Pose& p, cv::Size picture, double width) {
-    auto k = camera().matrix();
+    auto k = engine::ar::cameraMatrix(camera());
     double m = width / picture.width;
     cv::Matx33d toPrint(m, 0, -width / 2, 0, m, -m * picture.height / 2, 0, 0, 1);
     const auto& r = p.rotation;
