@@ -25,3 +25,7 @@ std::optional<BundleDecryptor> BundleDecryptor::make(std::string_view keyBase64,
 std::optional<std::vector<uint8_t>> BundleDecryptor::decrypt(std::span<const uint8_t> cipher) const {
     return engine::crypto::aesCbcDecryptChecked(key_, iv_, cipher);
 }
+
+bool BundleDecryptor::decryptInPlace(std::vector<uint8_t>& data) const {
+    return engine::crypto::aesCbcDecryptInPlace(key_, iv_, data);
+}

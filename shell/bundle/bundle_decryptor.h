@@ -19,6 +19,9 @@ class BundleDecryptor {
     // The plain bytes; nothing when the cipher text is not whole blocks or its padding is wrong
     // (what a wrong key gives).
     std::optional<std::vector<uint8_t>> decrypt(std::span<const uint8_t> cipher) const;
+    // The same over the bytes themselves, for a downloaded bundle that would not fit twice; false,
+    // and `data` emptied, where `decrypt` gives nothing.
+    bool decryptInPlace(std::vector<uint8_t>& data) const;
 
     size_t keyBytes() const { return key_.size(); }
 

@@ -50,17 +50,16 @@ engine::Step decryptload::Loadasset(std::string loadsceneurl, std::string level,
         fail(failed, kChapterMessage);
         co_return;
     }
-    auto plain = DecryptBytes(&*decryptor, &request->bytes());
-    // The encrypted copy is not needed any longer.
+    std::vector<uint8_t> plain = request->takeBytes();
     request.reset();
-    if (!plain) {
+    if (!decryptor->decryptInPlace(plain)) {
         engine::log::warning("the chapter bundle does not decrypt with its key");
         fail(failed, kChapterMessage);
         co_return;
     }
 
     engine::Bundles& bundles = engine::Bundles::of(engine::world());
-    auto load = bundles.loadArchiveAsync(std::move(*plain));
+    auto load = bundles.loadArchiveAsync(std::move(plain));
     co_await load;
     if (!load->bundle) {
         engine::log::warning("the chapter bundle cannot be opened: " + load->error);
