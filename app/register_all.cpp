@@ -8,6 +8,11 @@
 #include "engine/render/register_render.h"
 #include "engine/ui/register_ui.h"
 #include "kit/register_kit.h"
+#include "maths/geometry/register_geometry.h"
+#include "maths/numbers/register_numbers.h"
+#include "science/biology/register_biology.h"
+#include "science/chemistry/register_chemistry.h"
+#include "science/physics/register_physics.h"
 #include "shell/register_shell.h"
 
 namespace orrery {
@@ -22,6 +27,11 @@ void registerAllComponents(engine::Registry& registry) {
     registerShellComponents(registry);
     registerKitComponents(registry);
     registerConstructionComponents(registry);
+    registerNumbersComponents(registry);
+    registerGeometryComponents(registry);
+    registerPhysicsActivityComponents(registry);
+    registerChemistryComponents(registry);
+    registerBiologyComponents(registry);
 }
 
 }  // namespace orrery

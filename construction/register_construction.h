@@ -2,5 +2,5 @@
 
 #include "engine/core/registry.h"
 
-// Every component type of the construction workbench.
+// Every component type of the construction workbench, its task banks and the compass practice.
 void registerConstructionComponents(engine::Registry& registry);

@@ -9,6 +9,7 @@
 #include "kit/learn/register_learn.h"
 #include "kit/minigame/register_minigame.h"
 #include "kit/movers/register_movers.h"
+#include "kit/pages/register_pages.h"
 #include "kit/panels/register_panels.h"
 #include "kit/quiz/register_quiz.h"
 #include "kit/round/register_round.h"
@@ -18,6 +19,7 @@
 #include "kit/story/register_story.h"
 #include "kit/text3d/register_text3d.h"
 #include "kit/touch_camera/register_touch_camera.h"
+#include "kit/typewriter/register_typewriter.h"
 
 void registerKitComponents(engine::Registry& registry) {
     registerArGateComponents(registry);
@@ -38,4 +40,6 @@ void registerKitComponents(engine::Registry& registry) {
     registerLearnComponents(registry);
     registerPanelComponents(registry);
     registerLabelComponents(registry);
+    registerTypewriterComponents(registry);
+    registerPageComponents(registry);
 }

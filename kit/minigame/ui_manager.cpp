@@ -146,8 +146,12 @@ void UIManagerBody<Self, Record, Setter, Delayed>::declareFrame(engine::TypeBuil
         .op("Pause", &Self::Pause)
         .op("Retry", &Self::Retry)
         .op("SetScore", &Self::SetScore)
-        .op("SetHealth", &Self::SetHealth);
-    if constexpr (!Delayed) t.op("GameOverUI", static_cast<void (Self::*)(bool)>(&Self::GameOverUI));
+        .op("SetHealth", &Self::SetHealth)
+        .op("PromtMessage", &UIManagerBody::promptFromScene);
+    if constexpr (Delayed)
+        t.op("GameOverUI", &UIManagerBody::gameOverFromScene);
+    else
+        t.op("GameOverUI", static_cast<void (Self::*)(bool)>(&Self::GameOverUI));
 }
 
 template class UIManagerBody<Class9::Parallel::UIManager, Class9::Parallel::ScoreAndHealthManager, true,

@@ -72,6 +72,14 @@ class UIManagerBody : public engine::Behaviour {
     void show(const engine::Ref<engine::GameObject>& panel, const char* field, bool visible);
     void setLabel(const engine::Ref<engine::Text>& label, const char* field, const std::string& text);
     void attach(const engine::Ref<engine::Button>& button, const char* field, void (UIManagerBody::*op)());
+    // A scene button passes one value: a prompt lasts the games' 1 second, and the triangle's
+    // game over waits the 1 second its task gives.
+    void promptFromScene(std::string Message) { PromtMessage(Message, kSceneDelay); }
+    // Unconstrained, as above; only the delayed frames bind it.
+    void gameOverFromScene([[maybe_unused]] bool Status) {
+        if constexpr (Delayed) GameOverUI(Status, kSceneDelay);
+    }
+    static constexpr float kSceneDelay = 1.f;
     void pauseOn() { Pause(true); }
     void pauseOff() { Pause(false); }
     void reportOnce(const std::string& what);

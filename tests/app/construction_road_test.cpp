@@ -1,7 +1,8 @@
 // Each grade's construction chapter through the real program in an offscreen window: log in as
 // that grade's student, open the chapter from the chapter list (packed and served by the
-// stand-in), construct the perpendicular bisector of a segment with the tools, read the
-// workbench's point lists, and photograph the board at a landscape and a portrait size.
+// stand-in) and its board (from the chapter menu in grades 6 and 9), construct the perpendicular
+// bisector of a segment with the tools, read the workbench's point lists, and photograph the board
+// at a landscape and a portrait size.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -167,10 +168,16 @@ TEST_P(ConstructionRoad, PerpendicularBisectorFromTheChapterList) {
     engine::World& w = app.world();
     if (engine::GameObject* close = w.find("InstructionsCloseButton"); close && close->activeInHierarchy())
         play(app, R"js([{"tap": "InstructionsCloseButton"}, {"wait": 2}])js");
+    // Grades 6 and 9 open on the chapter menu, grade 8 on the board; the task bank's question
+    // panel comes first.
+    const std::string board =
+        road.grade == 8 ? "" : R"js({"waitFor": "ConstructionTasksButton", "timeout": 120},
+        {"wait": 3}, {"tap": "ConstructionTasksButton"},)js";
     play(app, R"js([{"tapText": "Maths"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
         {"tapText": ")js" +
-                  std::string(road.chapter) + R"js("}, {"waitFor": "Workbench", "timeout": 120},
-        {"wait": 10}])js");
+                  std::string(road.chapter) + R"js("},)js" + board +
+                  R"js({"waitFor": "Workbench", "timeout": 120}, {"wait": 10},
+        {"tap": "QuestionCloseButton"}, {"wait": 2}])js");
 
     const Lists lists = listsOf(road.grade);
     // The segment, a circle about each end through the other with an arc above and one below,

@@ -10,6 +10,7 @@ its build list from those same files. Canvases scale from 1280x720 with a 0.5 ma
 720x1280 window gets a 720x1280 canvas: panels centre and the lists scroll.
 """
 
+import json
 import os
 import sys
 
@@ -302,6 +303,20 @@ def chapter_placeholders():
         write_json(target, placeholder(first, "7", subject, name))
 
 
+def chapter_scenes(key, first):
+    """A grade 7 chapter's scenes in its bundle's order (its manifest, else by file name), first scene first."""
+    folder = os.path.join(CONTENT, "chapters", "class7", key)
+    manifest = os.path.join(folder, "manifest.json")
+    if os.path.exists(manifest):
+        with open(manifest) as f:
+            scenes = [(e["name"], e["path"]) for e in json.load(f)["scenes"]]
+    else:
+        files = sorted(n for n in os.listdir(os.path.join(folder, "scenes")) if n.endswith(".json"))
+        scenes = [(n[:-5], "scenes/" + n) for n in files]
+    scenes.sort(key=lambda e: e[0] != first)
+    return [(n, "chapters/class7/%s/%s" % (key, path)) for n, path in scenes]
+
+
 def build_list(grade):
     names = [("Splash", "scenes/splash.json"), ("Login", "scenes/class%d/login.json" % grade)]
     for scene_name, f in (("MainHomeMenu", "main_home_menu"), ("PhysicsMainMenu", "physics_main_menu"),
@@ -311,7 +326,7 @@ def build_list(grade):
         names.append((scene_name, "scenes/class%d/%s.json" % (grade, f)))
     if grade == 7:
         for key, first, _, _ in MENU_CHAPTERS:
-            names.append((first, "chapters/class7/%s/scenes/%s.json" % (key, first)))
+            names.extend(chapter_scenes(key, first))
     write_json(os.path.join(CONTENT, "build-class%d.json" % grade),
                {"scenes": [{"name": n, "path": p} for n, p in names]})
 

@@ -76,4 +76,30 @@ TEST_F(HoverTest, QuantitiesMoveTheHolderInAndOut) {
     EXPECT_EQ(object("Holder")->transform().position().z, 4.f);
 }
 
+TEST_F(HoverTest, GradeSixQuantitiesIgnoreAnyHeight) {
+    for (int visit = 0; visit < 2; ++visit) {
+        moveTo(screenOf(-3.f, 3.f), 3);
+        EXPECT_TRUE(object("Mass6Panel")->activeSelf());
+        const engine::Vector3 in = object("Holder6")->transform().position();
+        EXPECT_EQ(in.x, 0.f);
+        EXPECT_EQ(in.y, 0.f);
+        EXPECT_EQ(in.z, 0.f);
+        moveTo(screenOf(0.f, -4.f));
+        EXPECT_FALSE(object("Mass6Panel")->activeSelf());
+        const engine::Vector3 out = object("Holder6")->transform().position();
+        EXPECT_EQ(out.y, 0.f);
+        EXPECT_EQ(out.z, 4.f);
+    }
+    EXPECT_FALSE(object("MassPanel")->activeSelf()) << "the grade 7 label is left alone";
+}
+
+TEST_F(HoverTest, LearnB1SetsItsScaleOutrightWhateverItWas) {
+    moveTo(screenOf(3.f, 3.f), 5);
+    EXPECT_TRUE(object("LeafPanel")->activeSelf());
+    EXPECT_NEAR(scaleOf("Leaf"), 1.2f, 1e-6f) << "1.2 however many hover frames, not the start scale 2 grown";
+    moveTo(screenOf(0.f, -4.f));
+    EXPECT_FALSE(object("LeafPanel")->activeSelf());
+    EXPECT_NEAR(scaleOf("Leaf"), 1.f, 1e-6f);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,59 @@ TEST_F(FrameTest, TheTriangleGameOverWaitsItsGameTime) {
     h.advance(0.1f);
     EXPECT_TRUE(visible("WinPanel"));
     EXPECT_FALSE(visible("LosePanel"));
+}
+
+// Scene buttons pass one value; the two-value operations fill in the games' 1 second.
+TEST_F(FrameTest, SceneButtonsReachTheTwoValueOperations) {
+    struct Case {
+        const char* frame;
+        const char* op;
+        const char* arg;
+        const char* shows;
+        float after;  // seconds until it shows
+    };
+    const std::vector<Case> cases = {
+        {"Class9.Parallel.UIManager", "PromtMessage", R"("Well done!")", "MessagePanel", 0.f},
+        {"Class9.triangle.UIManager", "PromtMessage", R"("Try again")", "MessagePanel", 0.f},
+        {"Class9.triangle.UIManager", "GameOverUI", "true", "WinPanel", 1.f},
+        {"Class9.triangle.UIManager", "GameOverUI", "false", "LosePanel", 1.f},
+        {"Class9.Food.UIManager", "GameOverUI", "true", "WinPanel", 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.frame) + " " + c.op + " " + c.arg);
+        calls().clear();
+        engine::testing::Harness local;
+        std::string json = replaced(fixture(), "Class9.Parallel.UIManager", c.frame);
+        const std::string bound =
+            std::string(R"({"type": "Button", "fields": {"onClick": [{"target": {"ref": 1, "component": ")") +
+            c.frame + R"("}, "op": ")" + c.op + R"(", "arg": )" + c.arg + "}]}}";
+        json.insert(json.rfind("]}"),
+                    R"(, {"id": 40, "name": "Bound", "rect": {}, "components": [{"type": "Image"}, )" +
+                        bound + "]}\n");
+        local.addScene("Frame", json);
+        ASSERT_TRUE(local.loadScene("Frame"));
+        local.step();
+        local.find("Bound")->getComponent<engine::Button>()->onClick.invoke(*local.find("Bound"));
+        auto visibleIn = [&local](const char* name) {
+            for (engine::GameObject* r : local.world().roots())
+                if (r->name == name) return r->activeSelf();
+            return false;
+        };
+        if (c.after > 0.f) {
+            local.advance(c.after - 0.1f);
+            EXPECT_FALSE(visibleIn(c.shows));
+        }
+        local.advance(0.15f);
+        EXPECT_TRUE(visibleIn(c.shows));
+        if (std::string(c.op) == "PromtMessage") {
+            EXPECT_EQ(local.find("Message")->getComponent<engine::Text>()->text,
+                      std::string(c.arg).substr(1, std::strlen(c.arg) - 2));
+            local.advance(0.9f);
+            EXPECT_FALSE(visibleIn(c.shows)) << "the prompt lasts 1 second";
+        }
+        for (const auto& line : local.log().lines())
+            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
 }
 
 TEST_F(FrameTest, ASecondFrameRemovesOnlyItsComponent) {

@@ -180,9 +180,14 @@ TEST_F(DevComponents, LoadingOpensTheFirstSceneOfThePlainArchiveOrSaysItFailed) 
     h().step();
     EXPECT_TRUE(h().log().contains("Failed to load AssetBundle!"));
 
+    // A chapter of two scenes: the archive's first is the one that opens.
+    const fs::path source = folder.parent_path() / "local_chapter";
+    fs::create_directories(source / "scenes");
+    for (const char* name : {"LocalFirst", "LocalSecond"})
+        std::ofstream(source / "scenes" / (std::string(name) + ".json"))
+            << R"({"scene": ")" << name << R"(", "objects": []})";
     std::string error;
-    auto chapter =
-        bundle_pack::readChapter(fs::path(ORRERY_SOURCE_DIR) / "content/chapters/class7/heat", error);
+    auto chapter = bundle_pack::readChapter(source, error);
     ASSERT_TRUE(chapter) << error;
     auto zip = bundle_pack::zipFiles(chapter->files, error);
     ASSERT_TRUE(zip) << error;
@@ -190,7 +195,7 @@ TEST_F(DevComponents, LoadingOpensTheFirstSceneOfThePlainArchiveOrSaysItFailed) 
     std::ofstream(folder / "scene", std::ios::binary)
         .write(reinterpret_cast<const char*>(zip->data()), static_cast<std::streamsize>(zip->size()));
     ASSERT_TRUE(h().loadScene("Local"));
-    ASSERT_TRUE(stepUntilScene("Menu_Heat", 10));
+    ASSERT_TRUE(stepUntilScene("LocalFirst", 10));
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ class GradeMenus : public ShellFixture {
         for (const engine::BuildEntry& e : folder.buildList()) {
             auto text = engine::readTextFile(root + "/" + e.path);
             ASSERT_TRUE(text) << e.path;
+            // A built chapter's scenes need its activity's components: an empty scene of the same
+            // name shows where a menu leads. Menu_WindStorm is still a placeholder of the shell's own.
+            if (e.path.starts_with("chapters/") && e.name != "Menu_WindStorm")
+                *text = R"({"scene": ")" + e.name + R"(", "objects": []})";
             h().addScene(e.name, *text);
             names.push_back(e.name);
         }
@@ -89,7 +93,7 @@ TEST_F(GradeMenus, EachMenuButtonOpensItsScene) {
         {"Class7", "HomeButton", "MainHomeMenu"},
         {"Menu", "ClassesButton", "MainMenu"},
         // A chapter's placeholder leads home.
-        {"Menu_Heat", "BackButton", "MainHomeMenu"},
+        {"Menu_WindStorm", "BackButton", "MainHomeMenu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " / " + c.button);

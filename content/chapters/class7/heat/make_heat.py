@@ -1,0 +1,323 @@
+#!/usr/bin/env python3
+"""Writes the heat chapter's scenes: the menu, the conductors table in AR and plain versions, and
+the temperature sliders with the box sort.
+
+Run from anywhere: python3 content/chapters/class7/heat/make_heat.py
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
+from scene_kit import Scene, call, canvas, image, ref, stretch, text  # noqa: E402
+
+SCENES = os.path.join(HERE, "scenes")
+INK = "#1F2A44"
+PAPER = "#F4F6FB"
+ACCENT = "#E4572E"
+BUTTON = "#2F6FDE"
+GREEN = "#2E9E5B"
+GREY = "#5B6478"
+GAME_ID = "70103"
+CHAPTER = "Heat"
+
+# Objects on the conductors table: name, label, conductor?, mesh, colour, scale, answer texts.
+TABLE = [
+    ("Spoon", "Steel spoon", True, "Cylinder", "#B8C2CC", (0.25, 0.9, 0.25)),
+    ("Pan", "Iron pan", True, "Cylinder", "#4A5568", (1.1, 0.25, 1.1)),
+    ("Wire", "Copper wire", True, "Cylinder", "#C8743A", (0.12, 1.0, 0.12)),
+    ("Foil", "Aluminium foil", True, "Cube", "#D9DEE4", (1.0, 0.05, 0.8)),
+    ("Ruler", "Wooden ruler", False, "Cube", "#B7833F", (1.4, 0.08, 0.3)),
+    ("Cup", "Plastic cup", False, "Cylinder", "#3BA3D9", (0.6, 0.7, 0.6)),
+    ("Glove", "Woollen glove", False, "Sphere", "#B23A48", (0.7, 0.5, 0.7)),
+    ("Eraser", "Rubber eraser", False, "Cube", "#F2A93B", (0.6, 0.25, 0.35)),
+]
+
+
+def solid(mesh, colour):
+    return [{"type": "MeshFilter", "fields": {"mesh": mesh}}, {"type": "MeshRenderer", "fields": {"color": colour}}]
+
+
+def collider(mesh):
+    return {"type": "SphereCollider", "fields": {"radius": 0.5}} if mesh == "Sphere" else \
+        {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}
+
+
+def button(s, name, parent, rect, label, on_click, colour=BUTTON, size=24):
+    b = s.add(name, parent, rect, [image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
+    s.add("Text", b, stretch(), [text(label, size, "#FFFFFF")])
+    return b
+
+
+def portrait_fit(position, width=11.0):
+    """Pulls the camera back on a portrait screen so about `width` units across stay in view."""
+    dist = sum(c * c for c in position) ** 0.5
+    return {"type": "Class8.CameraAdjustScript", "fields": {"Distance": round(max(0.0, width / 0.527 - dist), 2)}}
+
+
+def camera(s, position, rotation=(0, 0, 0)):
+    s.add("Main Camera", tag="MainCamera", transform={"position": list(position), "rotation": list(rotation)},
+          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "fieldOfView": 50}},
+                      portrait_fit(position)])
+    s.add("Sun", transform={"rotation": [50, -30, 0]},
+          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+
+
+def header(s, c, title, nav, with_back=True):
+    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
+              [image(INK, raycast=False)])
+    s.add("Title", h, stretch(170, 0, 170, 0), [text(title, 30, "#FFFFFF")])
+    if with_back:
+        button(s, "MenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]},
+               "Menu", [call(nav, "loadlevels", "Menu_Heat", "Class7.loadscene")])
+        button(s, "MainMenuButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-12, 0],
+                                        "size": [150, 56]},
+               "Main Menu", [call(nav, "loadlevels", "PhysicsMainMenu", "Class7.loadscene")])
+
+
+def shell_objects(s):
+    nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
+    s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
+    return nav
+
+
+# ---- menu ----
+
+def menu():
+    s = Scene("Menu_Heat", SCENES)
+    camera(s, (0, 1, -10))
+    nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
+    manager = s.add("HeatMenu")
+    c = s.add("ChapterCanvas", rect={}, components=[canvas(0)])
+    loading = s.add("LoadingCanvas", rect={}, components=[canvas(5)], active=False)
+    s.add("Backdrop", loading, stretch(), [image(INK, raycast=False)])
+    s.add("LoadingText", loading, {"anchor": [0.5, 0.5], "size": [600, 80]}, [text("Loading...", 36, "#FFFFFF")])
+    s.add("Loader", components=[{"type": "Class7.Loader", "fields": {"mainCanvas": ref(c), "loadingCanvas": ref(loading)}}])
+
+    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
+              [image(INK, raycast=False)])
+    s.add("Title", h, stretch(170, 0, 170, 0), [text("Heat", 32, "#FFFFFF")])
+    # home, the shell's way out of every chapter; the physics menu, the menu's own way back
+    home = s.add("Home", components=[{"type": "Main_LoadScene"}])
+    button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]},
+           "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")])
+    button(s, "PhysicsMenuButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-12, 0], "size": [150, 56]},
+           "Physics", [call(manager, "MainMenu", component="Class7.UiManagerHeat")], colour=GREEN)
+
+    # AR toggle
+    t = s.add("ARToggle", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -110], "size": [260, 48]})
+    box = s.add("Box", t, {"anchor": [0, 0.5], "pivot": [0, 0.5], "size": [40, 40]}, [image("#C9D3EA")])
+    check = s.add("Checkmark", box, stretch(8, 8, 8, 8), [image(ACCENT, raycast=False)])
+    s.add("Label", t, stretch(52, 0, 0, 0), [text("AR mode", 26, INK, "MiddleLeft")])
+    s.objects[t - 1]["components"] = [
+        image("#00000000"),
+        {"type": "Toggle", "fields": {"isOn": True, "graphic": ref(check, "Image"), "targetGraphic": ref(box, "Image"),
+                                      "onValueChanged": [call(manager, "ChangeMode", component="Class7.UiManagerHeat")]}}]
+    s.objects[manager - 1]["components"] = [{"type": "Class7.UiManagerHeat", "fields": {"ARmode": ref(t, "Toggle")}}]
+
+    col = s.add("Buttons", c, {"anchor": [0.5, 0.5], "position": [0, 0], "size": [520, 300]})
+    button(s, "ConductorButton", col, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, 0], "size": [520, 80]},
+           "Conductors and Insulators", [call(manager, "Conductor", component="Class7.UiManagerHeat")], size=28)
+    button(s, "TemperatureButton", col, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -110],
+                                         "size": [520, 80]},
+           "Temperature and Sorting", [call(manager, "Temperature", component="Class7.UiManagerHeat")], size=28)
+
+    # learn panel: one model at a time with its description
+    learn = s.add("HeatLearn")
+    button(s, "LearnButton", col, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -220], "size": [520, 80]},
+           "Learn", [call(learn, "checkcomponent", 0, "Class7.heatlearn"), call(col, "SetActive", False)],
+           colour=GREEN, size=28)
+    # the panel along the bottom, the model above it where the buttons were
+    panel = s.add("LearnPanel", c, stretch(), active=False)
+    pbox = s.add("Box", panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "size": [1000, 250]},
+                 [image("#FFFFFF")])
+    itext = s.add("Description", pbox, stretch(30, 90, 30, 20), [text("", 24, INK, "MiddleCenter")])
+    comps = [("Conductor", "Cylinder", "#B8C2CC", (0.5, 1.2, 0.5),
+              "A conductor lets heat pass through it easily. Metals such as steel, iron, copper and aluminium "
+              "are good conductors of heat."),
+             ("Insulator", "Cube", "#B7833F", (1.6, 0.4, 0.8),
+              "An insulator does not let heat pass through it easily. Wood, plastic, wool and rubber are "
+              "poor conductors of heat."),
+             ("Thermometer", "Cylinder", "#E4572E", (0.2, 1.6, 0.2),
+              "A thermometer measures temperature. In science we use the Celsius and the Kelvin scales: "
+              "K = C + 273.15.")]
+    comp_records = []
+    for i, (name, mesh, colour, scale, desc) in enumerate(comps):
+        g = s.add(name + "Model", transform={"position": [0, 1.6, 0], "rotation": [15, 30, 0], "scale": list(scale)},
+                  components=solid(mesh, colour), active=False)
+        comp_records.append({"_gamo": ref(g), "_str": desc})
+        button(s, "Learn" + name, pbox, {"anchor": [0, 0], "pivot": [0, 0], "position": [30 + i * 230, 20],
+                                        "size": [210, 56]},
+               name, [call(learn, "checkcomponent", i, "Class7.heatlearn")], size=22)
+    button(s, "LearnClose", pbox, {"anchor": [1, 0], "pivot": [1, 0], "position": [-30, 20], "size": [160, 56]},
+           "Close", [call(learn, "closebutton", component="Class7.heatlearn"), call(col, "SetActive", True)],
+           colour=ACCENT, size=22)
+    s.objects[learn - 1]["components"] = [{"type": "Class7.heatlearn", "fields": {
+        "itext": ref(itext, "Text"), "_panel": ref(panel), "_comp": comp_records}}]
+    s.write("Menu_Heat.json")
+
+
+# ---- conductors and insulators ----
+
+def conductors(name, ar):
+    s = Scene(name, SCENES)
+    camera(s, (0, 6.5, -8.5), (35, 0, 0))
+    nav = shell_objects(s)
+    c = s.add("GameCanvas", rect={}, components=[canvas(0)])
+    header(s, c, "Conductors and Insulators", nav)
+    prompt = s.add("Prompt", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -92],
+                                 "size": [0, 44]}, [text("", 28, ACCENT)])
+    s.add("Hint", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -132],
+                      "size": [0, 36]}, [text("Tap an object on the table to answer for it.", 22, GREY)])
+    prompter = s.add("PromptText", components=[{"type": "Class7.randonText", "fields": {"selectdisplay": ref(prompt, "Text")}}])
+    checker = s.add("QuestionCheck", components=[{"type": "Class7.questionCheck"}])
+
+    ques = s.add("QuestionPanel", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "size": [680, 170]},
+                 [image("#FFFFFF")], active=False)
+    s.add("Question", ques, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -10],
+                             "size": [-40, 60]}, [text("Is it a conductor or an insulator of heat?", 26, INK)])
+    button(s, "ConductorAnswer", ques, {"anchor": [0, 0], "pivot": [0, 0], "position": [30, 20], "size": [290, 70]},
+           "Conductor", [call(checker, "CheckConductor", component="Class7.questionCheck")], size=26)
+    button(s, "InsulatorAnswer", ques, {"anchor": [1, 0], "pivot": [1, 0], "position": [-30, 20], "size": [290, 70]},
+           "Insulator", [call(checker, "CheckInsulator", component="Class7.questionCheck")], colour=GREEN, size=26)
+
+    def answer_panel(pname, title, colour):
+        p = s.add(pname, c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "size": [680, 170]},
+                  [image("#FFFFFF")], active=False)
+        s.add("Title", p, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -8],
+                           "size": [-40, 40]}, [text(title, 26, colour)])
+        t = s.add("AnswerText", p, stretch(20, 70, 20, 50), [text("", 22, INK)])
+        button(s, "CloseButton", p, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 12], "size": [200, 52]},
+               "OK", [call(p, "SetActive", False), call(prompter, "CallNext", component="Class7.randonText")], size=22)
+        return p, t
+    cpanel, ctext = answer_panel("ConductorPanel", "You chose: conductor", BUTTON)
+    ipanel, itext = answer_panel("InsulatorPanel", "You chose: insulator", GREEN)
+
+    root = None
+    if ar:
+        s.add("ARCamera", components=[{"type": "ArCamera"}])
+        root = s.add("ImageTargetHeat", components=[{"type": "ImageTargetBehaviour", "fields": {"targetName": "heat"}},
+                                                    {"type": "DefaultTrackableEventHandler"}])
+    s.add("Table", root, transform={"position": [0, -0.25, 0.5], "scale": [9, 0.5, 4.6]},
+          components=solid("Cube", "#D8C3A5"))
+    hits = []
+    for i, (oname, label, conductor, mesh, colour, scale) in enumerate(TABLE):
+        x = -3.3 + (i % 4) * 2.2
+        z = 1.6 if i < 4 else -0.6
+        y = scale[1] / 2 if mesh != "Cylinder" else scale[1]
+        kind = "conductor" if conductor else "insulator"
+        o = s.add(oname, root, transform={"position": [x, y, z], "scale": list(scale)},
+                  components=solid(mesh, colour) + [collider(mesh)])
+        marker = s.add("TapMarker", root, transform={"position": [x, y + scale[1] + 0.45, z], "scale": [0.22, 0.22, 0.22]},
+                       components=solid("Sphere", ACCENT))
+        chosen = s.add("ChosenMarker", root, transform={"position": [x, y + scale[1] + 0.45, z],
+                                                        "scale": [0.3, 0.3, 0.3]},
+                       components=solid("Cube", GREEN), active=False)
+        s.add("Label", root, transform={"position": [x, 0.02, z - 0.75], "rotation": [90, 0, 0]},
+              components=[{"type": "TextMesh", "fields": {"text": label, "characterSize": 0.16, "anchor": "MiddleCenter",
+                                                          "alignment": "Center", "color": INK}}])
+        right = "Right! %s is a %s of heat." % (label, kind)
+        wrong_kind = "insulator" if conductor else "conductor"
+        wrong = "Not quite: %s is a %s of heat, not an %s." % (label, kind, wrong_kind) if wrong_kind == "insulator" \
+            else "Not quite: %s is an %s of heat, not a %s." % (label, kind, wrong_kind)
+        s.objects[o - 1]["components"].append({"type": "Class7.objecthit", "fields": {
+            "IsConductor": conductor, "IsInsulator": not conductor, "hit_obj": ref(marker), "targetObject": ref(chosen),
+            "conductorText": ref(ctext, "Text"), "insulatorText": ref(itext, "Text"),
+            "conText": right if conductor else wrong, "insText": wrong if conductor else right,
+            "conductorPanel": ref(cpanel), "insulatorPanel": ref(ipanel), "quesPanel": ref(ques)}})
+        hits.append(ref(o, "Class7.objecthit"))
+    s.add("HeatResult", components=[{"type": "Class7.heatanalytics", "fields": {"_hit": hits, "_toshow": True}}])
+    s.write(name + ".json")
+
+
+# ---- temperature sliders and box sort ----
+
+def slider(s, name, parent, y, lo, hi, colour):
+    sl = s.add(name, parent, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, y], "size": [560, 36]},
+               [image("#DDE3EE")])
+    fill_area = s.add("Fill Area", sl, stretch(10, 10, 10, 10))
+    fill = s.add("Fill", fill_area, stretch(), [image(colour, raycast=False)])
+    handle_area = s.add("Handle Slide Area", sl, stretch(10, 0, 10, 0))
+    handle = s.add("Handle", handle_area, {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [28, 12]},
+                   [image(INK, raycast=False)])
+    return sl, fill, handle
+
+
+def temperature_scene():
+    s = Scene("Scene3_Heat", SCENES)
+    camera(s, (0, 7, -6), (50, 0, 0))
+    nav = shell_objects(s)
+    c = s.add("GameCanvas", rect={}, components=[canvas(0)])
+    header(s, c, "Temperature Scales", nav)
+    temp = s.add("Temperature")
+    panel = s.add("SliderPanel", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -92], "size": [760, 200]},
+                  [image("#FFFFFFE0", raycast=False)])
+    out = {}
+    for key, label, y, lo, hi, colour, op in (("cel", "Celsius", -14, -273.15, 226.85, ACCENT, "CheckCelsius"),
+                                              ("kel", "Kelvin", -106, 0, 500, BUTTON, "CheckKelvin")):
+        s.add(label + "Label", panel, {"anchor": [0, 1], "pivot": [0, 1], "position": [16, y], "size": [160, 36]},
+              [text(label, 24, INK, "MiddleLeft")])
+        sl, fill, handle = slider(s, label + "Slider", panel, y, lo, hi, colour)
+        s.objects[sl - 1]["rect"]["position"] = [10, y]
+        s.objects[sl - 1]["components"] += [
+            {"type": "Slider", "fields": {"minValue": lo, "maxValue": hi, "value": 0, "fillRect": ref(fill),
+                                          "handleRect": ref(handle)}},
+            {"type": "EventTrigger", "fields": {"triggers": [
+                {"eventID": "PointerDown", "callback": [call(temp, op, component="Class7.temperature")]}]}}]
+        t = s.add(label + "Value", panel, {"anchor": [1, 1], "pivot": [1, 1], "position": [-16, y], "size": [150, 36]},
+                  [text("0.00", 26, colour, "MiddleRight")])
+        s.add(label + "Unit", panel, {"anchor": [1, 1], "pivot": [1, 1], "position": [-16, y - 40], "size": [150, 30]},
+              [text("°C" if key == "cel" else "K", 20, GREY, "MiddleRight")])
+        out[key] = (sl, t)
+    s.objects[temp - 1]["components"] = [{"type": "Class7.temperature", "fields": {
+        "CelsiusSlider": ref(out["cel"][0], "Slider"), "KelvinSlider": ref(out["kel"][0], "Slider"),
+        "celText": ref(out["cel"][1], "Text"), "kelText": ref(out["kel"][1], "Text")}}]
+
+    # box sort: each example goes into the box of its kind of heat transfer
+    held = s.add("HeldLabel", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 80], "size": [900, 40]},
+                 [text("", 26, INK)])
+    win = s.add("WinText", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [1000, 48]},
+                [text("", 28, GREEN)])
+    s.add("SortHint", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 124], "size": [1000, 34]},
+          [text("Drag each example into a box of its kind of heat transfer.", 22, GREY)])
+    items = [("Spoon in hot tea", "Conduction", "#B8C2CC"), ("Hot pan handle", "Conduction", "#4A5568"),
+             ("Boiling water", "Convection", "#3BA3D9"), ("Sea breeze", "Convection", "#7FC8A9"),
+             ("Warmth of the Sun", "Radiation", "#F2A93B"), ("Heat from a fire", "Radiation", ACCENT)]
+    sorter = s.add("BoxSort")
+    refs = []
+    for i, (label, kind, colour) in enumerate(items):
+        bx = -4.0 + i * 1.6
+        box = s.add("Box" + str(i + 1), transform={"position": [bx, 0.25, -1.0], "scale": [1.3, 0.5, 1.1]},
+                    components=solid("Cube", "#C9D3EA"))
+        s.add("BoxLabel" + str(i + 1), transform={"position": [bx, 0.02, -1.85], "rotation": [90, 0, 0]},
+              components=[{"type": "TextMesh", "fields": {"text": kind, "characterSize": 0.14, "anchor": "MiddleCenter",
+                                                          "alignment": "Center", "color": INK}}])
+        spot = s.add("Spot" + str(i + 1), box, transform={"position": [0, 0.9, 0]})
+        ix = -4.0 + (3, 5, 0, 4, 1, 2)[i] * 1.6
+        item = s.add("Item" + str(i + 1), transform={"position": [ix, 0.35, 1.6], "scale": [0.7, 0.7, 0.7]},
+                     components=[{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
+                                 {"type": "MeshRenderer", "fields": {"color": colour}},
+                                 {"type": "BoxCollider", "fields": {"size": [2.3, 2.0, 2.3]}}])
+        s.add("Look", item, transform={"scale": [1, 1, 1]}, components=solid("Sphere", colour))
+        s.add("ItemLabel", item, transform={"position": [0, 0.8, -0.2], "rotation": [50, 0, 0]},
+              components=[{"type": "TextMesh", "fields": {"text": label, "characterSize": 0.2,
+                                                          "anchor": "MiddleCenter", "alignment": "Center",
+                                                          "color": INK}}])
+        s.objects[item - 1]["components"].append({"type": "Class7.selectbox_Heat", "fields": {
+            "flowertext": ref(held, "Text"), "textstring": label + ": " + kind, "pointcontain": ref(spot),
+            "maxYHightOnTouch": 40}})
+        refs.append(ref(item, "Class7.selectbox_Heat"))
+    s.objects[sorter - 1]["components"] = [{"type": "Class7.elementcontain", "fields": {
+        "allcheck": refs, "win_text": ref(win, "Text"), "totalcount": len(items),
+        "winstring": "Well done! Every example is in its box."}}]
+    s.write("Scene3_Heat.json")
+
+
+if __name__ == "__main__":
+    os.makedirs(SCENES, exist_ok=True)
+    menu()
+    conductors("Scene2_Heat", True)
+    conductors("Scene2_Heatwithout", False)
+    temperature_scene()

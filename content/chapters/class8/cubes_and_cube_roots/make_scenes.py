@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Writes the grade 8 chapter "Cubes and Cube Roots": one game scene, CubesAndCubeRoots.
+
+Run from anywhere: python3 content/chapters/class8/cubes_and_cube_roots/make_scenes.py
+The digit meshes are generated here as seven-segment figures (flat boxes, both faces drawn) and sit
+inline in the manager's `Numbers`; the templates `Cube` and `Cube1` carry one and two digit faces.
+The grid is 4 x 4, 3.2 apart with rows 3.5 apart, below and right of the manager.
+"""
+
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
+from scene_kit import Scene, call, canvas, image, ref, stretch, text  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = os.path.join(HERE, "scenes")
+NAME = "CubesAndCubeRoots"
+MANAGER = "Class8.CubeManager"
+
+INK = "#1F2A44"
+PAPER = "#F4F6FB"
+ACCENT = "#3B82F6"
+GREEN = "#17A673"
+CUBE = "#DDE7FA"
+
+# Segments a..g of a digit 1 wide and 2 tall: (centre x, centre y, horizontal).
+SEGMENTS = {"a": (0, 1, True), "b": (0.5, 0.5, False), "c": (0.5, -0.5, False), "d": (0, -1, True),
+            "e": (-0.5, -0.5, False), "f": (-0.5, 0.5, False), "g": (0, 0, True)}
+DIGITS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
+
+
+def digit_mesh(d):
+    """A seven-segment digit in the x-y plane, about 0.36 wide and 0.66 tall, facing both ways."""
+    vertices, triangles = [], []
+    half_long, half_thin, scale = 0.5, 0.09, 0.33
+    # A one is drawn on its right segments; centred, it reads better beside another digit.
+    shift = -0.5 if d == 1 else 0
+    for seg in DIGITS[d]:
+        cx, cy, horizontal = SEGMENTS[seg]
+        cx += shift
+        hx, hy = (half_long, half_thin) if horizontal else (half_thin, half_long)
+        corners = [(cx - hx, cy - hy), (cx + hx, cy - hy), (cx + hx, cy + hy), (cx - hx, cy + hy)]
+        for winding in ((0, 2, 1, 0, 3, 2), (0, 1, 2, 0, 2, 3)):
+            base = len(vertices)
+            vertices += [[round(x * scale, 4), round(y * scale, 4), 0] for x, y in corners]
+            triangles += [base + i for i in winding]
+    return {"name": "Digit%d" % d, "vertices": vertices, "triangles": triangles}
+
+
+def button(s, name, parent, rect, label, calls, colour=ACCENT, size=26):
+    b = s.add(name, parent=parent, rect=rect, components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
+    s.add("Text", parent=b, rect=stretch(), components=[text(label, size, "#FFFFFF")])
+    return b
+
+
+def cube_template(s, name, faces):
+    t = s.add(name, active=False, tag="Cube", transform={"scale": [2.4, 2.4, 2.4]}, components=[
+        {"type": "MeshFilter", "fields": {"mesh": "Cube"}}, {"type": "MeshRenderer", "fields": {"color": CUBE}},
+        {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}])
+    for i, x in enumerate(faces):
+        s.add("Face%d" % i, parent=t, transform={"position": [x, 0, -0.51], "scale": [0.9, 0.9, 1] if len(faces) > 1 else [1.2, 1.2, 1]},
+              components=[{"type": "MeshFilter"}, {"type": "MeshRenderer", "fields": {"color": INK}}])
+    return t
+
+
+def main():
+    if os.path.isdir(SCENES):
+        shutil.rmtree(SCENES)
+    os.makedirs(SCENES)
+    s = Scene(NAME, SCENES, keep_empty_components=True)
+    s.add("Main Camera", tag="MainCamera", transform={"position": [0, -1.0, -20]}, components=[
+        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
+                                      "orthographicSize": 9.4}},
+        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 3}}])
+    s.add("Sun", transform={"rotation": [15, 10, 0]},
+          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    nav = s.add("Navigation", components=[{"type": "Class8.loadscene"}, {"type": "Main_LoadScene"}])
+    s.add("Analytics", components=[{"type": "Class8.Analytics", "fields": {
+        "gameId": "80417", "chapterName": "Cubes and Cube Roots"}}])
+    one = cube_template(s, "Cube", [0])
+    two = cube_template(s, "Cube1", [-0.2, 0.2])
+    manager = s.add("CubeManager", transform={"position": [-4.8, 3.9, 0]})
+
+    c = s.add("GameCanvas", rect={}, components=[canvas()])
+    h = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 66]},
+              components=[image(INK, raycast=False)])
+    button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [140, 50]},
+           "Subjects", [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], size=22)
+    question = s.add("QuestionText", parent=h, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [80, 0],
+                                                   "size": [-180, 0]},
+                     components=[text("", 28, "#FFFFFF")])
+    answer = s.add("AnswerText", parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -72], "size": [600, 44]},
+                   components=[text("Select three equal factors", 28, INK)])
+    buttons = s.add("ButtonContainer", parent=c, rect=stretch())
+    button(s, "CheckButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 12], "size": [200, 56]},
+           "Check", [call(manager, "Check", component=MANAGER)], colour=GREEN)
+    button(s, "RestartButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [220, 12], "size": [200, 56]},
+           "Restart", [call(manager, "Restart", component=MANAGER)], colour=INK)
+    button(s, "TutorialButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-220, 12], "size": [200, 56]},
+           "How to play", [call(manager, "tutorial", component=MANAGER)], size=22)
+    result = s.add("ResultPanel", parent=c, active=False, rect={"anchor": [0.5, 0.5], "size": [460, 220]},
+                   components=[image("#FFFFFF")])
+    s.add("ResultTitle", parent=result, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -14], "size": [420, 36]},
+          components=[text("Result", 24, "#5B6478")])
+    s.add("ResultText", parent=result, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -52], "size": [420, 70]},
+          components=[text("", 40, INK)])
+    button(s, "CloseResultButton", result, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-110, 20], "size": [190, 56]},
+           "Continue", [{"target": ref(result), "op": "SetActive", "arg": False}], size=22)
+    button(s, "ResultRestartButton", result, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [110, 20], "size": [190, 56]},
+           "Restart", [call(manager, "Restart", component=MANAGER)], colour=INK, size=22)
+    tut = s.add("TutorialPanel", parent=c, active=False, rect=stretch(), components=[image("#1F2A44DD")])
+    s.add("TutorialText", parent=tut, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [680, 260]},
+          components=[text("A cube number is a number times itself three times: 4 x 4 x 4 = 64.\n"
+                           "Tap three cubes whose numbers multiply to the number asked for, all three the same, "
+                           "then press Check. Tap a chosen cube again to put it back.", 26, "#FFFFFF")])
+    button(s, "CloseTutorialButton", tut, {"anchor": [0.5, 0.5], "position": [0, -140], "size": [220, 60]}, "Close",
+           [call(manager, "closeTutorial", component=MANAGER)], colour=GREEN)
+
+    s.components(manager).append({"type": MANAGER, "fields": {
+        "Cube": ref(one), "Cube1": ref(two), "cubeMaterial": {"color": "#F2A93B"}, "ResultPanel": ref(result),
+        "question": ref(question, "Text"), "Answer": ref(answer, "Text"),
+        "Numbers": [digit_mesh(d) for d in range(10)], "tutorialPanel": ref(tut), "buttonContainer": ref(buttons)}})
+    s.write(NAME + ".json")
+    print("wrote %s" % SCENES)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

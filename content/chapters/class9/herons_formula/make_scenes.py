@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Writes grade 9 "Heron's Formula": three triangles with their side and area labels, answer boxes
+and draggable answer numbers, drawn by the game's glyph builder from 3D text glyphs.
+
+Run from anywhere: python3 content/chapters/class9/herons_formula/make_scenes.py
+The triangles stand at x = -7, 0 and 7 (corners within 3 of their centre) and the numbers lie below
+them, all inside |x| <= 10.5 of an orthographic view of size 6.3, widened on portrait screens to
+show the same width.
+"""
+
+import os
+import string
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+
+SCENES = os.path.join(HERE, "scenes")
+NAME = "HeronsFormula"
+
+INK = "#1F2A44"
+PAPER = "#F4F6FB"
+ACCENT = "#3B82F6"
+RED = "#E4572E"
+GREEN = "#17A673"
+AMBER = "#F2A93B"
+
+# Glyph height in the units of a label row (scaled 0.03 and 0.025 by the game).
+GLYPH = 24
+# Glyphs stand this far in front of their row (in row units), so labels show over the prisms.
+FRONT = -10
+
+
+def pose(position=None, scale=None):
+    t = {}
+    if position is not None:
+        t["position"] = list(position)
+    if scale is not None:
+        t["scale"] = list(scale)
+    return t
+
+
+def fill(margin=0):
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-margin, -margin]}
+
+
+def glyph(value, size=GLYPH, colour=INK):
+    return [{"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
+                                            "anchor": "MiddleCenter", "alignment": "Center"}}]
+
+
+def button(s, parent, name, caption, rect, on_click, colour=ACCENT, size=22):
+    o = s.add(name, parent=parent, rect=rect,
+              components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
+    s.add("Text", parent=o, rect=fill(), components=[text(caption, size, "#FFFFFF")])
+    return o
+
+
+def main():
+    os.makedirs(SCENES, exist_ok=True)
+    s = Scene(NAME, SCENES, keep_empty_components=True)
+    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0.6, -10)),
+          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
+                                                    "orthographic": True, "orthographicSize": 6.3}},
+                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 12.5}}])
+    s.add("Sun", transform={"rotation": [50, -30, 0]},
+          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    s.add("Analytics", components=[{"type": "Class9.Analytics",
+                                    "fields": {"gameId": "90457", "chapterName": "Heron's Formula"}}])
+    nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
+
+    # Glyph templates, kept hidden: the builder copies them into rows.
+    glyphs = s.add("GlyphTemplates", active=False)
+    letters = [s.add("Glyph" + c, parent=glyphs, transform=pose((0, 0, FRONT)), components=glyph(c.lower()))
+               for c in string.ascii_uppercase]
+    digits = [s.add("Digit%d" % d, parent=glyphs, transform=pose((0, 0, FRONT)), components=glyph(str(d)))
+              for d in range(10)]
+    powers = [s.add("Power%d" % d, parent=glyphs, transform=pose((-2, 9, FRONT)), components=glyph(str(d), GLYPH * 0.55))
+              for d in range(10)]
+    signs = {}
+    for field, char in (("Divition", "/"), ("Multiplication", "*"), ("Subtraction", "-"), ("Addition", "+"),
+                        ("Equal", "="), ("DegreeSign", "\u00b0"), ("DecimalPoint", "."), ("OpeningBracket", "("),
+                        ("ClosingBracket", ")")):
+        low = -8 if field == "DecimalPoint" else 0
+        signs[field] = ref(s.add("Sign" + field, parent=glyphs, transform=pose((-3 if low else 0, low, FRONT)),
+                                 components=glyph(char)))
+    fields = {"Characters": [ref(o) for o in letters], "Numbers": [ref(o) for o in digits],
+              "Powers": [ref(o) for o in powers]}
+    fields.update(signs)
+    s.add("Text3D", components=[{"type": "Class9.HeronsFormula.Text3D", "fields": fields}])
+
+    # The triangle template and its answer box (pivot where the hidden label's row starts).
+    templates = s.add("Templates", active=False)
+    box = s.add("AnswerBox", parent=templates)
+    s.add("BoxFace", parent=box, transform=pose((0.62, 0, -0.2), (1.1, 0.75, 0.05)),
+          components=[{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
+                      {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": AMBER}}}])
+    tri = s.add("Triangle", parent=templates, components=[
+        {"type": "Class9.HeronsFormula.HeronsTriangleGenerator", "fields": {"inputHolder": ref(box)}}])
+
+    c = s.add("GameCanvas", rect={}, components=[canvas()])
+    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                           "size": [0, 70]}, components=[image(INK, raycast=False)])
+    s.add("Title", parent=bar, rect=fill(340), components=[text("Find the missing sides", 26, "#FFFFFF")])
+    button(s, bar, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
+                                              "size": [140, 50]},
+           [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
+    health = s.add("HealthText", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [16, -80],
+                                                "size": [240, 50]}, components=[text("", 30, RED, "MiddleLeft")])
+    s.add("ScoreLabel", parent=c, rect={"anchor": [1, 1], "pivot": [1, 1], "position": [-76, -80], "size": [120, 50]},
+          components=[text("Score", 26, "#5B6478", "MiddleRight")])
+    score = s.add("ScoreText", parent=c, rect={"anchor": [1, 1], "pivot": [1, 1], "position": [-16, -80],
+                                              "size": [60, 50]}, components=[text("0", 30, INK, "MiddleRight")])
+    s.add("Hint", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 84],
+                                  "size": [-40, 40]},
+          components=[text("Drag each missing length onto its yellow box, then Check.", 22, INK)])
+    manager = s.add("HeronsManager", components=[])
+    hc = "Class9.HeronsFormula.HeronsManager"
+    button(s, c, "CheckButton", "Check", {"anchor": [0.5, 0], "pivot": [1, 0], "position": [-10, 16],
+                                          "size": [200, 60]}, [call(manager, "CheckAnswer", component=hc)],
+           colour=GREEN, size=26)
+    button(s, c, "RestartButton", "Restart", {"anchor": [0.5, 0], "pivot": [0, 0], "position": [10, 16],
+                                              "size": [200, 60]}, [call(manager, "ResetGame", component=hc)],
+           colour=INK, size=26)
+
+    def end_panel(name, caption, colour, retry):
+        p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "size": [460, 240]},
+                  components=[image(colour)], active=False)
+        s.add("Text", parent=p, rect={"anchorMin": [0, 0.35], "anchorMax": [1, 1], "size": [-20, -10]},
+              components=[text(caption, 36, "#FFFFFF")])
+        if retry:
+            button(s, p, "RetryButton", "Try again", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+                                                      "size": [220, 56]},
+                   [call(manager, "ResetGame", component=hc)], colour=INK)
+        return p
+
+    won = end_panel("WinPanel", "You Won!", GREEN, False)
+    lost = end_panel("LostPanel", "You Lost!", RED, True)
+    s.components(manager).append({"type": hc, "fields": {
+        "RestartTime": 3, "initealhealth": 3, "HealthText": ref(health, "Text"), "ScoreText": ref(score, "Text"),
+        "WinPanel": ref(won), "LostPanel": ref(lost), "triangleMaxSize": 3, "triangleMinSize": 1,
+        "DistanceBetweenTriangles": 7, "triTemplate": ref(tri),
+        "colorList": ["#9DB8F2", "#A8E0C4", "#F6C9A8"], "optionsCount": 6}})
+    s.write(NAME + ".json")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
+#include "engine/core/object.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/math/format.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/graphic.h"
+#include "kit/ar_gate/default_trackable_event_handler.h"
+#include "kit/labelling/labelling_refs.h"
+
+namespace kit::labelling {
+
+// The checker registered in its own class's `_checking_instance` (first live one wins); the pieces
+// reach it through checker().
+template <class Self>
+class CheckingSlot : public engine::Behaviour {
+  public:
+    static inline engine::InstanceSlot<Self, engine::InstancePolicy::FirstLive> _checking_instance;
+    static Self* checker() { return _checking_instance.get(); }
+    void awake() override { _checking_instance.offer(static_cast<Self*>(this)); }
+};
+
+// The checker over its grade's `Singleton<Self>`; the pieces reach it through Instance.
+template <class Self, class Singleton>
+class SingletonChecker : public Singleton {
+  public:
+    static Self* checker() { return Self::Instance(); }
+};
+
+// Posts a verdict through the grade's live poster once; the flag is set also without a poster.
+template <class Poster>
+void postOnce(bool& sentFlag, bool won) {
+    if (sentFlag) return;
+    if (Poster* poster = Poster::_analytics.get()) poster->sentData(won);
+    sentFlag = true;
+}
+
+// Posts through the grade's live poster, when there is one, with no flag of the caller's own.
+template <class Poster>
+void postIfPoster(bool won) {
+    if (Poster* poster = Poster::_analytics.get()) poster->sentData(won);
+}
+
+// "Time Left: " and whole seconds to the nearest; the last frame's overshoot below zero reads 0.
+inline std::string timeLeftText(double seconds) {
+    return "Time Left: " + engine::formatSecondsNearest(seconds > 0.0 ? seconds : 0.0);
+}
+
+// A tracking handler that a checker adds before its first frame and that then comes and goes with
+// the checker's enable and disable. `Owner` is the checker, `handler` its operation.
+template <class Owner>
+class TrackingListener {
+  public:
+    using Handler = void (Owner::*)(bool);
+    void start(Owner& owner, Handler handler) {
+        owner_ = &owner;
+        handler_ = handler;
+        on();
+    }
+    void on() {
+        if (!owner_ || listening_) return;
+        DefaultTrackableEventHandler::TrackFoundEvent.subscribe(owner_, handler_);
+        listening_ = true;
+    }
+    void off() {
+        if (!owner_ || !listening_) return;
+        DefaultTrackableEventHandler::TrackFoundEvent.unsubscribe(owner_, handler_);
+        listening_ = false;
+    }
+
+  private:
+    Owner* owner_ = nullptr;
+    Handler handler_ = nullptr;
+    bool listening_ = false;
+};
+
+// The checker of the members with a start button: the countdown runs while the start button was
+// pressed and the gate is open (by default the image target tracked), a time-out shows the lost
+// panel and posts a loss once, the snap that completes the puzzle posts a win once and plays the
+// member's win effect, and leaving through the navigator before a verdict posts a loss.
+//
+// `Base` is CheckingSlot<Self> or SingletonChecker<Self, ...>. `Policy` gives `Poster`, `Navigator`
+// (its EventloadScene), `resetsOnEnable` (the countdown back at the full time at every enable rather
+// than once before the first frame), `leaveOnEnable` (the leave handler added at every enable rather
+// than once at creation) and `clearsOnIncomplete` (an incomplete count clears `win_text`). `Self`
+// gives `won()` (post and win effect in the member's order) and may hide `gateOpen()`.
+template <class Self, class Piece, class Policy, class Base>
+class TimedChecker : public Base {
+  public:
+    std::vector<engine::Ref<Piece>> allcheck;
+    engine::Ref<engine::Text> win_text;
+    int count = 0;
+    int totalcount = 0;
+    engine::Ref<engine::TextMesh> TimeText;
+    float tick = 0.f;
+    float countDownStartValue = 0.f;
+    bool TrackFound = false;
+    bool StartButtonClick = false;
+    engine::Ref<engine::GameObject> LostPanel;
+    bool haveSentAnalysis = false;
+
+    void SetTrackFound(bool flag) { TrackFound = flag; }
+    void SetStartButton(bool flag) { StartButtonClick = flag; }
+
+    void awake() override {
+        Base::awake();
+        if constexpr (!Policy::leaveOnEnable)
+            Policy::Navigator::EventloadScene.subscribe(this, &TimedChecker::LoadLevel);
+    }
+    void onEnable() override {
+        if constexpr (Policy::leaveOnEnable)
+            Policy::Navigator::EventloadScene.subscribe(this, &TimedChecker::LoadLevel);
+        DefaultTrackableEventHandler::TrackFoundEvent.subscribe(this, &TimedChecker::SetTrackFound);
+        if constexpr (Policy::resetsOnEnable) resetCountdown();
+    }
+    void onDisable() override {
+        DefaultTrackableEventHandler::TrackFoundEvent.unsubscribe(this, &TimedChecker::SetTrackFound);
+    }
+    void start() override {
+        if constexpr (!Policy::resetsOnEnable) resetCountdown();
+    }
+    void update() override {
+        if (self().gateOpen()) CountDownTime();
+    }
+
+    void CountDownTime() {
+        tick -= engine::world().time().deltaTime();
+        writeTime(tick);
+        if (tick > 0.f) return;
+        StartButtonClick = false;
+        showRequired(*this, LostPanel, "LostPanel", true);
+        postOnce<typename Policy::Poster>(haveSentAnalysis, false);
+    }
+
+    void checkingstart() {
+        if (allcheck.empty()) {
+            // A scene without pieces (or a checker made on demand) must not win on an empty count.
+            warnUnset(*this, "allcheck");
+            return;
+        }
+        count = countSnapped(*this, allcheck);
+        if (count != totalcount) {
+            if constexpr (Policy::clearsOnIncomplete) setWinText("");
+            return;
+        }
+        self().won();
+    }
+
+    void LoadLevel() { postOnce<typename Policy::Poster>(haveSentAnalysis, false); }
+
+    // The default gate; the grade 6 member also counts down in its plain version.
+    bool gateOpen() const { return StartButtonClick && TrackFound; }
+
+  protected:
+    Self& self() { return static_cast<Self&>(*this); }
+    void resetCountdown() {
+        tick = countDownStartValue;
+        writeTime(countDownStartValue);
+    }
+    void writeTime(double seconds) {
+        if (TimeText)
+            TimeText->text = timeLeftText(seconds);
+        else
+            warnUnset(*this, "TimeText");
+    }
+    void setWinText(const std::string& text) {
+        if (win_text)
+            win_text->text = text;
+        else
+            warnUnset(*this, "win_text");
+    }
+    void stopAndHideTimer() {
+        StartButtonClick = false;
+        if (TimeText)
+            TimeText->gameObject().setActive(false);
+        else
+            warnUnset(*this, "TimeText");
+    }
+
+    static void declareChecker(engine::TypeBuilder<Self>& t) {
+        t.field("allcheck", &Self::allcheck)
+            .field("win_text", &Self::win_text)
+            .field("count", &Self::count)
+            .field("totalcount", &Self::totalcount)
+            .field("TimeText", &Self::TimeText)
+            .field("tick", &Self::tick)
+            .field("countDownStartValue", &Self::countDownStartValue)
+            .field("TrackFound", &Self::TrackFound)
+            .field("StartButtonClick", &Self::StartButtonClick)
+            .field("LostPanel", &Self::LostPanel)
+            .field("haveSentAnalysis", &Self::haveSentAnalysis)
+            .op("SetTrackFound", &Self::SetTrackFound)
+            .op("SetStartButton", &Self::SetStartButton)
+            .op("CountDownTime", &Self::CountDownTime)
+            .op("checkingstart", &Self::checkingstart)
+            .op("LoadLevel", &Self::LoadLevel);
+    }
+};
+
+}  // namespace kit::labelling

@@ -1,0 +1,384 @@
+#include "maths/geometry/herons_formula/herons_game.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/math/format.h"
+#include "engine/math/random.h"
+#include "engine/physics/primitive_colliders.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
+#include "kit/draws/draws.h"
+#include "maths/geometry/herons_formula/herons_text3d.h"
+#include "maths/geometry/support/scene_checks.h"
+#include "shell/results/analytics.h"
+
+namespace Class9::HeronsFormula {
+
+namespace {
+
+constexpr int kTriangleTries = 100;
+
+int toNearestEven(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+float distance(engine::Vector2 a, engine::Vector2 b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+HeronMeasures measure(const std::array<engine::Vector2, 3>& P, int multipleFactor) {
+    HeronMeasures m;
+    const float f = static_cast<float>(multipleFactor);
+    m.X = toNearestEven(distance(P[0], P[1]) * f);
+    m.Y = toNearestEven(distance(P[1], P[2]) * f);
+    m.Z = toNearestEven(distance(P[0], P[2]) * f);
+    if ((m.X + m.Y + m.Z) % 2 != 0) ++m.Z;
+    const float s = static_cast<float>(m.X + m.Y + m.Z) * 0.5f;
+    float product = s * (s - static_cast<float>(m.X));
+    product = product * (s - static_cast<float>(m.Y));
+    product = product * (s - static_cast<float>(m.Z));
+    m.product = product;
+    const float area = std::sqrt(product);
+    m.Area = std::nearbyint(area * 100.f) / 100.f;
+    return m;
+}
+
+// ---- the triangle ----
+
+void HeronsTriangleGenerator::awake() {
+    if (inputHolder) {
+        engine::GameObject& box = world().instantiate(*inputHolder, &gameObject());
+        inputHolder = &box;
+    } else {
+        engine::log::error(describe() + ": field inputHolder is not set");
+    }
+    auto* filter = gameObject().getComponent<engine::MeshFilter>();
+    if (!filter) filter = gameObject().addComponent<engine::MeshFilter>();
+    if (!gameObject().getComponent<engine::MeshRenderer>()) gameObject().addComponent<engine::MeshRenderer>();
+    mesh = std::make_shared<engine::Mesh>();
+    mesh->name = gameObject().name + " prism";
+    filter->setMesh(mesh);
+    if (inputHolder) inputHolder->setActive(false);
+}
+
+void HeronsTriangleGenerator::CreateTriangle(float max, float min, engine::Color color) {
+    engine::Random& rng = engine::random();
+    std::array<engine::Vector2, 3> corners;
+    HeronMeasures m;
+    bool found = false;
+    // Rounded lengths and the odd-sum rule can break the triangle inequality: such draws are redrawn.
+    for (int i = 0; i < kTriangleTries && !found; ++i) {
+        const float x0 = rng.range(-max, -min), y0 = rng.range(-max, -min);
+        const float x1 = rng.range(-max, max), y1 = rng.range(min, max);
+        const float x2 = rng.range(min, max), y2 = rng.range(-max, -min);
+        corners = {engine::Vector2(x0, y0), engine::Vector2(x1, y1), engine::Vector2(x2, y2)};
+        m = measure(corners, multipleFactor);
+        found = m.product > 0.f;
+    }
+    if (!found) {
+        engine::log::error(describe() + ": no proper triangle in " + std::to_string(kTriangleTries) +
+                           " draws; the fixed one is drawn");
+        corners = {engine::Vector2(-max, -max), engine::Vector2(0.f, max), engine::Vector2(max, -max)};
+        m = measure(corners, multipleFactor);
+    }
+    P.assign(corners.begin(), corners.end());
+    X = m.X;
+    Y = m.Y;
+    Z = m.Z;
+    Area = m.Area;
+    CreateMesh(0.1f, color);
+}
+
+void HeronsTriangleGenerator::CreateMesh(float width, engine::Color color) {
+    if (P.size() != 3) {
+        engine::log::warning("Not currect length of the array passed");
+        return;
+    }
+    const engine::Vector3 n0(P[0].x, P[0].y, -width), n1(P[1].x, P[1].y, -width), n2(P[2].x, P[2].y, -width);
+    const engine::Vector3 f0(P[0].x, P[0].y, width), f1(P[1].x, P[1].y, width), f2(P[2].x, P[2].y, width);
+    const std::vector<engine::Vector3> vertices = {n0, n1, n2, f0, f2, f1, n0, f1, n1, n0, f0, f1,
+                                                   f0, n0, f2, f2, n0, n2, n2, n1, f1, n2, f1, f2};
+    std::vector<engine::Vector3> normals(24);
+    for (size_t face = 0; face < 8; ++face) {
+        const engine::Vector3& a = vertices[3 * face];
+        const engine::Vector3& b = vertices[3 * face + 1];
+        const engine::Vector3& c = vertices[3 * face + 2];
+        const engine::Vector3 n = engine::Vector3::cross(a - b, a - c);
+        for (size_t k = 0; k < 3; ++k) normals[3 * face + k] = n;
+    }
+    const int uvCorner[24] = {0, 1, 2, 0, 1, 2, 0, 1, 1, 0, 0, 1, 0, 0, 2, 0, 2, 2, 2, 1, 1, 2, 1, 2};
+    std::vector<engine::Vector2> uv(24);
+    for (size_t i = 0; i < 24; ++i) uv[i] = P[static_cast<size_t>(uvCorner[i])];
+    std::vector<int> triangles(24);
+    for (int i = 0; i < 24; ++i) triangles[static_cast<size_t>(i)] = i;
+    if (mesh) {
+        mesh->clear();
+        mesh->setVertices(vertices);
+        mesh->setNormals(normals);
+        mesh->setUv(uv);
+        mesh->setTriangles(triangles);
+    }
+    if (auto* r = gameObject().getComponent<engine::MeshRenderer>()) r->material().color = color;
+    SetText();
+}
+
+void HeronsTriangleGenerator::SetText() {
+    if (P.size() != 3) {
+        engine::log::warning("Not currect length of the array passed");
+        return;
+    }
+    for (auto& label : textValueObjs)
+        if (label) world().destroy(*label);
+    Text3D* glyphs = Text3D::Instance();
+    const engine::Vector3 o = transform().position();
+    const std::string texts[4] = {engine::formatGeneral(Area) + "  m2!", std::to_string(X), std::to_string(Y),
+                                  std::to_string(Z)};
+    const float cx = (P[0].x + P[1].x + P[2].x) / 3.f;
+    const engine::Vector3 places[4] = {
+        {o.x + cx - 2.f, o.y + 2.2f, -0.25f},
+        {o.x + (P[0].x + P[1].x) / 2.f - 0.8f, o.y + (P[0].y + P[1].y) / 2.f, -0.25f},
+        {o.x + (P[1].x + P[2].x) / 2.f - 0.8f, o.y + (P[1].y + P[2].y) / 2.f, -0.25f},
+        {o.x + (P[2].x + P[0].x) / 2.f - 0.8f, o.y + (P[2].y + P[0].y) / 2.f, -0.25f},
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        engine::GameObject* label = glyphs->Print(texts[i], 1.f, 1.f, nullptr);
+        label->transform().setPosition(places[i]);
+        label->transform().localScale = {0.03f, 0.03f, 0.03f};
+        label->setParent(&gameObject(), true);
+        textValueObjs[i] = label;
+    }
+}
+
+engine::Vector3 HeronsTriangleGenerator::CreateInputField() {
+    value = 0;
+    if (!geometry::present(*this, inputHolder, "inputHolder")) return transform().position();
+    inputHolder->setActive(true);
+    const int a = engine::random().rangeInclusive(1, 3);
+    auto& label = textValueObjs[static_cast<size_t>(a)];
+    if (label) {
+        label->setActive(false);
+        inputHolder->transform().setPosition(label->transform().position());
+    }
+    value = a == 1 ? X : a == 2 ? Y : Z;
+    return inputHolder->transform().position();
+}
+
+void HeronsTriangleGenerator::declare(engine::TypeBuilder<HeronsTriangleGenerator>& t) {
+    t.field("multipleFactor", &HeronsTriangleGenerator::multipleFactor)
+        .field("inputHolder", &HeronsTriangleGenerator::inputHolder)
+        .op("SetText", &HeronsTriangleGenerator::SetText);
+}
+
+// ---- the answer numbers ----
+
+void DragableNumber::awake() {
+    startPosition = transform().position();
+}
+
+void DragableNumber::SetOriginalPos() {
+    if (!isSet) transform().setPosition(startPosition);
+}
+
+void DragableNumber::onMouseDown() {
+    if (!isMoveable) return;
+    drag_.begin(gameObject(), world().input().mousePosition());
+    offSet = drag_.offset();
+}
+
+void DragableNumber::onMouseDrag() {
+    if (!isMoveable) return;
+    drag_.follow(world().input().mousePosition());
+}
+
+void DragableNumber::onMouseUp() {
+    if (!isMoveable) return;
+    drag_.end();
+    HeronsManager::Instance()->CheckPlacement(*this, transform().position());
+}
+
+// ---- the game ----
+
+void HeronsManager::checkValues() {
+    if (!(triangleMinSize > 0.f && triangleMinSize < triangleMaxSize)) {
+        engine::log::error(describe() +
+                           ": fields triangleMinSize and triangleMaxSize are out of 0 < min < max; 1 and "
+                           "3 are used");
+        triangleMinSize = 1.f;
+        triangleMaxSize = 3.f;
+    }
+    if (optionsCount < 3) {
+        engine::log::error(describe() + ": field optionsCount is below 3; 6 is used");
+        optionsCount = 6;
+    }
+    if (initealhealth < 1) {
+        engine::log::error(describe() + ": field initealhealth is below 1; 3 is used");
+        initealhealth = 3;
+    }
+}
+
+void HeronsManager::start() {
+    AnswerOptions.clear();
+    checkValues();
+    InstantiateTriangles();
+    ResetGame();
+}
+
+void HeronsManager::InstantiateTriangles() {
+    if (!geometry::present(*this, triTemplate, "triTemplate")) return;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& copy = world().instantiate(*triTemplate, &gameObject());
+        copy.setActive(true);
+        copy.transform().setPosition({DistanceBetweenTriangles * static_cast<float>(i - 1), 2.f, -0.15f});
+        triangles[static_cast<size_t>(i)] = copy.getComponent<HeronsTriangleGenerator>();
+        if (!triangles[static_cast<size_t>(i)])
+            engine::log::error(describe() + ": field triTemplate carries no HeronsTriangleGenerator");
+    }
+}
+
+void HeronsManager::ResetGame() {
+    geometry::showIfSet(*this, WinPanel, "WinPanel", false);
+    geometry::showIfSet(*this, LostPanel, "LostPanel", false);
+    Score = 0;
+    ChangeScore(0);
+    Health = initealhealth;
+    ChangeHealth(0);
+    CreateTriangles();
+}
+
+void HeronsManager::CreateTriangles() {
+    for (size_t i = 0; i < 3; ++i) {
+        isfilled[i] = false;
+        answers[i] = 0;
+        if (!triangles[i]) continue;
+        engine::Color colour = i < colorList.size() ? colorList[i] : engine::Color::white();
+        if (i >= colorList.size())
+            engine::log::error(describe() + ": field colorList has no colour " + std::to_string(i));
+        triangles[i]->CreateTriangle(triangleMaxSize, triangleMinSize, colour);
+        Holders[i] = triangles[i]->CreateInputField();
+    }
+    GenerateNumbers();
+}
+
+bool HeronsManager::checkwithAnswer(const std::vector<int>& list, int value) {
+    for (int a : list)
+        if (a == value) return false;
+    return true;
+}
+
+void HeronsManager::GenerateNumbers() {
+    for (auto& n : AnswerOptions)
+        if (n) world().destroy(n->gameObject());
+    AnswerOptions.clear();
+    std::vector<int> list;
+    for (auto& t : triangles) list.push_back(t ? t->value : 0);
+    engine::log::info(" ## Answers: " + std::to_string(list[0]) + ", " + std::to_string(list[1]) + ", " +
+                      std::to_string(list[2]));
+    engine::Random& rng = engine::random();
+    const std::vector<int> extra = kit::drawDistinct(5, 99, optionsCount - 3, list, rng);
+    list.insert(list.end(), extra.begin(), extra.end());
+    if (static_cast<int>(list.size()) < optionsCount)
+        engine::log::warning(describe() + ": only " + std::to_string(list.size()) +
+                             " answer numbers are laid out");
+    const int n = static_cast<int>(list.size());
+    kit::swapShuffle(list, 0, n, rng);
+    Text3D* glyphs = Text3D::Instance();
+    for (int i = 0; i < n; ++i) {
+        engine::GameObject* row =
+            glyphs->Print(std::to_string(list[static_cast<size_t>(i)]), 1.f, 1.f, nullptr);
+        const int r = rng.rangeInclusive(-3, -1);
+        row->transform().setPosition(
+            {static_cast<float>(i - optionsCount / 2), static_cast<float>(r), -0.25f});
+        row->transform().localScale = {0.025f, 0.025f, 0.025f};
+        row->setParent(&gameObject(), true);
+        auto* number = row->addComponent<DragableNumber>();
+        number->Value = list[static_cast<size_t>(i)];
+        auto* box = row->addComponent<engine::BoxCollider>();
+        box->center = {24.f, 0.f, -2.5f};
+        box->size = {35.f, 25.f, 5.f};
+        AnswerOptions.push_back(number);
+    }
+}
+
+void HeronsManager::CheckPlacement(DragableNumber& number, engine::Vector3 position) {
+    for (size_t i = 0; i < 3; ++i) {
+        const float d = (position - Holders[i]).magnitude();
+        if (d <= 1.f && !isfilled[i]) {
+            isfilled[i] = true;
+            number.transform().setPosition(Holders[i]);
+            engine::log::info(engine::formatGeneral(Holders[i].x) + ", " +
+                              engine::formatGeneral(Holders[i].y) + ", " +
+                              engine::formatGeneral(Holders[i].z));
+            number.isMoveable = false;
+            number.isSet = true;
+            answers[i] = number.Value;
+            if (triangles[i] && number.Value == triangles[i]->value) {
+                if (triangles[i]->inputHolder) triangles[i]->inputHolder->setActive(false);
+            } else {
+                ChangeHealth(-1);
+            }
+            return;  // a number fills one box
+        }
+        if (d > 1.f) number.SetOriginalPos();
+    }
+}
+
+void HeronsManager::CheckAnswer() {
+    for (size_t i = 0; i < 3; ++i) {
+        if (!triangles[i] || answers[i] != triangles[i]->value) {
+            ChangeHealth(-1);
+            return;
+        }
+    }
+    ChangeScore(1);
+    CreateTriangles();
+    engine::log::info("Yo");
+}
+
+void HeronsManager::NextStep() {
+    ChangeScore(1);
+    CreateTriangles();
+}
+
+void HeronsManager::ChangeScore(int v) {
+    Score += v;
+    if (geometry::present(*this, ScoreText, "ScoreText")) ScoreText->setText(std::to_string(Score));
+    if (v == 0 || Score != 4) return;
+    if (Class9::Analytics* poster = Class9::Analytics::_analytics.get()) poster->sentData(true);
+    geometry::showIfSet(*this, WinPanel, "WinPanel", true);
+}
+
+void HeronsManager::ChangeHealth(int v) {
+    Health += v;
+    const std::string row = geometry::glyphRow(" \u2588", Health);
+    if (geometry::present(*this, HealthText, "HealthText")) HealthText->setText(row);
+    if (Health > 0) return;
+    geometry::showIfSet(*this, LostPanel, "LostPanel", true);
+    if (Class9::Analytics* poster = Class9::Analytics::_analytics.get()) poster->sentData(false);
+    invoke("ResetGame", RestartTime);
+}
+
+void HeronsManager::declare(engine::TypeBuilder<HeronsManager>& t) {
+    t.field("RestartTime", &HeronsManager::RestartTime)
+        .field("initealhealth", &HeronsManager::initealhealth)
+        .field("HealthText", &HeronsManager::HealthText)
+        .field("ScoreText", &HeronsManager::ScoreText)
+        .field("WinPanel", &HeronsManager::WinPanel)
+        .field("LostPanel", &HeronsManager::LostPanel)
+        .field("triangleMaxSize", &HeronsManager::triangleMaxSize)
+        .field("triangleMinSize", &HeronsManager::triangleMinSize)
+        .field("DistanceBetweenTriangles", &HeronsManager::DistanceBetweenTriangles)
+        .field("triTemplate", &HeronsManager::triTemplate)
+        .field("colorList", &HeronsManager::colorList)
+        .field("optionsCount", &HeronsManager::optionsCount)
+        .op("ResetGame", &HeronsManager::ResetGame)
+        .op("CheckAnswer", &HeronsManager::CheckAnswer)
+        .op("NextStep", &HeronsManager::NextStep);
+}
+
+}  // namespace Class9::HeronsFormula

@@ -1,0 +1,19 @@
+#include "maths/numbers/register_numbers.h"
+
+#include "maths/numbers/cube_root/register_cube_root.h"
+#include "maths/numbers/decimal_tiles/register_decimal_tiles.h"
+#include "maths/numbers/fraction_board/register_fraction_board.h"
+#include "maths/numbers/fraction_compare/register_fraction_compare.h"
+#include "maths/numbers/multiples_grid/register_multiples_grid.h"
+#include "maths/numbers/square_root/register_square_root.h"
+#include "maths/numbers/xy_grids/register_xy_grids.h"
+
+void registerNumbersComponents(engine::Registry& registry) {
+    registerFractionBoard(registry);
+    registerFractionCompare(registry);
+    registerDecimalTiles(registry);
+    registerMultiplesGrid(registry);
+    registerXyGrids(registry);
+    registerSquareRoot(registry);
+    registerCubeRoot(registry);
+}

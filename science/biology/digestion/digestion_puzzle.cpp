@@ -1,0 +1,42 @@
+#include "science/biology/digestion/digestion_puzzle.h"
+
+#include "kit/labelling/labelling_refs.h"
+
+namespace Class7 {
+
+void DigestionPiecePolicy::snapped() {
+    if (elementcontaindig* checker = elementcontaindig::checker()) checker->checkingstart();
+}
+
+void elementcontaindig::won() {
+    kit::labelling::postOnce<Class7::Analytics>(haveSentAnalysis, true);
+    stopAndHideTimer();
+    kit::labelling::showRequired(*this, highlight, "highlight", true);
+    if (digestive)
+        digestive->setBool("Win", true);
+    else
+        kit::labelling::warnUnset(*this, "digestive");
+    kit::labelling::showRequired(*this, objhide, "objhide", false);
+    if (cam) cam->setEnabled(true);
+    startStep(starttut());
+}
+
+engine::Step elementcontaindig::starttut() {
+    co_await engine::seconds(8.f);
+    if (_panel)
+        _panel->starttut();
+    else
+        kit::labelling::warnUnset(*this, "_panel");
+}
+
+void elementcontaindig::declare(engine::TypeBuilder<elementcontaindig>& t) {
+    declareChecker(t);
+    t.field("highlight", &elementcontaindig::highlight)
+        .field("cam", &elementcontaindig::cam)
+        .field("objhide", &elementcontaindig::objhide)
+        .field("digestive", &elementcontaindig::digestive)
+        .field("_panel", &elementcontaindig::_panel)
+        .op("starttut", &elementcontaindig::starttut);
+}
+
+}  // namespace Class7

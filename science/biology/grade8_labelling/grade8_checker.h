@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/registry.h"
+#include "engine/ui/graphic.h"
+#include "kit/ar_gate/default_trackable_event_handler.h"
+#include "kit/labelling/checker.h"
+#include "kit/labelling/piece.h"
+#include "kit/singleton/singleton.h"
+#include "shell/results/analytics.h"
+
+namespace Class8 {
+
+// What both grade 8 checkers share: a fixed 60 s countdown with no start button, running while the
+// target is tracked or in the plain version, shown as bare whole seconds; "You Won" cleared after a
+// second; verdicts through the grade's poster, which posts nothing.
+template <class Self, class Piece>
+class Grade8Checker : public kit::labelling::SingletonChecker<Self, Class8::Singleton<Self>> {
+  public:
+    std::vector<engine::Ref<Piece>> allcheck;
+    engine::Ref<engine::Text> win_text;
+    engine::Ref<engine::Text> timerText;
+    float timerValue = 60.f;
+    int count = 0;
+    int totalcount = 0;
+    bool trackFound = false;
+    bool isInNormalMode = false;
+
+    void TrackFound(bool flag) { trackFound = flag; }
+    void HideText() { setWinText(""); }
+
+  protected:
+    void listen() { tracking_.start(*this, &Grade8Checker::TrackFound); }
+    void onEnable() override { tracking_.on(); }
+    void onDisable() override { tracking_.off(); }
+    bool running() const { return trackFound || isInNormalMode; }
+    // One step of the countdown; true once the time is up.
+    bool countDown(float delta) {
+        if (timerValue > 0.f) {
+            timerValue -= delta;
+            if (timerText)
+                timerText->text = engine::formatSecondsNearest(timerValue > 0.f ? timerValue : 0.f);
+            else
+                kit::labelling::warnUnset(*this, "timerText");
+        }
+        return timerValue <= 0.f;
+    }
+    bool complete() {
+        if (allcheck.empty()) {
+            kit::labelling::warnUnset(*this, "allcheck");
+            return false;
+        }
+        count = kit::labelling::countSnapped(*this, allcheck);
+        return count == totalcount;
+    }
+    void setWinText(const std::string& text) {
+        if (win_text)
+            win_text->text = text;
+        else
+            kit::labelling::warnUnset(*this, "win_text");
+    }
+    void showWon() {
+        setWinText("You Won");
+        this->invoke("HideText", 1.f);
+    }
+
+    static void declareGrade8(engine::TypeBuilder<Self>& t) {
+        t.field("allcheck", &Self::allcheck)
+            .field("win_text", &Self::win_text)
+            .field("timerText", &Self::timerText)
+            .field("timerValue", &Self::timerValue)
+            .field("count", &Self::count)
+            .field("totalcount", &Self::totalcount)
+            .field("trackFound", &Self::trackFound)
+            .field("isInNormalMode", &Self::isInNormalMode)
+            .op("TrackFound", &Self::TrackFound)
+            .op("HideText", &Self::HideText);
+    }
+
+  private:
+    kit::labelling::TrackingListener<Grade8Checker> tracking_;
+};
+
+template <class Checker>
+struct Grade8PiecePolicy {
+    static constexpr auto test = kit::labelling::SnapTest::Distance;
+    static constexpr auto feedback = kit::labelling::SnapFeedback::Sound;
+    static constexpr float grabLift = 0.f;
+    static constexpr bool logsName = false;
+    static void snapped() { Checker::checker()->checkingstart(); }
+};
+
+}  // namespace Class8

@@ -1,0 +1,248 @@
+#include "science/biology/plant_nutrition/plant_nutrition.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
+#include "kit/labelling/checker.h"
+#include "kit/labelling/labelling_refs.h"
+#include "shell/navigation/loadscene.h"
+#include "shell/results/analytics.h"
+
+namespace engine {
+
+std::span<const EnumName<Class7::Plant>> EnumNames<Class7::Plant>::names() {
+    static constexpr std::array<EnumName<Class7::Plant>, 4> kNames{{{"other", Class7::Plant::other},
+                                                                    {"flower", Class7::Plant::flower},
+                                                                    {"Mushroom", Class7::Plant::Mushroom},
+                                                                    {"Pitcher", Class7::Plant::Pitcher}}};
+    return kNames;
+}
+
+std::span<const EnumName<Class7::Obj>> EnumNames<Class7::Obj>::names() {
+    static constexpr std::array<EnumName<Class7::Obj>, 6> kNames{{{"other", Class7::Obj::other},
+                                                                  {"Light", Class7::Obj::Light},
+                                                                  {"Water", Class7::Obj::Water},
+                                                                  {"Insect", Class7::Obj::Insect},
+                                                                  {"Waste", Class7::Obj::Waste},
+                                                                  {"Air", Class7::Obj::Air}}};
+    return kNames;
+}
+
+}  // namespace engine
+
+namespace Class7 {
+
+TapVerdict judgeTap(Plant plant, Obj object) {
+    const int o = static_cast<int>(object);
+    if (plant == Plant::other || o < 1 || o > 5) return TapVerdict::Ignored;
+    switch (plant) {
+        case Plant::flower:
+            return object == Obj::Light || object == Obj::Water || object == Obj::Air ? TapVerdict::Right
+                                                                                      : TapVerdict::Wrong;
+        case Plant::Mushroom:
+            return object == Obj::Water || object == Obj::Waste || object == Obj::Air ? TapVerdict::Right
+                                                                                      : TapVerdict::Wrong;
+        case Plant::Pitcher:
+            return object == Obj::Waste ? TapVerdict::Wrong : TapVerdict::Right;
+        default:
+            return TapVerdict::Ignored;
+    }
+}
+
+int winningTaps(Plant plant) {
+    switch (plant) {
+        case Plant::flower:
+        case Plant::Mushroom:
+            return 3;
+        case Plant::Pitcher:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+engine::Step GameUI_Plants::flash(engine::Ref<engine::Animator> animator, const char* field) {
+    if (!animator) {
+        kit::labelling::warnUnset(*this, field);
+        co_return;
+    }
+    animator->setBool("corr", true);
+    co_await engine::seconds(AnimTimer);
+    if (animator) animator->setBool("corr", false);
+}
+
+void GameUI_Plants::declare(engine::TypeBuilder<GameUI_Plants>& t) {
+    t.field("AnimTimer", &GameUI_Plants::AnimTimer)
+        .field("CorrectPanel", &GameUI_Plants::CorrectPanel)
+        .field("Light", &GameUI_Plants::Light)
+        .field("Insect", &GameUI_Plants::Insect)
+        .field("Waste", &GameUI_Plants::Waste)
+        .op("correct", &GameUI_Plants::correct)
+        .op("light1", &GameUI_Plants::light1)
+        .op("insect1", &GameUI_Plants::insect1)
+        .op("waste1", &GameUI_Plants::waste1);
+}
+
+void GameManager_Plants::GameOver() {
+    engine::SceneManager& scenes = world().scenes();
+    const int index = scenes.activeSceneIndex();
+    if (index < 0) {
+        engine::log::error(describe() + ": the active scene has no build index to reload");
+        return;
+    }
+    scenes.loadScene(index);
+}
+
+void GameManager_Plants::LevelCross(std::string level) {
+    world().scenes().loadScene(level);
+}
+
+void Exit_Plants::Continue() {
+    engine::SceneManager& scenes = world().scenes();
+    const int index = scenes.activeSceneIndex();
+    if (index < 0 || index + 1 >= scenes.sceneCountInBuildSettings()) {
+        engine::log::error(describe() + ": no scene follows the active one");
+        return;
+    }
+    scenes.loadScene(index + 1);
+}
+
+void Exit_Plants::Exit() {
+    world().quit();
+}
+
+void touch_Plants::awake() {
+    Class7::loadscene::EventloadScene.subscribe(this, &touch_Plants::LoadLevel);
+    Instance.offer(this);
+}
+
+Plant touch_Plants::plantKind() {
+    auto* e = plant ? plant->getComponent<Enums_Plants>() : nullptr;
+    if (!e) {
+        kit::labelling::warnUnset(*this, "plant (with Enums_Plants)");
+        return Plant::other;
+    }
+    return e->TypeofPlant;
+}
+
+void touch_Plants::update() {
+    if (!world().input().getMouseButtonDown(0)) return;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Vector2 p = world().input().mousePosition();
+    const auto hit = engine::raycast(camera->screenPointToRay(engine::Vector3(p.x, p.y, 0.f)));
+    if (!hit || !hit->gameObject) return;
+    engine::log::info(hit->gameObject->name + " is Hit");
+    Destroyed(hit->gameObject);
+}
+
+void touch_Plants::lateUpdate() {
+    if (!big) return;
+    t += world().time().deltaTime();
+    const float k = std::clamp(t, 0.f, 1.f);
+    if (plant) plant->transform().localScale = temp + engine::Vector3(0.2f, 0.2f, 0.2f) * k;
+}
+
+void touch_Plants::Destroyed(engine::GameObject* obj) {
+    if (!obj) return;
+    auto* kind = obj->getComponent<Enums_Plants>();
+    if (!kind) return;
+    const Plant p = plantKind();
+    switch (judgeTap(p, kind->ObjTypes)) {
+        case TapVerdict::Ignored:
+            return;
+        case TapVerdict::Right:
+            particle(obj);
+            desr(obj);
+            return;
+        case TapVerdict::Wrong:
+            if (GameUI_Plants* ui = GameUI_Plants::Instance.get()) {
+                switch (kind->ObjTypes) {
+                    case Obj::Light:
+                        ui->startStep(ui->light1());
+                        break;
+                    case Obj::Insect:
+                        ui->startStep(ui->insect1());
+                        break;
+                    default:
+                        ui->startStep(ui->waste1());
+                        break;
+                }
+            }
+            startStep(Lose());
+            return;
+    }
+}
+
+void touch_Plants::particle(engine::GameObject* obj1) {
+    const Obj wanted = obj1->getComponent<Enums_Plants>()->ObjTypes;
+    for (auto& e : effect) {
+        auto* kind = e ? e->gameObject().getComponent<Enums_Plants>() : nullptr;
+        if (!kind || kind->ObjTypes != wanted) continue;
+        e->transform().setPosition(obj1->transform().position());
+        e->play();
+        return;
+    }
+}
+
+void touch_Plants::desr(engine::GameObject* dest) {
+    if (GameUI_Plants* ui = GameUI_Plants::Instance.get()) ui->startStep(ui->correct());
+    ++win;
+    if (win == winningTaps(plantKind())) startStep(grow());
+    world().destroy(*dest);
+}
+
+engine::Step touch_Plants::grow() {
+    if (plant) temp = plant->transform().localScale;
+    co_await engine::seconds(1.5f);
+    kit::labelling::showRequired(*this, WinPanel, "WinPanel", true);
+    big = true;
+    co_await engine::seconds(2.f);
+    engine::log::info("You Win");
+    kit::labelling::postOnce<Class7::Analytics>(haveSentAnalytics, true);
+    if (!level.empty()) {
+        if (GameManager_Plants* gm = GameManager_Plants::Instance.get())
+            gm->LevelCross(level);
+        else
+            kit::labelling::warnUnset(*this, "GameManager_Plants.Instance");
+    }
+}
+
+engine::Step touch_Plants::Lose() {
+    kit::labelling::showRequired(*this, LostPanel, "LostPanel", true);
+    kit::labelling::postOnce<Class7::Analytics>(haveSentAnalytics, false);
+    engine::log::info("You Lose");
+    co_await engine::seconds(2.f);
+    if (GameManager_Plants* gm = GameManager_Plants::Instance.get())
+        gm->GameOver();
+    else
+        kit::labelling::warnUnset(*this, "GameManager_Plants.Instance");
+}
+
+void touch_Plants::LoadLevel() {
+    kit::labelling::postOnce<Class7::Analytics>(haveSentAnalytics, false);
+}
+
+void touch_Plants::declare(engine::TypeBuilder<touch_Plants>& b) {
+    b.field("big", &touch_Plants::big)
+        .field("effect", &touch_Plants::effect)
+        .field("plant", &touch_Plants::plant)
+        .field("win", &touch_Plants::win)
+        .field("t", &touch_Plants::t)
+        .field("temp", &touch_Plants::temp)
+        .field("WinPanel", &touch_Plants::WinPanel)
+        .field("LostPanel", &touch_Plants::LostPanel)
+        .field("level", &touch_Plants::level)
+        .field("haveSentAnalytics", &touch_Plants::haveSentAnalytics)
+        .op("grow", &touch_Plants::grow)
+        .op("Lose", &touch_Plants::Lose)
+        .op("LoadLevel", &touch_Plants::LoadLevel);
+}
+
+}  // namespace Class7

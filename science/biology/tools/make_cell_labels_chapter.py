@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Writes grade 9's chapter on the fundamental unit of life into
+content/chapters/class9/fundamental_unit_of_life/: the menu, the two-stage cell labelling game and
+the learn screen.
+
+Run from anywhere: python3 science/biology/tools/make_cell_labels_chapter.py
+The game looks along +z through an orthographic camera of size 5 that the grade 6 fit widens on
+portrait screens; labels are dragged in the plane z = 1.5 in front of the cells.
+"""
+
+import os
+import shutil
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from make_labelling_chapters import (ACCENT, GREEN, INK, MUTED, PAPER, ROOT, button, header, label3d, mesh,  # noqa: E402
+                                     panel, pose)
+from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+
+FOLDER = os.path.join(ROOT, "content", "chapters", "class9", "fundamental_unit_of_life", "scenes")
+MENU = "FundamentalUnitOfLife"
+LOAD = "Class9.loadscene"
+
+# Part name, colour, where it sits on the cell (x, y), and on which side its slot is.
+PLANT = [("Cell Wall", "#2E8B57", (-2.3, 1.2), -1), ("Nucleus", "#7C5CD6", (-0.8, 0.5), -1),
+         ("Chloroplast", "#17A673", (-1.0, -1.2), -1), ("Vacuole", "#1B9AAA", (0.9, 0.2), 1),
+         ("Cytoplasm", "#F2A93B", (1.6, 1.4), 1), ("Cell Membrane", "#7BC96F", (2.2, -1.2), 1)]
+ANIMAL = [("Cell Membrane", "#E4572E", (-1.9, 1.1), -1), ("Nucleus", "#7C5CD6", (0.1, 0.3), -1),
+          ("Mitochondria", "#D35D8A", (-1.0, -1.2), -1), ("Cytoplasm", "#F2A93B", (1.3, 1.2), 1),
+          ("Golgi Body", "#8B5E34", (1.5, -1.0), 1)]
+LABEL_LINE = "#5B6478"
+
+
+def camera(s):
+    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)), components=[
+        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
+                                      "orthographicSize": 5}},
+        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5}}])
+    s.add("Sun", transform=pose(rotation=(30, 20, 0)),
+          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+
+
+def shell(s):
+    s.add("ResultPoster", components=[{"type": "Class9.Analytics",
+                                       "fields": {"gameId": "90301", "chapterName": "The Fundamental Unit of Life"}}])
+    return s.add("Navigator", components=[{"type": LOAD}])
+
+
+def cell(s, name, parts, colour, active, prefix):
+    root = s.add(name, active=active)
+    s.add(prefix + "Body", parent=root, transform=pose((0, 0.1, 2.5), scale=(6.0, 3.8, 0.2)),
+          components=mesh("Cube" if prefix == "Plant" else "Sphere", colour))
+    slots, labels = [], []
+    counts = {-1: 0, 1: 0}
+    for part, c, (x, y), side in parts:
+        s.add(prefix + part.replace(" ", "") + "Part", parent=root, transform=pose((x, y, 2.3), scale=(0.7, 0.7, 0.1)),
+              components=mesh("Sphere", c))
+        row = counts[side]
+        counts[side] += 1
+        sy = 2.0 - row * 1.6
+        sx = side * 4.4
+        slot = s.add(prefix + "Slot%d" % len(slots), parent=root, transform=pose((sx, sy, 1.6), scale=(1.8, 0.6, 0.4)),
+                     components=mesh("Cube", "#FFFFFF", collider=True) + [{"type": "Class9.objectholder"}])
+        s.add("Place", parent=slot, transform=pose((0, 0, -0.25)))
+        # A fixed pointer from the slot to its part.
+        s.add(prefix + "Pointer%d" % len(slots), parent=root, components=[{"type": "LineRenderer", "fields": {
+            "positions": [[sx - side * 0.9, sy, 1.8], [x, y, 2.2]], "startWidth": 0.03, "endWidth": 0.03,
+            "color": "#C9D2E3"}}])
+        slots.append((slot, part))
+    # The labels start in a bank under the cell; each one's anchor is its own part.
+    n = len(parts)
+    for i, (part, c, (x, y), side) in enumerate(parts):
+        bx = (i - (n - 1) / 2) * 1.75
+        start = s.add(prefix + part.replace(" ", "") + "Start", parent=root, transform=pose((bx, -3.4, 1.5)))
+        line = s.add(prefix + part.replace(" ", "") + "Line", parent=root, components=[{"type": "LineRenderer",
+                                                                                        "fields": {"positions": [[0, 0, 0], [0, 0, 0]], "startWidth": 0.04,
+                                                                                                   "endWidth": 0.04}}])
+        lab = s.add(prefix + part.replace(" ", "") + "Label", parent=root, transform=pose((x, y, 1.5)),
+                    components=[{"type": "BoxCollider", "fields": {"size": [1.6, 0.5, 0.3]}},
+                                {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}])
+        # The name faces the camera whichever way the label turns; its card sits just behind it.
+        name = s.add("Name", parent=lab, components=[label3d(part, 0.14, "#FFFFFF"), {"type": "Class7.lookat2"}])
+        s.add("Card", parent=name, transform=pose((0, 0, 0.05), scale=(1.6, 0.5, 0.01)), components=mesh("Cube", c))
+        head = s.add("Arrow", parent=lab, transform=pose((0, 0, 0.3), scale=(0.15, 0.15, 0.15)),
+                     components=mesh("Sphere", c))
+        s.objects[lab - 1]["components"].append({"type": "Class9.cells.LinkPiece1", "fields": {
+            "color": c, "lineRenderer": ref(line, "LineRenderer"), "arrowHeads": [ref(head, "MeshRenderer")],
+            "objname": part, "startpoint": ref(start)}})
+        labels.append(lab)
+    return root, slots, labels
+
+
+def game():
+    s = Scene(MENU + "_Cells", FOLDER)
+    camera(s)
+    nav = shell(s)
+    c, bar = header(s, "Label the cells", nav, 9, MENU)
+    plant, plant_slots, _ = cell(s, "PlantCell", PLANT, "#DDF3D0", True, "Plant")
+    animal, animal_slots, _ = cell(s, "AnimalCell", ANIMAL, "#FBE3D6", False, "Animal")
+    result_panel, _ = panel(s, c, "ResultPanel", "", [
+        ("AgainButton", "Play again", [call(nav, "loadlevels", MENU + "_Cells", component=LOAD)]),
+        ("ResultMenuButton", "Menu", [call(nav, "loadlevels", MENU, component=LOAD)])])
+    tutorial, _ = panel(s, c, "TutorialPanel", "Drag each label into the box beside its part.", [])
+    s.objects[tutorial - 1]["active"] = True
+    checker = s.add("Result")
+    s.objects[checker - 1]["components"] = [{"type": "Class9.result", "fields": {
+        "correctval1": [p for _, p in plant_slots], "correctval2": [p for _, p in animal_slots],
+        "allobj1": [ref(o, "Class9.objectholder") for o, _ in plant_slots],
+        "allobj2": [ref(o, "Class9.objectholder") for o, _ in animal_slots],
+        "plantcell": ref(plant), "animalcell": ref(animal), "tutorialPanel": ref(tutorial),
+        "resultPanel": ref(result_panel)}}]
+    button(s, tutorial, "TutorialOkButton", "OK", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24],
+                                                   "size": [190, 60]},
+           [call(checker, "hideTutorial", component="Class9.result")])
+    button(s, c, "SubmitButton", "Submit", {"anchor": [1, 1], "pivot": [1, 1], "position": [-16, -96],
+                                            "size": [170, 60]},
+           [call(checker, "Submit", component="Class9.result")], colour=GREEN, size=28)
+    s.write(MENU + "_Cells.json")
+
+
+def learn():
+    s = Scene(MENU + "_Learn", FOLDER)
+    camera(s)
+    nav = shell(s)
+    c, bar = header(s, "Parts of a cell", nav, 9, MENU)
+    s.add("Help", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 10],
+                                  "size": [-40, 64]}, components=[text("Press a part of the cell to read about it.", 24, MUTED)])
+    s.add("CellBody", transform=pose((0, 0.1, 2.5), scale=(6.0, 3.8, 0.2)), components=mesh("Cube", "#DDF3D0"))
+    facts = {"Cell Wall": "Cell wall: a stiff outer layer of plant cells",
+             "Nucleus": "Nucleus: holds the cell's genetic material",
+             "Chloroplast": "Chloroplast: makes food from sunlight",
+             "Vacuole": "Vacuole: a store of water and food",
+             "Cytoplasm": "Cytoplasm: the jelly that fills the cell",
+             "Cell Membrane": "Cell membrane: lets some things in and out"}
+    for part, colour, (x, y), side in PLANT:
+        key = part.replace(" ", "")
+        end = s.add(key + "End", transform=pose((side * 4.6, y, 1.8)))
+        start = s.add(key + "Start", transform=pose((x, y, 2.2)))
+        desc = s.add(key + "Description", active=False, transform=pose((0, -3.0, 1.5)),
+                     components=[label3d(facts[part], 0.16, INK)])
+        line = s.add(key + "Line", components=[{"type": "LineRenderer", "fields": {
+            "positions": [[0, 0, 0], [0, 0, 0]], "startWidth": 0.03, "endWidth": 0.03, "color": MUTED}}])
+        s.add(key + "Tag", transform=pose((side * 4.6 + side * 0.9, y, 1.8)), components=[label3d(part, 0.12, INK)])
+        s.add(key, transform=pose((x, y, 2.2), scale=(0.8, 0.8, 0.2)), components=mesh("Sphere", colour, collider=True) + [
+            {"type": "Class9.FundamentalUnitOfLife.FundamentalUnitOfLifeLearn", "fields": {
+                "_Discription": ref(desc), "_PointLine": ref(line, "LineRenderer"), "Start": ref(start),
+                "End": ref(end)}}])
+    s.write(MENU + "_Learn.json")
+
+
+def menu():
+    s = Scene(MENU, FOLDER)
+    camera(s)
+    nav = shell(s)
+    home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
+    c = s.add("MenuCanvas", rect={}, components=[canvas()])
+    s.add("Background", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+          components=[image(PAPER, raycast=False)])
+    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                           "size": [0, 110]}, components=[image("#F59E0B", raycast=False)])
+    s.add("Grade", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]},
+          components=[text("Class 9 - Biology", 30, "#FFFFFF")])
+    s.add("Title", parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -130], "size": [1000, 80]},
+          components=[text("The Fundamental Unit of Life", 46, INK)])
+    for i, (bname, caption, scene) in enumerate([("CellsButton", "Label the cells", MENU + "_Cells"),
+                                                 ("LearnButton", "Parts of a cell", MENU + "_Learn")]):
+        button(s, c, bname, caption, {"anchor": [0.5, 0.5], "position": [0, 40 - i * 84], "size": [460, 68]},
+               [call(nav, "loadlevels", scene, component=LOAD)], colour=INK, size=26)
+    button(s, c, "HomeButton", "Back to subjects", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50],
+                                                   "size": [320, 64]},
+           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT, size=26)
+    s.write(MENU + ".json")
+
+
+def main():
+    if os.path.isdir(FOLDER):
+        shutil.rmtree(FOLDER)
+    os.makedirs(FOLDER)
+    menu()
+    game()
+    learn()
+    print("wrote the fundamental unit of life")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

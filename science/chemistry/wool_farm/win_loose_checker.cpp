@@ -1,0 +1,169 @@
+#include "science/chemistry/wool_farm/win_loose_checker.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/math/format.h"
+#include "engine/store/preferences.h"
+#include "kit/ar_gate/default_trackable_event_handler.h"
+#include "science/chemistry/wool_farm/wool_farm.h"
+#include "shell/navigation/loadscene.h"
+#include "shell/results/analytics.h"
+
+namespace Class7 {
+
+namespace {
+void post(bool won) {
+    if (Analytics* poster = Analytics::_analytics.get()) poster->sentData(won);
+}
+}  // namespace
+
+void WinLooseChecker::start() {
+    loadscene::EventloadScene.subscribe(this, &WinLooseChecker::LoadLevel);
+    PanelClick::eventEarnedCoin.subscribe(this, &WinLooseChecker::SetCoinsEarned);
+    subscribed_ = true;
+    engine::Random& rng = drawSource ? *drawSource : engine::random();
+    CoinsToCollect = rng.rangeInclusive(3, 6);
+    SetCoinsEarned(0);
+    TimeForCollection = rng.rangeInclusive(CoinsToCollect - 2, CoinsToCollect + 4);
+    if (instructionText)
+        instructionText->text += "Earn " + std::to_string(CoinsToCollect) + " Coins in " +
+                                 std::to_string(TimeForCollection) + " Minutes time.";
+    else
+        engine::log::error(describe() + ": instructionText is not set");
+    TimeForCollection *= 60;
+    if (countDownTimeText) countDownTimeText->gameObject().setActive(false);
+    if (CoinTargetText) CoinTargetText->gameObject().setActive(false);
+    if (isar) {
+        DefaultTrackableEventHandler::TrackFoundEvent.subscribe(this, &WinLooseChecker::IsFounded);
+        trackSubscribed_ = true;
+        StartCountDown();
+    }
+}
+
+void WinLooseChecker::onDisable() {
+    if (trackSubscribed_) {
+        DefaultTrackableEventHandler::TrackFoundEvent.unsubscribe(this, &WinLooseChecker::IsFounded);
+        trackSubscribed_ = false;
+    }
+}
+
+void WinLooseChecker::onDestroy() {
+    if (!subscribed_) return;
+    PanelClick::eventEarnedCoin.unsubscribe(this, &WinLooseChecker::SetCoinsEarned);
+    loadscene::EventloadScene.unsubscribe(this, &WinLooseChecker::LoadLevel);
+    subscribed_ = false;
+}
+
+void WinLooseChecker::SetCoinsEarned(int value) {
+    coinsEarned += static_cast<float>(value);
+    engine::log::info("Coins Earned: " + engine::formatGeneral(coinsEarned) +
+                      " ## Value: " + std::to_string(value));
+    const float missing = static_cast<float>(CoinsToCollect) - coinsEarned;
+    if (missing >= 0.f && CoinTargetText)
+        CoinTargetText->text = "Coin Target: " + engine::formatGeneral(missing);
+    if (!ValuesSend && missing == 0.f) CheckValues();
+}
+
+void WinLooseChecker::showTexts() {
+    if (countDownTimeText) countDownTimeText->gameObject().setActive(true);
+    if (CoinTargetText) CoinTargetText->gameObject().setActive(true);
+}
+
+void WinLooseChecker::writeTime() {
+    if (countDownTimeText)
+        countDownTimeText->text = "Time Left: " + engine::formatMinutesSeconds(CountDownTime);
+}
+
+void WinLooseChecker::StartCountDown() {
+    showTexts();
+    CountDownTime = static_cast<float>(TimeForCollection);
+    writeTime();
+    startStep(countDown());
+}
+
+engine::Step WinLooseChecker::countDown() {
+    while (CountDownTime >= 0.f) {
+        if (status) {
+            CountDownTime -= engine::time().deltaTime();
+            writeTime();
+            engine::log::info(engine::padZeros(static_cast<int>(CountDownTime / 60.f), 2));
+        }
+        co_await engine::nextFrame();
+    }
+    CountDownTime = static_cast<float>(TimeForCollection);
+    if (!ValuesSend) CheckValues();
+}
+
+void WinLooseChecker::IsFounded(bool isfound) {
+    status = isfound;
+    if (isfound) showTexts();
+}
+
+void WinLooseChecker::CheckValues() {
+    ValuesSend = true;
+    post(coinsEarned >= static_cast<float>(CoinsToCollect));
+    haveSentAnalytics = true;
+}
+
+void WinLooseChecker::LoadLevel() {
+    if (!haveSentAnalytics) post(false);
+}
+
+void WinLooseChecker::declare(engine::TypeBuilder<WinLooseChecker>& t) {
+    t.field("instructionText", &WinLooseChecker::instructionText)
+        .field("countDownTimeText", &WinLooseChecker::countDownTimeText)
+        .field("CoinTargetText", &WinLooseChecker::CoinTargetText)
+        .field("CoinsToCollect", &WinLooseChecker::CoinsToCollect)
+        .field("TimeForCollection", &WinLooseChecker::TimeForCollection)
+        .field("CountDownTime", &WinLooseChecker::CountDownTime)
+        .field("coinsEarned", &WinLooseChecker::coinsEarned)
+        .field("ValuesSend", &WinLooseChecker::ValuesSend)
+        .field("haveSentAnalytics", &WinLooseChecker::haveSentAnalytics)
+        .field("isar", &WinLooseChecker::isar)
+        .field("status", &WinLooseChecker::status)
+        .op("SetCoinsEarned", &WinLooseChecker::SetCoinsEarned)
+        .op("IsFounded", &WinLooseChecker::IsFounded)
+        .op("LoadLevel", &WinLooseChecker::LoadLevel)
+        .op("StartCountDown", &WinLooseChecker::StartCountDown)
+        .op("CheckValues", &WinLooseChecker::CheckValues);
+}
+
+// ---- fibretofabricanalytics ----
+
+void fibretofabricanalytics::start() {
+    engine::Preferences& p = engine::prefs();
+    if (p.hasKey("fibretofabrictime")) time = p.getInt("fibretofabrictime");
+}
+
+void fibretofabricanalytics::update() {
+    timespent = static_cast<int>(std::trunc(engine::time().time));
+}
+
+void fibretofabricanalytics::onEnable() {
+    if (subscribed_) return;
+    PanelClick::Onclick.subscribe(this, &fibretofabricanalytics::Score);
+    subscribed_ = true;
+}
+
+void fibretofabricanalytics::onDisable() {
+    engine::prefs().setInt("fibretofabrictime", timespent + time);
+    if (!subscribed_) return;
+    PanelClick::Onclick.unsubscribe(this, &fibretofabricanalytics::Score);
+    subscribed_ = false;
+}
+
+void fibretofabricanalytics::Score() {
+    engine::prefs().setInt("fibretofabric", 1);
+}
+
+void fibretofabricanalytics::declare(engine::TypeBuilder<fibretofabricanalytics>& t) {
+    t.field("timespent", &fibretofabricanalytics::timespent)
+        .field("time", &fibretofabricanalytics::time)
+        .op("Score", &fibretofabricanalytics::Score);
+}
+
+}  // namespace Class7

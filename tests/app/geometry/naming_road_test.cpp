@@ -1,0 +1,58 @@
+// Grade 9's quadrilaterals chapter through the real program in an offscreen window: log in as the
+// grade 9 student, open the chapter from the chapter list, name ten shapes right, see the won panel
+// and the one post at the stand-in, and the scene the game names next; photographed at both sizes.
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
+#include "geometry_road.h"
+#include "maths/geometry/quadrilateral_naming/quardrilaterals_level1.h"
+#include "standin/server.h"
+
+namespace {
+
+using Class9::Quardrilaterals::QUADS;
+using geometry_road::Size;
+
+class NamingRoad : public geometry_road::Road {};
+
+TEST_P(NamingRoad, TenRightNamesWinPostAndOpenTheNextScene) {
+    openChapter(9, "class9/quadrilaterals", "Quadrilaterals", "asha9", "Asha@123", "QuardrilateralsLevel1");
+    engine::World& w = app->world();
+    EXPECT_EQ(w.scenes().activeSceneName(), "Quadrilaterals");
+    photograph("naming");
+    for (int i = 0; i < 10; ++i) {
+        auto* game =
+            w.find("QuardrilateralsLevel1")->getComponent<Class9::Quardrilaterals::QuardrilateralsLevel1>();
+        ASSERT_NE(game, nullptr);
+        std::string kind;
+        for (const auto& e : engine::EnumNames<QUADS>::names())
+            if (e.value == game->CPUChoice) kind = e.name;
+        play("[{\"tap\": \"Answer" + kind + "\"}, {\"wait\": 3}]");
+        ASSERT_EQ(game->Score, i + 1);
+    }
+    engine::GameObject* won = w.find("YouWonPanel");
+    ASSERT_TRUE(won && won->activeInHierarchy());
+    photograph("naming_won");
+    EXPECT_TRUE(apptest::frameUntil(*app, [&] {
+        return log_.sink->contains(engine::LogLevel::Info, "Result saved");
+    })) << "the result post was not answered";
+    auto posts = app->server()->requestsTo(standin::Route::ResultPost);
+    ASSERT_EQ(posts.size(), 1u);
+    auto body = nlohmann::json::parse(posts[0].body);
+    EXPECT_EQ(body["data"]["gameId"], "90454");
+    EXPECT_EQ(body["data"]["status"], true);
+    play(R"js([{"waitFor": "Learn_Poly_Hexagon", "timeout": 60}, {"wait": 3}, {"tap": "Learn_Poly_Hexagon"},
+        {"wait": 3}])js");
+    EXPECT_EQ(w.scenes().activeSceneName(), "QuadrilateralsLearn");
+    EXPECT_EQ(apptest::textOf(w, "DefinitionText"),
+              "if a closed polygon have 6 sides then it is said to be a Hexagon.");
+    photograph("naming_learn");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, NamingRoad, ::testing::Values(Size{1280, 720}, Size{720, 1280}),
+                         geometry_road::sizeName);
+
+}  // namespace

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "app_driver.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/testing/harness.h"
+#include "road_support.h"
+#include "showcase_road.h"
+
+namespace apptest {
+
+// A chapter of any grade played from the chapter list at one screen size: a fresh start of the
+// program on a copy of the seed that lists the chapter (and its subject) first for its grade, the
+// chapter packed beside it, a student of that grade logged in.
+class GradeChapterRoad : public ::testing::TestWithParam<ScreenSize> {
+  protected:
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // Logged in as `user` and inside the chapter once `firstObject` is there.
+    void start(int grade, const std::string& key, const std::string& chapter, const std::string& user,
+               const std::string& password, const std::string& firstObject,
+               const std::string& subject = "Maths", int firstId = 0) {
+        offscreenFreshStart();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("orrery-" + key + "-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
+        for (const char* folder : {"seed", "bundles", "shots"})
+            std::filesystem::create_directories(dir_ / folder);
+        writeSeedWithChapterFirst(dir_ / "seed", grade, subject, key, firstId ? firstId : grade * 10000 + 400,
+                                  true);
+        packChapter(chapterFolder("class" + std::to_string(grade) + "/" + key), dir_ / "bundles",
+                    ORRERY_BUNDLE_IV_VALUE);
+        orrery::Settings s;
+        s.contentFolder = engine::testing::sourceDir() + "/content";
+        s.seedFolder = (dir_ / "seed").string();
+        s.bundlesFolder = (dir_ / "bundles").string();
+        s.dataFolder = (dir_ / "data").string();
+        s.screenWidth = GetParam().width;
+        s.screenHeight = GetParam().height;
+        s.scriptFile = writeTextFile(dir_ / "script.json", "[" + loginSteps(user, password, 60) + "]");
+        app_ = std::make_unique<orrery::App>(s);
+        std::string error;
+        ASSERT_TRUE(app_->start(error)) << error;
+        runScript(*app_);
+        ASSERT_FALSE(app_->script()->failed()) << app_->script()->failure();
+        afterLogin(grade);
+        if (engine::GameObject* close = world().find("InstructionsCloseButton");
+            close && close->activeInHierarchy())
+            play(R"js([{"tap": "InstructionsCloseButton"}, {"wait": 2}])js");
+        play(R"js([{"tapText": ")js" + subject +
+             R"js("}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3}, {"tapText": ")js" +
+             chapter + R"js("}, {"waitFor": ")js" + firstObject + R"js(", "timeout": 120}, {"wait": 5}])js");
+    }
+    // Between the login and the chapter list.
+    virtual void afterLogin(int /*grade*/) {}
+
+    engine::World& world() { return app_->world(); }
+    void play(const std::string& steps) {
+        std::string error;
+        ASSERT_TRUE(app_->script()->parse(steps, error)) << error;
+        runScript(*app_);
+        ASSERT_FALSE(app_->script()->failed()) << app_->script()->failure();
+    }
+    // A screenshot at this size, copied to ORRERY_KEEP_SHOTS when that names a folder.
+    void photograph(const std::string& name) {
+        const ScreenSize s = GetParam();
+        const std::string file =
+            (dir_ / "shots" /
+             (name + "_" + std::to_string(s.width) + "x" + std::to_string(s.height) + ".png"))
+                .string();
+        play("[{\"screenshot\": \"" + file + "\"}, {\"wait\": 2}]");
+        EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 1000) << name;
+        if (const char* keep = std::getenv("ORRERY_KEEP_SHOTS"))
+            std::filesystem::copy_file(file,
+                                       std::filesystem::path(keep) / std::filesystem::path(file).filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    template <class T>
+    T* component(const std::string& object) {
+        engine::GameObject* o = world().find(object);
+        return o ? o->getComponent<T>() : nullptr;
+    }
+
+    LogCapture log_;
+    std::filesystem::path dir_;
+    std::unique_ptr<orrery::App> app_;
+};
+
+}  // namespace apptest

@@ -1,0 +1,316 @@
+// The physics chapters through the real program in an offscreen window, at a landscape and a
+// portrait size: grades 6 and 8 from the chapter list of the student login (the chapter packed and
+// served by the stand-in), grade 7 through the parent and PIN road and its fixed menus, where its
+// results go out. Each run plays one activity to its end and photographs its screens.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/button.h"
+#include "science/physics/conducting_liquids/c_814_manager.h"
+#include "shell/results/result_journal.h"
+#include "standin/server.h"
+#include "tests/app/app_driver.h"
+#include "tests/app/road_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+std::string sizeName(const ::testing::TestParamInfo<Size>& p) {
+    return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+}
+
+std::string q(const std::string& v) {
+    return "\"" + v + "\"";
+}
+
+class PhysicsRoad : public ::testing::TestWithParam<Size> {
+  protected:
+    void SetUp() override {
+        apptest::offscreenFreshStart();
+        dir_ = fs::temp_directory_path() /
+               ("orrery-physics-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
+        for (const char* f : {"seed", "bundles", "shots"}) fs::create_directories(dir_ / f);
+    }
+    void TearDown() override {
+        if (const char* keep = std::getenv("ORRERY_KEEP_SHOTS")) {
+            fs::create_directories(keep);
+            for (const auto& e : fs::directory_iterator(dir_ / "shots"))
+                fs::copy_file(
+                    e.path(),
+                    fs::path(keep) / (std::to_string(GetParam().width) + "x" +
+                                      std::to_string(GetParam().height) + "_" + e.path().filename().string()),
+                    fs::copy_options::overwrite_existing);
+        }
+        fs::remove_all(dir_);
+    }
+
+    // The chapter first among its grade's Physics chapters, packed for the stand-in.
+    void serve(int grade, const std::string& folder, int id) {
+        apptest::writeSeedWithChapterFirst(dir_ / "seed", grade, "Physics",
+                                           fs::path(folder).filename().string(), id, true);
+        apptest::packChapter(apptest::chapterFolder(folder), dir_ / "bundles", ORRERY_BUNDLE_IV_VALUE);
+    }
+    orrery::Settings settings(const std::string& buildList = "build.json") {
+        orrery::Settings s;
+        s.contentFolder = engine::testing::sourceDir() + "/content";
+        s.seedFolder = (dir_ / "seed").string();
+        s.bundlesFolder = (dir_ / "bundles").string();
+        s.dataFolder = (dir_ / "data").string();
+        s.screenWidth = GetParam().width;
+        s.screenHeight = GetParam().height;
+        s.buildList = buildList;
+        return s;
+    }
+    std::string shot(const std::string& name) {
+        return "{\"screenshot\": " + q((dir_ / "shots" / (name + ".png")).string()) + "}, {\"wait\": 2}";
+    }
+    void play(orrery::App& app, const std::string& steps) {
+        std::string error;
+        ASSERT_TRUE(app.script()->parse("[" + steps + "]", error)) << error;
+        apptest::runScript(app);
+        ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    }
+    static std::string px(const engine::Vector3& world) {
+        const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(world);
+        return "[" + std::to_string(s.x) + ", " + std::to_string(s.y) + "]";
+    }
+    static engine::Vector3 at(orrery::App& app, const std::string& name) {
+        engine::GameObject* o = app.world().find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? o->transform().position() : engine::Vector3();
+    }
+    // The parent and PIN road to a grade 7 child's home menu.
+    static std::string grade7Login() {
+        return R"js({"waitFor": "UserName", "timeout": 60}, {"wait": 3},
+            {"tap": "UserName"}, {"type": "meera.parent"}, {"tap": "Password"}, {"type": "Parent@123"},
+            {"tap": "LoginButton"}, {"waitFor": "child(Clone)", "timeout": 60}, {"wait": 2},
+            {"tapText": "NAME: Isha Shah"}, {"wait": 2},
+            {"tap": "Pin"}, {"type": "2222"}, {"tap": "PinButton"},
+            {"waitFor": "PhysicsButton", "timeout": 60}, {"wait": 2},
+            {"tap": "PhysicsButton"}, {"waitFor": "HeatButton", "timeout": 30}, {"wait": 2})js";
+    }
+    // The results the stand-in received.
+    static std::vector<nlohmann::json> posts(orrery::App& app) {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : app.server()->requestsTo(standin::Route::ResultPost))
+            out.push_back(nlohmann::json::parse(r.body));
+        return out;
+    }
+    static bool postAnswered(orrery::App& app) {
+        return apptest::frameUntil(
+            app, [&] { return !app.server()->requestsTo(standin::Route::ResultPost).empty(); });
+    }
+
+    fs::path dir_;
+};
+
+using ConductingLiquidsRoad = PhysicsRoad;
+
+TEST_P(ConductingLiquidsRoad, ThirteenRightDropsEndInNiceJob) {
+    serve(8, "class8/chemical_effects_of_electric_current", 80100);
+    orrery::Settings s = settings();
+    s.scriptFile = apptest::writeTextFile(dir_ / "login.json",
+                                          "[" + apptest::loginSteps("tara8", "Tara@123", 60) + R"js(,
+        {"tap": "InstructionsCloseButton"}, {"wait": 2},
+        {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
+        {"tap": "ChapterCard(Clone)"}, {"waitFor": "LiquidsGame", "timeout": 120}, {"wait": 5}])js");
+    orrery::App app(s);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    apptest::runScript(app);
+    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    play(app, shot("liquids_start"));
+
+    // The right zone of each button's liquid, in button order.
+    const char* zones[] = {"InsulatorZone", "PoorZone",      "GoodZone", "GoodZone",      "GoodZone",
+                           "InsulatorZone", "GoodZone",      "PoorZone", "InsulatorZone", "PoorZone",
+                           "InsulatorZone", "InsulatorZone", "PoorZone"};
+    for (int n = 0; n < 13; ++n) {
+        SCOPED_TRACE(n);
+        play(app, "{\"tap\": \"LiquidButton" + std::to_string(n) + "\"}, {\"wait\": 3}");
+        auto* game = app.world().find("LiquidsGame")->getComponent<Class8::c_814_Manager>();
+        ASSERT_TRUE(game->spawned);
+        const std::string name = game->liquidObj->name;
+        if (n == 3) play(app, shot("liquids_mercury"));
+        play(app, "{\"drag\": {\"from\": " + q(name) + ", \"to\": " + px(at(app, zones[n])) +
+                      ", \"frames\": 20}}, {\"wait\": 3}");
+        EXPECT_FALSE(game->spawned);
+    }
+    play(app, "{\"waitForText\": \"Nice Job\", \"timeout\": 10}, " + shot("liquids_end"));
+    auto* game = app.world().find("LiquidsGame")->getComponent<Class8::c_814_Manager>();
+    EXPECT_EQ(game->score, 13);
+    EXPECT_EQ(game->lives, 3);
+    EXPECT_EQ(game->scoreText->text, "Score : 13");
+    // Grade 8 records nothing on the server.
+    EXPECT_TRUE(app.server()->requestsTo(standin::Route::ResultPost).empty());
+}
+
+using HeatRoad = PhysicsRoad;
+
+TEST_P(HeatRoad, SixRightAnswersArePostedWonOnLeaving) {
+    apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Physics", "heat", 70100, true);
+    orrery::Settings s = settings("build-class7.json");
+    s.scriptFile = apptest::writeTextFile(dir_ / "login.json", "[" + grade7Login() + R"js(,
+        {"tap": "HeatButton"}, {"waitFor": "ConductorButton", "timeout": 30}, {"wait": 3}])js");
+    orrery::App app(s);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    app.world().clock().setTimeOfDay(10, 0, 0);
+    apptest::runScript(app);
+    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    ASSERT_EQ(app.world().scenes().activeSceneName(), "Menu_Heat");
+    play(app, shot("heat_menu") + R"js(, {"tap": "LearnButton"}, {"wait": 3}, )js" + shot("heat_learn") +
+                  R"js(, {"tap": "LearnClose"}, {"wait": 2}, {"tap": "ARToggle"}, {"wait": 2},
+        {"tap": "ConductorButton"}, {"waitFor": "QuestionCheck", "timeout": 30}, {"wait": 5})js");
+    ASSERT_EQ(app.world().scenes().activeSceneName(), "Scene2_Heatwithout");
+    play(app, shot("heat_table"));
+    const char* objects[] = {"Spoon", "Pan", "Wire", "Ruler", "Cup", "Glove"};
+    const bool conductor[] = {true, true, true, false, false, false};
+    for (int i = 0; i < 6; ++i) {
+        play(app, "{\"tap\": " + q(objects[i]) +
+                      "}, {\"waitFor\": \"QuestionPanel\", \"timeout\": 5}, {\"wait\": 2}" +
+                      (i == 0 ? ", " + shot("heat_question") : std::string()) +
+                      ", {\"tap\": " + q(conductor[i] ? "ConductorAnswer" : "InsulatorAnswer") +
+                      "}, {\"wait\": 2}" + (i == 0 ? ", " + shot("heat_answer") : std::string()));
+    }
+    play(app, R"js({"tap": "MenuButton"}, {"waitFor": "ConductorButton", "timeout": 30}, {"wait": 2})js");
+    ASSERT_TRUE(postAnswered(app));
+    auto sent = posts(app);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["data"]["status"], true);
+    EXPECT_EQ(sent[0]["data"]["gameId"], "70103");
+    EXPECT_EQ(sent[0]["data"]["chapterName"], "Heat");
+
+    play(app, R"js({"tap": "TemperatureButton"}, {"waitFor": "BoxSort", "timeout": 30}, {"wait": 5})js");
+    play(app, shot("heat_temperature"));
+}
+
+using ElectricCurrentRoad = PhysicsRoad;
+
+TEST_P(ElectricCurrentRoad, PlainLevelOneWonOpensLevelTwo) {
+    apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Physics", "electric_current_and_its_effects", 70100,
+                                       true);
+    orrery::Settings s = settings("build-class7.json");
+    s.scriptFile = apptest::writeTextFile(dir_ / "login.json", "[" + grade7Login() + R"js(,
+        {"tap": "ElectricCircuitButton"}, {"waitFor": "Level1Button", "timeout": 30}, {"wait": 3}])js");
+    orrery::App app(s);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    app.world().clock().setTimeOfDay(10, 0, 0);
+    apptest::runScript(app);
+    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    ASSERT_EQ(app.world().scenes().activeSceneName(), "Menu_EC");
+    EXPECT_FALSE(app.world().find("Level2Button")->getComponent<engine::Button>()->interactable());
+    play(app, shot("ec_menu") + R"js(, {"tap": "ARToggle"}, {"wait": 2},
+        {"tap": "Level1Button"}, {"waitFor": "StartButton", "timeout": 30}, {"wait": 5})js");
+    ASSERT_EQ(app.world().scenes().activeSceneName(), "Level1_EC");
+    play(app, shot("ec_level1") + R"js(, {"tap": "StartButton"}, {"wait": 2})js");
+    const char* pieces[] = {"MetalStrip1", "Battery", "MetalStrip2"};
+    for (int i = 0; i < 3; ++i)
+        play(app, "{\"drag\": {\"from\": " + q(pieces[i]) + ", \"to\": " +
+                      px(at(app, "Socket" + std::to_string(i + 1))) + ", \"frames\": 20}}, {\"wait\": 3}");
+    play(app, R"js({"tap": "SwitchOff"}, {"waitFor": "WinPanel", "timeout": 10}, {"wait": 3}, )js" +
+                  shot("ec_won"));
+    ASSERT_TRUE(postAnswered(app));
+    auto sent = posts(app);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["data"]["status"], true);
+    EXPECT_EQ(sent[0]["data"]["gameId"], "70102");
+    play(app, R"js({"tap": "WinMenu"}, {"waitFor": "Level2Button", "timeout": 30}, {"wait": 3})js");
+    EXPECT_EQ(app.world().scenes().activeSceneName(), "Menu_EC_7");
+    EXPECT_TRUE(app.world().find("Level2Button")->getComponent<engine::Button>()->interactable());
+    play(app,
+         R"js({"tap": "LearnButton"}, {"waitFor": "CircuitLearn", "timeout": 30}, {"waitSeconds": 9}, )js" +
+             shot("ec_learn"));
+}
+
+using LightRoad = PhysicsRoad;
+
+TEST_P(LightRoad, PlainLevelOneLensPlacedBurnsThePaperAndIsPostedWon) {
+    apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Physics", "light", 70100, true);
+    orrery::Settings s = settings("build-class7.json");
+    s.scriptFile = apptest::writeTextFile(dir_ / "login.json", "[" + grade7Login() + R"js(,
+        {"tap": "LightButton"}, {"waitFor": "Level1Button", "timeout": 30}, {"wait": 3}])js");
+    orrery::App app(s);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    app.world().clock().setTimeOfDay(10, 0, 0);
+    apptest::runScript(app);
+    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    ASSERT_EQ(app.world().scenes().activeSceneName(), "Menu_lens");
+    play(app, shot("lens_menu") +
+                  R"js(, {"tap": "LearnButton"}, {"wait": 2}, {"tap": "ConvexButton"}, {"wait": 3}, )js" +
+                  shot("lens_learn") +
+                  R"js(, {"tap": "LearnClose"}, {"wait": 2}, {"tap": "ARToggle"}, {"wait": 2},
+        {"tap": "Level1Button"}, {"waitFor": "StartButton", "timeout": 30}, {"wait": 5})js");
+    ASSERT_EQ(app.world().scenes().activeSceneName(), "Level1_Lens");
+    play(app, shot("lens_level1") + R"js(, {"tap": "StartButton"}, {"wait": 2})js");
+    const engine::Vector3 mark = at(app, "Mark1");
+    const engine::Vector3 lens = at(app, "Lens1");
+    play(app, "{\"drag\": {\"from\": \"Lens1\", \"to\": " + px(engine::Vector3(mark.x, lens.y, mark.z)) +
+                  ", \"frames\": 30}}, {\"wait\": 5}");
+    play(app, R"js({"waitFor": "NextControls", "timeout": 10}, {"wait": 3}, )js" + shot("lens_won"));
+    EXPECT_TRUE(app.world().find("Flame1") && app.world().find("Flame1")->activeSelf());
+    ASSERT_TRUE(postAnswered(app));
+    auto sent = posts(app);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["data"]["status"], true);
+    EXPECT_EQ(sent[0]["data"]["gameId"], "70101");
+}
+
+using ElectricityRoad = PhysicsRoad;
+
+TEST_P(ElectricityRoad, ABuiltBoardLightsTheBulbAndIsRecordedWon) {
+    serve(6, "class6/electricity_and_circuits", 60100);
+    orrery::Settings s = settings();
+    s.scriptFile = apptest::writeTextFile(dir_ / "login.json",
+                                          "[" + apptest::loginSteps("kabir6", "Kabir@123", 60) + R"js(,
+        {"tap": "InstructionsCloseButton"}, {"wait": 2},
+        {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
+        {"tap": "ChapterCard(Clone)"}, {"waitFor": "Circuit", "timeout": 120}, {"wait": 5}])js");
+    orrery::App app(s);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    apptest::runScript(app);
+    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    play(app, shot("electricity_board"));
+    const char* pieces[] = {"MetalStrip1", "Battery", "MetalStrip2"};
+    for (int i = 0; i < 3; ++i)
+        play(app, "{\"drag\": {\"from\": " + q(pieces[i]) + ", \"to\": " +
+                      px(at(app, "Socket" + std::to_string(i + 1))) + ", \"frames\": 20}}, {\"wait\": 3}");
+    play(app, shot("electricity_built") +
+                  R"js(, {"tap": "SwitchOff"}, {"waitFor": "WinPanel", "timeout": 10}, {"wait": 3}, )js" +
+                  shot("electricity_won"));
+    const auto& journal = shell::sentDataJournal();
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].grade, 6);
+    EXPECT_TRUE(journal[0].won);
+    EXPECT_EQ(journal[0].gameId, "60103");
+}
+
+const Size kSizes[] = {{1280, 720}, {720, 1280}};
+INSTANTIATE_TEST_SUITE_P(Sizes, ConductingLiquidsRoad, ::testing::ValuesIn(kSizes), sizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, HeatRoad, ::testing::ValuesIn(kSizes), sizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, ElectricCurrentRoad, ::testing::ValuesIn(kSizes), sizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, LightRoad, ::testing::ValuesIn(kSizes), sizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, ElectricityRoad, ::testing::ValuesIn(kSizes), sizeName);
+
+}  // namespace
