@@ -131,12 +131,15 @@ std::vector<GlyphQuad> layoutText(FontAtlas& regular, FontAtlas& bold, const Tex
             if (block.wrap && block.box.width > 0 && penX + adv > block.box.width && !lines.back().empty()) {
                 // Break at the last space of the line when there is one, else before this glyph.
                 std::vector<Placed> carry;
+                // The line ends where it is cut: before the space, or at the pen.
+                float cut = penX;
                 if (haveSpace && cp != U' ') {
                     auto& line = lines.back();
+                    cut = line[lastSpace].x;
                     carry.assign(line.begin() + static_cast<std::ptrdiff_t>(lastSpace) + 1, line.end());
                     line.resize(lastSpace);
                 }
-                widths.back() = lines.back().empty() ? 0.f : penX;
+                widths.back() = lines.back().empty() ? 0.f : cut;
                 float shift = carry.empty() ? 0.f : carry.front().x;
                 lines.emplace_back();
                 widths.push_back(0.f);
