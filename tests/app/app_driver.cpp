@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "app/app.h"
@@ -69,6 +70,25 @@ LogCapture::LogCapture() : sink(std::make_shared<engine::CaptureSink>()) {
 
 LogCapture::~LogCapture() {
     engine::log::removeSink(sink);
+}
+
+void keepShot(const std::filesystem::path& shot) {
+    const char* keep = std::getenv("ORRERY_KEEP_SHOTS");
+    if (!keep) return;
+    std::filesystem::create_directories(keep);
+    std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+void keepShots(const std::filesystem::path& shots, int width, int height) {
+    const char* keep = std::getenv("ORRERY_KEEP_SHOTS");
+    if (!keep) return;
+    std::filesystem::create_directories(keep);
+    const std::string prefix = std::to_string(width) + "x" + std::to_string(height) + "_";
+    for (const auto& e : std::filesystem::directory_iterator(shots))
+        std::filesystem::copy_file(e.path(),
+                                   std::filesystem::path(keep) / (prefix + e.path().filename().string()),
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace apptest

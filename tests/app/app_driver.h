@@ -33,6 +33,11 @@ std::string loginSteps(const std::string& user, const std::string& password, int
 // Writes `text` to `file` (a script, mostly) and gives back its path.
 std::string writeTextFile(const std::filesystem::path& file, const std::string& text);
 
+// Screenshots to look at: with ORRERY_KEEP_SHOTS naming a folder, `shot` is copied there, or every
+// file of `shots` with the screen size ("1280x720_") before its name.
+void keepShot(const std::filesystem::path& shot);
+void keepShots(const std::filesystem::path& shots, int width, int height);
+
 // Holds a sink on the log while it lives.
 struct LogCapture {
     LogCapture();

@@ -214,9 +214,7 @@ TEST_P(ConstructionRoad, PerpendicularBisectorFromTheChapterList) {
     const std::string shot = (dir_ / "shots" / (label({road, 0}) + ".png")).string();
     play(app, "[{\"screenshot\": \"" + shot + "\"}, {\"wait\": 3}]");
     EXPECT_TRUE(fs::exists(shot));
-    // Kept for a look when asked for.
-    if (const char* keep = std::getenv("ORRERY_KEEP_SHOTS"))
-        fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
+    apptest::keepShot(shot);
     w.step(1.f / 60.f);
     auto pixels = app.window()->readPixels();
     ASSERT_EQ(pixels.size(), static_cast<size_t>(road.width * road.height * 4));

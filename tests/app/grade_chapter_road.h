@@ -78,10 +78,7 @@ class GradeChapterRoad : public ::testing::TestWithParam<ScreenSize> {
                 .string();
         play("[{\"screenshot\": \"" + file + "\"}, {\"wait\": 2}]");
         EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 1000) << name;
-        if (const char* keep = std::getenv("ORRERY_KEEP_SHOTS"))
-            std::filesystem::copy_file(file,
-                                       std::filesystem::path(keep) / std::filesystem::path(file).filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        apptest::keepShot(file);
     }
     template <class T>
     T* component(const std::string& object) {

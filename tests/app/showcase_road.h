@@ -52,17 +52,7 @@ class ShowcaseRoad : public ::testing::TestWithParam<ScreenSize> {
     }
 
     // With ORRERY_KEEP_SHOTS set to a folder, the screenshots are copied there to be looked at.
-    void keepShots() const {
-        const char* keep = std::getenv("ORRERY_KEEP_SHOTS");
-        if (!keep) return;
-        std::filesystem::create_directories(keep);
-        const std::string prefix =
-            std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + "_";
-        for (const auto& e : std::filesystem::directory_iterator(dir_ / "shots"))
-            std::filesystem::copy_file(e.path(),
-                                       std::filesystem::path(keep) / (prefix + e.path().filename().string()),
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
+    void keepShots() const { apptest::keepShots(dir_ / "shots", GetParam().width, GetParam().height); }
 
     std::filesystem::path dir_;
 };

@@ -136,15 +136,7 @@ class Showcase : public ::testing::TestWithParam<Size> {
         fs::create_directories(dir_ / "shots");
     }
     void TearDown() override {
-        if (const char* keep = std::getenv("ORRERY_KEEP_SHOTS")) {
-            fs::create_directories(keep);
-            for (const auto& e : fs::directory_iterator(dir_ / "shots"))
-                fs::copy_file(
-                    e.path(),
-                    fs::path(keep) / (std::to_string(GetParam().width) + "x" +
-                                      std::to_string(GetParam().height) + "_" + e.path().filename().string()),
-                    fs::copy_options::overwrite_existing);
-        }
+        apptest::keepShots(dir_ / "shots", GetParam().width, GetParam().height);
         fs::remove_all(dir_);
     }
 

@@ -91,6 +91,27 @@ def text(value, size, colour, align="MiddleCenter"):
                                        "raycastTarget": False}}
 
 
+def drawn(mesh, colour, shader=None):
+    """A mesh and its renderer in a flat colour, or with a material of `shader`."""
+    fields = {"material": {"shader": shader, "color": colour}} if shader else {"color": colour}
+    return [{"type": "MeshFilter", "fields": {"mesh": mesh}}, {"type": "MeshRenderer", "fields": fields}]
+
+
+def label_object(s, name, value, position, size=0.2, colour="#1F2A44", parent=None, rotation=(60, 0, 0)):
+    """A 3D text object, centred, tilted towards a camera looking down at the table."""
+    return s.add(name, parent, transform={"position": list(position), "rotation": list(rotation)},
+                 components=[{"type": "TextMesh", "fields": {"text": value, "characterSize": size,
+                                                             "anchor": "MiddleCenter", "alignment": "Center",
+                                                             "color": colour}}])
+
+
+def text_button(s, name, parent, rect, label, on_click, colour="#2F6FDE", size=22, active=True, inset=4):
+    """A coloured button with a white caption, `inset` canvas units from its sides."""
+    b = s.add(name, parent, rect, [image(colour), {"type": "Button", "fields": {"onClick": on_click}}], active=active)
+    s.add("Text", b, stretch(inset, 0, inset, 0), [text(label, size, "#FFFFFF")])
+    return b
+
+
 def canvas(order=0):
     """A screen canvas scaled from 1280x720, matching width and height halfway (fits portrait too)."""
     return {"type": "Canvas", "fields": {"sortingOrder": order, "scaleMode": "ScaleWithScreenSize",

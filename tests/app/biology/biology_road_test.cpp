@@ -182,8 +182,7 @@ TEST_P(BiologyRoad, EveryPieceHomeFromTheChapterList) {
     }
     const std::string shot = (dir_ / "shots" / (label({road, 0}) + ".png")).string();
     play("[{\"screenshot\": \"" + shot + "\"}, {\"wait\": 2}]");
-    if (const char* keep = std::getenv("ORRERY_KEEP_SHOTS"))
-        fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
+    apptest::keepShot(shot);
 
     // One verdict, a win, through the chapter's poster: a post started for grades 6, 7 and 9 (the
     // first two send it only with the PIN step's token, which the chapter list road has not).

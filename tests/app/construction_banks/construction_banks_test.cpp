@@ -24,6 +24,7 @@
 #include "standin/server.h"
 #include "tests/app/app_driver.h"
 #include "tests/app/road_support.h"
+#include "tests/app/showcase_road.h"
 
 namespace fs = std::filesystem;
 using engine::Vector2;
@@ -31,13 +32,8 @@ using engine::Vector3;
 
 namespace {
 
-struct Size {
-    int width, height;
-};
-
-std::string sizeName(const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-}
+using Size = apptest::ScreenSize;
+constexpr auto sizeName = apptest::screenSizeName;
 
 class ConstructionBanks : public ::testing::TestWithParam<Size> {
   protected:
@@ -97,10 +93,7 @@ class ConstructionBanks : public ::testing::TestWithParam<Size> {
                                      .string();
         play(app, "[{\"screenshot\": \"" + shot + "\"}, {\"wait\": 3}]");
         EXPECT_TRUE(fs::exists(shot)) << shot;
-        // Kept for a look when asked for.
-        if (const char* keep = std::getenv("ORRERY_KEEP_SHOTS"))
-            fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(),
-                          fs::copy_options::overwrite_existing);
+        apptest::keepShot(shot);
     }
 
     // Until the next frame runs a physics step, so the UI guard sees a new touch first.

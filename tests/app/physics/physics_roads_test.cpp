@@ -24,18 +24,14 @@
 #include "standin/server.h"
 #include "tests/app/app_driver.h"
 #include "tests/app/road_support.h"
+#include "tests/app/showcase_road.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Size {
-    int width, height;
-};
-
-std::string sizeName(const ::testing::TestParamInfo<Size>& p) {
-    return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
-}
+using Size = apptest::ScreenSize;
+constexpr auto sizeName = apptest::screenSizeName;
 
 std::string q(const std::string& v) {
     return "\"" + v + "\"";
@@ -50,15 +46,7 @@ class PhysicsRoad : public ::testing::TestWithParam<Size> {
         for (const char* f : {"seed", "bundles", "shots"}) fs::create_directories(dir_ / f);
     }
     void TearDown() override {
-        if (const char* keep = std::getenv("ORRERY_KEEP_SHOTS")) {
-            fs::create_directories(keep);
-            for (const auto& e : fs::directory_iterator(dir_ / "shots"))
-                fs::copy_file(
-                    e.path(),
-                    fs::path(keep) / (std::to_string(GetParam().width) + "x" +
-                                      std::to_string(GetParam().height) + "_" + e.path().filename().string()),
-                    fs::copy_options::overwrite_existing);
-        }
+        apptest::keepShots(dir_ / "shots", GetParam().width, GetParam().height);
         fs::remove_all(dir_);
     }
 

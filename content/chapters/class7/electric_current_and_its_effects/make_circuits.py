@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, stretch, text, write_json  # noqa: E402
+from scene_kit import Scene, call, canvas, drawn, image, label_object, ref, stretch, text, text_button, write_json  # noqa: E402
 
 SCENES7 = os.path.join(HERE, "scenes")
 SCENES6 = os.path.join(ROOT, "content", "chapters", "class6", "electricity_and_circuits", "scenes")
@@ -40,25 +40,9 @@ LOOKS = {"Metal": METAL, "NonMetal": None, "Battery": "#3C4454"}
 INSULATOR_LOOKS = {"Wood": "#B7833F", "Plastic": "#3BA3D9", "Rubber": "#2B2B2B"}
 
 
-def solid(mesh, colour, shader=None):
-    r = {"type": "MeshRenderer", "fields": {"color": colour}}
-    if shader:
-        r = {"type": "MeshRenderer", "fields": {"material": {"shader": shader, "color": colour}}}
-    return [{"type": "MeshFilter", "fields": {"mesh": mesh}}, r]
-
-
-def label3d(s, name, value, position, size=0.2, colour=INK, parent=None, rotation=(60, 0, 0)):
-    return s.add(name, parent, transform={"position": list(position), "rotation": list(rotation)},
-                 components=[{"type": "TextMesh", "fields": {"text": value, "characterSize": size,
-                                                             "anchor": "MiddleCenter", "alignment": "Center",
-                                                             "color": colour}}])
-
-
-def button(s, name, parent, rect, label, on_click, colour=BUTTON, size=22, active=True):
-    b = s.add(name, parent, rect, [image(colour), {"type": "Button", "fields": {"onClick": on_click}}], active=active)
-    s.add("Text", b, stretch(4, 0, 4, 0), [text(label, size, "#FFFFFF")])
-    return b
-
+solid = drawn
+label3d = label_object
+button = text_button
 
 def message(s, name, parent, y, words, colour=ACCENT, active=False):
     p = s.add(name, parent, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, y], "size": [760, 56]},

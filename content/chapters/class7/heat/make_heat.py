@@ -11,7 +11,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, stretch, text  # noqa: E402
+from scene_kit import Scene, call, canvas, drawn, image, ref, stretch, text, text_button  # noqa: E402
 
 SCENES = os.path.join(HERE, "scenes")
 INK = "#1F2A44"
@@ -36,19 +36,15 @@ TABLE = [
 ]
 
 
-def solid(mesh, colour):
-    return [{"type": "MeshFilter", "fields": {"mesh": mesh}}, {"type": "MeshRenderer", "fields": {"color": colour}}]
+solid = drawn
 
+
+def button(s, name, parent, rect, label, on_click, colour=BUTTON, size=24):
+    return text_button(s, name, parent, rect, label, on_click, colour, size, inset=0)
 
 def collider(mesh):
     return {"type": "SphereCollider", "fields": {"radius": 0.5}} if mesh == "Sphere" else \
         {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}
-
-
-def button(s, name, parent, rect, label, on_click, colour=BUTTON, size=24):
-    b = s.add(name, parent, rect, [image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
-    s.add("Text", b, stretch(), [text(label, size, "#FFFFFF")])
-    return b
 
 
 def portrait_fit(position, width=11.0):

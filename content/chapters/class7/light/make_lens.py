@@ -13,7 +13,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, stretch, text, write_json  # noqa: E402
+from scene_kit import Scene, call, canvas, drawn, image, label_object, ref, stretch, text, text_button, write_json  # noqa: E402
 
 SCENES = os.path.join(HERE, "scenes")
 INK = "#1F2A44"
@@ -34,6 +34,13 @@ LEVELS = [
 ]
 
 
+solid = drawn
+button = text_button
+
+
+def label3d(s, name, value, position, size=0.16, colour=INK, parent=None):
+    return label_object(s, name, value, position, size, colour, parent)
+
 def solution(lenses):
     """Where each lens stands in the working arrangement, its yaw, and the paper's place."""
     x, z, yaw = -2.0 if len(lenses) > 1 else -1.0, 0.0, 90.0
@@ -46,27 +53,9 @@ def solution(lenses):
     return places, (x, z, yaw)
 
 
-def solid(mesh, colour, shader=None):
-    fields = {"material": {"shader": shader, "color": colour}} if shader else {"color": colour}
-    return [{"type": "MeshFilter", "fields": {"mesh": mesh}}, {"type": "MeshRenderer", "fields": fields}]
-
-
 def line(colour="#FFC83D"):
     return {"type": "LineRenderer", "fields": {"startWidth": 0.06, "endWidth": 0.06, "startColor": colour, "endColor": colour,
                                                "positions": [[0, 0, 0], [0, 0, 0]]}}
-
-
-def label3d(s, name, value, position, size=0.16, colour=INK, parent=None):
-    return s.add(name, parent, transform={"position": list(position), "rotation": [60, 0, 0]},
-                 components=[{"type": "TextMesh", "fields": {"text": value, "characterSize": size,
-                                                             "anchor": "MiddleCenter", "alignment": "Center",
-                                                             "color": colour}}])
-
-
-def button(s, name, parent, rect, label, on_click, colour=BUTTON, size=22, active=True):
-    b = s.add(name, parent, rect, [image(colour), {"type": "Button", "fields": {"onClick": on_click}}], active=active)
-    s.add("Text", b, stretch(4, 0, 4, 0), [text(label, size, "#FFFFFF")])
-    return b
 
 
 def camera(s, ar, position=(-1.5, 9.5, -7.5), rotation=(55, 0, 0), fit=10):

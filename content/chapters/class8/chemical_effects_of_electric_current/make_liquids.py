@@ -11,7 +11,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, stretch, text  # noqa: E402
+from scene_kit import Scene, call, canvas, drawn, image, label_object, ref, stretch, text, text_button  # noqa: E402
 
 SCENES = os.path.join(HERE, "scenes")
 INK = "#1F2A44"
@@ -28,22 +28,9 @@ LIQUIDS = ["Benzene", "Honey", "Hydrochloric Acid", "Mercury", "Milk", "Distille
 COLOURS = ["#8FC9F0B0", "#E3B23CC8", "#F4F2EA", "#B5BCC4", "#FFE066", "#888888", "#F0D98CB0", "#E8E4D2"]
 
 
-def solid(mesh, colour):
-    return [{"type": "MeshFilter", "fields": {"mesh": mesh}}, {"type": "MeshRenderer", "fields": {"color": colour}}]
-
-
-def label3d(s, name, value, position, size=0.2, colour=INK, parent=None):
-    return s.add(name, parent, transform={"position": list(position), "rotation": [60, 0, 0]},
-                 components=[{"type": "TextMesh", "fields": {"text": value, "characterSize": size,
-                                                             "anchor": "MiddleCenter", "alignment": "Center",
-                                                             "color": colour}}])
-
-
-def button(s, name, parent, rect, label, on_click, colour=BUTTON, size=22):
-    b = s.add(name, parent, rect, [image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
-    s.add("Text", b, stretch(4, 0, 4, 0), [text(label, size, "#FFFFFF")])
-    return b
-
+solid = drawn
+label3d = label_object
+button = text_button
 
 def needle_controller():
     def state(name, angle):
