@@ -70,6 +70,7 @@ StepHandle Scheduler::start(Behaviour& host, Step step) {
     }
     StepState& st = stateOf(h);
     st.scheduler = this;
+    st.frameCount = &time_.frameCount;
     st.host = &host;
     st.shared = std::make_shared<StepShared>();
     st.shared->handle = h;
@@ -86,6 +87,7 @@ bool Scheduler::startChild(StepCoroutine parent, Step step) {
     StepState& ps = stateOf(parent);
     StepState& cs = stateOf(ch);
     cs.scheduler = this;
+    cs.frameCount = &time_.frameCount;
     cs.host = ps.host;
     cs.shared = std::make_shared<StepShared>();
     cs.shared->handle = ch;
@@ -106,6 +108,12 @@ void Scheduler::run(StepCoroutine h) {
     st.running = true;
     h.resume();
     st.running = false;
+    settle(h);
+}
+
+// After a resume, with the step in no list: it ended, failed or waits again.
+void Scheduler::settle(StepCoroutine h) {
+    StepState& st = stateOf(h);
     if (auto& error = h.promise().error) {
         log::error("Exception in a timed step of " + st.host->describe() + ": " + exceptionText(error));
         error = nullptr;
@@ -119,27 +127,55 @@ void Scheduler::run(StepCoroutine h) {
     enqueue(h);
 }
 
+Scheduler::WaitList* Scheduler::listFor(WaitKind kind) {
+    switch (kind) {
+        case WaitKind::EndOfFrame:
+            return &endList_;
+        case WaitKind::FixedStep:
+            return &fixedList_;
+        case WaitKind::Step:
+            return nullptr;  // held by its child
+        default:
+            return &frameList_;
+    }
+}
+
+void Scheduler::leavePlace(Walk& walk) {
+    WaitList& list = *walk.list;
+    if (!spare_.empty()) {
+        walk.rest = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    walk.rest.assign(list.begin() + static_cast<std::ptrdiff_t>(walk.next), list.end());
+    list.resize(walk.write);
+    walk.inPlace = false;
+    walk.next = 0;
+}
+
+void Scheduler::place(Walk& walk, StepCoroutine h) {
+    if (walk.inPlace && walk.write == walk.next) leavePlace(walk);
+    if (walk.inPlace)
+        (*walk.list)[walk.write++] = h;
+    else
+        walk.list->push_back(h);
+}
+
 void Scheduler::enqueue(StepCoroutine h) {
     StepState& st = stateOf(h);
-    switch (st.wait) {
-        case WaitKind::EndOfFrame:
-            endList_.push_back(h);
-            break;
-        case WaitKind::FixedStep:
-            fixedList_.push_back(h);
-            break;
-        case WaitKind::Step:
-            break;  // held by its child
-        case WaitKind::None:
-            // Suspended by a foreign awaitable: treat it as a wait for the next frame.
-            st.wait = WaitKind::Frame;
-            st.frame = time_.frameCount;
-            frameList_.push_back(h);
-            break;
-        default:
-            frameList_.push_back(h);
-            break;
+    if (st.wait == WaitKind::None) {
+        // Suspended by a foreign awaitable: treat it as a wait for the next frame.
+        st.wait = WaitKind::Frame;
+        st.frame = time_.frameCount;
     }
+    WaitList* list = listFor(st.wait);
+    if (!list) return;
+    for (auto it = walking_.rbegin(); it != walking_.rend(); ++it) {
+        if ((*it)->list == list) {
+            place(**it, h);
+            return;
+        }
+    }
+    list->push_back(h);
 }
 
 void Scheduler::finish(StepCoroutine h) {
@@ -168,34 +204,24 @@ void Scheduler::finish(StepCoroutine h) {
 }
 
 void Scheduler::unlist(StepCoroutine h) {
-    auto drop = [h](WaitList& list) {
-        auto pos = std::find(list.begin(), list.end(), h);
-        if (pos == list.end()) return false;
-        list.erase(pos);
-        return true;
-    };
-    switch (stateOf(h).wait) {
-        case WaitKind::EndOfFrame:
-            if (drop(endList_)) return;
-            break;
-        case WaitKind::FixedStep:
-            if (drop(fixedList_)) return;
-            break;
-        case WaitKind::Step:
-        case WaitKind::None:
-            return;
-        default:
-            if (drop(frameList_)) return;
-            break;
+    const WaitKind wait = stateOf(h).wait;
+    if (wait == WaitKind::Step || wait == WaitKind::None) return;
+    WaitList* list = listFor(wait);
+    bool walked = false;
+    for (Walk* walk : walking_) {
+        if (walk->current == h) walk->current = {};
+        if (walk->list != list) continue;
+        walked = true;
+        for (auto& e : walk->rest)
+            if (e == h) e = {};
     }
-    for (auto* walking : walking_) {
-        for (auto& e : *walking) {
-            if (e == h) {
-                e = {};
-                return;
-            }
-        }
-    }
+    auto pos = std::find(list->begin(), list->end(), h);
+    if (pos == list->end()) return;
+    // A list being walked keeps its slots where they are.
+    if (walked)
+        *pos = {};
+    else
+        list->erase(pos);
 }
 
 void Scheduler::stop(const StepHandle& handle) {
@@ -205,7 +231,7 @@ void Scheduler::stop(const StepHandle& handle) {
     StepState& st = stateOf(h);
     if (st.stopped) return;
     st.stopped = true;
-    if (st.running) return;  // run() ends it when it suspends
+    if (st.running) return;  // it ends when it suspends
     unlist(h);
     finish(h);
 }
@@ -224,55 +250,89 @@ void Scheduler::stopAll(const Behaviour& host) {
     }
 }
 
+// Whether a step of the frame list resumes in this frame's pass. A condition may stop the step it
+// belongs to: then it is gone and not ready.
+bool Scheduler::ready(StepCoroutine h, Walk& walk, int frame) {
+    StepState& s = stateOf(h);
+    if (frame <= s.frame) return false;
+    switch (s.wait) {
+        case WaitKind::Seconds:
+            return time_.time >= s.target;
+        case WaitKind::Realtime:
+            return time_.unscaledTime >= s.target;
+        case WaitKind::Condition: {
+            if (!s.condition) return true;
+            walk.current = h;
+            bool go = false;
+            try {
+                go = s.condition();
+            } catch (const std::exception& e) {
+                if (!walk.current) return false;  // it stopped its own step, then threw
+                walk.current = {};
+                log::error("Exception in a wait condition of " + s.host->describe() + ": " + e.what());
+                s.stopped = true;
+                finish(h);
+                return false;
+            }
+            if (!walk.current) return false;
+            walk.current = {};
+            if (!go) place(walk, h);
+            return go;
+        }
+        default:
+            return true;
+    }
+}
+
 void Scheduler::pass(WaitList& list, WaitKind kind) {
     if (list.empty()) return;
-    WaitList pending;
-    if (!spare_.empty()) {
-        pending = std::move(spare_.back());
-        spare_.pop_back();
-    }
-    pending.swap(list);
-    list.reserve(pending.size());
-    walking_.push_back(&pending);
+    // A pass inside a pass of the same list (a step stepping the world) rebuilds the outer one.
+    for (Walk* outer : walking_)
+        if (outer->list == &list && outer->inPlace) leavePlace(*outer);
+    Walk walk{&list, {}, true, 0, 0, {}};
+    walking_.push_back(&walk);
     const int frame = time_.frameCount;
-    for (size_t i = 0; i < pending.size(); ++i) {
-        // Frames and hosts are scattered over the heap: fetch ahead of the walk.
-        if (i + 8 < pending.size() && pending[i + 8]) __builtin_prefetch(pending[i + 8].address());
-        if (i + 4 < pending.size() && pending[i + 4]) __builtin_prefetch(stateOf(pending[i + 4]).host);
-        StepCoroutine h = pending[i];
+    for (;;) {
+        WaitList& source = walk.inPlace ? list : walk.rest;
+        if (walk.next >= source.size()) break;
+        // Frames are scattered over the pool: fetch ahead of the walk.
+        if (walk.next + 8 < source.size() && source[walk.next + 8])
+            __builtin_prefetch(source[walk.next + 8].address());
+        StepCoroutine h = std::exchange(source[walk.next++], {});
         if (!h) continue;
-        if (kind == WaitKind::Frame) {
-            StepState& s = stateOf(h);
-            bool go = frame > s.frame;
-            if (go && s.wait == WaitKind::Seconds)
-                go = time_.time >= s.target;
-            else if (go && s.wait == WaitKind::Realtime)
-                go = time_.unscaledTime >= s.target;
-            else if (go && s.wait == WaitKind::Condition && s.condition) {
-                try {
-                    go = s.condition();
-                } catch (const std::exception& e) {
-                    if (!pending[i]) continue;  // it stopped its own step, then threw
-                    log::error("Exception in a wait condition of " + s.host->describe() + ": " + e.what());
-                    pending[i] = {};
-                    s.stopped = true;
-                    finish(h);
-                    continue;
-                }
-                // The condition may have stopped this very step.
-                if (!pending[i]) continue;
-            }
-            if (!go) {
-                list.push_back(h);
+        StepState& s = stateOf(h);
+        if (kind == WaitKind::Frame && !(s.wait == WaitKind::Frame && frame > s.frame)) {
+            if (s.wait == WaitKind::Condition && frame > s.frame) {
+                if (!ready(h, walk, frame)) continue;  // placed back, or gone
+            } else if (!ready(h, walk, frame)) {
+                place(walk, h);
                 continue;
             }
         }
-        pending[i] = {};
-        run(h);
+        s.wait = WaitKind::None;
+        s.running = true;
+        h.resume();
+        s.running = false;
+        // Waiting again in this list: back into its slot.
+        if (!h.done() && !s.stopped && !h.promise().error) {
+            if (s.wait == WaitKind::None) {
+                s.wait = WaitKind::Frame;
+                s.frame = frame;
+            }
+            if (listFor(s.wait) == &list) {
+                if (walk.inPlace && walk.write < walk.next)
+                    list[walk.write++] = h;
+                else
+                    place(walk, h);
+                continue;
+            }
+        }
+        settle(h);
     }
     walking_.pop_back();
-    pending.clear();
-    spare_.push_back(std::move(pending));
+    if (walk.inPlace) list.resize(walk.write);
+    walk.rest.clear();
+    if (walk.rest.capacity()) spare_.push_back(std::move(walk.rest));
 }
 
 void Scheduler::resumeFramePass() {

@@ -30,19 +30,20 @@ struct StepShared {
 };
 
 // The scheduling state of one step, kept inside its coroutine frame so a resume touches one
-// allocation.
+// allocation. What a pass reads comes first.
 struct StepState {
     Scheduler* scheduler = nullptr;
-    Behaviour* host = nullptr;
+    const int* frameCount = nullptr;  // the scheduler's clock, one load away for frame waits
     WaitKind wait = WaitKind::None;
     bool stopped = false;
     bool running = false;
     int frame = 0;
     double target = 0.0;
-    std::function<bool()> condition;
+    Behaviour* host = nullptr;
     StepCoroutine child;   // the step this one waits on
     StepCoroutine parent;  // the step waiting on this one
     std::shared_ptr<StepShared> shared;
+    std::function<bool()> condition;
 };
 
 struct StepPromise {
@@ -138,20 +139,37 @@ class Scheduler {
 
   private:
     using WaitList = std::vector<StepCoroutine>;
+    // A pass under way over one list. It walks the list in place: a step left waiting, or waiting
+    // again in the same list, is written back into the slot freed before it, so a steady frame
+    // moves nothing. A step that joins the list while the pass runs takes a free slot; when none
+    // is left, the rest of the walk goes to `rest` and the list is rebuilt from there on, the
+    // order staying that of a rebuilt list.
+    struct Walk {
+        WaitList* list;
+        WaitList rest;
+        bool inPlace = true;
+        size_t next = 0;        // in the list (in place) or in `rest`
+        size_t write = 0;       // in place: the first free slot
+        StepCoroutine current;  // being tested; empty once it is gone
+    };
 
     void run(StepCoroutine h);
+    void settle(StepCoroutine h);
     void enqueue(StepCoroutine h);
     void finish(StepCoroutine h);
     void unlist(StepCoroutine h);
+    void place(Walk& walk, StepCoroutine h);
+    void leavePlace(Walk& walk);
+    WaitList* listFor(WaitKind kind);
+    bool ready(StepCoroutine h, Walk& walk, int frame);
     void pass(WaitList& list, WaitKind kind);
 
     const Time& time_;
     WaitList frameList_;
     WaitList endList_;
     WaitList fixedList_;
-    // Lists being walked by passes; their entries may be nulled while they run.
-    std::vector<WaitList*> walking_;
-    // Emptied lists kept for their capacity: a pass allocates nothing in a steady frame.
+    std::vector<Walk*> walking_;
+    // Lists kept for their capacity: a pass allocates nothing in a steady frame.
     std::vector<WaitList> spare_;
     std::unordered_map<const Behaviour*, std::vector<StepCoroutine>> byHost_;
     size_t live_ = 0;
@@ -183,8 +201,19 @@ struct ConditionWait {
     void await_resume() const noexcept {}
 };
 
-inline SimpleWait nextFrame() {
-    return {WaitKind::Frame, 0.0};
+// The most common wait, kept to two stores.
+struct FrameWait {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(StepCoroutine h) noexcept {
+        StepState& s = h.promise().state;
+        s.wait = WaitKind::Frame;
+        s.frame = *s.frameCount;
+    }
+    void await_resume() const noexcept {}
+};
+
+inline FrameWait nextFrame() {
+    return {};
 }
 // Resumes at the first frame whose accumulated scaled time since the wait reaches the given seconds.
 inline SimpleWait seconds(float s) {

@@ -64,6 +64,66 @@ TEST(StepLists, StepsResumeInTheOrderTheyWaitedWhateverWaitsBesideThem) {
     EXPECT_EQ(h.world().scheduler().count(), 0u);
 }
 
+// A step that starts another, or stops a later one, while the pass walks the list.
+class Starter : public engine::Behaviour {
+  public:
+    std::vector<std::string>* trace = nullptr;
+    Walker* other = nullptr;
+    engine::StepHandle victim;
+
+    Step startsOnce(std::string name) {
+        co_await engine::nextFrame();
+        trace->push_back(name + "1");
+        other->startStep(other->frames("d", 2));
+        co_await engine::nextFrame();
+        trace->push_back(name + "2");
+    }
+    Step stopsVictim() {
+        co_await engine::nextFrame();
+        trace->push_back("stopper");
+        stopStep(victim);
+    }
+};
+
+TEST(StepLists, StepsStartedDuringAPassGoBeforeTheStepThatStartedThem) {
+    // With no free slot (every step waits on) and with one (a step ended before the starter ran).
+    for (bool withHole : {false, true}) {
+        SCOPED_TRACE(withHole ? "with a free slot" : "without a free slot");
+        Harness h;
+        std::vector<std::string> trace;
+        auto& w = *h.world().createObject("W").addComponent<Walker>();
+        auto& s = *h.world().createObject("S").addComponent<Starter>();
+        w.trace = s.trace = &trace;
+        s.other = &w;
+        if (withHole) w.startStep(w.frames("x", 1));
+        s.startStep(s.startsOnce("a"));
+        w.startStep(w.frames("b", 2));
+        h.step();
+        h.step();
+        std::vector<std::string> expected{"a1", "b1", "d1", "a2", "b2"};
+        if (withHole) expected.insert(expected.begin(), "x1");
+        EXPECT_EQ(trace, expected);
+        h.step();
+        EXPECT_EQ(trace.back(), "d2");
+        EXPECT_EQ(h.world().scheduler().count(), 0u);
+    }
+}
+
+TEST(StepLists, AStepStoppedLaterInTheSamePassDoesNotRun) {
+    Harness h;
+    std::vector<std::string> trace;
+    auto& s = *h.world().createObject("S").addComponent<Starter>();
+    auto& w = *h.world().createObject("W").addComponent<Walker>();
+    s.trace = w.trace = &trace;
+    s.startStep(s.stopsVictim());
+    s.victim = w.startStep(w.frames("v", 2));
+    w.startStep(w.frames("after", 1));
+    h.step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"stopper", "after1"}));
+    EXPECT_TRUE(s.victim.done());
+    EXPECT_EQ(h.world().scheduler().count(), 0u);
+}
+
 TEST(StepLists, AConditionThatStopsItsOwnStepEndsItWithoutRunningIt) {
     Harness h;
     std::vector<std::string> trace;
