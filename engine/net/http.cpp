@@ -6,10 +6,13 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -20,9 +23,67 @@ namespace engine::net {
 
 namespace {
 
-void globalInit() {
+// libcurl is opened with the first request: it brings two dozen libraries of its own (TLS,
+// Kerberos, LDAP, SSH...) that a start, and a run without the network, never need.
+struct CurlApi {
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    void (*easy_cleanup)(CURL*);
+    const char* (*easy_strerror)(CURLcode);
+    curl_slist* (*slist_append)(curl_slist*, const char*);
+    void (*slist_free_all)(curl_slist*);
+    CURLM* (*multi_init)();
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_cleanup)(CURLM*);
+    CURLMcode (*multi_perform)(CURLM*, int*);
+    CURLMsg* (*multi_info_read)(CURLM*, int*);
+};
+
+CurlApi gCurl{};
+
+// Null, with the reason, when the library or one of its functions is missing.
+const CurlApi* loadCurl(std::string& why) {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static std::string error;
+    static bool loaded = false;
+    std::call_once(once, [] {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char* e = dlerror();
+            error = std::string("cannot load libcurl: ") + (e ? e : "unknown error");
+            return;
+        }
+        bool ok = true;
+        auto bind = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            if (!fn && ok) {
+                ok = false;
+                error = std::string("libcurl has no ") + name;
+            }
+        };
+        bind(gCurl.global_init, "curl_global_init");
+        bind(gCurl.easy_init, "curl_easy_init");
+        bind(gCurl.easy_setopt, "curl_easy_setopt");
+        bind(gCurl.easy_getinfo, "curl_easy_getinfo");
+        bind(gCurl.easy_cleanup, "curl_easy_cleanup");
+        bind(gCurl.easy_strerror, "curl_easy_strerror");
+        bind(gCurl.slist_append, "curl_slist_append");
+        bind(gCurl.slist_free_all, "curl_slist_free_all");
+        bind(gCurl.multi_init, "curl_multi_init");
+        bind(gCurl.multi_add_handle, "curl_multi_add_handle");
+        bind(gCurl.multi_remove_handle, "curl_multi_remove_handle");
+        bind(gCurl.multi_cleanup, "curl_multi_cleanup");
+        bind(gCurl.multi_perform, "curl_multi_perform");
+        bind(gCurl.multi_info_read, "curl_multi_info_read");
+        // The library stays loaded for the run: handles and callbacks point into it.
+        if (ok) loaded = gCurl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (ok && !loaded) error = "libcurl did not start";
+    });
+    if (!loaded) why = error;
+    return loaded ? &gCurl : nullptr;
 }
 
 std::unordered_map<const World*, Http*>& clients() {
@@ -68,8 +129,8 @@ struct Transfer {
     explicit Transfer(std::shared_ptr<Request> r)
         : request(std::move(r)), route(routeOf(request->url)), method(request->method) {}
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headerList) curl_slist_free_all(headerList);
+        if (easy) gCurl.easy_cleanup(easy);
+        if (headerList) gCurl.slist_free_all(headerList);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -90,7 +151,7 @@ struct Transfer {
         if (r.bytes_.empty()) {
             // Room for the announced length at once (bounded: the length is the peer's word).
             curl_off_t length = -1;
-            if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+            if (gCurl.easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
                 length > 0)
                 r.bytes_.reserve(static_cast<size_t>(std::min<curl_off_t>(length, curl_off_t{256} << 20)));
         }
@@ -132,12 +193,12 @@ struct Transfer {
 
     void finish(CURLcode code) {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        gCurl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         request->responseCode_ = status;
         if (code != CURLE_OK) {
             request->result_ = Result::ConnectionError;
             request->error_ =
-                errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
+                errorBuffer[0] ? std::string(errorBuffer) : std::string(gCurl.easy_strerror(code));
         } else if (status >= 400) {
             request->result_ = Result::ProtocolError;
             request->error_ = statusText(request->statusLine_, status);
@@ -163,15 +224,21 @@ struct Http::Impl {
     std::vector<std::unique_ptr<Transfer>> transfers;
     std::vector<X509*> extraCas;
 
-    Impl() {
-        globalInit();
-        multi = curl_multi_init();
-        if (!multi) throw std::runtime_error("http: cannot create the transfer set");
-    }
     ~Impl() {
-        for (auto& t : transfers) curl_multi_remove_handle(multi, t->easy);
-        curl_multi_cleanup(multi);
+        if (multi) {
+            for (auto& t : transfers) gCurl.multi_remove_handle(multi, t->easy);
+            gCurl.multi_cleanup(multi);
+        }
         for (X509* c : extraCas) X509_free(c);
+    }
+
+    // The transfer set, made with the first request.
+    bool ready(std::string& why) {
+        if (multi) return true;
+        if (!loadCurl(why)) return false;
+        multi = gCurl.multi_init();
+        if (!multi) why = "cannot create the transfer set";
+        return multi != nullptr;
     }
 
     // Runs as each TLS connection is set up, after curl loaded the system CAs.
@@ -185,11 +252,11 @@ struct Http::Impl {
 
     bool configure(Transfer& t) {
         const Request& r = *t.request;
-        CURL* e = t.easy = curl_easy_init();
+        CURL* e = t.easy = gCurl.easy_init();
         if (!e) return false;
         bool ok = true;
         auto set = [&](CURLoption option, auto value) {
-            ok = ok && curl_easy_setopt(e, option, value) == CURLE_OK;
+            ok = ok && gCurl.easy_setopt(e, option, value) == CURLE_OK;
         };
         set(CURLOPT_URL, r.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -237,12 +304,12 @@ struct Http::Impl {
         for (const auto& h : r.headers) {
             // curl sends "Name;" as "Name:" with no value; "Name:" alone would drop the header.
             std::string line = h.value.empty() ? h.name + ";" : h.name + ": " + h.value;
-            t.headerList = curl_slist_append(t.headerList, line.c_str());
+            t.headerList = gCurl.slist_append(t.headerList, line.c_str());
         }
         // Blank entries remove what curl would add on its own: only the caller's headers go out.
         if (sendsBody && !hasHeader(r.headers, "Content-Type"))
-            t.headerList = curl_slist_append(t.headerList, "Content-Type:");
-        if (!hasHeader(r.headers, "Expect")) t.headerList = curl_slist_append(t.headerList, "Expect:");
+            t.headerList = gCurl.slist_append(t.headerList, "Content-Type:");
+        if (!hasHeader(r.headers, "Expect")) t.headerList = gCurl.slist_append(t.headerList, "Expect:");
         set(CURLOPT_HTTPHEADER, t.headerList);
         return ok;
     }
@@ -259,7 +326,7 @@ Http::Http(World& world) : impl_(std::make_unique<Impl>()), world_(&world) {
 Http::~Http() {
     auto transfers = std::move(impl_->transfers);
     for (auto& t : transfers) {
-        curl_multi_remove_handle(impl_->multi, t->easy);
+        gCurl.multi_remove_handle(impl_->multi, t->easy);
         t->fail("request aborted");
     }
     transfers.clear();
@@ -313,18 +380,22 @@ void Http::send(const std::shared_ptr<Request>& request) {
         t->fail("invalid header");
         return;
     }
+    if (std::string why; !impl_->ready(why)) {
+        t->fail(why);
+        return;
+    }
     if (!impl_->configure(*t)) {
         t->fail("request not supported by the transfer library");
         return;
     }
-    if (curl_multi_add_handle(impl_->multi, t->easy) != CURLM_OK) {
+    if (gCurl.multi_add_handle(impl_->multi, t->easy) != CURLM_OK) {
         t->fail("cannot start the transfer");
         return;
     }
     impl_->transfers.push_back(std::move(t));
     // Starts name lookup and connection now; completion is only reported by poll().
     int running = 0;
-    curl_multi_perform(impl_->multi, &running);
+    gCurl.multi_perform(impl_->multi, &running);
 }
 
 std::shared_ptr<Request> Http::get(std::string url) {
@@ -359,17 +430,17 @@ std::shared_ptr<Request> Http::getWithBody(std::string url, std::string_view bod
 void Http::poll() {
     if (impl_->transfers.empty()) return;
     int running = 0;
-    curl_multi_perform(impl_->multi, &running);
+    gCurl.multi_perform(impl_->multi, &running);
     std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> finished;
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+    while (CURLMsg* msg = gCurl.multi_info_read(impl_->multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         auto& list = impl_->transfers;
         auto it = std::find_if(list.begin(), list.end(),
                                [&](const auto& t) { return t->easy == msg->easy_handle; });
         if (it == list.end()) continue;
         CURLcode code = msg->data.result;
-        curl_multi_remove_handle(impl_->multi, (*it)->easy);
+        gCurl.multi_remove_handle(impl_->multi, (*it)->easy);
         finished.emplace_back(std::move(*it), code);
         list.erase(it);
     }

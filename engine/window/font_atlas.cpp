@@ -27,13 +27,18 @@ bool FontAtlas::load(const std::string& path, int pixelSize) {
     ascender_ = static_cast<float>(face->size->metrics.ascender) / 64.f;
     descender_ = static_cast<float>(face->size->metrics.descender) / 64.f;
     lineHeight_ = static_cast<float>(face->size->metrics.height) / 64.f;
-    pixels_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
-    // A solid white block at the origin serves untextured quads drawn with the text shader.
-    for (int y = 0; y < 1; ++y)
-        for (int x = 0; x < 1; ++x)
-            pixels_[static_cast<size_t>(y) * kAtlasSize + static_cast<size_t>(x)] = 255;
     dirty_ = true;
     return true;
+}
+
+// The atlas takes its megabyte when the face is first drawn: a face never drawn costs none.
+const std::vector<std::uint8_t>& FontAtlas::pixels() {
+    if (pixels_.empty()) {
+        pixels_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+        // A solid white block at the origin serves untextured quads drawn with the text shader.
+        pixels_[0] = 255;
+    }
+    return pixels_;
 }
 
 const Glyph& FontAtlas::glyph(char32_t codePoint) {
@@ -51,6 +56,7 @@ const Glyph& FontAtlas::glyph(char32_t codePoint) {
             rowHeight_ = 0;
         }
         if (penY_ + h + 1 < kAtlasSize) {
+            pixels();
             for (int y = 0; y < h; ++y) {
                 for (int x = 0; x < w; ++x) {
                     pixels_[static_cast<size_t>(penY_ + y) * kAtlasSize + static_cast<size_t>(penX_ + x)] =

@@ -35,7 +35,7 @@ class FontAtlas {
     float lineHeight() const { return lineHeight_; }
 
     // Pixels of the atlas (kAtlasSize squared) and whether they changed since the last upload.
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels();
     bool dirty() const { return dirty_; }
     void markUploaded() { dirty_ = false; }
 

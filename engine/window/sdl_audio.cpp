@@ -25,9 +25,14 @@ SdlAudioOutput::SdlAudioOutput(SdlAudioOptions options) : options_(std::move(opt
     options_.channels = std::clamp(options_.channels, 1, 8);
     options_.frequency = std::max(8000, options_.frequency);
     options_.bufferFrames = std::clamp(options_.bufferFrames, 64, 16384);
+}
+
+// The device opens with the first sound, so a start and a run without sound never wait on it.
+void SdlAudioOutput::ensureDevice() {
+    if (!options_.openDevice || deviceTried_) return;
+    deviceTried_ = true;
     std::string why;
-    if (options_.openDevice && !openDevice(why))
-        log::warning("No sound device (" + why + "): playing silently");
+    if (!openDevice(why)) log::warning("No sound device (" + why + "): playing silently");
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -152,7 +157,9 @@ VoiceId SdlAudioOutput::play(const VoiceRequest& request) {
     VoiceId id = ++lastVoice_;
     if (!request.clip) return id;
     AudioClip& clip = *request.clip;
-    if (!load(clip) || !keepsVoices()) return id;
+    if (!load(clip)) return id;
+    ensureDevice();
+    if (!keepsVoices()) return id;
     Voice v;
     v.id = id;
     v.clip = request.clip;

@@ -22,9 +22,10 @@ struct SdlAudioOptions {
     int bufferFrames = 1024;
 };
 
-// Sound through one SDL audio device: WAV clips are converted to the device's format when first
-// played and a software mixer sums the active voices. When the device cannot be opened it warns
-// once and behaves as the silent output, still loading clips so their lengths are known.
+// Sound through one SDL audio device, opened when the first clip plays: WAV clips are converted to
+// the device's format when first played and a software mixer sums the active voices. When the
+// device cannot be opened it warns once and behaves as the silent output, still loading clips so
+// their lengths are known.
 class SdlAudioOutput : public AudioOutput {
   public:
     explicit SdlAudioOutput(SdlAudioOptions options = {});
@@ -72,6 +73,7 @@ class SdlAudioOutput : public AudioOutput {
     };
 
     static void callback(void* self, std::uint8_t* stream, int bytes);
+    void ensureDevice();
     bool openDevice(std::string& why);
     bool convert(AudioClip& clip, const std::uint8_t* data, std::uint32_t bytes, std::uint16_t format,
                  int channels, int frequency);
@@ -80,6 +82,7 @@ class SdlAudioOutput : public AudioOutput {
     SdlAudioOptions options_;
     std::uint32_t device_ = 0;
     bool audioStarted_ = false;
+    bool deviceTried_ = false;
     VoiceId lastVoice_ = 0;
     std::set<std::string> failed_;
     std::vector<Follower> followers_;

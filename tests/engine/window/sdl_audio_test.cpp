@@ -283,10 +283,11 @@ TEST_F(SdlAudioTest, DummyDeviceMixesOnItsOwnThread) {
     SdlAudioOptions o;
     o.contentRoot = dir.string();
     auto out = std::make_shared<SdlAudioOutput>(o);
-    ASSERT_TRUE(out->deviceOpen()) << "the dummy driver should open";
+    EXPECT_FALSE(out->deviceOpen()) << "the device waits for the first sound";
     engine::setAudioOutput(out);
     AudioSource& s = makeSource("short.wav");
     s.play();
+    ASSERT_TRUE(out->deviceOpen()) << "the dummy driver should open";
     EXPECT_EQ(out->activeVoices(), 1u);
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (out->activeVoices() > 0 && std::chrono::steady_clock::now() < until)
@@ -300,12 +301,13 @@ TEST_F(SdlAudioTest, NoDeviceWarnsOnceAndPlaysSilentlyWithRightTiming) {
     SdlAudioOptions o;
     o.contentRoot = dir.string();
     auto out = std::make_shared<SdlAudioOutput>(o);
-    EXPECT_FALSE(out->deviceOpen());
-    EXPECT_EQ(h.log().count(engine::LogLevel::Warning), 1u);
-    EXPECT_TRUE(h.log().contains(engine::LogLevel::Warning, "No sound device"));
+    EXPECT_EQ(h.log().count(engine::LogLevel::Warning), 0u);
     engine::setAudioOutput(out);
     AudioSource& s = makeSource("tone.wav");
     s.play();
+    EXPECT_FALSE(out->deviceOpen());
+    EXPECT_EQ(h.log().count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(h.log().contains(engine::LogLevel::Warning, "No sound device"));
     EXPECT_NEAR(s.clip->length, 0.25f, 0.001f);
     EXPECT_EQ(out->activeVoices(), 0u);
     EXPECT_EQ(peak(render(*out, 512)), 0.f);
