@@ -54,8 +54,10 @@ Scheduler::~Scheduler() {
     auto hosts = std::move(byHost_);
     for (auto& [host, handles] : hosts) {
         for (StepCoroutine h : handles) {
-            stateOf(h).shared->done = true;
-            stateOf(h).shared->handle = {};
+            StepShared& shared = *stateOf(h).shared;
+            shared.done = true;
+            shared.handle = shared.child = shared.parent = {};
+            shared.condition = nullptr;
             h.destroy();
         }
     }
@@ -70,7 +72,6 @@ StepHandle Scheduler::start(Behaviour& host, Step step) {
     }
     StepState& st = stateOf(h);
     st.scheduler = this;
-    st.frameCount = &time_.frameCount;
     st.host = &host;
     st.shared = std::make_shared<StepShared>();
     st.shared->handle = h;
@@ -87,7 +88,6 @@ bool Scheduler::startChild(StepCoroutine parent, Step step) {
     StepState& ps = stateOf(parent);
     StepState& cs = stateOf(ch);
     cs.scheduler = this;
-    cs.frameCount = &time_.frameCount;
     cs.host = ps.host;
     cs.shared = std::make_shared<StepShared>();
     cs.shared->handle = ch;
@@ -96,8 +96,8 @@ bool Scheduler::startChild(StepCoroutine parent, Step step) {
     auto childShared = cs.shared;
     run(ch);
     if (childShared->done) return false;
-    stateOf(ch).parent = parent;
-    ps.child = ch;
+    childShared->parent = parent;
+    ps.shared->child = ch;
     ps.wait = WaitKind::Step;
     return true;
 }
@@ -180,10 +180,12 @@ void Scheduler::enqueue(StepCoroutine h) {
 
 void Scheduler::finish(StepCoroutine h) {
     StepState& st = stateOf(h);
-    st.shared->done = true;
-    st.shared->handle = {};
-    StepCoroutine parent = st.parent;
-    if (st.child) stateOf(st.child).parent = {};
+    StepShared& shared = *st.shared;
+    shared.done = true;
+    shared.handle = {};
+    shared.condition = nullptr;
+    StepCoroutine parent = std::exchange(shared.parent, {});
+    if (StepCoroutine child = std::exchange(shared.child, {})) stateOf(child).shared->parent = {};
     if (auto it = byHost_.find(st.host); it != byHost_.end()) {
         auto& v = it->second;
         auto pos = std::find(v.begin(), v.end(), h);
@@ -198,7 +200,7 @@ void Scheduler::finish(StepCoroutine h) {
     // The outer step of a nested wait resumes in the same pass.
     if (parent) {
         StepState& ps = stateOf(parent);
-        ps.child = {};
+        ps.shared->child = {};
         if (!ps.stopped && !ps.running) run(parent);
     }
 }
@@ -261,11 +263,11 @@ bool Scheduler::ready(StepCoroutine h, Walk& walk, int frame) {
         case WaitKind::Realtime:
             return time_.unscaledTime >= s.target;
         case WaitKind::Condition: {
-            if (!s.condition) return true;
+            if (!s.shared->condition) return true;
             walk.current = h;
             bool go = false;
             try {
-                go = s.condition();
+                go = s.shared->condition();
             } catch (const std::exception& e) {
                 if (!walk.current) return false;  // it stopped its own step, then threw
                 walk.current = {};
@@ -361,7 +363,7 @@ void ConditionWait::await_suspend(StepCoroutine h) {
     StepState& s = stateOf(h);
     s.wait = WaitKind::Condition;
     s.frame = s.scheduler->time().frameCount;
-    s.condition = std::move(condition);
+    s.shared->condition = std::move(condition);
 }
 
 bool ChildStepAwaiter::await_suspend(StepCoroutine h) {

@@ -23,27 +23,27 @@ using StepCoroutine = std::coroutine_handle<StepPromise>;
 
 enum class WaitKind { None, Frame, Seconds, Realtime, Condition, EndOfFrame, FixedStep, Step };
 
-// What a handle sees of a step; outlives the step itself.
+// What a handle sees of a step, and what of its state a resume does not read: it outlives the
+// step itself, so what it holds for the step is dropped when the step ends.
 struct StepShared {
     bool done = false;
     StepCoroutine handle;
+    StepCoroutine child;   // the step this one waits on
+    StepCoroutine parent;  // the step waiting on this one
+    std::function<bool()> condition;
 };
 
 // The scheduling state of one step, kept inside its coroutine frame so a resume touches one
-// allocation. What a pass reads comes first.
+// allocation; small, so the frame's own locals share its cache lines.
 struct StepState {
     Scheduler* scheduler = nullptr;
-    const int* frameCount = nullptr;  // the scheduler's clock, one load away for frame waits
     WaitKind wait = WaitKind::None;
     bool stopped = false;
     bool running = false;
     int frame = 0;
     double target = 0.0;
     Behaviour* host = nullptr;
-    StepCoroutine child;   // the step this one waits on
-    StepCoroutine parent;  // the step waiting on this one
     std::shared_ptr<StepShared> shared;
-    std::function<bool()> condition;
 };
 
 struct StepPromise {
@@ -207,7 +207,7 @@ struct FrameWait {
     void await_suspend(StepCoroutine h) noexcept {
         StepState& s = h.promise().state;
         s.wait = WaitKind::Frame;
-        s.frame = *s.frameCount;
+        s.frame = s.scheduler->time().frameCount;
     }
     void await_resume() const noexcept {}
 };
