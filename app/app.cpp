@@ -108,6 +108,8 @@ bool App::start(std::string& error) {
                                                  : settings_.seedFolder;
         o.bundlesDir = settings_.bundlesFolder;
         o.appKey = settings_.appKey;
+        // The first frame does not wait for the stand-in's own round trip.
+        o.confirmAnswer = false;
         server_ = std::make_unique<standin::Server>(o);
         if (!server_->start()) {
             error = "the embedded stand-in server did not start";

@@ -318,7 +318,7 @@ bool Server::start() {
 
     m.http = std::move(http);
     m.thread = std::thread([&m] { m.http->listen_after_bind(); });
-    if (!m.waitUntilAnswering()) {
+    if (m.options.confirmAnswer && !m.waitUntilAnswering()) {
         engine::log::error("stand-in: no answer on " + baseUrl());
         stop();
         return false;

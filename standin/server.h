@@ -30,6 +30,9 @@ class Server {
         int tokenLifetimeSeconds = 24 * 3600;
         int otpLifetimeSeconds = 600;
         int passwordIterations = 0;  // PBKDF2 rounds for new hashes; 0: the crypto default
+        // start() returns once a request of its own came back; off, once it listens (a request
+        // made before it accepts waits in the backlog).
+        bool confirmAnswer = true;
     };
 
     explicit Server(Options options);
@@ -38,7 +41,8 @@ class Server {
     Server& operator=(const Server&) = delete;
 
     // Opens and seeds the store, makes the certificate on the first run, and returns once the
-    // server answers. False, with an error line, when any of that fails.
+    // server answers (or listens: `confirmAnswer`). False, with an error line, when any of that
+    // fails.
     bool start();
     // Drops held requests, waits for the others and closes the store. Safe to call twice.
     void stop();

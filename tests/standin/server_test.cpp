@@ -116,4 +116,16 @@ TEST(StandinServer, StopsAndStartsAgainOnTheSameObject) {
     EXPECT_EQ(server.requests().back().route, standin::Route::Unknown);
 }
 
+TEST(StandinServer, WithoutTheConfirmingRoundTripARequestRightAfterTheStartIsAnswered) {
+    TempDir dir;
+    standintest::writeFixtureSeed(dir.path("seed"));
+    auto o = optionsIn(dir);
+    o.confirmAnswer = false;
+    standin::Server server(o);
+    ASSERT_TRUE(server.start());
+    Client client(server.caFile());
+    EXPECT_EQ(client.get(server.baseUrl() + "ip").text, "127.0.0.1");
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 }  // namespace
