@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -19,8 +20,12 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "science/physics/conducting_liquids/c_814_manager.h"
+#include "science/physics/reflection_rays/reflection_rays.h"
 #include "shell/results/result_journal.h"
+#include "shell/results/results_token.h"
+#include "shell/session/user_details.h"
 #include "standin/server.h"
 #include "tests/app/app_driver.h"
 #include "tests/app/road_support.h"
@@ -94,6 +99,15 @@ class PhysicsRoad : public ::testing::TestWithParam<Size> {
             {"tap": "Pin"}, {"type": "2222"}, {"tap": "PinButton"},
             {"waitFor": "PhysicsButton", "timeout": 60}, {"wait": 2},
             {"tap": "PhysicsButton"}, {"waitFor": "HeatButton", "timeout": 30}, {"wait": 2})js";
+    }
+    // The student login to the first chapter of the chapter list, until `shown` appears.
+    static std::string chapterListSteps(const std::string& user, const std::string& password,
+                                        const std::string& shown) {
+        return apptest::loginSteps(user, password, 60) + R"js(,
+            {"tap": "InstructionsCloseButton"}, {"wait": 2},
+            {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
+            {"tap": "ChapterCard(Clone)"}, {"waitFor": )js" +
+               q(shown) + R"js(, "timeout": 120}, {"wait": 5})js";
     }
     // The results the stand-in received.
     static std::vector<nlohmann::json> posts(orrery::App& app) {
@@ -294,11 +308,108 @@ TEST_P(ElectricityRoad, ABuiltBoardLightsTheBulbAndIsRecordedWon) {
     EXPECT_EQ(journal[0].gameId, "60103");
 }
 
+// The reflection game's aim: where the torch is let go so that the reflected ray leaves the mirror
+// towards `point` (the game turns the forward axis by 178.5 degrees less the angle of incidence).
+engine::Vector3 torchAimingAt(const engine::Vector3& mirror, const engine::Vector3& point) {
+    const float theta = std::atan2(point.x - mirror.x, point.z - mirror.z) * 180.f / 3.14159265f;
+    const float x = (178.5f - theta) * 3.14159265f / 180.f;
+    return mirror - engine::Vector3(std::sin(x), 0.f, std::cos(x)) * 4.f;
+}
+
+using LightShadowsRoad = PhysicsRoad;
+
+TEST_P(LightShadowsRoad, AHitIsRecordedWonThenAWallEndsTheGame) {
+    serve(6, "class6/light_shadows_and_reflections", 60100);
+    orrery::Settings s = settings();
+    s.scriptFile = apptest::writeTextFile(
+        dir_ / "login.json", "[" + chapterListSteps("kabir6", "Kabir@123", "LearnContinue") + "]");
+    orrery::App app(s);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    app.world().clock().setTimeOfDay(10, 0, 0);
+    apptest::runScript(app);
+    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    // Grade 6 posts with the token the parent and PIN road leaves, which has no way to this
+    // chapter: the student's own token stands in for it, so the post reaches the stand-in.
+    ASSERT_NE(userDetails::live(), nullptr);
+    Class6::resultsToken() = userDetails::live()->AccessToken;
+    play(app, shot("light6_learn") + R"js(, {"tap": "LearnContinue"}, {"wait": 2},
+        {"tap": "MirrorHotspot"}, {"wait": 2}, )js" +
+                  shot("light6_hotspot") + R"js(,
+        {"tap": "MirrorClose"}, {"wait": 2}, {"tap": "PlayGameButton"}, {"waitFor": "Torch", "timeout": 10}, {"wait": 3},
+        )js" + shot("light6_start") +
+                  R"js(, {"tap": "PlayButton"}, {"wait": 2})js");
+    const engine::Vector3 mirror = at(app, "Mirror");
+    play(app, "{\"drag\": {\"from\": \"Torch\", \"to\": " + px(torchAimingAt(mirror, at(app, "Target"))) +
+                  ", \"frames\": 20}}, {\"waitSeconds\": 1.5}, " + shot("light6_flight") +
+                  ", {\"waitSeconds\": 3.5}");
+    auto* game = app.world().find("Game")->getComponent<Class6::Rays_Lights>();
+    EXPECT_EQ(game->WinScore, 1);
+    ASSERT_TRUE(postAnswered(app));
+    // A throw into the bottom wall, far from every place of the target.
+    play(app, "{\"drag\": {\"from\": \"Torch\", \"to\": " +
+                  px(torchAimingAt(mirror, engine::Vector3(-1.5f, 0.5f, -3.6f))) +
+                  ", \"frames\": 20}}, {\"waitForText\": \"Game over\", \"timeout\": 10}, {\"wait\": 2}, " +
+                  shot("light6_end"));
+    EXPECT_EQ(game->WinScore, 1);
+    EXPECT_EQ(app.world().find("ScoreText")->getComponent<engine::Text>()->text, "1");
+    auto sent = posts(app);
+    ASSERT_EQ(sent.size(), 1u) << "only the first result of the scene goes out";
+    EXPECT_EQ(sent[0]["data"]["status"], true);
+    EXPECT_EQ(sent[0]["data"]["gameId"], "60102");
+    EXPECT_EQ(sent[0]["data"]["chapterName"], "Light, Shadows and Reflections");
+}
+
+using Light8Road = PhysicsRoad;
+
+TEST_P(Light8Road, TheRayGameAndTheFirstMirrorLevelPostNothing) {
+    serve(8, "class8/light_8", 80100);
+    orrery::Settings s = settings();
+    s.scriptFile = apptest::writeTextFile(dir_ / "login.json",
+                                          "[" + chapterListSteps("tara8", "Tara@123", "LearnContinue") + "]");
+    orrery::App app(s);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    apptest::runScript(app);
+    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    play(app, shot("light8_learn") + R"js(, {"tap": "LearnContinue"}, {"wait": 2}, )js" +
+                  shot("light8_start") + R"js(, {"tap": "PlayButton"}, {"wait": 2})js");
+    const engine::Vector3 mirror = at(app, "Mirror");
+    play(app, "{\"drag\": {\"from\": \"Torch\", \"to\": " + px(torchAimingAt(mirror, at(app, "Target"))) +
+                  ", \"frames\": 20}}, {\"waitSeconds\": 4}, " + shot("light8_caught") +
+                  ", {\"waitSeconds\": 2}");
+    EXPECT_EQ(app.world().find("Game")->getComponent<Class8::Rays_Lights>()->WinScore, 1);
+    play(
+        app,
+        "{\"drag\": {\"from\": \"Torch\", \"to\": " +
+            px(torchAimingAt(mirror, engine::Vector3(-1.5f, 0.5f, -3.6f))) +
+            ", \"frames\": 20}}, {\"waitForText\": \"Game over\", \"timeout\": 10}, {\"wait\": 2}, " +
+            shot("light8_end") +
+            R"js(, {"tap": "PlayAgainButton"}, {"waitSeconds": 1}, {"waitForText": "Continue", "timeout": 10},
+        {"wait": 3}, {"tap": "LearnContinue"}, {"wait": 2}, {"tap": "MirrorLevelsButton"},
+        {"waitFor": "Emitter", "timeout": 30}, {"wait": 3}, )js" +
+            shot("mirror1_tutorial") +
+            R"js(, {"tap": "StartButton"}, {"wait": 2}, {"tap": "Mirror1"}, {"wait": 2})js");
+    ASSERT_EQ(app.world().scenes().activeSceneName(), "Mirror_Level1");
+    app.world().find("AngleSlider")->getComponent<engine::Slider>()->setValue(45.f);
+    play(app, "{\"wait\": 1}, " + shot("mirror1_solved") +
+                  R"js(, {"waitForText": "Nice Job !", "timeout": 10},
+        {"wait": 2}, )js" +
+                  shot("mirror1_won") + R"js(, {"tap": "NextButton"}, {"waitFor": "Block1", "timeout": 30},
+        {"wait": 3}, )js" +
+                  shot("mirror2_tutorial"));
+    EXPECT_EQ(app.world().scenes().activeSceneName(), "Mirror_Level2");
+    // Grade 8 records nothing on the server.
+    EXPECT_TRUE(app.server()->requestsTo(standin::Route::ResultPost).empty());
+}
+
 const Size kSizes[] = {{1280, 720}, {720, 1280}};
 INSTANTIATE_TEST_SUITE_P(Sizes, ConductingLiquidsRoad, ::testing::ValuesIn(kSizes), sizeName);
 INSTANTIATE_TEST_SUITE_P(Sizes, HeatRoad, ::testing::ValuesIn(kSizes), sizeName);
 INSTANTIATE_TEST_SUITE_P(Sizes, ElectricCurrentRoad, ::testing::ValuesIn(kSizes), sizeName);
 INSTANTIATE_TEST_SUITE_P(Sizes, LightRoad, ::testing::ValuesIn(kSizes), sizeName);
 INSTANTIATE_TEST_SUITE_P(Sizes, ElectricityRoad, ::testing::ValuesIn(kSizes), sizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, LightShadowsRoad, ::testing::ValuesIn(kSizes), sizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, Light8Road, ::testing::ValuesIn(kSizes), sizeName);
 
 }  // namespace
