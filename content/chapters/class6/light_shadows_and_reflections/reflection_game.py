@@ -92,7 +92,7 @@ def learn_stage(s, grade, canvas, parent, mirror):
         {"type": "Canvas", "fields": {"sortingOrder": 4, "scaleMode": "ScaleWithScreenSize",
                                       "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}}])
     card = s.add("LearnPanel", learn_canvas, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-                                              "position": [0, 16], "size": [-40, 230]}, [image("#FFFFFFF2")])
+                                              "position": [0, 16], "size": [-40, 230]}, [image("#FFFFFF")])
     s.add("LearnTitle", card, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -10],
                                "size": [-40, 44]}, [text("Reflection of light", 30, INK)])
     s.add("LearnText", card, stretch(24, 80, 24, 56), [text(
