@@ -4,6 +4,7 @@
 #include "maths/geometry/herons_formula/register_herons_formula.h"
 #include "maths/geometry/polygon_creator/register_polygon_creator.h"
 #include "maths/geometry/quadrilateral_naming/register_quadrilateral_naming.h"
+#include "maths/geometry/quadrilateral_puzzle/register_quadrilateral_puzzle.h"
 #include "maths/geometry/shape_game/register_shape_game.h"
 #include "maths/geometry/shape_info_panels/register_shape_info_panels.h"
 
@@ -14,4 +15,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerQuadrilateralNaming(registry);
     registerHeronsFormula(registry);
     registerShapeInfoPanels(registry);
+    registerQuadrilateralPuzzle(registry);
 }

@@ -1,6 +1,7 @@
 // Grade 9's quadrilaterals chapter through the real program in an offscreen window: log in as the
-// grade 9 student, open the chapter from the chapter list, name ten shapes right, see the won panel
-// and the one post at the stand-in, and the scene the game names next; photographed at both sizes.
+// grade 9 student, open the chapter from the chapter list (the puzzle), switch to the naming game,
+// name ten shapes right, see the won panel and the one post at the stand-in, and the puzzle the game
+// names next; photographed at both sizes.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,9 +20,13 @@ using geometry_road::Size;
 class NamingRoad : public geometry_road::Road {};
 
 TEST_P(NamingRoad, TenRightNamesWinPostAndOpenTheNextScene) {
-    openChapter(9, "class9/quadrilaterals", "Quadrilaterals", "asha9", "Asha@123", "QuardrilateralsLevel1");
+    openChapter(9, "class9/quadrilaterals", "Quadrilaterals", "asha9", "Asha@123", "UQManager");
     engine::World& w = app->world();
     EXPECT_EQ(w.scenes().activeSceneName(), "Quadrilaterals");
+    photograph("quads9_puzzle");
+    play(R"js([{"wait": 2}, {"tap": "SwitchButton"}, {"waitFor": "QuardrilateralsLevel1", "timeout": 60},
+        {"wait": 3}])js");
+    ASSERT_EQ(w.scenes().activeSceneName(), "QuadrilateralsNaming");
     photograph("naming");
     for (int i = 0; i < 10; ++i) {
         auto* game =
@@ -44,12 +49,8 @@ TEST_P(NamingRoad, TenRightNamesWinPostAndOpenTheNextScene) {
     auto body = nlohmann::json::parse(posts[0].body);
     EXPECT_EQ(body["data"]["gameId"], "90454");
     EXPECT_EQ(body["data"]["status"], true);
-    play(R"js([{"waitFor": "Learn_Poly_Hexagon", "timeout": 60}, {"wait": 3}, {"tap": "Learn_Poly_Hexagon"},
-        {"wait": 3}])js");
-    EXPECT_EQ(w.scenes().activeSceneName(), "QuadrilateralsLearn");
-    EXPECT_EQ(apptest::textOf(w, "DefinitionText"),
-              "if a closed polygon have 6 sides then it is said to be a Hexagon.");
-    photograph("naming_learn");
+    play(R"js([{"waitFor": "UQManager", "timeout": 60}, {"wait": 2}])js");
+    EXPECT_EQ(w.scenes().activeSceneName(), "Quadrilaterals") << "the won game opens the puzzle";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, NamingRoad, ::testing::Values(Size{1280, 720}, Size{720, 1280}),

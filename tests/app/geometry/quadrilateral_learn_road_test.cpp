@@ -1,13 +1,18 @@
 // Grade 8's quadrilaterals chapter through the real program in an offscreen window: log in as the
-// grade 8 student, open the chapter from the chapter list, dismiss the start panel, read a shape's
+// grade 8 student, open the chapter from the chapter list (the puzzle), switch to the info panels,
+// dismiss the start panel, label the free figure, read a shape's
 // info panel, then colour and draw shapes on the shape learn panel; photographed at both sizes.
 
 #include <string>
+#include <utility>
 
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "geometry_road.h"
+#include "maths/geometry/quadrilateral_puzzle/quadrilateral_puzzle.h"
 #include "maths/geometry/shape_game/ues_learn.h"
 #include "standin/server.h"
 
@@ -19,10 +24,20 @@ class QuadrilateralLearnRoad : public geometry_road::Road {};
 
 TEST_P(QuadrilateralLearnRoad, InfoPanelsThenTheShapeLearn) {
     openChapter(8, "class8/understanding_quadrilaterals", "Understanding Quadrilaterals", "tara8", "Tara@123",
-                "StartButton");
+                "UQManager");
     engine::World& w = app->world();
     EXPECT_EQ(w.scenes().activeSceneName(), "UnderstandingQuadrilaterals");
+    play(
+        R"js([{"wait": 2}, {"tap": "SwitchButton"}, {"waitFor": "StartButton", "timeout": 60}, {"wait": 3}])js");
+    EXPECT_EQ(w.scenes().activeSceneName(), "UnderstandingQuadrilateralsInfo");
     play(R"js([{"tap": "StartButton"}, {"wait": 2}])js");
+    // The free labelling figure: each arrow stays on the part it is dropped on.
+    for (const auto& [arrow, part] : {std::pair{"LabelArrow0", "Side"}, std::pair{"LabelArrow1", "Corner"}}) {
+        const auto to = engine::Camera::main()->worldToScreenPoint(w.find(part)->transform().position());
+        play(std::string(R"js([{"drag": {"from": ")js") + arrow + R"js(", "to": [)js" + std::to_string(to.x) +
+             ", " + std::to_string(to.y) + R"js(], "frames": 8}}, {"wait": 3}])js");
+        EXPECT_TRUE(w.find(arrow)->getComponent<Class8::LinkPiece1>()->isThereYet) << arrow;
+    }
     photograph("quads8_shapes");
     play(R"js([{"tap": "Rhombus"}, {"wait": 2}])js");
     EXPECT_EQ(apptest::textOf(w, "InfoTitle"), "Rhombus");

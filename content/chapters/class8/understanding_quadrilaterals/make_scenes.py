@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes grade 8 "Understanding Quadrilaterals": the info-panel learn scene first, then the shape
-learn panel; also the info-panel scene of grade 9 "Quadrilaterals" (../../class9/quadrilaterals),
-which shares its layout.
+"""Writes grade 8 "Understanding Quadrilaterals": the assembly puzzle first (plain, then AR), the
+info-panel learn scene with a free labelling figure, then the shape learn panel, and the manifest
+that keeps that order; also the info-panel scene of grade 9 "Quadrilaterals"
+(../../class9/quadrilaterals), which shares its layout. The puzzle's layout is puzzle_scene.py.
 
 Run from anywhere: python3 content/chapters/class8/understanding_quadrilaterals/make_scenes.py
 Five flat quadrilaterals in two rows stay inside |x| <= 5.3 and |y| <= 3 of an orthographic view of
@@ -14,7 +15,14 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+
+sys.path.insert(0, HERE)
+from puzzle_scene import fill, pose, puzzle  # noqa: E402
+
+PUZZLE = "UnderstandingQuadrilaterals"
+INFO = "UnderstandingQuadrilateralsInfo"
+SHAPES_SCENE = "UnderstandingQuadrilateralsShapes"
 
 INK = "#1F2A44"
 PAPER = "#F4F6FB"
@@ -64,19 +72,6 @@ COLOURS = ["#E4572E", "#E4572E", "#E4572E", "#D94A8C", "#D94A8C", "#D94A8C", "#1
            "#16A085", "#B7950B", "#6C3483", "#1F618D"]
 
 
-def pose(position=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def fill(margin=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-margin, -margin]}
-
-
 def camera(s):
     s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
           components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
@@ -105,7 +100,40 @@ def header(s, c, grade, title, other, caption):
            [call(nav, "loadlevels", other, component="Class%d.loadscene" % grade)], colour=GREEN)
 
 
-def info_scene(grade, name, folder, other, caption):
+def labelling_figure(s):
+    """A free figure to label: two arrows that stay on whatever part they are dropped on."""
+    x0, y0 = 4.3, -1.8
+    corners = [(-0.7, -0.5), (-0.7, 0.5), (0.7, 0.5), (0.7, -0.5)]
+    fig = s.add("LabelFigure", transform=pose((x0, y0, 0)), components=[
+        {"type": "MeshFilter", "fields": {"mesh": {"vertices": [[x, y, 0] for x, y in corners],
+                                                   "triangles": [0, 1, 2, 0, 2, 3]}}},
+        {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": "#DDE3EE"}}}])
+    for name, pos, size in [("Side", (0, 0.5, -0.1), (1.4, 0.12, 0.05)), ("Corner", (0.7, -0.5, -0.1),
+                                                                          (0.3, 0.3, 0.05))]:
+        s.add(name, parent=fig, transform=pose(pos, size), components=[
+            {"type": "MeshFilter", "fields": {"mesh": "Cube" if name == "Side" else "Sphere"}},
+            {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": INK}}},
+            {"type": "BoxCollider" if name == "Side" else "SphereCollider"}])
+    s.add("LabelCaption", transform=pose((x0, y0 - 1.0, 0)), components=[
+        {"type": "TextMesh", "fields": {"text": "Label it: side, corner", "characterSize": 0.22, "color": INK,
+                                        "anchor": "MiddleCenter", "alignment": "Center"}}])
+    for i, word in enumerate(["side", "corner"]):
+        wx, wy = x0 - 0.55 + 1.1 * i, y0 + 1.35
+        s.add("LabelWord%d" % i, transform=pose((wx, wy + 0.35, 0)), components=[
+            {"type": "TextMesh", "fields": {"text": word, "characterSize": 0.22, "color": INK,
+                                            "anchor": "MiddleCenter", "alignment": "Center"}}])
+        arrow = s.add("LabelArrow%d" % i, transform=pose((wx, wy, -0.5), (0.3, 0.3, 0.3)), components=[
+            {"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
+            {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": "#E4572E"}}},
+            {"type": "SphereCollider", "fields": {"radius": 0.5}},
+            {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+            {"type": "LineRenderer", "fields": {"startWidth": 0.05, "endWidth": 0.05}}])
+        s.components(arrow).append({"type": "Class8.LinkPiece1", "fields": {
+            "lineMat": {"name": "Label", "shader": "Unlit", "color": "#E4572E"}, "color": "#E4572E",
+            "lineRenderer": ref(arrow, "LineRenderer"), "arrowHeads": [ref(arrow, "MeshRenderer")]}})
+
+
+def info_scene(grade, name, folder, other, caption, labelling=False):
     g = "Class%d" % grade
     media = os.path.join(folder, "media")
     os.makedirs(media, exist_ok=True)
@@ -126,6 +154,8 @@ def info_scene(grade, name, folder, other, caption):
         s.add(title + "Caption", transform=pose((x, y - 1.25, 0)), components=[
             {"type": "TextMesh", "fields": {"text": title, "characterSize": 0.3, "color": INK,
                                             "anchor": "MiddleCenter", "alignment": "Center"}}])
+    if labelling:
+        labelling_figure(s)
     work = s.add("PanelWork", components=[])
     info = s.add("InfoPanel", parent=c, rect={"anchor": [0.5, 0.5], "size": [620, 330]},
                  components=[image("#FFFFFF")], active=False)
@@ -158,7 +188,7 @@ def shape_learn(name, folder, other):
         {"type": "Class8.PolygonCreator", "fields": {"offset": [0, 1.3, 0]}}])
     learn = s.add("UESLearn", components=[])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
-    header(s, c, 8, "Shapes and their definitions", other, "Info")
+    header(s, c, 8, "Shapes and their definitions", other, "Puzzle")
     line = s.add("DefinitionText", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                  "position": [0, 236], "size": [-40, 70]},
                  components=[text("Press a name to see an example and its definition.", 22, INK)])
@@ -178,9 +208,17 @@ def shape_learn(name, folder, other):
 
 
 def main():
-    os.makedirs(os.path.join(HERE, "scenes"), exist_ok=True)
-    info_scene(8, "UnderstandingQuadrilaterals", HERE, "UnderstandingQuadrilateralsShapes", "Shapes")
-    shape_learn("UnderstandingQuadrilateralsShapes", HERE, "UnderstandingQuadrilaterals")
+    scenes = os.path.join(HERE, "scenes")
+    os.makedirs(scenes, exist_ok=True)
+    figures = ["Parallelogram", "Rhombus", "Trapezium"]
+    puzzle(scenes, PUZZLE, 8, False, figures, PUZZLE + "AR", INFO, "Info", "understanding_quadrilaterals")
+    puzzle(scenes, PUZZLE + "AR", 8, True, figures, PUZZLE, INFO, "Info", "understanding_quadrilaterals")
+    info_scene(8, INFO, HERE, SHAPES_SCENE, "Shapes", labelling=True)
+    shape_learn(SHAPES_SCENE, HERE, PUZZLE)
+    order = [PUZZLE, PUZZLE + "AR", INFO, SHAPES_SCENE]
+    write_json(os.path.join(HERE, "manifest.json"), {
+        "name": "understanding_quadrilaterals",
+        "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in order]})
     info_scene(9, "QuadrilateralsInfo", GRADE9, "Quadrilaterals", "Game")
 
 

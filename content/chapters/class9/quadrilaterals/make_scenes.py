@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the scenes of grade 9 "Quadrilaterals": the shape-naming game first, then its learn panel.
-The info-panel scene "QuadrilateralsInfo" and its media/ texts come from the grade 8 chapter's
-generator (../../class8/understanding_quadrilaterals/make_scenes.py), which shares its layout.
+"""Writes the scenes of grade 9 "Quadrilaterals": the assembly puzzle first (plain, then AR), the
+shape-naming game, its learn panel, and the manifest that keeps that order with the info-panel scene
+last. "QuadrilateralsInfo" and its media/ texts come from the grade 8 chapter's generator
+(../../class8/understanding_quadrilaterals/make_scenes.py), which shares its layout; so does the
+puzzle (puzzle_scene.py there).
 
 Run from anywhere: python3 content/chapters/class9/quadrilaterals/make_scenes.py
-Scenes open in name order, so the game "Quadrilaterals" comes first; a won game opens the learn
-scene. Each kind is drawn in its own colour at half size above the answer panels of an orthographic
+A won naming game opens the puzzle by its `nextSceneName`. Each kind is drawn in its own colour at half size above the answer panels of an orthographic
 view of size 5 (widened on portrait screens), so both read at 1280x720 and at 720x1280.
 """
 
@@ -14,11 +15,16 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+
+sys.path.insert(0, os.path.join(HERE, "..", "..", "class8", "understanding_quadrilaterals"))
+from puzzle_scene import puzzle  # noqa: E402
 
 SCENES = os.path.join(HERE, "scenes")
-GAME = "Quadrilaterals"
+PUZZLE = "Quadrilaterals"
+GAME = "QuadrilateralsNaming"
 LEARN = "QuadrilateralsLearn"
+INFO = "QuadrilateralsInfo"
 
 INK = "#1F2A44"
 PAPER = "#F4F6FB"
@@ -129,7 +135,7 @@ def game():
     lost = end_panel(s, c, "YouLostPanel", "You Lost!", RED)
     s.components(manager).append({"type": "Class9.Quardrilaterals.QuardrilateralsLevel1", "fields": {
         "HealthTxt": ref(health, "Text"), "ScoreTxt": ref(score, "Text"), "PanelList": [ref(p) for p in panels],
-        "poly": ref(poly, "Class9.Quardrilaterals.PolygonCreator"), "nextSceneName": LEARN, "initHealth": 3,
+        "poly": ref(poly, "Class9.Quardrilaterals.PolygonCreator"), "nextSceneName": PUZZLE, "initHealth": 3,
         "youLostPanel": ref(lost), "youWonPanel": ref(won), "restartTime": 3, "winningScore": 10}})
     s.write(GAME + ".json")
 
@@ -163,8 +169,14 @@ def learn():
 
 def main():
     os.makedirs(SCENES, exist_ok=True)
+    figures = ["Rectangle", "Square", "Parallelogram"]
+    puzzle(SCENES, PUZZLE, 9, False, figures, PUZZLE + "AR", GAME, "Name", "quadrilaterals")
+    puzzle(SCENES, PUZZLE + "AR", 9, True, figures, PUZZLE, GAME, "Name", "quadrilaterals")
     game()
     learn()
+    order = [PUZZLE, PUZZLE + "AR", GAME, LEARN, INFO]
+    write_json(os.path.join(HERE, "manifest.json"), {
+        "name": "quadrilaterals", "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in order]})
 
 
 if __name__ == "__main__":

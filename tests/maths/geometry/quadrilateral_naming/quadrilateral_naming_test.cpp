@@ -35,7 +35,7 @@ class NamingGame : public ::testing::Test {
         registerGeometryComponents(engine::registry());
         engine::random().seed(3);
         ASSERT_TRUE(a.addChapter("class9/quadrilaterals"));
-        ASSERT_TRUE(a.open("Quadrilaterals"));
+        ASSERT_TRUE(a.open("QuadrilateralsNaming"));
         game = a.object("QuardrilateralsLevel1")->getComponent<QuardrilateralsLevel1>();
         ASSERT_NE(game, nullptr);
     }
@@ -91,7 +91,7 @@ TEST_F(NamingGame, TenRightAnswersWinPostAndOpenTheNextScene) {
     EXPECT_EQ(game->Score, 11);
     EXPECT_EQ(a.journal().size(), 1u);
     a.seconds(3.1f);
-    EXPECT_EQ(a.activeScene(), "QuadrilateralsLearn");
+    EXPECT_EQ(a.activeScene(), "Quadrilaterals") << "the puzzle comes next";
 }
 
 TEST_F(NamingGame, ThreeWrongAnswersLoseAndEachFurtherLossRestartsAgain) {

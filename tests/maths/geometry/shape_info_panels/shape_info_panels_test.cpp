@@ -72,7 +72,7 @@ TEST_P(InfoPanels, TheControllerOfALeftSceneIsNoLongerTheInstance) {
 
 INSTANTIATE_TEST_SUITE_P(BothGrades, InfoPanels,
                          ::testing::Values(Chapter{"class8/understanding_quadrilaterals",
-                                                   "UnderstandingQuadrilaterals"},
+                                                   "UnderstandingQuadrilateralsInfo"},
                                            Chapter{"class9/quadrilaterals", "QuadrilateralsInfo"}));
 
 }  // namespace

@@ -1,0 +1,253 @@
+"""The quadrilateral assembly puzzle of grades 8 and 9, as one layout: imported by the chapters'
+make_scenes.py.
+
+Each figure is built at HOME (outline and red pieces scattered round it), glides to END when every
+piece is home, then shows its parts (sides, angle markers, one diagonal, letters) and its word groups
+on the right, one at a time, last child first. Everything stays inside |x| <= 5.3 and |y| <= 3.4 of
+an orthographic view of size 5 (widened on portrait screens), so it reads at 1280x720 and 720x1280.
+"""
+
+import math
+
+from scene_kit import Scene, call, canvas, image, ref, text
+
+INK = "#1F2A44"
+PAPER = "#F4F6FB"
+ACCENT = "#3B82F6"
+MUTED = "#5B6478"
+GREEN = "#17A673"
+RED = "#E4572E"
+HOME = (0.0, 0.4)
+END = (-2.7, 0.2)
+PIECE_Z = -0.5
+WORDS_X = 2.6
+
+# name: (corners A B C D clockwise from bottom left, cut, word groups (caption, targets))
+FIGURES = {
+    "Parallelogram": ([(-1.7, -0.9), (-0.7, 0.9), (1.7, 0.9), (0.7, -0.9)], "diagonals",
+                      [("A diagonal", ["AC"]), ("Opposite angles", ["AngleA", "AngleC"]),
+                       ("Opposite sides", ["AB", "CD"])]),
+    "Rhombus": ([(-1.1, -0.8), (-0.4, 1.05), (1.1, 0.8), (0.4, -1.05)], "diagonals",
+                [("A diagonal", ["BD"]), ("Opposite angles", ["AngleB", "AngleD"]),
+                 ("Adjacent sides", ["AB", "BC"])]),
+    "Trapezium": ([(-1.7, -0.9), (-0.8, 0.9), (0.8, 0.9), (1.7, -0.9)], "trapezium",
+                  [("A diagonal", ["AC"]), ("Adjacent angles", ["AngleA", "AngleB"]),
+                   ("Parallel sides", ["BC", "DA"])]),
+    "Rectangle": ([(-1.6, -0.9), (-1.6, 0.9), (1.6, 0.9), (1.6, -0.9)], "diagonals",
+                  [("A diagonal", ["BD"]), ("Right angles", ["AngleA", "AngleB"]),
+                   ("Opposite sides", ["BC", "DA"])]),
+    "Square": ([(-1.0, -1.0), (-1.0, 1.0), (1.0, 1.0), (1.0, -1.0)], "trisect",
+               [("A diagonal", ["AC"]), ("Opposite angles", ["AngleA", "AngleC"]),
+                ("Adjacent sides", ["AB", "BC"])]),
+}
+PIECE_COLOURS = ["#F4B6A6", "#F7D08A", "#BFD7EA", "#C9E4C5"]
+LETTERS = "ABCD"
+
+
+def pose(position=None, scale=None, rotation=None):
+    t = {}
+    if position is not None:
+        t["position"] = list(position)
+    if rotation is not None:
+        t["rotation"] = list(rotation)
+    if scale is not None:
+        t["scale"] = list(scale)
+    return t
+
+
+def fill(margin=0):
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-margin, -margin]}
+
+
+def cuts(corners, kind):
+    """The pieces as corner lists, each clockwise seen from the camera."""
+    a, b, c, d = corners
+    if kind == "diagonals":
+        o = (sum(p[0] for p in corners) / 4, sum(p[1] for p in corners) / 4)
+        return [[a, b, o], [b, c, o], [c, d, o], [d, a, o]]
+    if kind == "trisect":
+        o = ((a[0] + c[0]) / 2, (a[1] + c[1]) / 2)
+        return [[a, b, c], [c, d, o], [d, a, o]]
+    bb = (b[0], a[1])
+    cc = (c[0], d[1])
+    return [[a, b, bb], [bb, b, c, cc], [cc, c, d]]
+
+
+def flat_mesh(points):
+    tris = []
+    for i in range(1, len(points) - 1):
+        tris += [0, i, i + 1]
+    return {"vertices": [[x, y, 0] for x, y in points], "triangles": tris}
+
+
+def bar(s, name, parent, p, q, z, width, colour, collider, shorten=0.0):
+    """A thin box from p to q (world x, y), its ends pulled in by `shorten`."""
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    length = math.hypot(dx, dy) - 2 * shorten
+    mid = ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2, z)
+    angle = math.degrees(math.atan2(dy, dx))
+    comps = [{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
+             {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": colour}}}]
+    if collider:
+        comps.append({"type": "BoxCollider", "fields": {"size": [1, 4, 1]}})
+    return s.add(name, parent=parent, transform=pose(mid, (length, width, 0.05), (0, 0, angle)), components=comps)
+
+
+def label(s, name, parent, position, value, size=0.32, colour=INK):
+    return s.add(name, parent=parent, transform=pose(position), components=[
+        {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
+                                        "anchor": "MiddleCenter", "alignment": "Center"}}])
+
+
+def figure(s, title, layout, grade):
+    corners, kind, groups = layout
+    g = "Class8" if grade == 8 else "Class9.Quardrilaterals"
+    f = s.add(title, active=False)
+    home = [(x + HOME[0], y + HOME[1]) for x, y in corners]
+    end = [(x + END[0], y + END[1]) for x, y in corners]
+    # The outline the pieces go back into: a pale fill and its edges, behind the pieces.
+    boundry = s.add("Boundry", parent=f)
+    s.add("Fill", parent=boundry, transform=pose((HOME[0], HOME[1], 0.2)), components=[
+        {"type": "MeshFilter", "fields": {"mesh": flat_mesh(corners)}},
+        {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": "#DDE3EE"}}}])
+    for i in range(4):
+        bar(s, "Edge%d" % i, boundry, home[i], home[(i + 1) % 4], 0.1, 0.05, MUTED, False)
+    # Pieces hang under "Pieces" at the figure's home, which glides to END.
+    pieces = s.add("Pieces", parent=f, transform=pose((HOME[0], HOME[1], PIECE_Z)))
+    for i, pts in enumerate(cuts(corners, kind)):
+        cx = sum(p[0] for p in pts) / len(pts)
+        cy = sum(p[1] for p in pts) / len(pts)
+        local = [(x - cx, y - cy) for x, y in pts]
+        mesh = flat_mesh(local)
+        s.add("Piece%d" % (i + 1), parent=pieces, transform=pose((cx, cy, 0)), components=[
+            {"type": "MeshFilter", "fields": {"mesh": mesh}},
+            {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": PIECE_COLOURS[i]}}},
+            {"type": "MeshCollider", "fields": {"vertices": mesh["vertices"], "triangles": mesh["triangles"]}}])
+    s.add("EndPos", parent=f, transform=pose((END[0], END[1], PIECE_Z)))
+    # The parts the words name, over the assembled figure at END.
+    details = s.add("Details", parent=f)
+    for i in range(4):
+        p, q = end[i], end[(i + 1) % 4]
+        bar(s, LETTERS[i] + LETTERS[(i + 1) % 4], details, p, q, -0.7, 0.09, INK, True, shorten=0.32)
+    cx = sum(p[0] for p in end) / 4
+    cy = sum(p[1] for p in end) / 4
+    for i, (x, y) in enumerate(end):
+        s.add("Angle" + LETTERS[i], parent=details, transform=pose((x, y, -0.7), (0.36, 0.36, 0.05)), components=[
+            {"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
+            {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": "#7C5CD6"}}},
+            {"type": "SphereCollider", "fields": {"radius": 1.0}}])
+        ox, oy = x - cx, y - cy
+        n = math.hypot(ox, oy) or 1
+        label(s, "Letter" + LETTERS[i], details, (x + 0.42 * ox / n, y + 0.42 * oy / n, -0.7), LETTERS[i], 0.3)
+    diagonal = [t for _, targets in groups for t in targets if t in ("AC", "BD")]
+    for name in diagonal:
+        i, j = LETTERS.index(name[0]), LETTERS.index(name[1])
+        bar(s, name, details, end[i], end[j], -0.65, 0.07, "#3B82F6", True, shorten=0.35)
+    label(s, "FigureName", details, (END[0], END[1] - 1.55, -0.7), title, 0.34, MUTED)
+    # Word groups: a caption and its arrows, shown one at a time.
+    links = s.add("Links", parent=f)
+    arrows = []
+    for k, (caption, targets) in enumerate(groups):
+        group = s.add("Group%d" % (k + 1), parent=links)
+        queue = s.add("Queue", parent=group)
+        label(s, "Word", queue, (WORDS_X, 1.55, -0.5), caption, 0.4)
+        label(s, "Hint", queue, (WORDS_X, 1.0, -0.5), "Drag each dot onto the part", 0.22, MUTED)
+        group_arrows = []
+        for j, target in enumerate(targets):
+            x = WORDS_X - 0.7 * (len(targets) - 1) + 1.4 * j
+            name = "Link" if j == 0 else "Link (%d)" % j
+            a = s.add(name, parent=queue, transform=pose((x, 0.3, -0.5), (0.4, 0.4, 0.4)), components=[
+                {"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
+                {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": RED}}},
+                {"type": "SphereCollider", "fields": {"radius": 0.5}},
+                {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+                {"type": "LineRenderer", "fields": {"startWidth": 0.06, "endWidth": 0.06}}])
+            group_arrows.append((a, target))
+        arrows.append(group_arrows)
+    for group_arrows in arrows:
+        for a, target in group_arrows:
+            others = [ref(o, g + ".LinkPiece") for o, _ in group_arrows if o != a]
+            fields = {"TargetName": target, "thisObj": ref(f, g + ".ObjectBehavior"), "unpaired": others,
+                      "lineMat": {"name": "Link", "shader": "Unlit", "color": RED}, "color": RED}
+            if grade == 9:
+                # Grade 8 collects its arrowheads itself.
+                fields["arrowHeads"] = [ref(a, "MeshRenderer")]
+            s.components(a).append({"type": g + ".LinkPiece", "fields": fields})
+    s.components(f).append({"type": g + ".ObjectBehavior", "fields": {"Offset": [HOME[0], HOME[1], 0]}})
+    return f
+
+
+def button(s, parent, name, caption, rect, on_click, colour=ACCENT, size=22):
+    o = s.add(name, parent=parent, rect=rect,
+              components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
+    s.add("Text", parent=o, rect=fill(), components=[text(caption, size, "#FFFFFF")])
+    return o
+
+
+def end_panel(s, c, name, caption, colour, manager, manager_type):
+    p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [440, 220]},
+              components=[image(colour)], active=False)
+    s.add("Text", parent=p, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -20], "size": [400, 90]},
+          components=[text(caption, 38, "#FFFFFF")])
+    button(s, p, name.replace("Panel", "") + "RestartButton", "Play again",
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [220, 60]},
+           [call(manager, "ResetGame", component=manager_type)], colour=INK)
+    return p
+
+
+def puzzle(folder, name, grade, ar, titles, other_mode, next_scene, next_caption, target):
+    """One puzzle scene; `ar` the AR version (the clock waits for the image target)."""
+    g = "Class8" if grade == 8 else "Class9.Quardrilaterals"
+    manager_type = g + ".UQManager"
+    s = Scene(name, folder, keep_empty_components=True)
+    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
+          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
+                                                    "orthographic": True, "orthographicSize": 5}},
+                      # Grade 9 scatters over a fixed 10 units across: portrait screens widen further.
+                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0,
+                                                                      "orthoDist": 5.0 if grade == 8 else 7.0}}])
+    if ar:
+        s.add("ARCamera", components=[{"type": "ArCamera"}])
+    nav = s.add("LevelNavigator", components=[{"type": "Class%d.loadscene" % grade}])
+    home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
+    if grade == 8:
+        s.add("Analytics", components=[{"type": "Class8.Analytics", "fields": {
+            "gameId": "80451", "chapterName": "Understanding Quadrilaterals"}}])
+    # The target stands apart from the figures: its found/lost switch would re-show hidden arrowheads.
+    if ar:
+        s.add("ImageTarget", components=[
+            {"type": "ImageTargetBehaviour", "fields": {"targetName": target}}, {"type": "DefaultTrackableEventHandler"}])
+    figures = [figure(s, t, FIGURES[t], grade) for t in titles]
+    manager = s.add("UQManager", components=[])
+    c = s.add("PuzzleCanvas", rect={}, components=[canvas()])
+    bar_ = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                            "size": [0, 70]}, components=[image(INK, raycast=False)])
+    s.add("Title", parent=bar_, rect=fill(470), components=[text("Build the shape, then link its parts", 24,
+                                                                 "#FFFFFF")])
+    button(s, bar_, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
+                                               "size": [130, 50]},
+           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
+    button(s, bar_, "SwitchButton", next_caption, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
+                                                   "size": [110, 50]},
+           [call(nav, "loadlevels", next_scene, component="Class%d.loadscene" % grade)], colour=GREEN)
+    button(s, bar_, "ModeButton", "3D" if ar else "AR", {"anchor": [1, 0.5], "pivot": [1, 0.5],
+                                                         "position": [-130, 0], "size": [90, 50]},
+           [call(nav, "loadlevels", other_mode, component="Class%d.loadscene" % grade)], colour=ACCENT)
+    s.add("TimerLabel", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [16, -80], "size": [90, 44]},
+          components=[text("Time", 24, MUTED, "MiddleLeft")])
+    timer = s.add("TimerText", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [90, -80],
+                                              "size": [140, 44]},
+                  components=[text("%.1f" % (660.0 if grade == 8 else 600.0), 30, INK, "MiddleLeft")])
+    s.add("Prompt", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                                    "position": [0, 14], "size": [-40, 40]},
+          components=[text("Drag the red pieces into the outline; then drag each dot onto its part.", 22, MUTED)])
+    if ar:
+        s.add("ScanHint", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                                          "position": [0, 54], "size": [-40, 36]},
+              components=[text("The clock runs while the printed target is in view (T finds it)", 20, ACCENT)])
+    won = end_panel(s, c, "YouWonPanel", "You Won!", GREEN, manager, manager_type)
+    lost = end_panel(s, c, "YouLostPanel", "Time is up!", RED, manager, manager_type)
+    s.components(manager).append({"type": manager_type, "fields": {
+        "youLostPanel": ref(lost), "youWonPanel": ref(won), "timerText": ref(timer, "Text"), "isARGame": ar,
+        "ListObjects": [ref(f, g + ".ObjectBehavior") for f in figures]}})
+    s.write(name + ".json")

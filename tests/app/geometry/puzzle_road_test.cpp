@@ -1,0 +1,82 @@
+// Grade 8's assembly puzzle through the real program in an offscreen window: log in as the grade 8
+// student, open the chapter from the chapter list, drag every piece of every figure home and every
+// arrow onto its part, see the won panel and nothing posted, play again; photographed mid-way at
+// both sizes.
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
+#include "geometry_road.h"
+#include "maths/geometry/quadrilateral_puzzle/quadrilateral_puzzle.h"
+#include "standin/server.h"
+#include "tests/maths/geometry/support/puzzle_grip.h"
+
+namespace {
+
+using geometry_road::Size;
+
+class PuzzleRoad : public geometry_road::Road {
+  protected:
+    std::string screen(const engine::Vector3& p) {
+        const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(p);
+        return "[" + std::to_string(s.x) + ", " + std::to_string(s.y) + "]";
+    }
+    void drag(const engine::Vector3& from, const engine::Vector3& to) {
+        play("[{\"drag\": {\"from\": " + screen(from) + ", \"to\": " + screen(to) +
+             ", \"frames\": 8}}, {\"wait\": 3}]");
+    }
+};
+
+TEST_P(PuzzleRoad, EveryPieceHomeAndEveryArrowLinkedWinsWithoutAPost) {
+    openChapter(8, "class8/understanding_quadrilaterals", "Understanding Quadrilaterals", "tara8", "Tara@123",
+                "UQManager");
+    engine::World& w = app->world();
+    EXPECT_EQ(w.scenes().activeSceneName(), "UnderstandingQuadrilaterals");
+    play(R"js([{"wait": 2}])js");
+    auto* manager = w.findObjectOfType<Class8::UQManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->ListObjects.size(), 3u);
+    photograph("puzzle_start");
+    for (size_t i = 0; i < manager->ListObjects.size(); ++i) {
+        Class8::ObjectBehavior& f = *manager->ListObjects[i];
+        for (int pass = 0; pass < 8; ++pass) {
+            auto pieces = f.Pieces->getComponentsInChildren<Class8::DragPieces>();
+            if (pieces.empty()) break;
+            for (auto* piece : pieces) {
+                if (pass < 6 && !geometry_test::reachable(piece->gameObject())) continue;
+                const engine::Vector3 from = geometry_test::grip(piece->gameObject());
+                drag(from, from + (piece->initPos - piece->transform().position()));
+            }
+        }
+        ASSERT_EQ(f.PiecesDone, f.PiecesCount) << "figure " << i;
+        play(R"js([{"waitSeconds": 1.5}])js");
+        for (size_t k = 0; k < f.Words.size(); ++k) {
+            if (i == 0 && k == 0) photograph("puzzle_words");
+            for (auto& arrow : f.curruntList)
+                drag(arrow->transform().position(),
+                     f.Details->findChild(arrow->TargetName)->transform().position());
+            if (i == 0 && k == 0) photograph("puzzle_links");
+            play(R"js([{"waitSeconds": 1.3}])js");
+        }
+    }
+    engine::GameObject* won = w.find("YouWonPanel");
+    ASSERT_TRUE(won && won->activeInHierarchy());
+    EXPECT_FALSE(manager->isPlaying);
+    photograph("puzzle_won");
+    EXPECT_TRUE(app->server()->requestsTo(standin::Route::ResultPost).empty());
+    play(R"js([{"tap": "YouWonRestartButton"}, {"waitSeconds": 3}])js");
+    EXPECT_EQ(w.scenes().activeSceneName(), "UnderstandingQuadrilaterals");
+    auto* again = w.findObjectOfType<Class8::UQManager>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isPlaying) << "play again starts a fresh game";
+    ASSERT_TRUE(again->youWonPanel);
+    EXPECT_FALSE(again->youWonPanel->activeSelf());
+    EXPECT_EQ(again->Choice, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, PuzzleRoad, ::testing::Values(Size{1280, 720}, Size{720, 1280}),
+                         geometry_road::sizeName);
+
+}  // namespace
