@@ -148,7 +148,9 @@ int main(int argc, char** argv) {
     for (auto it = fs::recursive_directory_iterator(content / "chapters", ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const fs::path& p = it->path();
-        if (p.extension() == ".json" && p.parent_path().filename() == "scenes")
+        // Scenes, and the templates a chapter's switcher instantiates.
+        const fs::path folder = p.parent_path().filename();
+        if (p.extension() == ".json" && (folder == "scenes" || folder == "resources"))
             scanScene(p, p.parent_path().parent_path(), targets);
     }
     fs::create_directories(content / "ar" / "sheets");
