@@ -405,7 +405,7 @@ void UI<G>::awake() {
 template <class G>
 void UI<G>::start() {
     if constexpr (G::replaysThroughSwitcher) {
-        ls = world().findObjectOfType<LoaderScript>();
+        ls = world().template findObjectOfType<LoaderScript>();
         if (!ls)
             engine::log::error(describe() +
                                ": the scene has no LoaderScript (field ls); play again stays off");
@@ -545,7 +545,7 @@ void LightsLearn<G>::declare(engine::TypeBuilder<LightsLearn>& t) {
 
 template <class G>
 void Lines<G>::start() {
-    lr = gameObject().getComponent<engine::LineRenderer>();
+    lr = gameObject().template getComponent<engine::LineRenderer>();
     if (!lr) {
         engine::log::error(describe() + ": no LineRenderer on the object (field lr)");
         return;
