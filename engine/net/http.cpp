@@ -7,6 +7,7 @@
 #include <openssl/x509.h>
 
 #include <dlfcn.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,17 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
+// A chapter download fills tens of megabytes: in 2 MB pages it takes a few dozen page faults
+// instead of thousands. Only the whole large pages inside the block are marked; a refusal is
+// harmless.
+void preferLargePages(void* block, size_t bytes) {
+    constexpr uintptr_t kLarge = uintptr_t{2} << 20;
+    if (bytes < 2 * kLarge) return;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + kLarge - 1) & ~(kLarge - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kLarge - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 // Completion callbacks are app code: one that throws must not stop the others or the poll.
 void completeSafely(Request& request) {
     try {
@@ -152,8 +164,10 @@ struct Transfer {
             // Room for the announced length at once (bounded: the length is the peer's word).
             curl_off_t length = -1;
             if (gCurl.easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
-                length > 0)
+                length > 0) {
                 r.bytes_.reserve(static_cast<size_t>(std::min<curl_off_t>(length, curl_off_t{256} << 20)));
+                preferLargePages(r.bytes_.data(), r.bytes_.capacity());
+            }
         }
         r.bytes_.insert(r.bytes_.end(), data, data + size * count);
         return size * count;
