@@ -41,14 +41,20 @@ TEST_P(PuzzleRoad, EveryPieceHomeAndEveryArrowLinkedWinsWithoutAPost) {
     photograph("puzzle_start");
     for (size_t i = 0; i < manager->ListObjects.size(); ++i) {
         Class8::ObjectBehavior& f = *manager->ListObjects[i];
-        for (int pass = 0; pass < 8; ++pass) {
+        // One piece a drag, looked up afresh each time: a press may take a piece lying over the one
+        // meant, which then snaps home and loses its drag component.
+        for (int tries = 0; tries < 40; ++tries) {
             auto pieces = f.Pieces->getComponentsInChildren<Class8::DragPieces>();
             if (pieces.empty()) break;
-            for (auto* piece : pieces) {
-                if (pass < 6 && !geometry_test::reachable(piece->gameObject())) continue;
-                const engine::Vector3 from = geometry_test::grip(piece->gameObject());
-                drag(from, from + (piece->initPos - piece->transform().position()));
+            Class8::DragPieces* piece = pieces.front();
+            for (auto* p : pieces) {
+                if (geometry_test::reachable(p->gameObject())) {
+                    piece = p;
+                    break;
+                }
             }
+            const engine::Vector3 from = geometry_test::grip(piece->gameObject());
+            drag(from, from + (piece->initPos - piece->transform().position()));
         }
         ASSERT_EQ(f.PiecesDone, f.PiecesCount) << "figure " << i;
         play(R"js([{"waitSeconds": 1.5}])js");
