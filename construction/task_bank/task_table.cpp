@@ -20,6 +20,19 @@ const char* const kBisectText =
 const char* const kTriangleText =
     "Construct a Tringle given 2 sides as 13cm and 14cm above the given line segment.";
 
+TaskRow midpointRow(float seconds) {
+    return {kMidpointText,
+            seconds,
+            {{0.f, 2.f}, {0.f, -2.f}},
+            {{K::Segment, 0, 1}},
+            1,
+            {{0.f, 0.f}},
+            1,
+            TaskRule::FirstMatches,
+            0.f,
+            0};
+}
+
 TaskRow bisectRow() {
     return {kBisectText,
             60.f,
@@ -107,16 +120,7 @@ const std::vector<TaskRow>& taskTable6() {
 const std::vector<TaskRow>& taskTable8() {
     static const std::vector<TaskRow> rows = [] {
         std::vector<TaskRow> r;
-        r.push_back({kMidpointText,
-                     60.f,
-                     {{0.f, 2.f}, {0.f, -2.f}},
-                     {{K::Segment, 0, 1}},
-                     1,
-                     {{0.f, 0.f}},
-                     1,
-                     TaskRule::FirstMatches,
-                     0.f,
-                     0});
+        r.push_back(midpointRow(60.f));
         r.push_back(bisectRow());
         r.push_back(angleRow("Construct a 60 degree angle from the given line.", 60.f, 60.f, false));
         r.push_back(triangleRow68(300.f));
@@ -145,16 +149,7 @@ const std::vector<TaskRow>& taskTable8() {
 const std::vector<TaskRow>& taskTable9() {
     static const std::vector<TaskRow> rows = [] {
         std::vector<TaskRow> r;
-        r.push_back({kMidpointText,
-                     9060.f,
-                     {{0.f, 2.f}, {0.f, -2.f}},
-                     {{K::Segment, 0, 1}},
-                     1,
-                     {{0.f, 0.f}},
-                     1,
-                     TaskRule::FirstMatches,
-                     0.f,
-                     0});
+        r.push_back(midpointRow(9060.f));
         r.push_back(bisectRow());
         r.push_back(angleRow("Construct a 60 degree angle from the given line.", 60.f, 60.f, false));
         r.push_back(angleRow("Construct a 90 degree angle from the given line.", 90.f, 90.f, true));

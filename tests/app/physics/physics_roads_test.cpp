@@ -130,10 +130,7 @@ TEST_P(ConductingLiquidsRoad, ThirteenRightDropsEndInNiceJob) {
     serve(8, "class8/chemical_effects_of_electric_current", 80100);
     orrery::Settings s = settings();
     s.scriptFile = apptest::writeTextFile(dir_ / "login.json",
-                                          "[" + apptest::loginSteps("tara8", "Tara@123", 60) + R"js(,
-        {"tap": "InstructionsCloseButton"}, {"wait": 2},
-        {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
-        {"tap": "ChapterCard(Clone)"}, {"waitFor": "LiquidsGame", "timeout": 120}, {"wait": 5}])js");
+                                          "[" + chapterListSteps("tara8", "Tara@123", "LiquidsGame") + "]");
     orrery::App app(s);
     std::string error;
     ASSERT_TRUE(app.start(error)) << error;
@@ -284,10 +281,7 @@ TEST_P(ElectricityRoad, ABuiltBoardLightsTheBulbAndIsRecordedWon) {
     serve(6, "class6/electricity_and_circuits", 60100);
     orrery::Settings s = settings();
     s.scriptFile = apptest::writeTextFile(dir_ / "login.json",
-                                          "[" + apptest::loginSteps("kabir6", "Kabir@123", 60) + R"js(,
-        {"tap": "InstructionsCloseButton"}, {"wait": 2},
-        {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
-        {"tap": "ChapterCard(Clone)"}, {"waitFor": "Circuit", "timeout": 120}, {"wait": 5}])js");
+                                          "[" + chapterListSteps("kabir6", "Kabir@123", "Circuit") + "]");
     orrery::App app(s);
     std::string error;
     ASSERT_TRUE(app.start(error)) << error;
