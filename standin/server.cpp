@@ -318,7 +318,12 @@ bool Server::start() {
 
     m.http = std::move(http);
     m.thread = std::thread([&m] { m.http->listen_after_bind(); });
-    if (m.options.confirmAnswer && !m.waitUntilAnswering()) {
+    // Without the round trip, still wait for the listener to run: a stop() before it does would
+    // not reach it, and joining it would hang.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!m.http->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (!m.http->is_running() || (m.options.confirmAnswer && !m.waitUntilAnswering())) {
         engine::log::error("stand-in: no answer on " + baseUrl());
         stop();
         return false;
