@@ -24,6 +24,7 @@ constexpr bool kPooled = true;
 constexpr std::size_t kStep = 16;  // every block keeps the alignment of plain new
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
+constexpr std::size_t kLine = 64;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -63,7 +64,8 @@ void* poolAllocate(std::size_t bytes) {
         return f;
     }
     if (c.next == nullptr || static_cast<std::size_t>(c.end - c.next) < size) {
-        c.next = static_cast<char*>(::operator new(kChunkBytes));
+        // On a cache line, so blocks of a line's size each take exactly one.
+        c.next = static_cast<char*>(::operator new (kChunkBytes, std::align_val_t{kLine}));
         c.end = c.next + kChunkBytes;
     }
     void* block = c.next;

@@ -71,10 +71,10 @@ StepHandle Scheduler::start(Behaviour& host, Step step) {
         return StepHandle(shared);
     }
     StepState& st = stateOf(h);
-    st.scheduler = this;
-    st.host = &host;
     st.shared = std::make_shared<StepShared>();
     st.shared->handle = h;
+    st.shared->scheduler = this;
+    st.shared->host = &host;
     byHost_[&host].push_back(h);
     ++live_;
     StepHandle result(st.shared);
@@ -87,11 +87,11 @@ bool Scheduler::startChild(StepCoroutine parent, Step step) {
     if (!ch) return false;
     StepState& ps = stateOf(parent);
     StepState& cs = stateOf(ch);
-    cs.scheduler = this;
-    cs.host = ps.host;
     cs.shared = std::make_shared<StepShared>();
     cs.shared->handle = ch;
-    byHost_[ps.host].push_back(ch);
+    cs.shared->scheduler = this;
+    cs.shared->host = ps.shared->host;
+    byHost_[cs.shared->host].push_back(ch);
     ++live_;
     auto childShared = cs.shared;
     run(ch);
@@ -105,18 +105,17 @@ bool Scheduler::startChild(StepCoroutine parent, Step step) {
 void Scheduler::run(StepCoroutine h) {
     StepState& st = stateOf(h);
     st.wait = WaitKind::None;
-    st.running = true;
     h.resume();
-    st.running = false;
     settle(h);
 }
 
 // After a resume, with the step in no list: it ended, failed or waits again.
 void Scheduler::settle(StepCoroutine h) {
     StepState& st = stateOf(h);
-    if (auto& error = h.promise().error) {
-        log::error("Exception in a timed step of " + st.host->describe() + ": " + exceptionText(error));
-        error = nullptr;
+    if (st.failed) {
+        auto error = std::exchange(st.shared->error, nullptr);
+        log::error("Exception in a timed step of " + st.shared->host->describe() + ": " +
+                   exceptionText(error));
         finish(h);
         return;
     }
@@ -186,7 +185,7 @@ void Scheduler::finish(StepCoroutine h) {
     shared.condition = nullptr;
     StepCoroutine parent = std::exchange(shared.parent, {});
     if (StepCoroutine child = std::exchange(shared.child, {})) stateOf(child).shared->parent = {};
-    if (auto it = byHost_.find(st.host); it != byHost_.end()) {
+    if (auto it = byHost_.find(shared.host); it != byHost_.end()) {
         auto& v = it->second;
         auto pos = std::find(v.begin(), v.end(), h);
         if (pos != v.end()) {
@@ -201,7 +200,7 @@ void Scheduler::finish(StepCoroutine h) {
     if (parent) {
         StepState& ps = stateOf(parent);
         ps.shared->child = {};
-        if (!ps.stopped && !ps.running) run(parent);
+        if (!ps.stopped && ps.wait != WaitKind::None) run(parent);
     }
 }
 
@@ -233,7 +232,7 @@ void Scheduler::stop(const StepHandle& handle) {
     StepState& st = stateOf(h);
     if (st.stopped) return;
     st.stopped = true;
-    if (st.running) return;  // it ends when it suspends
+    if (st.wait == WaitKind::None) return;  // running: it ends when it suspends
     unlist(h);
     finish(h);
 }
@@ -246,7 +245,7 @@ void Scheduler::stopAll(const Behaviour& host) {
     for (StepCoroutine h : handles) stateOf(h).stopped = true;
     for (StepCoroutine h : handles) {
         StepState& st = stateOf(h);
-        if (st.running || st.shared->done) continue;
+        if (st.wait == WaitKind::None || st.shared->done) continue;
         unlist(h);
         finish(h);
     }
@@ -259,9 +258,9 @@ bool Scheduler::ready(StepCoroutine h, Walk& walk, int frame) {
     if (frame <= s.frame) return false;
     switch (s.wait) {
         case WaitKind::Seconds:
-            return time_.time >= s.target;
+            return time_.time >= s.shared->target;
         case WaitKind::Realtime:
-            return time_.unscaledTime >= s.target;
+            return time_.unscaledTime >= s.shared->target;
         case WaitKind::Condition: {
             if (!s.shared->condition) return true;
             walk.current = h;
@@ -271,7 +270,8 @@ bool Scheduler::ready(StepCoroutine h, Walk& walk, int frame) {
             } catch (const std::exception& e) {
                 if (!walk.current) return false;  // it stopped its own step, then threw
                 walk.current = {};
-                log::error("Exception in a wait condition of " + s.host->describe() + ": " + e.what());
+                log::error("Exception in a wait condition of " + s.shared->host->describe() + ": " +
+                           e.what());
                 s.stopped = true;
                 finish(h);
                 return false;
@@ -294,13 +294,21 @@ void Scheduler::pass(WaitList& list, WaitKind kind) {
     Walk walk{&list, {}, true, 0, 0, {}};
     walking_.push_back(&walk);
     const int frame = time_.frameCount;
+    // Nothing moves or resizes the list while it is walked in place.
+    StepCoroutine* const slots = list.data();
+    const size_t size = list.size();
     for (;;) {
-        WaitList& source = walk.inPlace ? list : walk.rest;
-        if (walk.next >= source.size()) break;
-        // Frames are scattered over the pool: fetch ahead of the walk.
-        if (walk.next + 8 < source.size() && source[walk.next + 8])
-            __builtin_prefetch(source[walk.next + 8].address());
-        StepCoroutine h = std::exchange(source[walk.next++], {});
+        StepCoroutine h;
+        if (walk.inPlace) {
+            if (walk.next >= size) break;
+            // Frames are scattered over the pool: fetch ahead of the walk.
+            if (walk.next + 8 < size && slots[walk.next + 8])
+                __builtin_prefetch(slots[walk.next + 8].address());
+            h = std::exchange(slots[walk.next++], {});
+        } else {
+            if (walk.next >= walk.rest.size()) break;
+            h = std::exchange(walk.rest[walk.next++], {});
+        }
         if (!h) continue;
         StepState& s = stateOf(h);
         if (kind == WaitKind::Frame && !(s.wait == WaitKind::Frame && frame > s.frame)) {
@@ -312,18 +320,16 @@ void Scheduler::pass(WaitList& list, WaitKind kind) {
             }
         }
         s.wait = WaitKind::None;
-        s.running = true;
         h.resume();
-        s.running = false;
         // Waiting again in this list: back into its slot.
-        if (!h.done() && !s.stopped && !h.promise().error) {
+        if (!h.done() && !s.stopped && !s.failed) {
             if (s.wait == WaitKind::None) {
                 s.wait = WaitKind::Frame;
-                s.frame = frame;
+                s.frame = time_.frameCount;
             }
             if (listFor(s.wait) == &list) {
                 if (walk.inPlace && walk.write < walk.next)
-                    list[walk.write++] = h;
+                    slots[walk.write++] = h;
                 else
                     place(walk, h);
                 continue;
@@ -362,12 +368,12 @@ bool ConditionWait::await_ready() const noexcept {
 void ConditionWait::await_suspend(StepCoroutine h) {
     StepState& s = stateOf(h);
     s.wait = WaitKind::Condition;
-    s.frame = s.scheduler->time().frameCount;
+    s.frame = s.shared->scheduler->time().frameCount;
     s.shared->condition = std::move(condition);
 }
 
 bool ChildStepAwaiter::await_suspend(StepCoroutine h) {
-    return stateOf(h).scheduler->startChild(h, std::move(step));
+    return stateOf(h).shared->scheduler->startChild(h, std::move(step));
 }
 
 }  // namespace engine

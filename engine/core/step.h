@@ -21,41 +21,53 @@ class Step;
 struct StepPromise;
 using StepCoroutine = std::coroutine_handle<StepPromise>;
 
-enum class WaitKind { None, Frame, Seconds, Realtime, Condition, EndOfFrame, FixedStep, Step };
+enum class WaitKind : unsigned char {
+    None,
+    Frame,
+    Seconds,
+    Realtime,
+    Condition,
+    EndOfFrame,
+    FixedStep,
+    Step
+};
 
-// What a handle sees of a step, and what of its state a resume does not read: it outlives the
-// step itself, so what it holds for the step is dropped when the step ends.
+// What a handle sees of a step, and what of its state a frame wait does not read: it outlives
+// the step itself, so what it holds for the step is dropped when the step ends.
 struct StepShared {
     bool done = false;
     StepCoroutine handle;
     StepCoroutine child;   // the step this one waits on
     StepCoroutine parent;  // the step waiting on this one
+    Scheduler* scheduler = nullptr;
+    Behaviour* host = nullptr;
+    double target = 0.0;  // of a timed wait
     std::function<bool()> condition;
+    std::exception_ptr error;
 };
 
 // The scheduling state of one step, kept inside its coroutine frame so a resume touches one
-// allocation; small, so the frame's own locals share its cache lines.
+// allocation; small, so that a short step's frame fits one cache line.
 struct StepState {
-    Scheduler* scheduler = nullptr;
-    WaitKind wait = WaitKind::None;
-    bool stopped = false;
-    bool running = false;
-    int frame = 0;
-    double target = 0.0;
-    Behaviour* host = nullptr;
     std::shared_ptr<StepShared> shared;
+    WaitKind wait = WaitKind::None;  // None while it runs
+    bool stopped = false;
+    bool failed = false;
+    int frame = 0;  // when it began to wait
 };
 
 struct StepPromise {
     // Frames of steps side by side, as the resume pass walks them.
     ORRERY_POOLED_ALLOCATION
     StepState state;
-    std::exception_ptr error;
     Step get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { error = std::current_exception(); }
+    void unhandled_exception() {
+        state.shared->error = std::current_exception();
+        state.failed = true;
+    }
 };
 
 // The return type of a timed step: a coroutine that the engine resumes once per frame.
@@ -183,13 +195,14 @@ struct SimpleWait {
     bool await_ready() const noexcept { return false; }
     void await_suspend(StepCoroutine h) noexcept {
         StepState& s = h.promise().state;
-        const Time& t = s.scheduler->time();
+        StepShared& shared = *s.shared;
+        const Time& t = shared.scheduler->time();
         s.wait = kind;
         s.frame = t.frameCount;
         if (kind == WaitKind::Seconds)
-            s.target = t.time + amount;
+            shared.target = t.time + amount;
         else if (kind == WaitKind::Realtime)
-            s.target = t.unscaledTime + amount;
+            shared.target = t.unscaledTime + amount;
     }
     void await_resume() const noexcept {}
 };
@@ -201,14 +214,11 @@ struct ConditionWait {
     void await_resume() const noexcept {}
 };
 
-// The most common wait, kept to two stores.
+// The most common wait does nothing itself: a step that suspends without naming a wait resumes
+// in the next frame, and the scheduler marks it so when the resume returns.
 struct FrameWait {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(StepCoroutine h) noexcept {
-        StepState& s = h.promise().state;
-        s.wait = WaitKind::Frame;
-        s.frame = s.scheduler->time().frameCount;
-    }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
     void await_resume() const noexcept {}
 };
 
