@@ -125,11 +125,44 @@ GlRenderer::~GlRenderer() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GlRenderer::init(std::string& error) {
+void GlRenderer::init() {
+    glGenVertexArrays(1, &batchVao_);
+    glGenBuffers(1, &batchVbo_);
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    setAttributes();
+    glBindVertexArray(0);
+    const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// Built with the first draw: a software GL compiles it to machine code, which costs the start
+// time and several megabytes that a first frame drawing nothing does not need.
+bool GlRenderer::ensureProgram() {
+    if (program_) return true;
+    if (programFailed_) return false;
+    std::string error;
+    if (!buildProgram(error)) {
+        programFailed_ = true;
+        log::error("Nothing can be drawn: " + error);
+        return false;
+    }
+    return true;
+}
+
+bool GlRenderer::buildProgram(std::string& error) {
     unsigned vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
     if (!vs) return false;
     unsigned fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-    if (!fs) return false;
+    if (!fs) {
+        glDeleteShader(vs);
+        return false;
+    }
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
@@ -140,6 +173,8 @@ bool GlRenderer::init(std::string& error) {
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
         error = "shader program did not link";
+        glDeleteProgram(program_);
+        program_ = 0;
         return false;
     }
     uMvp_ = glGetUniformLocation(program_, "uMvp");
@@ -158,19 +193,6 @@ bool GlRenderer::init(std::string& error) {
     uLocalDir_ = glGetUniformLocation(program_, "uLocalDir");
     uLocalRange_ = glGetUniformLocation(program_, "uLocalRange");
     uLocalCos_ = glGetUniformLocation(program_, "uLocalCos");
-    glGenVertexArrays(1, &batchVao_);
-    glGenBuffers(1, &batchVbo_);
-    glBindVertexArray(batchVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
-    setAttributes();
-    glBindVertexArray(0);
-    const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     return true;
 }
 
@@ -291,7 +313,7 @@ GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh) {
 void GlRenderer::drawMesh(const Mesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection,
                           const Color& color, unsigned texture, bool lit, float brighten,
                           std::span<const LocalLight* const> lights) {
-    if (mesh.vertices.empty() || mesh.triangles.size() < 3) return;
+    if (mesh.vertices.empty() || mesh.triangles.size() < 3 || !ensureProgram()) return;
     GpuMesh& g = upload(mesh);
     use(viewProjection * model, model, color, texture, texture ? TextureMode::Rgba : TextureMode::None, lit,
         brighten, lights);
@@ -302,7 +324,7 @@ void GlRenderer::drawMesh(const Mesh& mesh, const Matrix4x4& model, const Matrix
 
 void GlRenderer::drawTriangles(const std::vector<Vertex>& vertices, const Matrix4x4& viewProjection,
                                unsigned texture, TextureMode mode) {
-    if (vertices.size() < 3) return;
+    if (vertices.size() < 3 || !ensureProgram()) return;
     use(viewProjection, Matrix4x4::identity(), Color::white(), texture, mode, false, 0.f, {});
     glBindVertexArray(batchVao_);
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);

@@ -38,7 +38,8 @@ class GlRenderer {
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    bool init(std::string& error);
+    // Needs the GL context current.
+    void init();
 
     void viewport(int x, int y, int width, int height);
     void clear(const Color& color, bool colorToo, bool depthToo);
@@ -88,10 +89,13 @@ class GlRenderer {
         unsigned id = 0;
     };
     GpuMesh& upload(const Mesh& mesh);
+    bool ensureProgram();
+    bool buildProgram(std::string& error);
     void use(const Matrix4x4& mvp, const Matrix4x4& model, const Color& tint, unsigned texture,
              TextureMode mode, bool lit, float brighten, std::span<const LocalLight* const> locals);
 
     unsigned program_ = 0;
+    bool programFailed_ = false;  // said once; nothing is drawn
     int uMvp_ = -1, uModel_ = -1, uTint_ = -1, uMode_ = -1, uLit_ = -1, uLightDir_ = -1, uLightColor_ = -1,
         uAmbient_ = -1, uTex_ = -1, uBrighten_ = -1, uLocalCount_ = -1, uLocalPos_ = -1, uLocalColor_ = -1,
         uLocalDir_ = -1, uLocalRange_ = -1, uLocalCos_ = -1;

@@ -59,7 +59,7 @@ void pushQuad(std::vector<Vertex>& out, const Vector3& a, const Vector3& b, cons
 }  // namespace
 
 bool WorldRenderer::init(const std::string& fontPath, const std::string& boldFontPath, std::string& error) {
-    if (!gl_.init(error)) return false;
+    gl_.init();
     if (!regular_.load(fontPath, 48)) {
         error = "cannot load the font " + fontPath;
         return false;
