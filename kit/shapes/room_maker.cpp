@@ -42,13 +42,4 @@ void RoomMaker::start() {
     }
 }
 
-void RoomMaker::declare(engine::TypeBuilder<RoomMaker>& t) {
-    t.field("wallWidth", &RoomMaker::wallWidth)
-        .field("right", &RoomMaker::right)
-        .field("left", &RoomMaker::left)
-        .field("up", &RoomMaker::up)
-        .field("down", &RoomMaker::down)
-        .field("back", &RoomMaker::back);
-}
-
 }  // namespace Class8

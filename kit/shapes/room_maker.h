@@ -20,7 +20,16 @@ class RoomMaker : public engine::Behaviour {
 
     void start() override;
 
-    static void declare(engine::TypeBuilder<RoomMaker>& t);
+    // A template, so a type that is this room under another name declares the same fields.
+    template <class T>
+    static void declare(engine::TypeBuilder<T>& t) {
+        t.field("wallWidth", &RoomMaker::wallWidth)
+            .field("right", &RoomMaker::right)
+            .field("left", &RoomMaker::left)
+            .field("up", &RoomMaker::up)
+            .field("down", &RoomMaker::down)
+            .field("back", &RoomMaker::back);
+    }
 };
 
 }  // namespace Class8

@@ -97,9 +97,10 @@ def drawn(mesh, colour, shader=None):
     return [{"type": "MeshFilter", "fields": {"mesh": mesh}}, {"type": "MeshRenderer", "fields": fields}]
 
 
-def label_object(s, name, value, position, size=0.2, colour="#1F2A44", parent=None, rotation=(60, 0, 0)):
+def label_object(s, name, value, position, size=0.2, colour="#1F2A44", parent=None, rotation=(60, 0, 0),
+                 active=True):
     """A 3D text object, centred, tilted towards a camera looking down at the table."""
-    return s.add(name, parent, transform={"position": list(position), "rotation": list(rotation)},
+    return s.add(name, parent, transform={"position": list(position), "rotation": list(rotation)}, active=active,
                  components=[{"type": "TextMesh", "fields": {"text": value, "characterSize": size,
                                                              "anchor": "MiddleCenter", "alignment": "Center",
                                                              "color": colour}}])

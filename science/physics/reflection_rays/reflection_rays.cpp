@@ -581,12 +581,3 @@ REFLECTION_RAYS_GRADE(Grade6)
 #undef REFLECTION_RAYS_GRADE
 
 }  // namespace reflection_rays
-
-void Class6::RoomMaker::declare(engine::TypeBuilder<RoomMaker>& t) {
-    t.field("wallWidth", &RoomMaker::wallWidth)
-        .field("right", &RoomMaker::right)
-        .field("left", &RoomMaker::left)
-        .field("up", &RoomMaker::up)
-        .field("down", &RoomMaker::down)
-        .field("back", &RoomMaker::back);
-}

@@ -256,8 +256,5 @@ using LightsLearn = reflection_rays::LightsLearn<reflection_rays::Grade6>;
 using Lines = reflection_rays::Lines<reflection_rays::Grade6>;
 
 // The grade 8 room fitted to the screen, under the grade 6 name: the same walls at the same places.
-class RoomMaker : public Class8::RoomMaker {
-  public:
-    static void declare(engine::TypeBuilder<RoomMaker>& t);
-};
+class RoomMaker : public Class8::RoomMaker {};
 }  // namespace Class6

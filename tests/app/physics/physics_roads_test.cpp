@@ -61,7 +61,8 @@ class PhysicsRoad : public ::testing::TestWithParam<Size> {
                                            fs::path(folder).filename().string(), id, true);
         apptest::packChapter(apptest::chapterFolder(folder), dir_ / "bundles", ORRERY_BUNDLE_IV_VALUE);
     }
-    orrery::Settings settings(const std::string& buildList = "build.json") {
+    // The app's settings for this run, with a script, `steps`, that runs as the app starts.
+    orrery::Settings scripted(const std::string& steps, const std::string& buildList = "build.json") {
         orrery::Settings s;
         s.contentFolder = engine::testing::sourceDir() + "/content";
         s.seedFolder = (dir_ / "seed").string();
@@ -70,7 +71,17 @@ class PhysicsRoad : public ::testing::TestWithParam<Size> {
         s.screenWidth = GetParam().width;
         s.screenHeight = GetParam().height;
         s.buildList = buildList;
+        s.scriptFile = apptest::writeTextFile(dir_ / "login.json", "[" + steps + "]");
         return s;
+    }
+    // Starts the app and runs its script. `tenOClock` sets the local clock first, so the time the
+    // game's result carries is known.
+    static void begin(orrery::App& app, bool tenOClock = false) {
+        std::string error;
+        ASSERT_TRUE(app.start(error)) << error;
+        if (tenOClock) app.world().clock().setTimeOfDay(10, 0, 0);
+        apptest::runScript(app);
+        ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
     }
     std::string shot(const std::string& name) {
         return "{\"screenshot\": " + q((dir_ / "shots" / (name + ".png")).string()) + "}, {\"wait\": 2}";
@@ -128,14 +139,8 @@ using ConductingLiquidsRoad = PhysicsRoad;
 
 TEST_P(ConductingLiquidsRoad, ThirteenRightDropsEndInNiceJob) {
     serve(8, "class8/chemical_effects_of_electric_current", 80100);
-    orrery::Settings s = settings();
-    s.scriptFile = apptest::writeTextFile(dir_ / "login.json",
-                                          "[" + chapterListSteps("tara8", "Tara@123", "LiquidsGame") + "]");
-    orrery::App app(s);
-    std::string error;
-    ASSERT_TRUE(app.start(error)) << error;
-    apptest::runScript(app);
-    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    orrery::App app(scripted(chapterListSteps("tara8", "Tara@123", "LiquidsGame")));
+    ASSERT_NO_FATAL_FAILURE(begin(app));
     play(app, shot("liquids_start"));
 
     // The right zone of each button's liquid, in button order.
@@ -166,15 +171,10 @@ using HeatRoad = PhysicsRoad;
 
 TEST_P(HeatRoad, SixRightAnswersArePostedWonOnLeaving) {
     apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Physics", "heat", 70100, true);
-    orrery::Settings s = settings("build-class7.json");
-    s.scriptFile = apptest::writeTextFile(dir_ / "login.json", "[" + grade7Login() + R"js(,
-        {"tap": "HeatButton"}, {"waitFor": "ConductorButton", "timeout": 30}, {"wait": 3}])js");
-    orrery::App app(s);
-    std::string error;
-    ASSERT_TRUE(app.start(error)) << error;
-    app.world().clock().setTimeOfDay(10, 0, 0);
-    apptest::runScript(app);
-    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    orrery::App app(scripted(grade7Login() + R"js(,
+        {"tap": "HeatButton"}, {"waitFor": "ConductorButton", "timeout": 30}, {"wait": 3})js",
+                             "build-class7.json"));
+    ASSERT_NO_FATAL_FAILURE(begin(app, true));
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Menu_Heat");
     play(app, shot("heat_menu") + R"js(, {"tap": "LearnButton"}, {"wait": 3}, )js" + shot("heat_learn") +
                   R"js(, {"tap": "LearnClose"}, {"wait": 2}, {"tap": "ARToggle"}, {"wait": 2},
@@ -207,15 +207,10 @@ using ElectricCurrentRoad = PhysicsRoad;
 TEST_P(ElectricCurrentRoad, PlainLevelOneWonOpensLevelTwo) {
     apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Physics", "electric_current_and_its_effects", 70100,
                                        true);
-    orrery::Settings s = settings("build-class7.json");
-    s.scriptFile = apptest::writeTextFile(dir_ / "login.json", "[" + grade7Login() + R"js(,
-        {"tap": "ElectricCircuitButton"}, {"waitFor": "Level1Button", "timeout": 30}, {"wait": 3}])js");
-    orrery::App app(s);
-    std::string error;
-    ASSERT_TRUE(app.start(error)) << error;
-    app.world().clock().setTimeOfDay(10, 0, 0);
-    apptest::runScript(app);
-    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    orrery::App app(scripted(grade7Login() + R"js(,
+        {"tap": "ElectricCircuitButton"}, {"waitFor": "Level1Button", "timeout": 30}, {"wait": 3})js",
+                             "build-class7.json"));
+    ASSERT_NO_FATAL_FAILURE(begin(app, true));
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Menu_EC");
     EXPECT_FALSE(app.world().find("Level2Button")->getComponent<engine::Button>()->interactable());
     play(app, shot("ec_menu") + R"js(, {"tap": "ARToggle"}, {"wait": 2},
@@ -245,15 +240,10 @@ using LightRoad = PhysicsRoad;
 
 TEST_P(LightRoad, PlainLevelOneLensPlacedBurnsThePaperAndIsPostedWon) {
     apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Physics", "light", 70100, true);
-    orrery::Settings s = settings("build-class7.json");
-    s.scriptFile = apptest::writeTextFile(dir_ / "login.json", "[" + grade7Login() + R"js(,
-        {"tap": "LightButton"}, {"waitFor": "Level1Button", "timeout": 30}, {"wait": 3}])js");
-    orrery::App app(s);
-    std::string error;
-    ASSERT_TRUE(app.start(error)) << error;
-    app.world().clock().setTimeOfDay(10, 0, 0);
-    apptest::runScript(app);
-    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    orrery::App app(scripted(grade7Login() + R"js(,
+        {"tap": "LightButton"}, {"waitFor": "Level1Button", "timeout": 30}, {"wait": 3})js",
+                             "build-class7.json"));
+    ASSERT_NO_FATAL_FAILURE(begin(app, true));
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Menu_lens");
     play(app, shot("lens_menu") +
                   R"js(, {"tap": "LearnButton"}, {"wait": 2}, {"tap": "ConvexButton"}, {"wait": 3}, )js" +
@@ -279,14 +269,8 @@ using ElectricityRoad = PhysicsRoad;
 
 TEST_P(ElectricityRoad, ABuiltBoardLightsTheBulbAndIsRecordedWon) {
     serve(6, "class6/electricity_and_circuits", 60100);
-    orrery::Settings s = settings();
-    s.scriptFile = apptest::writeTextFile(dir_ / "login.json",
-                                          "[" + chapterListSteps("kabir6", "Kabir@123", "Circuit") + "]");
-    orrery::App app(s);
-    std::string error;
-    ASSERT_TRUE(app.start(error)) << error;
-    apptest::runScript(app);
-    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    orrery::App app(scripted(chapterListSteps("kabir6", "Kabir@123", "Circuit")));
+    ASSERT_NO_FATAL_FAILURE(begin(app));
     play(app, shot("electricity_board"));
     const char* pieces[] = {"MetalStrip1", "Battery", "MetalStrip2"};
     for (int i = 0; i < 3; ++i)
@@ -314,15 +298,8 @@ using LightShadowsRoad = PhysicsRoad;
 
 TEST_P(LightShadowsRoad, AHitIsRecordedWonThenAWallEndsTheGame) {
     serve(6, "class6/light_shadows_and_reflections", 60100);
-    orrery::Settings s = settings();
-    s.scriptFile = apptest::writeTextFile(
-        dir_ / "login.json", "[" + chapterListSteps("kabir6", "Kabir@123", "LearnContinue") + "]");
-    orrery::App app(s);
-    std::string error;
-    ASSERT_TRUE(app.start(error)) << error;
-    app.world().clock().setTimeOfDay(10, 0, 0);
-    apptest::runScript(app);
-    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    orrery::App app(scripted(chapterListSteps("kabir6", "Kabir@123", "LearnContinue")));
+    ASSERT_NO_FATAL_FAILURE(begin(app, true));
     // Grade 6 posts with the token the parent and PIN road leaves, which has no way to this
     // chapter: the student's own token stands in for it, so the post reaches the stand-in.
     ASSERT_NE(userDetails::live(), nullptr);
@@ -358,14 +335,8 @@ using Light8Road = PhysicsRoad;
 
 TEST_P(Light8Road, TheRayGameAndTheFirstMirrorLevelPostNothing) {
     serve(8, "class8/light_8", 80100);
-    orrery::Settings s = settings();
-    s.scriptFile = apptest::writeTextFile(dir_ / "login.json",
-                                          "[" + chapterListSteps("tara8", "Tara@123", "LearnContinue") + "]");
-    orrery::App app(s);
-    std::string error;
-    ASSERT_TRUE(app.start(error)) << error;
-    apptest::runScript(app);
-    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    orrery::App app(scripted(chapterListSteps("tara8", "Tara@123", "LearnContinue")));
+    ASSERT_NO_FATAL_FAILURE(begin(app));
     play(app, shot("light8_learn") + R"js(, {"tap": "LearnContinue"}, {"wait": 2}, )js" +
                   shot("light8_start") + R"js(, {"tap": "PlayButton"}, {"wait": 2})js");
     const engine::Vector3 mirror = at(app, "Mirror");

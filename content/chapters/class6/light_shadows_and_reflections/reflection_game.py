@@ -10,7 +10,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import call, drawn, image, ref, stretch, text, text_button  # noqa: E402
+from scene_kit import call, drawn, image, label_object, ref, stretch, text, text_button  # noqa: E402
 
 INK = "#1F2A44"
 PAPER = "#F4F6FB"
@@ -39,10 +39,7 @@ def line(colour, width=0.08, points=2):
 
 
 def label3d(s, name, value, position, parent=None, size=0.22, colour=INK, active=True):
-    return s.add(name, parent, transform={"position": list(position), "rotation": list(FLAT)}, active=active,
-                 components=[{"type": "TextMesh", "fields": {"text": value, "characterSize": size,
-                                                             "anchor": "MiddleCenter", "alignment": "Center",
-                                                             "color": colour}}])
+    return label_object(s, name, value, position, size, colour, parent, FLAT, active)
 
 
 def box(size=(1, 1, 1), trigger=False):

@@ -18,16 +18,13 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
 
 sys.path.insert(0, HERE)
-from puzzle_scene import fill, pose, puzzle  # noqa: E402
+from puzzle_scene import button, camera, fill, header, pose, puzzle  # noqa: E402
 
 PUZZLE = "UnderstandingQuadrilaterals"
 INFO = "UnderstandingQuadrilateralsInfo"
 SHAPES_SCENE = "UnderstandingQuadrilateralsShapes"
 
 INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
 GREEN = "#17A673"
 GRADE9 = os.path.normpath(os.path.join(HERE, "..", "..", "class9", "quadrilaterals"))
 
@@ -70,34 +67,6 @@ KINDS = [
 COLOURS = ["#E4572E", "#E4572E", "#E4572E", "#D94A8C", "#D94A8C", "#D94A8C", "#17A673", "#3B82F6", "#E4572E",
            "#F2A93B", "#7C5CD6", "#1B9AAA", "#D94A8C", "#5B8C2A", "#C0392B", "#2E86C1", "#8E44AD", "#D35400",
            "#16A085", "#B7950B", "#6C3483", "#1F618D"]
-
-
-def camera(s):
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
-                                                    "orthographic": True, "orthographicSize": 5}},
-                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5.0}}])
-
-
-def button(s, parent, name, caption, rect, on_click, colour=ACCENT, size=22):
-    o = s.add(name, parent=parent, rect=rect,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
-    s.add("Text", parent=o, rect=fill(), components=[text(caption, size, "#FFFFFF")])
-    return o
-
-
-def header(s, c, grade, title, other, caption):
-    nav = s.add("LevelNavigator", components=[{"type": "Class%d.loadscene" % grade}])
-    home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 70]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect=fill(340), components=[text(title, 26, "#FFFFFF")])
-    button(s, bar, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-                                              "size": [140, 50]},
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
-    button(s, bar, "SwitchButton", caption, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-                                             "size": [140, 50]},
-           [call(nav, "loadlevels", other, component="Class%d.loadscene" % grade)], colour=GREEN)
 
 
 def labelling_figure(s):

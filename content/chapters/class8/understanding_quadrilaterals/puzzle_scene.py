@@ -177,11 +177,33 @@ def figure(s, title, layout, grade):
     return f
 
 
+def camera(s, ortho_dist=5.0):
+    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
+          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
+                                                    "orthographic": True, "orthographicSize": 5}},
+                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": ortho_dist}}])
+
+
 def button(s, parent, name, caption, rect, on_click, colour=ACCENT, size=22):
     o = s.add(name, parent=parent, rect=rect,
               components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
     s.add("Text", parent=o, rect=fill(), components=[text(caption, size, "#FFFFFF")])
     return o
+
+
+def header(s, c, grade, title, other, caption, size=22):
+    """The learn scenes' header: a title, Subjects on the left, `caption` opening `other` on the right."""
+    nav = s.add("LevelNavigator", components=[{"type": "Class%d.loadscene" % grade}])
+    home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
+    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                           "size": [0, 70]}, components=[image(INK, raycast=False)])
+    s.add("Title", parent=bar, rect=fill(340), components=[text(title, 26, "#FFFFFF")])
+    button(s, bar, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
+                                              "size": [140, 50]},
+           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], size=size)
+    button(s, bar, "SwitchButton", caption, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
+                                             "size": [140, 50]},
+           [call(nav, "loadlevels", other, component="Class%d.loadscene" % grade)], colour=GREEN, size=size)
 
 
 def end_panel(s, c, name, caption, colour, manager, manager_type):
@@ -200,12 +222,8 @@ def puzzle(folder, name, grade, ar, titles, other_mode, next_scene, next_caption
     g = "Class8" if grade == 8 else "Class9.Quardrilaterals"
     manager_type = g + ".UQManager"
     s = Scene(name, folder, keep_empty_components=True)
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
-                                                    "orthographic": True, "orthographicSize": 5}},
-                      # Grade 9 scatters over a fixed 10 units across: portrait screens widen further.
-                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0,
-                                                                      "orthoDist": 5.0 if grade == 8 else 7.0}}])
+    # Grade 9 scatters over a fixed 10 units across: portrait screens widen further.
+    camera(s, 5.0 if grade == 8 else 7.0)
     if ar:
         s.add("ARCamera", components=[{"type": "ArCamera"}])
     nav = s.add("LevelNavigator", components=[{"type": "Class%d.loadscene" % grade}])

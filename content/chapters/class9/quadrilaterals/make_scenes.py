@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
 
 sys.path.insert(0, os.path.join(HERE, "..", "..", "class8", "understanding_quadrilaterals"))
-from puzzle_scene import puzzle  # noqa: E402
+from puzzle_scene import button, camera, fill, header, pose, puzzle  # noqa: E402
 
 SCENES = os.path.join(HERE, "scenes")
 PUZZLE = "Quadrilaterals"
@@ -27,8 +27,6 @@ LEARN = "QuadrilateralsLearn"
 INFO = "QuadrilateralsInfo"
 
 INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
 MUTED = "#5B6478"
 RED = "#E4572E"
 GREEN = "#17A673"
@@ -46,52 +44,11 @@ COLOURS = ["#7C5CD6", "#3B82F6", "#E4572E", "#17A673", "#F2A93B", "#1B9AAA", "#D
            "#C0392B", "#2E86C1", "#8E44AD", "#D35400", "#16A085", "#B7950B", "#6C3483", "#1F618D"]
 
 
-def pose(position=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def fill(left=0.0, bottom=0.0, right=1.0, top=1.0, margin=0):
-    return {"anchorMin": [left, bottom], "anchorMax": [right, top], "size": [-margin, -margin]}
-
-
-def camera(s):
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
-                                                    "orthographic": True, "orthographicSize": 5}},
-                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5.0}}])
-
-
-def button(s, parent, name, caption, rect, on_click, colour=ACCENT, size=20):
-    o = s.add(name, parent=parent, rect=rect,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
-    s.add("Text", parent=o, rect=fill(), components=[text(caption, size, "#FFFFFF")])
-    return o
-
-
 def shape(s, y, size):
     return s.add("Polygon", transform=pose((0, y, 0), scale=(size, size, size)), components=[
         {"type": "Class9.Quardrilaterals.PolygonCreator", "fields": {
             "offset": [0, y, 0], "thisMat": {"name": "Shape", "shader": "Unlit", "color": "#FFFFFF"},
             "colorArray": COLOURS}}])
-
-
-def header(s, c, title, other, caption):
-    nav = s.add("LevelNavigator", components=[{"type": "Class9.loadscene"}])
-    home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 70]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect=fill(margin=340), components=[text(title, 26, "#FFFFFF")])
-    button(s, bar, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-                                              "size": [140, 50]},
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
-    button(s, bar, "SwitchButton", caption, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-                                             "size": [140, 50]},
-           [call(nav, "loadlevels", other, component="Class9.loadscene")], colour=GREEN)
 
 
 def end_panel(s, c, name, caption, colour):
@@ -109,7 +66,7 @@ def game():
     poly = shape(s, 0.4, 0.55)
     manager = s.add("QuardrilateralsLevel1", components=[])
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    header(s, c, "Name the shape", LEARN, "Learn")
+    header(s, c, 9, "Name the shape", LEARN, "Learn", size=20)
     health = s.add("HealthText", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [16, -80],
                                                 "size": [220, 50]}, components=[text("", 34, RED, "MiddleLeft")])
     s.add("ScoreLabel", parent=c, rect={"anchor": [1, 1], "pivot": [1, 1], "position": [-76, -80], "size": [120, 50]},
@@ -146,7 +103,7 @@ def learn():
     poly = shape(s, 1.3, 0.45)
     learn_obj = s.add("QuardrilateralsLearn", components=[])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
-    header(s, c, "Shapes and their definitions", "QuadrilateralsInfo", "Info")
+    header(s, c, 9, "Shapes and their definitions", "QuadrilateralsInfo", "Info", size=20)
     line = s.add("DefinitionText", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                  "position": [0, 236], "size": [-40, 70]},
                  components=[text("Press a shape's name to see an example and its definition.", 22, INK)])
