@@ -36,6 +36,11 @@ constexpr const char* kProbeHeader = "X-Standin-Probe";
 // Enough for every client of a busy test run to hold a connection open at once.
 constexpr size_t kMaxWorkerThreads = 512;
 constexpr int kListenBacklog = 1024;
+// How long a connection may keep its next words to itself, its TLS handshake and request included.
+// The app's client moves a transfer on only when a frame polls it, so a long frame on a busy
+// machine leaves an open connection silent for seconds; the library's 5 s hung up on it and the app
+// met a reset connection. Real servers give a minute.
+constexpr time_t kClientWordsSeconds = 60;
 
 // cpp-httplib 0.11 reads no body for GET, but the app's history request carries one. The header
 // lines are read byte by byte, so the body is still waiting in the TLS stream: read it here, which
@@ -273,6 +278,7 @@ bool Server::start() {
     http->new_task_queue = [] { return new WorkerPool(kMaxWorkerThreads); };
     // Idle kept-alive connections otherwise delay stop() by their whole time-out.
     http->set_keep_alive_timeout(1);
+    http->set_read_timeout(kClientWordsSeconds);
     // Replies go out as header and body writes; without this each waits for a delayed ACK.
     http->set_tcp_nodelay(true);
     auto handler = [&m](const httplib::Request& req, httplib::Response& res) { m.dispatch(req, res); };

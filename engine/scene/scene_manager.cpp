@@ -62,6 +62,14 @@ bool SceneManager::loadScene(std::string_view name) {
     return true;
 }
 
+bool SceneManager::reloadActive() {
+    if (activeName_.empty()) {
+        log::error("Cannot reload the active scene: no scene is active");
+        return false;
+    }
+    return loadScene(activeName_);
+}
+
 bool SceneManager::loadScene(int buildIndex) {
     if (!indexInRange(buildIndex)) {
         log::error("Cannot load scene at build index " + std::to_string(buildIndex) + ": the build has " +

@@ -51,6 +51,9 @@ class SceneManager {
     std::shared_ptr<SceneLoadOperation> loadSceneAsync(int buildIndex);
     // Loads at once, outside the frame (program start and tests).
     bool loadSceneNow(std::string_view name);
+    // Loads the active scene again at the end of the frame (a replay, a restart, a "Try again");
+    // false with an error line when no scene is active or its source no longer knows it.
+    bool reloadActive();
 
     const std::string& activeSceneName() const { return activeName_; }
     // Build index of the active scene; -1 once it has none (its bundle was unloaded).

@@ -125,6 +125,23 @@ TEST_F(Scenes, SwitchHappensAtTheEndOfTheFrameAndMarkedObjectsSurvive) {
     EXPECT_EQ(Journal::count("fresh.start"), 1u);
 }
 
+TEST_F(Scenes, ReloadActiveBuildsTheActiveSceneAfreshAtTheEndOfTheFrame) {
+    h.log().clear();
+    EXPECT_FALSE(h.world().scenes().reloadActive()) << "nothing is active yet";
+    EXPECT_TRUE(h.log().contains(engine::LogLevel::Error, "no scene is active"));
+
+    ASSERT_TRUE(h.loadScene("Second"));
+    Ref<GameObject> before(h.find("Fresh"));
+    h.step();
+    ASSERT_TRUE(h.world().scenes().reloadActive());
+    EXPECT_TRUE(before) << "the old scene lives until the end of the frame";
+    h.step();
+    EXPECT_FALSE(before);
+    ASSERT_NE(h.find("Fresh"), nullptr);
+    EXPECT_EQ(h.world().scenes().activeSceneName(), "Second");
+    EXPECT_EQ(Journal::count("fresh.destroy"), 1u);
+}
+
 TEST_F(Scenes, ShutdownRunsTheHooksOfEveryObjectSurvivorsToo) {
     ASSERT_TRUE(h.loadScene("First"));
     h.world().dontDestroyOnLoad(*h.find("Keeper"));
