@@ -50,6 +50,15 @@ int frameCount(const Json& record) {
 }
 }  // namespace
 
+float& Script::waitFloor() {
+    static float floor = 0.f;
+    return floor;
+}
+
+void Script::setWaitFloor(float seconds) {
+    waitFloor() = seconds;
+}
+
 bool Script::load(const std::string& path, std::string& error) {
     auto text = engine::readTextFile(path);
     if (!text) {
@@ -90,7 +99,13 @@ bool Script::parse(const std::string& text, std::string& error) {
         } else if (s.kind == "waitFor" || s.kind == "waitForText") {
             ok = v.is_string();
             if (ok) (s.kind == "waitFor" ? s.name : s.text) = v.get<std::string>();
-            s.seconds = e.contains("timeout") && e["timeout"].is_number() ? e["timeout"].get<float>() : 10.f;
+            s.seconds = e.contains("timeout") && e["timeout"].is_number() ? e["timeout"].get<float>()
+                                                                          : kDefaultWaitSeconds;
+            if (ok && s.seconds < waitFloor()) {
+                error = "the step " + e.dump() + " waits " + engine::formatGeneral(s.seconds) +
+                        " s, less than the " + engine::formatGeneral(waitFloor()) + " s this run allows";
+                return false;
+            }
         } else if (s.kind == "tap" || s.kind == "click") {
             ok = readPoint(v, s, error);
         } else if (s.kind == "tapText") {
@@ -218,10 +233,11 @@ void Script::beforeFrame(engine::World& world, const Host& host) {
             }
             if (now - stepStart_ > s.seconds) {
                 if (s.kind == "waitFor")
-                    fail("'" + s.name + "' did not appear within " + std::to_string(s.seconds) + " s");
+                    fail("'" + s.name + "' did not appear within " + engine::formatGeneral(s.seconds) +
+                         " s; " + screenSummary(world));
                 else
                     fail("no active text read \"" + s.text + "\" within " + engine::formatGeneral(s.seconds) +
-                         " s");
+                         " s; " + screenSummary(world));
                 return;
             }
             return;

@@ -17,8 +17,9 @@ namespace orrery {
 // or in tests. Steps:
 //   {"wait": N}                  N frames
 //   {"waitSeconds": S}           S seconds of frames
-//   {"waitFor": "Name", "timeout": S}   until an active object of that name exists (S of wall time)
-//   {"waitForText": "Text", "timeout": S}   until some active text reads that (S of wall time)
+//   {"waitFor": "Name", "timeout": S}   until an active object of that name exists (S of wall time,
+//                                        kDefaultWaitSeconds when not given)
+//   {"waitForText": "Text", "timeout": S}   until some active text reads that (the same)
 //   {"tap": [x, y] | "Name"}     touch down and up (pixels from the bottom left, or an object's centre)
 //   {"tapText": "Text"}          a tap on the topmost UI element whose text, or a child's, reads that
 //   {"hold": {"at": [x, y] | "Name", "frames": N}}   a touch held still for N frames
@@ -45,11 +46,18 @@ class Script {
         int width = 0, height = 0;
     };
 
+    // Long enough for a server's answer or a chapter's download on a slow machine under load.
+    static constexpr float kDefaultWaitSeconds = 60.f;
+    // The least wall time a wait of a script may give (0 unless set): a scripted test run sets
+    // kDefaultWaitSeconds, so a script that asks for less is refused instead of failing by chance.
+    static void setWaitFloor(float seconds);
+
     bool load(const std::string& path, std::string& error);
     bool parse(const std::string& json, std::string& error);
     bool finished() const { return index_ >= steps_.size(); }
     bool failed() const { return failed_; }
     const std::string& failure() const { return failure_; }
+    const std::vector<Step>& steps() const { return steps_; }
 
     // What the script needs of the program.
     struct Host {
@@ -66,6 +74,7 @@ class Script {
     bool point(engine::World& world, const Host& host, const Step& step, engine::Vector2& out);
     void fail(const std::string& why);
     static double wallSeconds();
+    static float& waitFloor();
 
     std::vector<Step> steps_;
     size_t index_ = 0;

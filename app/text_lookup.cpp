@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/text_mesh.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui.h"
 
@@ -76,6 +77,30 @@ bool isTextShown(engine::World& world, const std::string& text) {
     for (engine::TextMesh* t : world.findObjectsOfType<engine::TextMesh>())
         if (t->isActiveAndEnabled() && t->text == text) return true;
     return false;
+}
+
+std::vector<std::string> textsShown(engine::World& world) {
+    std::vector<std::string> out;
+    auto add = [&out](const std::string& text) {
+        if (!text.empty() && std::find(out.begin(), out.end(), text) == out.end()) out.push_back(text);
+    };
+    for (const auto& item : engine::Ui::of(world).drawList())
+        if (auto* t = dynamic_cast<engine::Text*>(item.graphic.get())) add(t->text);
+    for (engine::TextMesh* t : world.findObjectsOfType<engine::TextMesh>())
+        if (t->isActiveAndEnabled()) add(t->text);
+    return out;
+}
+
+std::string screenSummary(engine::World& world) {
+    std::string out = "the scene was \"" + world.scenes().activeSceneName() + "\", the texts in view:";
+    const std::vector<std::string> texts = textsShown(world);
+    if (texts.empty()) return out + " none";
+    // A screen of lists could be long: the first few tell where the run stood.
+    constexpr std::size_t kShown = 24;
+    for (std::size_t i = 0; i < texts.size() && i < kShown; ++i)
+        out += (i ? ", \"" : " \"") + texts[i] + "\"";
+    if (texts.size() > kShown) out += " and " + std::to_string(texts.size() - kShown) + " more";
+    return out;
 }
 
 }  // namespace orrery

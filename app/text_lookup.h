@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/vector2.h"
 
@@ -24,5 +25,12 @@ std::optional<TextTap> findTextToTap(engine::World& world, const std::string& te
 
 // Whether some active text reads exactly `text`: a drawn UI text or a 3D text on an active object.
 bool isTextShown(engine::World& world, const std::string& text);
+
+// The texts in view, drawn UI texts first then 3D texts, each once, in draw order; empty ones left
+// out.
+std::vector<std::string> textsShown(engine::World& world);
+// "the scene was "Login", the texts in view: "User name", ..." (the first few texts): what a wait
+// that gave up reports, so a reader sees the screen it stopped on.
+std::string screenSummary(engine::World& world);
 
 }  // namespace orrery

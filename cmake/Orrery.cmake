@@ -10,6 +10,20 @@ function(orrery_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
 endfunction()
 
+# A test that runs the program or opens a window (label "app" or "window") draws with the
+# software rasteriser. Left alone it starts a rasteriser thread per core, and fifteen such tests
+# at once each ran several times slower than alone and timed out. ctest counts each as
+# ORRERY_DRAWING_CORES processors, and its rasteriser gets that many threads less its own, so the
+# suite never draws more at once than the machine has cores for. They are the longest tests, so
+# they start first (a fresh build has no times of its own yet) and the short ones fill in around.
+set(ORRERY_DRAWING_CORES 3)
+function(orrery_drawing_test name)
+    math(EXPR threads "${ORRERY_DRAWING_CORES} - 1")
+    set_property(TEST ${name} PROPERTY PROCESSORS ${ORRERY_DRAWING_CORES})
+    set_property(TEST ${name} PROPERTY COST 100)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "LP_NUM_THREADS=${threads}")
+endfunction()
+
 # orrery_test(name SOURCES ... LIBS ... [LABELS ...])
 function(orrery_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -21,4 +35,7 @@ function(orrery_test name)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"
         ENVIRONMENT "ORRERY_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    if("app" IN_LIST ARG_LABELS OR "window" IN_LIST ARG_LABELS)
+        orrery_drawing_test(${name})
+    endif()
 endfunction()

@@ -1,13 +1,16 @@
 #include "app_driver.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #include "app/app.h"
+#include "app/text_lookup.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -15,6 +18,14 @@
 #include "engine/ui/graphic.h"
 
 namespace apptest {
+
+namespace {
+const bool kWaitFloorSet = [] {
+    static_assert(kWaitSeconds == orrery::Script::kDefaultWaitSeconds);
+    orrery::Script::setWaitFloor(orrery::Script::kDefaultWaitSeconds);
+    return true;
+}();
+}  // namespace
 
 void offscreenFreshStart() {
     unsetenv("DISPLAY");
@@ -28,9 +39,20 @@ void runScript(orrery::App& app) {
 }
 
 bool frameUntil(orrery::App& app, const std::function<bool()>& done, double seconds) {
+    (void)kWaitFloorSet;
+    if (seconds < kWaitSeconds) {
+        ADD_FAILURE() << "a wait of " << seconds << " s is shorter than the " << kWaitSeconds
+                      << " s every wait of these runs gives";
+        seconds = kWaitSeconds;
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline) {
+            // The caller's assertion says what it waited for; this says where the run stood.
+            std::fprintf(stderr, "frameUntil: gave up after %g s; %s\n", seconds,
+                         orrery::screenSummary(app.world()).c_str());
+            return false;
+        }
         app.frame();
         // Leaves the machine to the server's threads and the other tests meanwhile.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -44,15 +66,13 @@ std::string textOf(engine::World& world, const std::string& name) {
     return t ? t->text : "<none>";
 }
 
-std::string loginSteps(const std::string& user, const std::string& password, int timeout) {
-    const std::string t = std::to_string(timeout);
-    return R"js({"waitFor": "UserName", "timeout": )js" + t + R"js(}, {"wait": 5},
+std::string loginSteps(const std::string& user, const std::string& password) {
+    return R"js({"waitFor": "UserName"}, {"wait": 5},
         {"tap": "OkButton"}, {"wait": 2},
         {"tap": "UserName"}, {"type": ")js" +
            user + R"js("}, {"tap": "Password"}, {"type": ")js" + password +
            R"js("},
-        {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": )js" +
-           t + R"js(}, {"wait": 3})js";
+        {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)"}, {"wait": 3})js";
 }
 
 std::string writeTextFile(const std::filesystem::path& file, const std::string& text) {
@@ -70,6 +90,13 @@ LogCapture::LogCapture() : sink(std::make_shared<engine::CaptureSink>()) {
 
 LogCapture::~LogCapture() {
     engine::log::removeSink(sink);
+    // A failed run's last log lines tell what the program was doing when it stopped.
+    if (!::testing::Test::HasFailure()) return;
+    const auto& lines = sink->lines();
+    constexpr std::size_t kTail = 60;
+    std::fprintf(stderr, "-- the last %zu of %zu log lines:\n", std::min(kTail, lines.size()), lines.size());
+    for (std::size_t i = lines.size() > kTail ? lines.size() - kTail : 0; i < lines.size(); ++i)
+        std::fprintf(stderr, "[%s] %s\n", engine::logLevelName(lines[i].level), lines[i].text.c_str());
 }
 
 void keepShot(const std::filesystem::path& shot) {

@@ -16,6 +16,11 @@ class App;
 
 namespace apptest {
 
+// The least wall time any wait of these runs gives (the script steps' default): enough for a run
+// five times slower than a quiet machine, under the whole suite's load. Every program run here
+// refuses a script that asks for less.
+inline constexpr double kWaitSeconds = 60;
+
 // Readies a fresh start of the program in an offscreen window whatever the machine has, its
 // class-wide state reset.
 void offscreenFreshStart();
@@ -23,13 +28,14 @@ void offscreenFreshStart();
 void runScript(orrery::App& app);
 // Runs frames until `done` holds or `seconds` of wall time pass; true when it held. What a test
 // waits for may be a server's answer, which game time (flying by headless) says nothing about.
-bool frameUntil(orrery::App& app, const std::function<bool()>& done, double seconds = 60);
+// The limit is the scripts' default or more: a test may raise it, never lower it.
+bool frameUntil(orrery::App& app, const std::function<bool()>& done, double seconds = kWaitSeconds);
 // The text of the active object of that name, or "<none>".
 std::string textOf(engine::World& world, const std::string& name);
 
 // The script steps from the start to the subject list: the notice dismissed and `user` logged in,
-// each wait for a screen bounded by `timeout` seconds. No brackets: steps go before and after it.
-std::string loginSteps(const std::string& user, const std::string& password, int timeout);
+// each wait for a screen given the default time. No brackets: steps go before and after it.
+std::string loginSteps(const std::string& user, const std::string& password);
 // Writes `text` to `file` (a script, mostly) and gives back its path.
 std::string writeTextFile(const std::filesystem::path& file, const std::string& text);
 
@@ -38,7 +44,8 @@ std::string writeTextFile(const std::filesystem::path& file, const std::string& 
 void keepShot(const std::filesystem::path& shot);
 void keepShots(const std::filesystem::path& shots, int width, int height);
 
-// Holds a sink on the log while it lives.
+// Holds a sink on the log while it lives; when the test has failed, its last lines go to the
+// test's output.
 struct LogCapture {
     LogCapture();
     ~LogCapture();

@@ -79,10 +79,9 @@ TEST(ArCameraRun, ThePicturesTargetIsFoundAndItsContentStandsOnIt) {
     ASSERT_TRUE(cv::imwrite(photoPath, photo));
     const std::string shot = dir.path("ar.png");
     const std::string scriptPath = dir.path("script.json");
-    std::ofstream(scriptPath)
-        << R"js([{"waitForText": "Gate: open (target found)", "timeout": 30}, {"wait": 10},
-        {"screenshot": ")js"
-        << shot << R"js("}, {"wait": 2}])js";
+    std::ofstream(scriptPath) << R"js([{"waitForText": "Gate: open (target found)"}, {"wait": 10},
+        {"screenshot": ")js" << shot
+                              << R"js("}, {"wait": 2}])js";
 
     orrery::Settings s;
     s.contentFolder = root + "/content";

@@ -89,7 +89,7 @@ TEST_F(ChapterRoad, AWonGameIsPostedOnceAndShownInTheReport) {
     s.dataFolder = (dir_ / "data").string();
     // Up to the won game. Its post must be answered before the report asks for the history, and
     // only a wall-clock wait on the answer can tell when: headless game time says nothing of it.
-    s.scriptFile = script("[" + apptest::loginSteps("asha9", "Asha@123", 60) + R"json(,
+    s.scriptFile = script("[" + apptest::loginSteps("asha9", "Asha@123") + R"json(,
         {"tap": "InstructionsCloseButton"}, {"wait": 2},
         {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
         {"tap": "ChapterCard(Clone)"}, {"waitFor": "PlayButton", "timeout": 120}, {"wait": 3},

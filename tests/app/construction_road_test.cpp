@@ -156,7 +156,7 @@ TEST_P(ConstructionRoad, PerpendicularBisectorFromTheChapterList) {
     s.screenWidth = road.width;
     s.screenHeight = road.height;
     s.scriptFile = apptest::writeTextFile(dir_ / "script.json",
-                                          "[" + apptest::loginSteps(road.user, road.password, 60) + "]");
+                                          "[" + apptest::loginSteps(road.user, road.password) + "]");
     apptest::LogCapture logCapture;
     auto& capture = logCapture.sink;
     orrery::App app(s);

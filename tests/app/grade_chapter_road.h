@@ -45,7 +45,7 @@ class GradeChapterRoad : public ::testing::TestWithParam<ScreenSize> {
         s.dataFolder = (dir_ / "data").string();
         s.screenWidth = GetParam().width;
         s.screenHeight = GetParam().height;
-        s.scriptFile = writeTextFile(dir_ / "script.json", "[" + loginSteps(user, password, 60) + "]");
+        s.scriptFile = writeTextFile(dir_ / "script.json", "[" + loginSteps(user, password) + "]");
         app_ = std::make_unique<orrery::App>(s);
         std::string error;
         ASSERT_TRUE(app_->start(error)) << error;

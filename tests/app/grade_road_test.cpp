@@ -70,9 +70,9 @@ TEST_P(GradeRoads, ParentChildPinHomeMenuAndLogOut) {
                                R"json("}, {"tap": "PinButton"},
         {"waitFor": "PhysicsButton", "timeout": 60}, {"wait": 2},
         {"waitForText": ")json" +
-                               g.homeName + R"json(", "timeout": 5},
+                               g.homeName + R"json("},
         )json" + g.menuSteps + R"json(
-        {"waitFor": "LogoutButton", "timeout": 30}, {"wait": 2}, {"tap": "LogoutButton"}, {"wait": 1}])json";
+        {"waitFor": "LogoutButton"}, {"wait": 2}, {"tap": "LogoutButton"}, {"wait": 1}])json";
 
     orrery::Settings s;
     s.headless = true;
@@ -112,16 +112,16 @@ TEST_P(GradeRoads, ParentChildPinHomeMenuAndLogOut) {
 
 const GradeRoad kRoads[] = {
     {6, "meera.parent", "Parent@123", "Kabir Shah", "1111", "Kabir Shah",
-     R"json({"tap": "PhysicsButton"}, {"waitFor": "HeatButton", "timeout": 30}, {"wait": 2},
+     R"json({"tap": "PhysicsButton"}, {"waitFor": "HeatButton"}, {"wait": 2},
         {"tap": "HomeButton"},)json",
      "PhysicsMainMenu"},
     {7, "meera.parent", "Parent@123", "Isha Shah", "2222", "Isha Shah",
-     R"json({"tap": "PhysicsButton"}, {"waitFor": "HeatButton", "timeout": 30}, {"wait": 2},
-        {"tap": "HeatButton"}, {"waitFor": "ChapterCanvas", "timeout": 30}, {"wait": 2},
-        {"waitForText": "Heat", "timeout": 5}, {"tap": "BackButton"},)json",
+     R"json({"tap": "PhysicsButton"}, {"waitFor": "HeatButton"}, {"wait": 2},
+        {"tap": "HeatButton"}, {"waitFor": "ChapterCanvas"}, {"wait": 2},
+        {"waitForText": "Heat"}, {"tap": "BackButton"},)json",
      "Menu_Heat"},
     {8, "dev.parent", "Parent@456", "Tara Rao", "3333", "Class 8",
-     R"json({"tap": "ChemistryButton"}, {"waitFor": "SoilButton", "timeout": 30}, {"wait": 2},
+     R"json({"tap": "ChemistryButton"}, {"waitFor": "SoilButton"}, {"wait": 2},
         {"tap": "HomeButton"},)json",
      "ChemistryMainMenu"},
 };

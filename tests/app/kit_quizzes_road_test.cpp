@@ -57,14 +57,13 @@ class KitQuizzesRoad : public apptest::ShowcaseRoad {
         auto page = [&](const std::string& button, const std::string& waitFor, const std::string& name,
                         int frames) {
             return "{\"tap\": " + q(button) + "}, {\"waitFor\": " + q(waitFor) +
-                   ", \"timeout\": 10}, {\"wait\": " + std::to_string(frames) + "}," + snap(name);
+                   "}, {\"wait\": " + std::to_string(frames) + "}," + snap(name);
         };
-        const std::string back =
-            R"js({"tap": "MenuButton"}, {"waitFor": "DragPageButton", "timeout": 10}, {"wait": 3},)js";
-        std::string s = "[" + apptest::loginSteps("asha9", "Asha@123", 10) + R"js(,
+        const std::string back = R"js({"tap": "MenuButton"}, {"waitFor": "DragPageButton"}, {"wait": 3},)js";
+        std::string s = "[" + apptest::loginSteps("asha9", "Asha@123") + R"js(,
             {"tap": "InstructionsCloseButton"}, {"wait": 2},
-            {"tapText": "Chemistry"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
-            {"tap": "ChapterCard(Clone)"}, {"waitFor": "DragPageButton", "timeout": 20}, {"wait": 5},)js";
+            {"tapText": "Chemistry"}, {"waitFor": "ChapterCard(Clone)"}, {"wait": 3},
+            {"tap": "ChapterCard(Clone)"}, {"waitFor": "DragPageButton"}, {"wait": 5},)js";
         s += snap("menu");
         s += page("MarkPageButton", "Line1", "mark", 5) + back;
         s += page("QuizButton", "QuestionText", "quiz", 5);
@@ -85,7 +84,7 @@ class KitQuizzesRoad : public apptest::ShowcaseRoad {
                                              {"EffectsPageButton", "Paper", "effects"},
                                              {"RawPageButton", "RawQuiz", "raw"}})
             s += page(button, waitFor, name, 20) + back;
-        s += R"js({"tap": "HomeButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 10}, {"wait": 2}])js";
+        s += R"js({"tap": "HomeButton"}, {"waitFor": "SubjectCard(Clone)"}, {"wait": 2}])js";
         return s;
     }
 };

@@ -51,15 +51,14 @@ class KitWidgetsRoad : public apptest::ShowcaseRoad {
         auto page = [&](const std::string& button, const std::string& waitFor, const std::string& name,
                         int frames) {
             return "{\"tap\": " + q(button) + "}, {\"waitFor\": " + q(waitFor) +
-                   ", \"timeout\": 10}, {\"wait\": " + std::to_string(frames) +
-                   "}, {\"screenshot\": " + q(shot(name)) + "}, {\"wait\": 2},";
+                   "}, {\"wait\": " + std::to_string(frames) + "}, {\"screenshot\": " + q(shot(name)) +
+                   "}, {\"wait\": 2},";
         };
-        const std::string back =
-            R"js({"tap": "MenuButton"}, {"waitFor": "TextPageButton", "timeout": 10}, {"wait": 3},)js";
-        std::string s = "[" + apptest::loginSteps("asha9", "Asha@123", 10) + R"js(,
+        const std::string back = R"js({"tap": "MenuButton"}, {"waitFor": "TextPageButton"}, {"wait": 3},)js";
+        std::string s = "[" + apptest::loginSteps("asha9", "Asha@123") + R"js(,
             {"tap": "InstructionsCloseButton"}, {"wait": 2},
-            {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
-            {"tap": "ChapterCard(Clone)"}, {"waitFor": "ArPageButton", "timeout": 20}, {"wait": 5},)js";
+            {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)"}, {"wait": 3},
+            {"tap": "ChapterCard(Clone)"}, {"waitFor": "ArPageButton"}, {"wait": 5},)js";
         s += "{\"screenshot\": " + q(shot("menu")) + "}, {\"wait\": 2},";
         s += page("ArPageButton", "GateLabel", "ar_waiting", 5);
         s += "{\"ar\": \"found\"}, {\"wait\": 5}, {\"screenshot\": " + q(shot("ar_found")) +
@@ -80,8 +79,7 @@ class KitWidgetsRoad : public apptest::ShowcaseRoad {
         s += back + page("DropPageButton", "DropButton", "drop", 5);
         s += "{\"tap\": \"DropButton\"}, {\"wait\": 90}, {\"screenshot\": " + q(shot("drop_fallen")) +
              "}, {\"wait\": 2},";
-        s += back +
-             R"js({"tap": "HomeButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 10}, {"wait": 2}])js";
+        s += back + R"js({"tap": "HomeButton"}, {"waitFor": "SubjectCard(Clone)"}, {"wait": 2}])js";
         return s;
     }
 };

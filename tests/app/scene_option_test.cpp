@@ -63,8 +63,7 @@ class SceneOption : public ::testing::Test {
 
 TEST_F(SceneOption, AChapterFolderSceneOpensAsItsBundleWithNoLogin) {
     std::string chapter = engine::testing::sourceDir() + "/content/chapters/class9/motion";
-    orrery::App app(
-        settings("Motion", chapter, R"([{"waitForText": "Motion", "timeout": 10}, {"wait": 2}])"));
+    orrery::App app(settings("Motion", chapter, R"([{"waitForText": "Motion"}, {"wait": 2}])"));
     std::string error;
     ASSERT_TRUE(app.start(error)) << error;
     run(app);
@@ -101,7 +100,7 @@ TEST_F(SceneOption, AContentSceneOutsideTheBuildListOpensByTheNameItDeclares) {
     write("content/scenes/gallery.json", R"({"scene": "Gallery", "objects": [
         {"id": 1, "name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}]},
         {"id": 2, "name": "Caption", "parent": 1, "rect": {}, "components": [{"type": "Text", "fields": {"text": "Hello"}}]}]})");
-    auto s = settings("Gallery", "", R"([{"waitForText": "Hello", "timeout": 10}])");
+    auto s = settings("Gallery", "", R"([{"waitForText": "Hello"}])");
     s.contentFolder = content.string();
     s.seedFolder = engine::testing::sourceDir() + "/content/server";
     orrery::App app(s);

@@ -195,6 +195,48 @@ TEST_F(ScriptSteps, WaitForTextFailsNamingTheTextAfterItsWallClockTimeout) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(ScriptSteps, AFailedWaitSaysWhatItWaitedForAndWhatTheScreenShowed) {
+    for (const char* json :
+         {R"([{"waitFor": "Ghost", "timeout": 0.05}])", R"([{"waitForText": "Never", "timeout": 0.05}])"}) {
+        auto s = script(json);
+        play(s, {}, 1000000);
+        ASSERT_TRUE(s.failed()) << json;
+        const std::string& why = s.failure();
+        EXPECT_TRUE(why.find("'Ghost' did not appear within 0.05 s") != std::string::npos ||
+                    why.find("no active text read \"Never\" within 0.05 s") != std::string::npos)
+            << why;
+        EXPECT_NE(why.find("the scene was \"Cards\""), std::string::npos) << why;
+        // Drawn texts, each once (two buttons read "Start"), in draw order (the lower canvas first);
+        // disabled or inactive ones are not in view.
+        EXPECT_NE(why.find("texts in view: \"Start\", \"Total Win (0)\", \"Motion\", \"Gravitation\", "
+                           "\"<b>Sound</b>\""),
+                  std::string::npos)
+            << why;
+        EXPECT_EQ(why.find("Secret"), std::string::npos) << why;
+        EXPECT_EQ(why.find("Off"), std::string::npos) << why;
+    }
+}
+
+TEST_F(ScriptSteps, AWaitGetsTheDefaultTimeAndARunsFloorRefusesLess) {
+    orrery::Script plain;
+    std::string error;
+    ASSERT_TRUE(plain.parse(R"([{"waitFor": "Card"}, {"waitForText": "Motion", "timeout": 5}])", error))
+        << error;
+    ASSERT_EQ(plain.steps().size(), 2u);
+    EXPECT_EQ(plain.steps()[0].seconds, orrery::Script::kDefaultWaitSeconds);
+    EXPECT_EQ(plain.steps()[1].seconds, 5.f) << "with no floor, a script may ask for less";
+
+    orrery::Script::setWaitFloor(orrery::Script::kDefaultWaitSeconds);
+    orrery::Script floored;
+    error.clear();
+    EXPECT_FALSE(floored.parse(R"([{"waitFor": "Card"}, {"waitForText": "Motion", "timeout": 5}])", error));
+    EXPECT_NE(error.find("waits 5 s, less than the 60 s this run allows"), std::string::npos) << error;
+    error.clear();
+    EXPECT_TRUE(floored.parse(R"([{"waitFor": "Card"}, {"waitForText": "Motion", "timeout": 120}])", error))
+        << error;
+    orrery::Script::setWaitFloor(0.f);
+}
+
 TEST_F(ScriptSteps, BadStepsAreRefusedWhenTheScriptIsRead) {
     const char* bad[] = {
         R"([{"tapText": 3}])",

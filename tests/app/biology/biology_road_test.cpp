@@ -73,7 +73,7 @@ class BiologyChapterRun {
         s.screenWidth = 1280;
         s.screenHeight = 720;
         s.scriptFile =
-            apptest::writeTextFile(dir_ / "login.json", "[" + apptest::loginSteps(user, password, 60) + "]");
+            apptest::writeTextFile(dir_ / "login.json", "[" + apptest::loginSteps(user, password) + "]");
         app_ = std::make_unique<orrery::App>(s);
         std::string error;
         ASSERT_TRUE(app_->start(error)) << error;
@@ -197,7 +197,7 @@ TEST_P(BiologyRoad, EveryPieceHomeFromTheChapterList) {
     EXPECT_EQ(started, road.posts ? 1 : 0);
     if (road.grade == 9) {
         EXPECT_TRUE(apptest::frameUntil(
-            *app_, [&] { return !app_->server()->requestsTo(standin::Route::ResultPost).empty(); }, 30));
+            *app_, [&] { return !app_->server()->requestsTo(standin::Route::ResultPost).empty(); }));
         const auto posts = app_->server()->requestsTo(standin::Route::ResultPost);
         ASSERT_EQ(posts.size(), 1u);
         EXPECT_EQ(nlohmann::json::parse(posts[0].body)["data"]["status"], true) << posts[0].body;
@@ -218,13 +218,13 @@ TEST_F(BiologyTapRoad, ThreePlantsWonInTurn) {
     const std::vector<std::vector<std::string>> rights = {
         {"Sun", "Water", "Air"}, {"Water", "Waste", "Air"}, {"Sun", "Water", "Insect", "Air"}};
     for (size_t level = 0; level < rights.size(); ++level) {
-        std::string steps = "[{\"waitFor\": \"TapGame\", \"timeout\": 30}, {\"wait\": 5}";
+        std::string steps = "[{\"waitFor\": \"TapGame\"}, {\"wait\": 5}";
         for (const std::string& thing : rights[level])
             steps += ", {\"tap\": \"" + thing + "\"}, {\"wait\": 3}";
         steps += ", {\"waitSeconds\": 4.5}";
         if (level + 1 < rights.size())
-            steps += ", {\"waitForText\": \"Plant " + std::to_string(level + 2) +
-                     " of 3: what does it need?\", \"timeout\": 30}";
+            steps +=
+                ", {\"waitForText\": \"Plant " + std::to_string(level + 2) + " of 3: what does it need?\"}";
         play(steps + "]");
     }
     EXPECT_EQ(world().scenes().activeSceneName(), "NutritionInPlants_Tap3");  // the last one stays
@@ -273,12 +273,12 @@ TEST_P(FoodBeltRoad, TenRightAnswersThenAWrongOne) {
     const Belt& belt = GetParam();
     startLoggedIn(belt.folder, 6, "kabir6", "Kabir@123");
     openChapter(belt.chapter, "PlayButton");
-    play(R"js([{"waitFor": "ContinueButton", "timeout": 20}, {"wait": 5}, {"tap": "ContinueButton"},
+    play(R"js([{"waitFor": "ContinueButton"}, {"wait": 5}, {"tap": "ContinueButton"},
         {"waitSeconds": 1.5}])js");
     for (int i = 0; i < 10; ++i) answer(true);
     EXPECT_EQ(apptest::textOf(world(), "ScoreText"), "10");
     answer(false);
-    play(R"js([{"waitFor": "RetryButton", "timeout": 10}, {"wait": 3}])js");
+    play(R"js([{"waitFor": "RetryButton"}, {"wait": 3}])js");
     EXPECT_EQ(apptest::textOf(world(), "HighScore"), "10");
     const auto& journal = shell::sentDataJournal();
     ASSERT_EQ(journal.size(), 2u);

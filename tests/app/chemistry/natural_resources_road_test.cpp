@@ -63,15 +63,14 @@ class NaturalResourcesRoad : public apptest::ShowcaseRoad {
         auto snap = [&](const std::string& name) {
             return "{\"screenshot\": \"" + shot(name) + "\"}, {\"wait\": 2},";
         };
-        std::string s = "[" + apptest::loginSteps("asha9", "Asha@123", 10) + R"js(,
+        std::string s = "[" + apptest::loginSteps("asha9", "Asha@123") + R"js(,
             {"tap": "InstructionsCloseButton"}, {"wait": 2},
-            {"tapText": "Chemistry"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
-            {"tap": "ChapterCard(Clone)"}, {"waitFor": "PipelineButton", "timeout": 20}, {"wait": 5},)js";
+            {"tapText": "Chemistry"}, {"waitFor": "ChapterCard(Clone)"}, {"wait": 3},
+            {"tap": "ChapterCard(Clone)"}, {"waitFor": "PipelineButton"}, {"wait": 5},)js";
         s += snap("menu");
-        s +=
-            R"js({"tap": "PipelineButton"}, {"waitFor": "StoryPanelBox1", "timeout": 10}, {"waitSeconds": 2},)js";
+        s += R"js({"tap": "PipelineButton"}, {"waitFor": "StoryPanelBox1"}, {"waitSeconds": 2},)js";
         s += snap("story");
-        s += R"js({"waitFor": "Houses", "timeout": 5}, {"waitSeconds": 90}])js";
+        s += R"js({"waitFor": "Houses"}, {"waitSeconds": 90}])js";
         return s;
     }
 };

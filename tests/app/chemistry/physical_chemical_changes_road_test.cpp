@@ -42,16 +42,16 @@ class PhysicalChemicalChangesRoad : public apptest::ShowcaseRoad {
         auto snap = [&](const std::string& name) {
             return "{\"screenshot\": \"" + shot(name) + "\"}, {\"wait\": 2},";
         };
-        std::string s = "[" + apptest::loginSteps("isha7", "Isha@123", 10) + R"js(,
+        std::string s = "[" + apptest::loginSteps("isha7", "Isha@123") + R"js(,
             {"tap": "InstructionsCloseButton"}, {"wait": 2},
-            {"tapText": "Chemistry"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
-            {"tap": "ChapterCard(Clone)"}, {"waitFor": "GameButton", "timeout": 20}, {"wait": 5},)js";
+            {"tapText": "Chemistry"}, {"waitFor": "ChapterCard(Clone)"}, {"wait": 3},
+            {"tap": "ChapterCard(Clone)"}, {"waitFor": "GameButton"}, {"wait": 5},)js";
         s += snap("menu");
-        s += R"js({"tap": "LearnButton"}, {"waitFor": "PhysicalButton", "timeout": 10}, {"wait": 3},
+        s += R"js({"tap": "LearnButton"}, {"waitFor": "PhysicalButton"}, {"wait": 3},
             {"tap": "ChemicalButton"}, {"wait": 30},)js";
         s += snap("learn");
-        s += R"js({"tap": "BackButton"}, {"waitFor": "GameButton", "timeout": 10}, {"wait": 3},
-            {"tap": "GameButton"}, {"waitFor": "StartButton", "timeout": 10}, {"wait": 3},)js";
+        s += R"js({"tap": "BackButton"}, {"waitFor": "GameButton"}, {"wait": 3},
+            {"tap": "GameButton"}, {"waitFor": "StartButton"}, {"wait": 3},)js";
         s += snap("start");
         s += R"js({"tap": "StartButton"}, {"wait": 3}, {"waitSeconds": 90}])js";
         return s;

@@ -106,17 +106,17 @@ class StructureOfTheAtomRoad : public apptest::ShowcaseRoad {
         auto snap = [&](const std::string& name) {
             return "{\"screenshot\": \"" + shot(name) + "\"}, {\"wait\": 2},";
         };
-        std::string s = "[" + apptest::loginSteps("asha9", "Asha@123", 10) + R"js(,
+        std::string s = "[" + apptest::loginSteps("asha9", "Asha@123") + R"js(,
             {"tap": "InstructionsCloseButton"}, {"wait": 2},
-            {"tapText": "Chemistry"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
-            {"tap": "ChapterCard(Clone)"}, {"waitFor": "GameButton", "timeout": 20}, {"wait": 5},)js";
+            {"tapText": "Chemistry"}, {"waitFor": "ChapterCard(Clone)"}, {"wait": 3},
+            {"tap": "ChapterCard(Clone)"}, {"waitFor": "GameButton"}, {"wait": 5},)js";
         s += snap("menu");
         s +=
-            R"js({"tap": "ElementsButton"}, {"waitFor": "Hydrogen", "timeout": 10}, {"wait": 5}, {"tap": "Hydrogen"},
+            R"js({"tap": "ElementsButton"}, {"waitFor": "Hydrogen"}, {"wait": 5}, {"tap": "Hydrogen"},
             {"wait": 3},)js";
         s += snap("cards");
-        s += R"js({"tap": "BackButton"}, {"waitFor": "GameButton", "timeout": 10}, {"wait": 3},
-            {"tap": "GameButton"}, {"waitFor": "StoryPanelBox1", "timeout": 10}, {"waitSeconds": 2},)js";
+        s += R"js({"tap": "BackButton"}, {"waitFor": "GameButton"}, {"wait": 3},
+            {"tap": "GameButton"}, {"waitFor": "StoryPanelBox1"}, {"waitSeconds": 2},)js";
         s += snap("story");
         s += R"js({"waitFor": "KShell", "timeout": 60}, {"waitSeconds": 2},)js";
         s += snap("game");
@@ -153,8 +153,7 @@ TEST_P(StructureOfTheAtomRoad, AWrongHeliumAndAWrongLithiumLoseTheGameOnce) {
     }
     ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
     // Let the post be answered.
-    apptest::frameUntil(
-        app, [&] { return !app.server()->requestsTo(standin::Route::ResultPost).empty(); }, 20);
+    apptest::frameUntil(app, [&] { return !app.server()->requestsTo(standin::Route::ResultPost).empty(); });
     EXPECT_TRUE(storyTyped);
     EXPECT_TRUE(logCapture.sink->contains("Next Element"));
     EXPECT_TRUE(logCapture.sink->contains("WRONG ANSWER"));

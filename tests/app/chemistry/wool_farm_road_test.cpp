@@ -51,13 +51,13 @@ class WoolFarmRoad : public ::testing::TestWithParam<Farm> {
 
     orrery::Settings settings() {
         const Farm& f = GetParam();
-        std::string s = "[" + apptest::loginSteps(f.user, f.password, 10) + R"js(,
+        std::string s = "[" + apptest::loginSteps(f.user, f.password) + R"js(,
             {"tap": "InstructionsCloseButton"}, {"wait": 2},
-            {"tapText": "Chemistry"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
-            {"tap": "ChapterCard(Clone)"}, {"waitFor": "FarmButton", "timeout": 20}, {"wait": 5},
+            {"tapText": "Chemistry"}, {"waitFor": "ChapterCard(Clone)"}, {"wait": 3},
+            {"tap": "ChapterCard(Clone)"}, {"waitFor": "FarmButton"}, {"wait": 5},
             {"screenshot": ")js" +
                         shot("menu") + R"js("}, {"wait": 2},
-            {"tap": "FarmButton"}, {"waitFor": "Shop", "timeout": 10}, {"wait": 5},
+            {"tap": "FarmButton"}, {"waitFor": "Shop"}, {"wait": 5},
             {"screenshot": ")js" +
                         shot("farm") + R"js("}, {"wait": 2}, {"waitSeconds": 300}])js";
         orrery::Settings st;

@@ -63,7 +63,7 @@ class ConstructionBanks : public ::testing::TestWithParam<Size> {
         s.screenWidth = GetParam().width;
         s.screenHeight = GetParam().height;
         s.scriptFile =
-            apptest::writeTextFile(dir_ / "script.json", "[" + apptest::loginSteps(user, password, 60) + "]");
+            apptest::writeTextFile(dir_ / "script.json", "[" + apptest::loginSteps(user, password) + "]");
         return s;
     }
 

@@ -44,22 +44,21 @@ class KitPanelsRoad : public apptest::ShowcaseRoad {
             return "{\"tap\": " + q(name) + "}, {\"wait\": " + std::to_string(frames) + "},";
         };
         auto open = [&](const std::string& button, const std::string& waitFor) {
-            return tap(button, 1) + "{\"waitFor\": " + q(waitFor) + ", \"timeout\": 10}, {\"wait\": 5},";
+            return tap(button, 1) + "{\"waitFor\": " + q(waitFor) + "}, {\"wait\": 5},";
         };
         auto seconds = [](double s) { return "{\"waitSeconds\": " + std::to_string(s) + "},"; };
-        const std::string back =
-            R"js({"tap": "MenuButton"}, {"waitFor": "GamePageButton", "timeout": 10}, {"wait": 3},)js";
-        std::string s = "[" + apptest::loginSteps("asha9", "Asha@123", 10) + R"js(,
+        const std::string back = R"js({"tap": "MenuButton"}, {"waitFor": "GamePageButton"}, {"wait": 3},)js";
+        std::string s = "[" + apptest::loginSteps("asha9", "Asha@123") + R"js(,
             {"tap": "InstructionsCloseButton"}, {"wait": 2},
-            {"tapText": "Biology"}, {"waitFor": "ChapterCard(Clone)", "timeout": 10}, {"wait": 3},
-            {"tap": "ChapterCard(Clone)"}, {"waitFor": "GamePageButton", "timeout": 20}, {"wait": 5},)js";
+            {"tapText": "Biology"}, {"waitFor": "ChapterCard(Clone)"}, {"wait": 3},
+            {"tap": "ChapterCard(Clone)"}, {"waitFor": "GamePageButton"}, {"wait": 5},)js";
         s += snap("menu");
         // The mini-game: its story, play, a pause, a retry from the pause panel, play again, the win.
         s += open("GamePageButton", "ContinueButton") + seconds(3) + snap("game_story");
         s += tap("ContinueButton") + seconds(2.5) + tap("ScoreButton") + tap("HealthButton") +
              tap("PromptButton") + snap("game_play");
         s += tap("PauseButton") + seconds(1) + snap("game_pause");
-        s += tap("PauseRetryButton", 10) + "{\"waitFor\": \"StoryA\", \"timeout\": 10}," + seconds(1);
+        s += tap("PauseRetryButton", 10) + "{\"waitFor\": \"StoryA\"}," + seconds(1);
         s += tap("ContinueButton") + seconds(1.5) + tap("WinButton") + seconds(0.5) + snap("game_win") + back;
         s += open("RocketPageButton", "RocketStartPanel") + seconds(1.5) + snap("rocket_story") +
              seconds(3.5) + tap("RocketWinButton") + snap("rocket_win") + back;
@@ -89,7 +88,7 @@ class KitPanelsRoad : public apptest::ShowcaseRoad {
         s += open("LabelsPageButton", "Bone") + snap("labels") + back;
         s += open("TapsPageButton", "Root") + tap("Root") + tap("Drum") + tap("Petal") + snap("taps") + back;
         s += open("ConnectorsPageButton", "Contentshow6") + seconds(1) + snap("connectors") + back;
-        s += R"js({"tap": "HomeButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 10}, {"wait": 2}])js";
+        s += R"js({"tap": "HomeButton"}, {"waitFor": "SubjectCard(Clone)"}, {"wait": 2}])js";
         return s;
     }
 };

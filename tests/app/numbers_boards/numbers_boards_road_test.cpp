@@ -85,11 +85,11 @@ class NumbersBoardsRoad : public apptest::GradeChapterRoad {
 TEST_P(NumbersBoardsRoad, TheGrade6BoardIsWonPlainThenInAr) {
     start(6, "fractions", "Fractions", "kabir6", "Kabir@123", "FractionsMenu");
     photograph("fractions6_menu");
-    play(R"js([{"tap": "PlayButton"}, {"waitFor": "TutorialClose", "timeout": 10}, {"wait": 5}])js");
+    play(R"js([{"tap": "PlayButton"}, {"waitFor": "TutorialClose"}, {"wait": 5}])js");
     photograph("fractions6_tutorial");
     play(R"js([{"tap": "TutorialClose"}, {"wait": 3}])js");
     winBoard6(true);
-    play(R"js([{"waitForText": "YOU WON", "timeout": 5}, {"wait": 2}])js");
+    play(R"js([{"waitForText": "YOU WON"}, {"wait": 2}])js");
     photograph("fractions6_won");
     ASSERT_TRUE(postsArrived(1));
     auto won = posts("/beta/api/Vemtora_game/");
@@ -98,8 +98,8 @@ TEST_P(NumbersBoardsRoad, TheGrade6BoardIsWonPlainThenInAr) {
     EXPECT_EQ(won[0]["data"]["gameId"], "60417");
 
     // The AR version: nothing until the target is found, then the same play.
-    play(R"js([{"tap": "MenuButton"}, {"waitFor": "PlayButton", "timeout": 10}, {"wait": 3},
-        {"tap": "ArToggle"}, {"wait": 2}, {"tap": "PlayButton"}, {"waitFor": "TutorialClose", "timeout": 10},
+    play(R"js([{"tap": "MenuButton"}, {"waitFor": "PlayButton"}, {"wait": 3},
+        {"tap": "ArToggle"}, {"wait": 2}, {"tap": "PlayButton"}, {"waitFor": "TutorialClose"},
         {"wait": 30}])js");
     auto* board = component<Class6::BoardManager>("Board");
     ASSERT_NE(board, nullptr);
@@ -110,7 +110,7 @@ TEST_P(NumbersBoardsRoad, TheGrade6BoardIsWonPlainThenInAr) {
     EXPECT_GE(board->numerator, 1);
     photograph("fractions6_ar_found");
     winBoard6(false);
-    play(R"js([{"waitForText": "YOU WON", "timeout": 5}, {"wait": 10}])js");
+    play(R"js([{"waitForText": "YOU WON"}, {"wait": 10}])js");
     // The scene's poster sent its one result already.
     EXPECT_EQ(posts("/beta/api/Vemtora_game/").size(), 1u);
 }
@@ -118,7 +118,7 @@ TEST_P(NumbersBoardsRoad, TheGrade6BoardIsWonPlainThenInAr) {
 TEST_P(NumbersBoardsRoad, TheGrade7BoardIsWonAndTheComparisonPlays) {
     start(7, "fractions_and_decimals", "Fractions and Decimals", "isha7", "Isha@123", "BoardButton");
     photograph("fractions7_menu");
-    play(R"js([{"tap": "BoardButton"}, {"waitFor": "CheckButton", "timeout": 20}, {"wait": 5}])js");
+    play(R"js([{"tap": "BoardButton"}, {"waitFor": "CheckButton"}, {"wait": 5}])js");
     EXPECT_EQ(world().scenes().activeSceneName(), "FractionsAndDecimalsBoard");
     auto* board = component<Class7::BoardManager>("CheckButton");
     ASSERT_NE(board, nullptr);
@@ -137,7 +137,7 @@ TEST_P(NumbersBoardsRoad, TheGrade7BoardIsWonAndTheComparisonPlays) {
         play("[" + tapAt(*check) + "{\"wait\": 2}]");
         ASSERT_EQ(board->Score, round + 1);
     }
-    play(R"js([{"waitForText": "You Win", "timeout": 5}, {"wait": 2}])js");
+    play(R"js([{"waitForText": "You Win"}, {"wait": 2}])js");
     photograph("fractions7_won");
     ASSERT_TRUE(postsArrived(1));
     auto won = posts("/beta/game/Vemtora_game/");
@@ -146,8 +146,8 @@ TEST_P(NumbersBoardsRoad, TheGrade7BoardIsWonAndTheComparisonPlays) {
     EXPECT_EQ(won[0]["data"]["gameId"], "70401");
 
     // The comparison: the sign that makes the pair true, dragged into the slot.
-    play(R"js([{"tap": "MenuButton"}, {"waitFor": "CompareButton", "timeout": 20}, {"wait": 3},
-        {"tap": "CompareButton"}, {"waitFor": "ContinueButton", "timeout": 20}, {"wait": 5}])js");
+    play(R"js([{"tap": "MenuButton"}, {"waitFor": "CompareButton"}, {"wait": 3},
+        {"tap": "CompareButton"}, {"waitFor": "ContinueButton"}, {"wait": 5}])js");
     photograph("compare7_front");
     play(R"js([{"tap": "ContinueButton"}, {"wait": 3}])js");
     auto* lists = Class7::Lists::Instance.get();
@@ -172,7 +172,7 @@ TEST_P(NumbersBoardsRoad, TheGrade7BoardIsWonAndTheComparisonPlays) {
 TEST_P(NumbersBoardsRoad, TheDecimalTilesAreWonAndTheLearnPanelExplains) {
     start(6, "decimals", "Decimals", "kabir6", "Kabir@123", "LearnButton");
     photograph("decimals6_menu");
-    play(R"js([{"tap": "LearnButton"}, {"waitFor": "LearnPanel", "timeout": 20}, {"wait": 5}])js");
+    play(R"js([{"tap": "LearnButton"}, {"waitFor": "LearnPanel"}, {"wait": 5}])js");
     auto* learn = component<Class6::DecimalLearn>("LearnPanel");
     ASSERT_NE(learn, nullptr);
     ASSERT_EQ(learn->tempNum.size(), 3u);
@@ -182,8 +182,8 @@ TEST_P(NumbersBoardsRoad, TheDecimalTilesAreWonAndTheLearnPanelExplains) {
         apptest::textOf(world(), "DescriptionText"),
         Class6::DecimalLearn::describeDecimal(learn->tempNum[0]->numerator, learn->tempNum[0]->denominator));
 
-    play(R"js([{"tap": "MenuButton"}, {"waitFor": "PlayButton", "timeout": 20}, {"wait": 3},
-        {"tap": "PlayButton"}, {"waitFor": "CheckButton", "timeout": 20}, {"wait": 5}])js");
+    play(R"js([{"tap": "MenuButton"}, {"waitFor": "PlayButton"}, {"wait": 3},
+        {"tap": "PlayButton"}, {"waitFor": "CheckButton"}, {"wait": 5}])js");
     auto* game = component<Class6::DecimalScript>("TileBoard");
     ASSERT_NE(game, nullptr);
     ASSERT_FALSE(game->objList.empty());
@@ -196,7 +196,7 @@ TEST_P(NumbersBoardsRoad, TheDecimalTilesAreWonAndTheLearnPanelExplains) {
     steps += "{\"wait\": 2}]";
     play(steps);
     photograph("decimals6_marked");
-    play(R"js([{"tap": "CheckButton"}, {"waitForText": "Nice Job !!", "timeout": 5}, {"wait": 2}])js");
+    play(R"js([{"tap": "CheckButton"}, {"waitForText": "Nice Job !!"}, {"wait": 2}])js");
     photograph("decimals6_won");
     ASSERT_TRUE(postsArrived(1));
     auto won = posts("/beta/api/Vemtora_game/");

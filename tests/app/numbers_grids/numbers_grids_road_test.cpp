@@ -65,7 +65,7 @@ TEST_P(NumbersGridsRoad, EveryMultipleMarkedIsTheRightAnswer) {
     steps += "{\"wait\": 2}]";
     play(steps);
     photograph("multiples_marked");
-    play(R"js([{"tap": "SubmitButton"}, {"waitForText": "Right Answer...", "timeout": 5}])js");
+    play(R"js([{"tap": "SubmitButton"}, {"waitForText": "Right Answer..."}])js");
     photograph("multiples_right");
     EXPECT_EQ(manager->score, 1);
     const auto records = loggedRecords("60413");
@@ -75,7 +75,7 @@ TEST_P(NumbersGridsRoad, EveryMultipleMarkedIsTheRightAnswer) {
     EXPECT_TRUE(app_->server()->requestsTo(standin::Route::ResultPost).empty());
 
     play(R"js([{"tap": "LearnButton"}, {"wait": 3}, {"tap": "NumberField"}, {"type": "100"}, {"wait": 2},
-        {"tap": "FactorsButton"}, {"waitForText": "Prime factors of 100 are : 2 x 2 x 5 x 5", "timeout": 5}])js");
+        {"tap": "FactorsButton"}, {"waitForText": "Prime factors of 100 are : 2 x 2 x 5 x 5"}])js");
     photograph("multiples_learn");
 }
 
@@ -91,7 +91,7 @@ TEST_P(NumbersGridsRoad, TenRightPairsOnTheTwoGridsWin) {
         play("[" + tapAt(manager->xobjArray[0]->gameObject()) + "," +
              tapAt(manager->yobjArray[0]->gameObject()) + "]");
         if (i == 0) photograph("grids_picked");
-        play(R"js([{"tap": "SubmitButton"}, {"waitForText": "CORRECT", "timeout": 5}])js");
+        play(R"js([{"tap": "SubmitButton"}, {"waitForText": "CORRECT"}])js");
         if (i == 0) photograph("grids_correct");
         play(R"js([{"waitSeconds": 1.3}])js");
     }
@@ -124,7 +124,7 @@ TEST_P(NumbersGridsRoad, TheTwoDigitsOfTheRootCheckRightInBothVersions) {
         play("[" + tapAt(*manager->Numbers[static_cast<size_t>(r / 10 - 1)]) + "]");
         play("[" + tapAt(*manager->Numbers[static_cast<size_t>(r % 10 - 1)]) + "]");
         if (!ar) photograph("square_steps");
-        play(R"js([{"tap": "CheckButton"}, {"waitForText": "Nice Job !!", "timeout": 5}, {"wait": 2}])js");
+        play(R"js([{"tap": "CheckButton"}, {"waitForText": "Nice Job !!"}, {"wait": 2}])js");
         photograph(ar ? "square_ar_right" : "square_right");
         play(R"js([{"tap": "CloseResultButton"}, {"wait": 2}, {"tap": "MenuButton"},
             {"waitFor": "PlayButton", "timeout": 60}, {"wait": 3}])js");

@@ -109,12 +109,12 @@ class PhysicsRoad : public ::testing::TestWithParam<Size> {
             {"tapText": "NAME: Isha Shah"}, {"wait": 2},
             {"tap": "Pin"}, {"type": "2222"}, {"tap": "PinButton"},
             {"waitFor": "PhysicsButton", "timeout": 60}, {"wait": 2},
-            {"tap": "PhysicsButton"}, {"waitFor": "HeatButton", "timeout": 30}, {"wait": 2})js";
+            {"tap": "PhysicsButton"}, {"waitFor": "HeatButton"}, {"wait": 2})js";
     }
     // The student login to the first chapter of the chapter list, until `shown` appears.
     static std::string chapterListSteps(const std::string& user, const std::string& password,
                                         const std::string& shown) {
-        return apptest::loginSteps(user, password, 60) + R"js(,
+        return apptest::loginSteps(user, password) + R"js(,
             {"tap": "InstructionsCloseButton"}, {"wait": 2},
             {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
             {"tap": "ChapterCard(Clone)"}, {"waitFor": )js" +
@@ -158,7 +158,7 @@ TEST_P(ConductingLiquidsRoad, ThirteenRightDropsEndInNiceJob) {
                       ", \"frames\": 20}}, {\"wait\": 3}");
         EXPECT_FALSE(game->spawned);
     }
-    play(app, "{\"waitForText\": \"Nice Job\", \"timeout\": 10}, " + shot("liquids_end"));
+    play(app, "{\"waitForText\": \"Nice Job\"}, " + shot("liquids_end"));
     auto* game = app.world().find("LiquidsGame")->getComponent<Class8::c_814_Manager>();
     EXPECT_EQ(game->score, 13);
     EXPECT_EQ(game->lives, 3);
@@ -172,25 +172,24 @@ using HeatRoad = PhysicsRoad;
 TEST_P(HeatRoad, SixRightAnswersArePostedWonOnLeaving) {
     apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Physics", "heat", 70100, true);
     orrery::App app(scripted(grade7Login() + R"js(,
-        {"tap": "HeatButton"}, {"waitFor": "ConductorButton", "timeout": 30}, {"wait": 3})js",
+        {"tap": "HeatButton"}, {"waitFor": "ConductorButton"}, {"wait": 3})js",
                              "build-class7.json"));
     ASSERT_NO_FATAL_FAILURE(begin(app, true));
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Menu_Heat");
     play(app, shot("heat_menu") + R"js(, {"tap": "LearnButton"}, {"wait": 3}, )js" + shot("heat_learn") +
                   R"js(, {"tap": "LearnClose"}, {"wait": 2}, {"tap": "ARToggle"}, {"wait": 2},
-        {"tap": "ConductorButton"}, {"waitFor": "QuestionCheck", "timeout": 30}, {"wait": 5})js");
+        {"tap": "ConductorButton"}, {"waitFor": "QuestionCheck"}, {"wait": 5})js");
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Scene2_Heatwithout");
     play(app, shot("heat_table"));
     const char* objects[] = {"Spoon", "Pan", "Wire", "Ruler", "Cup", "Glove"};
     const bool conductor[] = {true, true, true, false, false, false};
     for (int i = 0; i < 6; ++i) {
-        play(app, "{\"tap\": " + q(objects[i]) +
-                      "}, {\"waitFor\": \"QuestionPanel\", \"timeout\": 5}, {\"wait\": 2}" +
+        play(app, "{\"tap\": " + q(objects[i]) + "}, {\"waitFor\": \"QuestionPanel\"}, {\"wait\": 2}" +
                       (i == 0 ? ", " + shot("heat_question") : std::string()) +
                       ", {\"tap\": " + q(conductor[i] ? "ConductorAnswer" : "InsulatorAnswer") +
                       "}, {\"wait\": 2}" + (i == 0 ? ", " + shot("heat_answer") : std::string()));
     }
-    play(app, R"js({"tap": "MenuButton"}, {"waitFor": "ConductorButton", "timeout": 30}, {"wait": 2})js");
+    play(app, R"js({"tap": "MenuButton"}, {"waitFor": "ConductorButton"}, {"wait": 2})js");
     ASSERT_TRUE(postAnswered(app));
     auto sent = posts(app);
     ASSERT_EQ(sent.size(), 1u);
@@ -198,7 +197,7 @@ TEST_P(HeatRoad, SixRightAnswersArePostedWonOnLeaving) {
     EXPECT_EQ(sent[0]["data"]["gameId"], "70103");
     EXPECT_EQ(sent[0]["data"]["chapterName"], "Heat");
 
-    play(app, R"js({"tap": "TemperatureButton"}, {"waitFor": "BoxSort", "timeout": 30}, {"wait": 5})js");
+    play(app, R"js({"tap": "TemperatureButton"}, {"waitFor": "BoxSort"}, {"wait": 5})js");
     play(app, shot("heat_temperature"));
 }
 
@@ -208,32 +207,30 @@ TEST_P(ElectricCurrentRoad, PlainLevelOneWonOpensLevelTwo) {
     apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Physics", "electric_current_and_its_effects", 70100,
                                        true);
     orrery::App app(scripted(grade7Login() + R"js(,
-        {"tap": "ElectricCircuitButton"}, {"waitFor": "Level1Button", "timeout": 30}, {"wait": 3})js",
+        {"tap": "ElectricCircuitButton"}, {"waitFor": "Level1Button"}, {"wait": 3})js",
                              "build-class7.json"));
     ASSERT_NO_FATAL_FAILURE(begin(app, true));
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Menu_EC");
     EXPECT_FALSE(app.world().find("Level2Button")->getComponent<engine::Button>()->interactable());
     play(app, shot("ec_menu") + R"js(, {"tap": "ARToggle"}, {"wait": 2},
-        {"tap": "Level1Button"}, {"waitFor": "StartButton", "timeout": 30}, {"wait": 5})js");
+        {"tap": "Level1Button"}, {"waitFor": "StartButton"}, {"wait": 5})js");
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Level1_EC");
     play(app, shot("ec_level1") + R"js(, {"tap": "StartButton"}, {"wait": 2})js");
     const char* pieces[] = {"MetalStrip1", "Battery", "MetalStrip2"};
     for (int i = 0; i < 3; ++i)
         play(app, "{\"drag\": {\"from\": " + q(pieces[i]) + ", \"to\": " +
                       px(at(app, "Socket" + std::to_string(i + 1))) + ", \"frames\": 20}}, {\"wait\": 3}");
-    play(app, R"js({"tap": "SwitchOff"}, {"waitFor": "WinPanel", "timeout": 10}, {"wait": 3}, )js" +
-                  shot("ec_won"));
+    play(app, R"js({"tap": "SwitchOff"}, {"waitFor": "WinPanel"}, {"wait": 3}, )js" + shot("ec_won"));
     ASSERT_TRUE(postAnswered(app));
     auto sent = posts(app);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["data"]["status"], true);
     EXPECT_EQ(sent[0]["data"]["gameId"], "70102");
-    play(app, R"js({"tap": "WinMenu"}, {"waitFor": "Level2Button", "timeout": 30}, {"wait": 3})js");
+    play(app, R"js({"tap": "WinMenu"}, {"waitFor": "Level2Button"}, {"wait": 3})js");
     EXPECT_EQ(app.world().scenes().activeSceneName(), "Menu_EC_7");
     EXPECT_TRUE(app.world().find("Level2Button")->getComponent<engine::Button>()->interactable());
-    play(app,
-         R"js({"tap": "LearnButton"}, {"waitFor": "CircuitLearn", "timeout": 30}, {"waitSeconds": 9}, )js" +
-             shot("ec_learn"));
+    play(app, R"js({"tap": "LearnButton"}, {"waitFor": "CircuitLearn"}, {"waitSeconds": 9}, )js" +
+                  shot("ec_learn"));
 }
 
 using LightRoad = PhysicsRoad;
@@ -241,7 +238,7 @@ using LightRoad = PhysicsRoad;
 TEST_P(LightRoad, PlainLevelOneLensPlacedBurnsThePaperAndIsPostedWon) {
     apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Physics", "light", 70100, true);
     orrery::App app(scripted(grade7Login() + R"js(,
-        {"tap": "LightButton"}, {"waitFor": "Level1Button", "timeout": 30}, {"wait": 3})js",
+        {"tap": "LightButton"}, {"waitFor": "Level1Button"}, {"wait": 3})js",
                              "build-class7.json"));
     ASSERT_NO_FATAL_FAILURE(begin(app, true));
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Menu_lens");
@@ -249,14 +246,14 @@ TEST_P(LightRoad, PlainLevelOneLensPlacedBurnsThePaperAndIsPostedWon) {
                   R"js(, {"tap": "LearnButton"}, {"wait": 2}, {"tap": "ConvexButton"}, {"wait": 3}, )js" +
                   shot("lens_learn") +
                   R"js(, {"tap": "LearnClose"}, {"wait": 2}, {"tap": "ARToggle"}, {"wait": 2},
-        {"tap": "Level1Button"}, {"waitFor": "StartButton", "timeout": 30}, {"wait": 5})js");
+        {"tap": "Level1Button"}, {"waitFor": "StartButton"}, {"wait": 5})js");
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Level1_Lens");
     play(app, shot("lens_level1") + R"js(, {"tap": "StartButton"}, {"wait": 2})js");
     const engine::Vector3 mark = at(app, "Mark1");
     const engine::Vector3 lens = at(app, "Lens1");
     play(app, "{\"drag\": {\"from\": \"Lens1\", \"to\": " + px(engine::Vector3(mark.x, lens.y, mark.z)) +
                   ", \"frames\": 30}}, {\"wait\": 5}");
-    play(app, R"js({"waitFor": "NextControls", "timeout": 10}, {"wait": 3}, )js" + shot("lens_won"));
+    play(app, R"js({"waitFor": "NextControls"}, {"wait": 3}, )js" + shot("lens_won"));
     EXPECT_TRUE(app.world().find("Flame1") && app.world().find("Flame1")->activeSelf());
     ASSERT_TRUE(postAnswered(app));
     auto sent = posts(app);
@@ -277,7 +274,7 @@ TEST_P(ElectricityRoad, ABuiltBoardLightsTheBulbAndIsRecordedWon) {
         play(app, "{\"drag\": {\"from\": " + q(pieces[i]) + ", \"to\": " +
                       px(at(app, "Socket" + std::to_string(i + 1))) + ", \"frames\": 20}}, {\"wait\": 3}");
     play(app, shot("electricity_built") +
-                  R"js(, {"tap": "SwitchOff"}, {"waitFor": "WinPanel", "timeout": 10}, {"wait": 3}, )js" +
+                  R"js(, {"tap": "SwitchOff"}, {"waitFor": "WinPanel"}, {"wait": 3}, )js" +
                   shot("electricity_won"));
     const auto& journal = shell::sentDataJournal();
     ASSERT_EQ(journal.size(), 1u);
@@ -307,7 +304,7 @@ TEST_P(LightShadowsRoad, AHitIsRecordedWonThenAWallEndsTheGame) {
     play(app, shot("light6_learn") + R"js(, {"tap": "LearnContinue"}, {"wait": 2},
         {"tap": "MirrorHotspot"}, {"wait": 2}, )js" +
                   shot("light6_hotspot") + R"js(,
-        {"tap": "MirrorClose"}, {"wait": 2}, {"tap": "PlayGameButton"}, {"waitFor": "Torch", "timeout": 10}, {"wait": 3},
+        {"tap": "MirrorClose"}, {"wait": 2}, {"tap": "PlayGameButton"}, {"waitFor": "Torch"}, {"wait": 3},
         )js" + shot("light6_start") +
                   R"js(, {"tap": "PlayButton"}, {"wait": 2})js");
     const engine::Vector3 mirror = at(app, "Mirror");
@@ -320,7 +317,7 @@ TEST_P(LightShadowsRoad, AHitIsRecordedWonThenAWallEndsTheGame) {
     // A throw into the bottom wall, far from every place of the target.
     play(app, "{\"drag\": {\"from\": \"Torch\", \"to\": " +
                   px(torchAimingAt(mirror, engine::Vector3(-1.5f, 0.5f, -3.6f))) +
-                  ", \"frames\": 20}}, {\"waitForText\": \"Game over\", \"timeout\": 10}, {\"wait\": 2}, " +
+                  ", \"frames\": 20}}, {\"waitForText\": \"Game over\"}, {\"wait\": 2}, " +
                   shot("light6_end"));
     EXPECT_EQ(game->WinScore, 1);
     EXPECT_EQ(app.world().find("ScoreText")->getComponent<engine::Text>()->text, "1");
@@ -344,23 +341,21 @@ TEST_P(Light8Road, TheRayGameAndTheFirstMirrorLevelPostNothing) {
                   ", \"frames\": 20}}, {\"waitSeconds\": 4}, " + shot("light8_caught") +
                   ", {\"waitSeconds\": 2}");
     EXPECT_EQ(app.world().find("Game")->getComponent<Class8::Rays_Lights>()->WinScore, 1);
-    play(
-        app,
-        "{\"drag\": {\"from\": \"Torch\", \"to\": " +
-            px(torchAimingAt(mirror, engine::Vector3(-1.5f, 0.5f, -3.6f))) +
-            ", \"frames\": 20}}, {\"waitForText\": \"Game over\", \"timeout\": 10}, {\"wait\": 2}, " +
-            shot("light8_end") +
-            R"js(, {"tap": "PlayAgainButton"}, {"waitSeconds": 1}, {"waitForText": "Continue", "timeout": 10},
+    play(app, "{\"drag\": {\"from\": \"Torch\", \"to\": " +
+                  px(torchAimingAt(mirror, engine::Vector3(-1.5f, 0.5f, -3.6f))) +
+                  ", \"frames\": 20}}, {\"waitForText\": \"Game over\"}, {\"wait\": 2}, " +
+                  shot("light8_end") +
+                  R"js(, {"tap": "PlayAgainButton"}, {"waitSeconds": 1}, {"waitForText": "Continue"},
         {"wait": 3}, {"tap": "LearnContinue"}, {"wait": 2}, {"tap": "MirrorLevelsButton"},
-        {"waitFor": "Emitter", "timeout": 30}, {"wait": 3}, )js" +
-            shot("mirror1_tutorial") +
-            R"js(, {"tap": "StartButton"}, {"wait": 2}, {"tap": "Mirror1"}, {"wait": 2})js");
+        {"waitFor": "Emitter"}, {"wait": 3}, )js" +
+                  shot("mirror1_tutorial") +
+                  R"js(, {"tap": "StartButton"}, {"wait": 2}, {"tap": "Mirror1"}, {"wait": 2})js");
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Mirror_Level1");
     app.world().find("AngleSlider")->getComponent<engine::Slider>()->setValue(45.f);
     play(app, "{\"wait\": 1}, " + shot("mirror1_solved") +
-                  R"js(, {"waitForText": "Nice Job !", "timeout": 10},
+                  R"js(, {"waitForText": "Nice Job !"},
         {"wait": 2}, )js" +
-                  shot("mirror1_won") + R"js(, {"tap": "NextButton"}, {"waitFor": "Block1", "timeout": 30},
+                  shot("mirror1_won") + R"js(, {"tap": "NextButton"}, {"waitFor": "Block1"},
         {"wait": 3}, )js" +
                   shot("mirror2_tutorial"));
     EXPECT_EQ(app.world().scenes().activeSceneName(), "Mirror_Level2");
