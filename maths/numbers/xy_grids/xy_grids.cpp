@@ -220,6 +220,9 @@ void c_M611Manager::f_ResetStage() {
 }
 
 void c_M611Manager::f_Replay() {
+    // A replay tapped while the last verdict is still shown starts the next round at once: the
+    // reset that verdict queued must not land in it.
+    cancelInvoke("f_ResetStage");
     score = 0;
     lives = 3;
     UpdateScore(0);
