@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -11,7 +12,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "kit/pointer/pointer_ray.h"
-#include "shell/results/analytics.h"
 
 namespace Class8 {
 
@@ -32,10 +32,8 @@ void CubeManager::start() {
 void CubeManager::genrateCuberootValue() {
     number = engine::random().range(2, 20);
     cubeRoot = number * number * number;
-    if (question)
+    if (engine::fieldSet(*this, question, "question"))
         question->setText("What is the Cube Root of " + std::to_string(cubeRoot));
-    else
-        engine::log::error(describe() + ": field question is not set");
 }
 
 void CubeManager::setFace(engine::GameObject& cube, size_t face, int digit) {
@@ -57,10 +55,9 @@ void CubeManager::setFace(engine::GameObject& cube, size_t face, int digit) {
 
 void CubeManager::Grid() {
     cubecontainer.clear();
-    if (!Cube || !Cube1) {
-        engine::log::error(describe() + ": fields Cube and Cube1 must be set; no grid is made");
-        return;
-    }
+    // Both checked, so one report names every missing template.
+    const bool cube = engine::fieldSet(*this, Cube, "Cube");
+    if (!engine::fieldSet(*this, Cube1, "Cube1") || !cube) return;
     const engine::Quaternion rotation = Cube->transform().rotation();
     for (tempI = 0; tempI < 4; ++tempI) {
         tempJ = engine::random().range(0, 4);
@@ -93,10 +90,7 @@ void CubeManager::update() {
 }
 
 void CubeManager::writeAnswer(const std::string& text) {
-    if (Answer)
-        Answer->setText(text);
-    else
-        engine::log::error(describe() + ": field Answer is not set");
+    if (engine::fieldSet(*this, Answer, "Answer")) Answer->setText(text);
 }
 
 void CubeManager::cubeColor(engine::GameObject& cube) {
@@ -133,7 +127,7 @@ void CubeManager::Check() {
         verdict->setText(right ? "Nice Job !!" : "OOps !! Try Again");
     else
         engine::log::error(describe() + ": field ResultPanel has no text in its child 1");
-    if (Class8::Analytics* poster = Class8::Analytics::_analytics.get()) poster->sentData(right);
+    answers_.judge(right);
     writeAnswer("Cube Root Of " + std::to_string(cubeRoot) + " Is " + std::to_string(number));
     startStep(showResult());
 }
@@ -144,8 +138,7 @@ engine::Step CubeManager::showResult() {
 }
 
 void CubeManager::Restart() {
-    engine::SceneManager& scenes = world().scenes();
-    scenes.loadScene(scenes.activeSceneName());
+    world().scenes().reloadActive();
 }
 
 void CubeManager::tutorial() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -12,6 +13,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_fields.h"
 #include "engine/ui/graphic.h"
+#include "maths/numbers/common/answer_rounds.h"
+#include "shell/results/analytics.h"
 
 namespace Class8 {
 
@@ -66,6 +69,8 @@ class CubeManager : public engine::Behaviour {
   private:
     void setFace(engine::GameObject& cube, size_t face, int digit);
     void writeAnswer(const std::string& text);
+    // Every check is judged and reported; the student may check again.
+    numbers::AnswerRounds<Analytics> answers_;
 };
 
 }  // namespace Class8

@@ -1,5 +1,6 @@
 #include "maths/numbers/decimal_tiles/decimal_tiles.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -20,10 +21,7 @@ void DecimalLearn::start() {
             engine::log::error(describe() + ": field OptionPositions has no position " + std::to_string(i));
             continue;
         }
-        if (!Tile) {
-            engine::log::error(describe() + ": field Tile is not set");
-            return;
-        }
+        if (!engine::fieldSet(*this, Tile, "Tile")) return;
         engine::GameObject& tile = world().instantiate(*Tile, OptionPositions[i]->transform().position(),
                                                        engine::Quaternion::identity(), &gameObject());
         tile.setActive(true);
@@ -38,8 +36,8 @@ void DecimalLearn::start() {
         p->denominator = d;
         p->singleNum(true);
         p->singleDen(true);
-        p->showNumerator(n, numbersMesh, describe());
-        p->showDenominator(d, numbersMesh, describe());
+        p->showNumerator(n, numbersMesh, *p, describe());
+        p->showDenominator(d, numbersMesh, *p, describe());
         tempNum.emplace_back(p);
     }
 }
@@ -90,11 +88,9 @@ void DecimalLearn::optionMenu(Propert* number) {
     if (!number) return;
     const int n = number->numerator;
     const int d = number->denominator;
-    if (descriptionText) {
+    if (engine::fieldSet(*this, descriptionText, "descriptionText")) {
         descriptionText->setText(describeDecimal(n, d));
         if (engine::GameObject* area = descriptionText->gameObject().parent()) area->setActive(true);
-    } else {
-        engine::log::error(describe() + ": field descriptionText is not set");
     }
     for (const engine::Ref<engine::GameObject>& shown : dest)
         if (shown) world().destroy(*shown);
@@ -109,17 +105,14 @@ void DecimalLearn::showAnswer(size_t slot, int num, int den) {
         engine::log::error(describe() + ": field AnswerPositions has no position " + std::to_string(slot));
         return;
     }
-    if (!fraction) {
-        engine::log::error(describe() + ": field fraction is not set");
-        return;
-    }
+    if (!engine::fieldSet(*this, fraction, "fraction")) return;
     engine::GameObject& copy = world().instantiate(*fraction, AnswerPositions[slot]->transform().position(),
                                                    engine::Quaternion::identity(), &gameObject());
     copy.setActive(true);
     temp = {num, den};
     if (auto* f = copy.getComponent<FractionClass>()) {
-        f->showNumerator(num, numbersMesh, describe());
-        f->showDenominator(den, numbersMesh, describe());
+        f->showNumerator(num, numbersMesh, *f, describe());
+        f->showDenominator(den, numbersMesh, *f, describe());
     } else {
         engine::log::error(describe() + ": the answer " + copy.name + " has no FractionClass");
     }

@@ -1,24 +1,23 @@
 #include "maths/numbers/decimal_tiles/decimal_tiles.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/random.h"
-#include "kit/ar_gate/default_trackable_event_handler.h"
 #include "maths/numbers/decimal_tiles/tile_helpers.h"
 
 namespace Class6 {
 
 using tiles::paint;
-using tiles::post;
 using tiles::reloadByName;
 using tiles::tappedTile;
 using tiles::valueOf;
 
 void DecimalScript::awake() {
-    DefaultTrackableEventHandler::TrackFoundEvent.subscribe(this, &DecimalScript::TrackFound);
+    targetWait_.listen(trackFound);
 }
 
 void DecimalScript::start() {
@@ -26,16 +25,14 @@ void DecimalScript::start() {
 }
 
 engine::Step DecimalScript::setUp() {
-    if (_FlagAR) co_await engine::until([this] { return trackFound; });
+    if (_FlagAR) co_await targetWait_.untilFound();
     const int rows = engine::random().range(2, 4);
     const int columns = engine::random().range(2, 4);
-    if (positionsParent) {
+    if (engine::fieldSet(*this, positionsParent, "positionsParent")) {
         engine::Vector3 scale = positionsParent->transform().localScale;
         if (columns == 2) scale.x *= 0.5f;
         if (rows == 2) scale.y *= 0.5f;
         positionsParent->transform().localScale = scale;
-    } else {
-        engine::log::error(describe() + ": field positionsParent is not set");
     }
     health = 4;
     healthManager();
@@ -65,10 +62,7 @@ engine::Step DecimalScript::setUp() {
 }
 
 void DecimalScript::makeTile(const engine::Ref<engine::GameObject>& at) {
-    if (!Tile) {
-        engine::log::error(describe() + ": field Tile is not set");
-        return;
-    }
+    if (!engine::fieldSet(*this, Tile, "Tile")) return;
     engine::GameObject& tile =
         world().instantiate(*Tile, at->transform().position(), engine::Quaternion::identity(), &gameObject());
     tile.setActive(true);
@@ -86,8 +80,8 @@ void DecimalScript::makeTile(const engine::Ref<engine::GameObject>& at) {
         tempNum1 = {den};
     const std::string owner = describe() + " tile " + tile.name;
     if (auto* shown = tile.getComponent<FractionClass>()) {
-        shown->showNumerator(n, numbersMesh, owner);
-        shown->showDenominator(den, numbersMesh, owner);
+        shown->showNumerator(n, numbersMesh, *shown, owner);
+        shown->showDenominator(den, numbersMesh, *shown, owner);
     } else {
         engine::log::error(owner + ": the tile has no FractionClass");
     }
@@ -128,7 +122,7 @@ void DecimalScript::check() {
     }
     if (right) {
         showResult("Nice Job !!");
-        post(true);
+        answers_.judge(true);
         return;
     }
     healthManager();
@@ -137,14 +131,11 @@ void DecimalScript::check() {
         return;
     }
     showResult("OOps Try Again !!");
-    post(false);
+    answers_.judge(false);
 }
 
 void DecimalScript::showResult(const std::string& verdict) {
-    if (!resultText) {
-        engine::log::error(describe() + ": field resultText is not set");
-        return;
-    }
+    if (!engine::fieldSet(*this, resultText, "resultText")) return;
     if (engine::GameObject* area = resultText->gameObject().parent()) area->setActive(true);
     resultText->setText(verdict);
 }

@@ -2,13 +2,13 @@
 
 #include <charconv>
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "kit/pointer/pointer_ray.h"
 #include "maths/numbers/decimal_tiles/tile_helpers.h"
-#include "shell/results/analytics.h"
 
 namespace numbers {
 
@@ -20,11 +20,8 @@ void showSlot(const engine::Ref<engine::MeshFilter>& slot, bool visible) {
 
 void setDigit(const engine::Ref<engine::MeshFilter>& slot, int digit,
               const std::vector<std::shared_ptr<engine::Mesh>>& digits, const char* field,
-              const std::string& owner) {
-    if (!slot) {
-        engine::log::error(owner + ": field " + field + " is not set");
-        return;
-    }
+              const engine::Component& tile, const std::string& owner) {
+    if (!engine::fieldSet(tile, slot, field)) return;
     const auto index = static_cast<size_t>(digit);
     if (digit < 0 || index >= digits.size() || !digits[index]) {
         engine::log::error(owner + ": field numbersMesh has no digit " + std::to_string(digit));
@@ -48,27 +45,27 @@ void DigitSlots::singleDen(bool value) {
 }
 
 void DigitSlots::showNumerator(int value, const std::vector<std::shared_ptr<engine::Mesh>>& digits,
-                               const std::string& owner) {
+                               const engine::Component& tile, const std::string& owner) {
     if (value < 10) {
         singleNum(true);
-        setDigit(numMesh, value, digits, "numMesh", owner);
+        setDigit(numMesh, value, digits, "numMesh", tile, owner);
         return;
     }
     singleNum(false);
-    setDigit(numMesh1, value / 10 % 10, digits, "numMesh1", owner);
-    setDigit(numMesh2, value % 10, digits, "numMesh2", owner);
+    setDigit(numMesh1, value / 10 % 10, digits, "numMesh1", tile, owner);
+    setDigit(numMesh2, value % 10, digits, "numMesh2", tile, owner);
 }
 
 void DigitSlots::showDenominator(int value, const std::vector<std::shared_ptr<engine::Mesh>>& digits,
-                                 const std::string& owner) {
+                                 const engine::Component& tile, const std::string& owner) {
     if (value < 10) {
         singleDen(true);
-        setDigit(denMesh, value, digits, "denMesh", owner);
+        setDigit(denMesh, value, digits, "denMesh", tile, owner);
         return;
     }
     singleDen(false);
-    setDigit(denMesh1, value / 10 % 10, digits, "denMesh1", owner);
-    setDigit(denMesh2, value % 10, digits, "denMesh2", owner);
+    setDigit(denMesh1, value / 10 % 10, digits, "denMesh1", tile, owner);
+    setDigit(denMesh2, value % 10, digits, "denMesh2", tile, owner);
 }
 
 std::string shortestFloatText(float value) {
@@ -82,13 +79,9 @@ namespace Class6 {
 
 namespace tiles {
 
-void post(bool won) {
-    if (Analytics* poster = Analytics::_analytics.get()) poster->sentData(won);
-}
-
 void reloadByName(engine::World& w) {
-    const std::string name = w.scenes().activeSceneName();
-    if (!w.scenes().loadScene(name)) engine::log::error("the scene \"" + name + "\" could not be reloaded");
+    if (!w.scenes().reloadActive())
+        engine::log::error("the scene \"" + w.scenes().activeSceneName() + "\" could not be reloaded");
 }
 
 Propert* tappedTile() {

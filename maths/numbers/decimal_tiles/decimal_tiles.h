@@ -15,6 +15,9 @@
 #include "engine/render/render_fields.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
+#include "maths/numbers/common/answer_rounds.h"
+#include "maths/numbers/common/target_wait.h"
+#include "shell/results/analytics.h"
 
 namespace numbers {
 
@@ -33,10 +36,11 @@ struct DigitSlots {
     void singleDen(bool value);
 
     // Shows `value` (0..99) in the numerator's or the denominator's slots with `digits`[d].
+    // `tile` is the component that holds these slots, `owner` names who asked in error lines.
     void showNumerator(int value, const std::vector<std::shared_ptr<engine::Mesh>>& digits,
-                       const std::string& owner);
+                       const engine::Component& tile, const std::string& owner);
     void showDenominator(int value, const std::vector<std::shared_ptr<engine::Mesh>>& digits,
-                         const std::string& owner);
+                         const engine::Component& tile, const std::string& owner);
 
     template <class T>
     static void declareSlots(engine::TypeBuilder<T>& t) {
@@ -103,7 +107,7 @@ class DecimalScript : public engine::Behaviour {
 
     void check();
     void RestartGame();
-    void TrackFound(bool flag) { trackFound = flag; }
+    void TrackFound(bool flag) { targetWait_.found(flag); }
     void healthManager();
     void possibility();
 
@@ -118,6 +122,10 @@ class DecimalScript : public engine::Behaviour {
     engine::Step flashMessage();
     void makeTile(const engine::Ref<engine::GameObject>& at);
     void showResult(const std::string& verdict);
+
+    numbers::TargetWait targetWait_;
+    // The end does not close the board: every later check is judged and reported again.
+    numbers::AnswerRounds<Analytics> answers_;
 };
 
 // The learn panel: three decimal tiles; a tap explains the fraction over 10 and its reduction.

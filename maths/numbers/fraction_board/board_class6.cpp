@@ -6,8 +6,6 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
-#include "kit/ar_gate/default_trackable_event_handler.h"
-#include "shell/results/analytics.h"
 
 namespace Class6 {
 
@@ -35,7 +33,7 @@ void BoardManager::awake() {
         return true;
     }();
     (void)resets;
-    DefaultTrackableEventHandler::TrackFoundEvent.subscribe(this, &BoardManager::TrackFound);
+    targetWait_.listen(trackFound);
     lostText_ = numbers::panelText(PanelLost.get());
     if (HealthTxt) HealthTxt->setText(std::to_string(initealHealth));
 }
@@ -45,7 +43,7 @@ void BoardManager::start() {
 }
 
 engine::Step BoardManager::begin() {
-    if (isAR) co_await engine::until([this] { return trackFound; });
+    if (isAR) co_await targetWait_.untilFound();
     tutorialFlag = true;
     Health = initealHealth;
     GenerateNumber();
@@ -56,9 +54,9 @@ void BoardManager::GenerateNumber() {
     const int row = engine::random().range(0, static_cast<int>(Denominator.size()));
     denominator = Denominator[static_cast<size_t>(row)];
     multipleFactor = Numerator[static_cast<size_t>(row)];
-    numbers::printFractionLine(denominator, -1.f, 0.f, Numbers, Deselected, NumberHolder.get(), describe());
+    numbers::printFractionLine(denominator, -1.f, 0.f, Numbers, Deselected, NumberHolder.get(), *this);
     numerator = engine::random().range(1, denominator);
-    numbers::printFractionLine(numerator, 1.f, 0.f, Numbers, Selected, NumberHolder.get(), describe());
+    numbers::printFractionLine(numerator, 1.f, 0.f, Numbers, Selected, NumberHolder.get(), *this);
 }
 
 void BoardManager::CheckCondition() {
@@ -87,7 +85,7 @@ void BoardManager::ChangeScore() {
     if (ScoreTxt) ScoreTxt->setText(std::to_string(Score));
     if (Score != 10) return;
     numbers::showPanel(PanelLost.get(), "YOU WON");
-    if (Analytics* poster = Analytics::_analytics.get()) poster->sentData(true);
+    round_.win();
 }
 
 void BoardManager::Repeat() {
@@ -100,7 +98,7 @@ void BoardManager::ChangeHealth(int h) {
     Health += h;
     if (Health == 0) {
         numbers::showPanel(PanelLost.get(), lostText_);
-        if (Analytics* poster = Analytics::_analytics.get()) poster->sentData(false);
+        round_.lose();
     }
     showHealth();
 }

@@ -13,7 +13,10 @@
 #include "engine/render/material.h"
 #include "engine/render/render_fields.h"
 #include "engine/ui/graphic.h"
+#include "kit/round/game_round.h"
+#include "maths/numbers/common/target_wait.h"
 #include "maths/numbers/fraction_board/fraction_digits.h"
+#include "shell/results/analytics.h"
 
 namespace Class6 {
 
@@ -54,7 +57,7 @@ class BoardManager : public engine::Behaviour {
     void CheckCondition();
     void RestartGame();
     void TutFlagSwitch(bool flag) { tutorialFlag = flag; }
-    void TrackFound(bool flag) { trackFound = flag; }
+    void TrackFound(bool flag) { targetWait_.found(flag); }
     void GenerateNumber();
     void Repeat();
     void ChangeScore();
@@ -70,6 +73,10 @@ class BoardManager : public engine::Behaviour {
     void showHealth();
     // The text the scene gives the end panel, written back when a loss shows it.
     std::string lostText_;
+    numbers::TargetWait targetWait_;
+    // Play goes on behind the end panel (a restart keeps the score): the round only carries the
+    // one verdict of the scene.
+    kit::GameRound<Analytics> round_;
 };
 
 }  // namespace Class6

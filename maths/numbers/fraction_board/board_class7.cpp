@@ -1,11 +1,11 @@
 #include "maths/numbers/fraction_board/board_class7.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
-#include "shell/results/analytics.h"
 
 namespace Class7 {
 
@@ -24,12 +24,9 @@ void BoardManager::awake() {
 
 void BoardManager::start() {
     Health = initealHealth;
-    if (ButtonObj)
-        paint_.take(*ButtonObj);
-    else
-        engine::log::error(describe() + ": field ButtonObj is not set");
+    if (engine::fieldSet(*this, ButtonObj, "ButtonObj")) paint_.take(*ButtonObj);
     paint_.show(NormalColor);
-    if (!Cell) engine::log::error(describe() + ": field Cell is not set");
+    engine::fieldSet(*this, Cell, "Cell");
     for (int row = 0; row < MaxPossibleGridSize; ++row) {
         for (int col = 0; col < MaxPossibleGridSize; ++col) {
             if (!Cell) continue;
@@ -43,10 +40,9 @@ void BoardManager::start() {
 
 void BoardManager::GenerateNumber() {
     numerator = engine::random().range(1, 9);
-    numbers::printFractionLine(numerator, 1.f, -0.25f, Numbers, Selected, NumberHolder.get(), describe());
+    numbers::printFractionLine(numerator, 1.f, -0.25f, Numbers, Selected, NumberHolder.get(), *this);
     denominator = engine::random().range(numerator + 1, 19);
-    numbers::printFractionLine(denominator, -1.f, -0.25f, Numbers, Deselected, NumberHolder.get(),
-                               describe());
+    numbers::printFractionLine(denominator, -1.f, -0.25f, Numbers, Deselected, NumberHolder.get(), *this);
     CreateGrid();
 }
 
@@ -112,13 +108,13 @@ void BoardManager::ChangeScore() {
     if (ScoreTxt) ScoreTxt->setText("Score: " + std::to_string(Score));
     if (Score < 20) return;
     numbers::showPanel(PanelLost.get(), "You Win");
-    if (Analytics* poster = Analytics::_analytics.get()) poster->sentData(true);
+    round_.win();
 }
 
 void BoardManager::ChangeHealth(int h) {
     Health += h;
     if (Health <= 0) {
-        if (Analytics* poster = Analytics::_analytics.get()) poster->sentData(false);
+        round_.lose();
         numbers::showPanel(PanelLost.get(), lostText_);
     }
     if (HealthTxt) HealthTxt->setText("Health: " + std::to_string(Health));

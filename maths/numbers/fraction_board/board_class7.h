@@ -12,7 +12,9 @@
 #include "engine/render/material.h"
 #include "engine/render/render_fields.h"
 #include "engine/ui/graphic.h"
+#include "kit/round/game_round.h"
 #include "maths/numbers/fraction_board/fraction_digits.h"
+#include "shell/results/analytics.h"
 
 namespace Class7 {
 
@@ -81,6 +83,8 @@ class BoardManager : public engine::Behaviour {
     numbers::CellPaint paint_;
     std::string lostText_;
     int placed_ = 0;
+    // Play goes on behind the end panel: the round only carries the one verdict of the scene.
+    kit::GameRound<Analytics> round_;
 };
 
 }  // namespace Class7

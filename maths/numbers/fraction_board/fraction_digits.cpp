@@ -1,5 +1,6 @@
 #include "maths/numbers/fraction_board/fraction_digits.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -14,10 +15,10 @@ namespace {
 void placeDigit(int digit, const engine::Vector3& at,
                 const std::vector<engine::Ref<engine::GameObject>>& digits,
                 const std::shared_ptr<engine::Material>& material, engine::GameObject* holder,
-                const std::string& owner) {
+                const engine::Component& owner) {
     const auto index = static_cast<size_t>(digit);
     if (index >= digits.size() || !digits[index]) {
-        engine::log::error(owner + ": field Numbers[" + std::to_string(digit) + "] is not set");
+        engine::reportUnsetField(owner, "Numbers[" + std::to_string(digit) + "]");
         return;
     }
     engine::GameObject& copy =
@@ -33,9 +34,9 @@ void placeDigit(int digit, const engine::Vector3& at,
 void printFractionLine(int value, float y, float z,
                        const std::vector<engine::Ref<engine::GameObject>>& digits,
                        const std::shared_ptr<engine::Material>& material, engine::GameObject* holder,
-                       const std::string& owner) {
+                       const engine::Component& owner) {
     if (value < 0) {
-        engine::log::error(owner + ": cannot print " + std::to_string(value));
+        engine::log::error(owner.describe() + ": cannot print " + std::to_string(value));
         return;
     }
     if (value < 10) {

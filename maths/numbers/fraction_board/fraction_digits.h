@@ -15,11 +15,11 @@ namespace numbers {
 
 // Prints one line of a board's fraction: a value below 10 as one digit at x -7, a larger one as
 // tens at x -7.7 and units at x -6.7, each a copy of `digits`[d] under `holder`, turned 180
-// degrees about y, drawn with `material`. `owner` names the manager in error lines.
+// degrees about y, drawn with `material`. `owner` is the manager that error lines name.
 void printFractionLine(int value, float y, float z,
                        const std::vector<engine::Ref<engine::GameObject>>& digits,
                        const std::shared_ptr<engine::Material>& material, engine::GameObject* holder,
-                       const std::string& owner);
+                       const engine::Component& owner);
 
 // Destroys every child of `holder` (the previous fraction's digits).
 void clearHolder(engine::GameObject* holder);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -12,7 +13,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/device.h"
-#include "shell/results/analytics.h"
 
 namespace Class7 {
 
@@ -29,16 +29,9 @@ void registerFirst(engine::Ref<T>& field, T* self) {
     if (!field) field = self;
 }
 
-void post(bool won) {
-    if (Analytics* poster = Analytics::_analytics.get()) poster->sentData(won);
-}
-
 void moveTo(engine::GameObject& object, const engine::Ref<engine::GameObject>& at, const char* field,
-            const std::string& owner) {
-    if (!at) {
-        engine::log::error(owner + ": field " + field + " is not set");
-        return;
-    }
+            const engine::Component& owner) {
+    if (!engine::fieldSet(owner, at, field)) return;
     object.transform().setPosition(at->transform().position());
 }
 
@@ -57,7 +50,7 @@ void Lists::place(int index, const engine::Ref<engine::GameObject>& parent,
     engine::GameObject* digit = Numbers[static_cast<size_t>(index)].get();
     if (!digit) return;
     digit->setParent(parent.get());
-    moveTo(*digit, at, "place", describe());
+    moveTo(*digit, at, "place", *this);
     engine::log::info("now " + digit->name);
 }
 
@@ -68,7 +61,7 @@ void Lists::NewNumber() {
             engine::log::error(describe() + ": field Numbers holds an unset digit");
             continue;
         }
-        moveTo(*digit, Res, "Res", describe());
+        moveTo(*digit, Res, "Res", *this);
         digit->setParent(Parent.get());
     }
     if (count < 4) {
@@ -180,8 +173,7 @@ void DragAndDrop::onMouseUp() {
     if (!held_) return;
     held_ = false;
     drag_.end();
-    if (!dragHere) {
-        engine::log::error(describe() + ": field dragHere is not set");
+    if (!engine::fieldSet(*this, dragHere, "dragHere")) {
         transform().setPosition(initpos);
         return;
     }
@@ -210,12 +202,12 @@ engine::Step DragAndDrop::settle(bool right) {
     engine::Ref<Lists> lists = Lists::Instance;
     if (right) {
         lists->startStep(lists->Winner());
-        post(true);
+        answers_.judge(true);
         engine::vibrate();
     } else {
         lists->startStep(lists->Loser());
         engine::log::info("Wrong Answer");
-        post(false);
+        answers_.judge(false);
     }
     co_await engine::seconds(1.f);
     transform().setPosition(initpos);
@@ -261,7 +253,7 @@ void Score::awake() {
 void Score::Scoremap() {
     for (auto* list : {&NumberScore, &NumberScore1, &NumberScore2})
         for (const engine::Ref<engine::GameObject>& digit : *list)
-            if (digit) moveTo(*digit, Res, "Res", describe());
+            if (digit) moveTo(*digit, Res, "Res", *this);
     // Three digits hold 999 at most; a longer run keeps showing 999.
     const int shown = std::clamp(ScoreValue, 0, 999);
     auto pick = [this](const std::vector<engine::Ref<engine::GameObject>>& list, int digit,
@@ -278,7 +270,7 @@ void Score::Scoremap() {
     for (size_t i = 0; i < 3; ++i) {
         if (!*shownDigits[i]) continue;
         if (i < Pos.size())
-            moveTo(**shownDigits[i], Pos[i], "Pos", describe());
+            moveTo(**shownDigits[i], Pos[i], "Pos", *this);
         else
             engine::log::error(describe() + ": field Pos has no place " + std::to_string(i));
     }

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
-#include "shell/results/analytics.h"
 
 namespace Class6::PlayingWithNumbers {
 
@@ -37,20 +37,13 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-void postResult(bool won) {
-    if (Class6::Analytics* poster = Class6::Analytics::_analytics.get()) poster->sentData(won);
-}
-
 }  // namespace
 
 // ---- tile ----
 
 void c_NumberValue::set_g_num(int value) {
     _num = value;
-    if (g_numText)
-        g_numText->text = std::to_string(value);
-    else
-        engine::log::error(describe() + ": field g_numText is not set");
+    if (engine::fieldSet(*this, g_numText, "g_numText")) g_numText->text = std::to_string(value);
 }
 
 void c_NumberValue::set_isSelected(bool value) {
@@ -69,10 +62,7 @@ void c_NumberValue::awake() {
 }
 
 void c_NumberValue::start() {
-    if (!g_numText) {
-        engine::log::error(describe() + ": field g_numText is not set");
-        return;
-    }
+    if (!engine::fieldSet(*this, g_numText, "g_numText")) return;
     const std::string shown = trimmed(withoutTags(g_numText->text));
     int value = 0;
     auto [end, ec] = std::from_chars(shown.data(), shown.data() + shown.size(), value);
@@ -107,18 +97,13 @@ void c_NumberValue::declare(engine::TypeBuilder<c_NumberValue>& t) {
 
 void c_gameManager::writeText(const engine::Ref<engine::Text>& label, const char* field,
                               const std::string& value) {
-    if (label)
-        label->setText(value);
-    else
-        engine::log::error(describe() + ": field " + std::string(field) + " is not set");
+    if (engine::fieldSet(*this, label, field)) label->setText(value);
 }
 
 void c_gameManager::showTiles(bool visible) {
     for (size_t i = 0; i < g_numberArray.size(); ++i) {
-        if (g_numberArray[i])
+        if (engine::fieldSet(*this, g_numberArray[i], "g_numberArray[" + std::to_string(i) + "]"))
             g_numberArray[i]->gameObject().setActive(visible);
-        else
-            engine::log::error(describe() + ": field g_numberArray[" + std::to_string(i) + "] is not set");
     }
 }
 
@@ -165,10 +150,7 @@ void c_gameManager::UpdateScore() {
 }
 
 void c_gameManager::GameOver() {
-    if (gameOverPanel)
-        gameOverPanel->setActive(true);
-    else
-        engine::log::error(describe() + ": field gameOverPanel is not set");
+    if (engine::fieldSet(*this, gameOverPanel, "gameOverPanel")) gameOverPanel->setActive(true);
     showTiles(false);
 }
 
@@ -186,7 +168,7 @@ void c_gameManager::f_Submit() {
             if (questionVal <= 0 || v % questionVal != 0) right = false;
     }
     if (right) {
-        postResult(true);
+        answers_.judge(true);
         ++score;
         UpdateScore();
         ResetStage();
@@ -194,7 +176,7 @@ void c_gameManager::f_Submit() {
         startStep(showingtxt("Right Answer...", 1));
         return;
     }
-    postResult(false);
+    answers_.judge(false);
     --chances;
     UpdateLives();
     if (chances <= 0) {
@@ -247,10 +229,7 @@ std::optional<int> c_LearnManager::wholeNumber(const std::string& text) {
 }
 
 void c_LearnManager::show(const std::string& value) {
-    if (g_ResultText)
-        g_ResultText->setText(value);
-    else
-        engine::log::error(describe() + ": field g_ResultText is not set");
+    if (engine::fieldSet(*this, g_ResultText, "g_ResultText")) g_ResultText->setText(value);
 }
 
 void c_LearnManager::start() {
@@ -269,10 +248,7 @@ void c_LearnManager::AssignPrime() {
 }
 
 void c_LearnManager::f_ButtonClick(int n) {
-    if (!g_NumberText) {
-        engine::log::error(describe() + ": field g_NumberText is not set");
-        return;
-    }
+    if (!engine::fieldSet(*this, g_NumberText, "g_NumberText")) return;
     const std::optional<int> read = wholeNumber(g_NumberText->text());
     if (!read) return;
     number = *read;

@@ -1,5 +1,6 @@
 #include "maths/numbers/square_root/square_root.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -8,10 +9,8 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
-#include "kit/ar_gate/default_trackable_event_handler.h"
 #include "kit/pointer/pointer_ray.h"
 #include "kit/text3d/text3d.h"
-#include "shell/results/analytics.h"
 
 namespace Class8 {
 
@@ -56,10 +55,7 @@ void SquareLearn::HideAllObjects() {
 
 void SquareLearn::Step(int i) {
     if (i >= 1 && i <= 5) {
-        if (stepsText)
-            stepsText->setText(kLearnSteps[i - 1]);
-        else
-            engine::log::error(describe() + ": field stepsText is not set");
+        if (engine::fieldSet(*this, stepsText, "stepsText")) stepsText->setText(kLearnSteps[i - 1]);
     }
     HideAllObjects();
     if (i < 0 || static_cast<size_t>(i) >= steps.size() || !steps[static_cast<size_t>(i)]) {
@@ -80,14 +76,7 @@ void SquareLearn::declare(engine::TypeBuilder<SquareLearn>& t) {
 namespace SquareClass8 {
 
 void SquareManager::awake() {
-    DefaultTrackableEventHandler::TrackFoundEvent.subscribe(this, &SquareManager::TrackFound);
-    subscribed_ = true;
-}
-
-void SquareManager::onDestroy() {
-    if (subscribed_)
-        DefaultTrackableEventHandler::TrackFoundEvent.unsubscribe(this, &SquareManager::TrackFound);
-    subscribed_ = false;
+    targetWait_.listen(trackFound);
 }
 
 void SquareManager::start() {
@@ -95,13 +84,13 @@ void SquareManager::start() {
 }
 
 engine::Step SquareManager::Begin() {
-    if (isAR) co_await engine::until([this] { return trackFound; });
-    if (!Line || !Holder || !tableHolder || !LineTemplate) {
-        engine::log::error(describe() +
-                           ": fields Line, Holder, tableHolder and LineTemplate must be set; "
-                           "nothing is built");
-        co_return;
-    }
+    if (isAR) co_await targetWait_.untilFound();
+    // Every one checked, so the log names each missing field; nothing is built without them.
+    bool complete = engine::fieldSet(*this, Line, "Line");
+    complete = engine::fieldSet(*this, Holder, "Holder") && complete;
+    complete = engine::fieldSet(*this, tableHolder, "tableHolder") && complete;
+    complete = engine::fieldSet(*this, LineTemplate, "LineTemplate") && complete;
+    if (!complete) co_return;
     horizontalLine = Line;
     horizontalLineParent = engine::Ref<engine::GameObject>(Line->parent());
     if (auto* f = Line->getComponent<engine::MeshFilter>()) {
@@ -284,13 +273,12 @@ void SquareManager::check() {
         verdict->setText(right ? "Nice Job !!" : "OOps !! Try Again !!");
     else
         engine::log::error(describe() + ": field ResultPanel has no text in its first child's first child");
-    if (Class8::Analytics* poster = Class8::Analytics::_analytics.get()) poster->sentData(right);
+    answers_.judge(right);
     if (ResultPanel) ResultPanel->setActive(true);
 }
 
 void SquareManager::restart() {
-    engine::SceneManager& scenes = world().scenes();
-    scenes.loadScene(scenes.activeSceneName());
+    world().scenes().reloadActive();
 }
 
 void SquareManager::Tutorial() {

@@ -13,6 +13,9 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_fields.h"
 #include "engine/ui/graphic.h"
+#include "maths/numbers/common/answer_rounds.h"
+#include "maths/numbers/common/target_wait.h"
+#include "shell/results/analytics.h"
 
 namespace Class8 {
 
@@ -80,9 +83,8 @@ class SquareManager : public engine::Behaviour {
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
 
-    void TrackFound(bool flag) { trackFound = flag; }
+    void TrackFound(bool flag) { targetWait_.found(flag); }
     engine::Step Begin();
     void genrateNumber();
     void genratePosition();
@@ -108,7 +110,9 @@ class SquareManager : public engine::Behaviour {
     engine::Vector3 firstLine() const;
     void drop(engine::Ref<engine::GameObject>& object);
     bool built_ = false;
-    bool subscribed_ = false;
+    numbers::TargetWait targetWait_;
+    // Every check is judged and reported; the student may check again.
+    numbers::AnswerRounds<Analytics> answers_;
 };
 
 }  // namespace SquareClass8

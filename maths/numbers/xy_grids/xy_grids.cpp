@@ -1,5 +1,6 @@
 #include "maths/numbers/xy_grids/xy_grids.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -8,17 +9,12 @@
 #include "engine/render/renderer.h"
 #include "kit/draws/draws.h"
 #include "kit/pointer/pointer_ray.h"
-#include "shell/results/analytics.h"
 
 namespace Class6 {
 
 namespace {
 
 constexpr int kCells = 15;
-
-void postResult(bool won) {
-    if (Class6::Analytics* poster = Class6::Analytics::_analytics.get()) poster->sentData(won);
-}
 
 // A coefficient of `part`: drawn from [1, part) until it divides the part (1 for a part of 1).
 int divisorOf(int part) {
@@ -32,10 +28,7 @@ int divisorOf(int part) {
 
 void c_Number::set_val(int value) {
     _value = value;
-    if (valText)
-        valText->text = std::to_string(value);
-    else
-        engine::log::error(describe() + ": field valText is not set");
+    if (engine::fieldSet(*this, valText, "valText")) valText->text = std::to_string(value);
 }
 
 void c_Number::set_isSelected(bool value) {
@@ -54,10 +47,7 @@ void c_Number::declare(engine::TypeBuilder<c_Number>& t) {
 // ---- game ----
 
 void c_M611Manager::show(const engine::Ref<engine::GameObject>& panel, const char* field, bool visible) {
-    if (panel)
-        panel->setActive(visible);
-    else
-        engine::log::error(describe() + ": field " + std::string(field) + " is not set");
+    if (engine::fieldSet(*this, panel, field)) panel->setActive(visible);
 }
 
 void c_M611Manager::start() {
@@ -79,11 +69,9 @@ void c_M611Manager::f_GetNumbers() {
     C = A + B;
     xcoeff = divisorOf(A);
     ycoeff = divisorOf(B);
-    if (questionText)
+    if (engine::fieldSet(*this, questionText, "questionText"))
         questionText->setText(std::to_string(xcoeff) + "x + " + std::to_string(ycoeff) +
                               "y = " + std::to_string(C));
-    else
-        engine::log::error(describe() + ": field questionText is not set");
     engine::log::info(std::to_string(A) + " " + std::to_string(B) + " " + std::to_string(C) + " " +
                       std::to_string(xcoeff) + " " + std::to_string(ycoeff));
 }
@@ -91,10 +79,7 @@ void c_M611Manager::f_GetNumbers() {
 void c_M611Manager::createGrid(std::vector<engine::Ref<c_Number>>& list, const engine::Vector3& start,
                                char grid) {
     list.clear();
-    if (!numberCell) {
-        engine::log::error(describe() + ": field numberCell is not set; no grid is made");
-        return;
-    }
+    if (!engine::fieldSet(*this, numberCell, "numberCell")) return;
     for (int i = 0; i < kCells; ++i) {
         engine::GameObject& copy = world().instantiate(*numberCell, &gameObject());
         copy.setActive(true);
@@ -192,11 +177,9 @@ void c_M611Manager::f_submit() {
     }
     show(resultPanel, "resultPanel", true);
     const bool right = C == xcoeff * Xin + ycoeff * Yin;
-    if (resultText) {
+    if (engine::fieldSet(*this, resultText, "resultText")) {
         resultText->color = right ? engine::Color::green() : engine::Color::red();
         resultText->setText(right ? "CORRECT" : "WRONG");
-    } else {
-        engine::log::error(describe() + ": field resultText is not set");
     }
     if (right)
         UpdateScore(1);
@@ -208,7 +191,7 @@ void c_M611Manager::f_submit() {
 void c_M611Manager::UpdateScore(int n) {
     score += n;
     if (scoreText) scoreText->setText("SCORE : " + std::to_string(score));
-    if (n != 0 && score == 10) postResult(true);
+    if (n != 0 && score == 10) round_.win();
 }
 
 void c_M611Manager::setCellsActive(bool active) {
@@ -221,7 +204,7 @@ void c_M611Manager::UpdateLives(int n) {
     lives -= n;
     if (LivesText) LivesText->setText("LIVES : " + std::to_string(lives));
     if (n == 0 || lives != 0) return;
-    if (score <= 9) postResult(false);
+    if (score <= 9) round_.lose();
     show(gamePanel, "gamePanel", false);
     show(textMeshes, "textMeshes", false);
     show(gameOverPanel, "gameOverPanel", true);
@@ -237,6 +220,9 @@ void c_M611Manager::f_ResetStage() {
 }
 
 void c_M611Manager::f_Replay() {
+    // A replay tapped while the last verdict is still shown starts the next round at once: the
+    // reset that verdict queued must not land in it.
+    cancelInvoke("f_ResetStage");
     score = 0;
     lives = 3;
     UpdateScore(0);
@@ -249,8 +235,7 @@ void c_M611Manager::f_Replay() {
 }
 
 void c_M611Manager::f_ShowHideTut() {
-    if (!tutorialPanel) {
-        engine::log::error(describe() + ": field tutorialPanel is not set");
+    if (!engine::fieldSet(*this, tutorialPanel, "tutorialPanel")) {
         tutorialFlag = false;
         return;
     }
@@ -293,18 +278,12 @@ const char* const kStepTexts[5] = {
 
 void c_M611_Learn::showStep(int step) {
     stepCount = step;
-    if (StepText)
-        StepText->setText(kStepTexts[step - 1]);
-    else
-        engine::log::error(describe() + ": field StepText is not set");
+    if (engine::fieldSet(*this, StepText, "StepText")) StepText->setText(kStepTexts[step - 1]);
     if (nextButton) nextButton->setActive(step == 2 || step == 4);
 }
 
 void c_M611_Learn::setQuestion(const std::string& value) {
-    if (questionText)
-        questionText->setText(value);
-    else
-        engine::log::error(describe() + ": field questionText is not set");
+    if (engine::fieldSet(*this, questionText, "questionText")) questionText->setText(value);
 }
 
 void c_M611_Learn::start() {

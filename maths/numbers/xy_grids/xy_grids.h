@@ -10,6 +10,8 @@
 #include "engine/math/vector3.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
+#include "kit/round/game_round.h"
+#include "shell/results/analytics.h"
 
 namespace Class6 {
 
@@ -78,6 +80,9 @@ class c_M611Manager : public engine::Behaviour {
     void createGrid(std::vector<engine::Ref<c_Number>>& list, const engine::Vector3& start, char grid);
     void show(const engine::Ref<engine::GameObject>& panel, const char* field, bool visible);
     void setCellsActive(bool active);
+    // Play goes on after the win and a replay begins again in the same scene: the round carries
+    // only the scene's one verdict, the first of a win at 10 or a loss below it.
+    kit::GameRound<Analytics> round_;
 };
 
 // The learn panel on 4x + 5y = 31.

@@ -205,6 +205,39 @@ TEST_F(XyGrids, TheThirdWrongSubmitEndsTheGameAndPostsALoss) {
     EXPECT_EQ(text("LivesText"), "LIVES : 3");
 }
 
+TEST_F(XyGrids, AReplayTappedDuringTheLastVerdictStartsARoundThatVerdictNoLongerReaches) {
+    a.addShell(6, "60421", "Algebra");
+    closeTutorial();
+    answer(false);
+    answer(false);
+    press("SubmitButton");
+    ASSERT_TRUE(a.object("GameOverPanel")->activeSelf());
+    a.seconds(0.3f);
+    press("ReplayButton");
+    const std::string question = text("QuestionText");
+    a.seconds(0.3f);
+    tap(m->xobjArray[0].get());
+    tap(m->yobjArray[0].get());
+    press("SubmitButton");
+    EXPECT_EQ(text("ResultText"), "CORRECT");
+    EXPECT_EQ(text("ScoreText"), "SCORE : 1");
+
+    // Past the losing verdict's second, within the new one's.
+    a.seconds(0.6f);
+    EXPECT_TRUE(a.object("ResultPanel")->activeSelf());
+    EXPECT_FALSE(m->isReady);
+    EXPECT_EQ(text("QuestionText"), question);
+    press("SubmitButton");
+    EXPECT_EQ(text("ScoreText"), "SCORE : 1");
+    EXPECT_EQ(text("LivesText"), "LIVES : 3");
+
+    a.seconds(0.6f);
+    EXPECT_TRUE(m->isReady);
+    EXPECT_FALSE(a.object("ResultPanel")->activeSelf());
+    ASSERT_EQ(a.journal().size(), 1u);
+    EXPECT_FALSE(a.journal()[0].won);
+}
+
 TEST_F(XyGrids, TenRightSubmitsPostAWinAndALaterLossIsNotReported) {
     a.addShell(6, "60421", "Algebra");
     closeTutorial();
