@@ -11,7 +11,7 @@
 #include "maths/geometry/quadrilateral_naming/quardrilaterals_level1.h"
 #include "maths/geometry/register_geometry.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/geometry/support/ui_tap.h"
+#include "tests/maths/geometry/common/ui_tap.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "maths/geometry/shape_game/ues_learn.h"
 #include "maths/geometry/shape_game/ues_manager.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/geometry/support/ui_tap.h"
+#include "tests/maths/geometry/common/ui_tap.h"
 
 namespace {
 
