@@ -1,8 +1,8 @@
 #include "maths/geometry/register_geometry.h"
 
 #include "maths/geometry/area_perimeter_grid/register_area_perimeter_grid.h"
+#include "maths/geometry/common/register_polygon_creator.h"
 #include "maths/geometry/herons_formula/register_herons_formula.h"
-#include "maths/geometry/polygon_creator/register_polygon_creator.h"
 #include "maths/geometry/quadrilateral_naming/register_quadrilateral_naming.h"
 #include "maths/geometry/quadrilateral_puzzle/register_quadrilateral_puzzle.h"
 #include "maths/geometry/shape_game/register_shape_game.h"

@@ -1,17 +1,18 @@
 #include "maths/geometry/area_perimeter_grid/ap_manager.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/ui/graphic.h"
 #include "kit/pointer/pointer_ray.h"
-#include "maths/geometry/support/scene_checks.h"
 
 namespace geometry {
 
 template <class Self, class Grid, class Poster, class Policy>
 void APManagerBody<Self, Grid, Poster, Policy>::start() {
+    bindRound();
     _Health = initHealth;
     if constexpr (Policy::redrawsHealthAtStart) ChangeHealth(0);
     NextTurn();
@@ -53,8 +54,8 @@ void APManagerBody<Self, Grid, Poster, Policy>::NextTurn() {
     engine::Random& rng = engine::random();
     const int r = rng.rangeInclusive(0, 1);
     isArea = r == 0;
-    showIfSet(*this, AreaText, "AreaText", isArea);
-    showIfSet(*this, ParameterText, "ParameterText", !isArea);
+    if (engine::fieldSet(*this, AreaText, "AreaText")) AreaText->setActive(isArea);
+    if (engine::fieldSet(*this, ParameterText, "ParameterText")) ParameterText->setActive(!isArea);
     GenerateNumber(isArea ? rng.rangeInclusive(1, 48) : 2 * rng.rangeInclusive(2, 14));
 }
 
@@ -80,7 +81,7 @@ void APManagerBody<Self, Grid, Poster, Policy>::GenerateNumber(int n) {
 template <class Self, class Grid, class Poster, class Policy>
 void APManagerBody<Self, Grid, Poster, Policy>::setPanelText(const engine::Ref<engine::GameObject>& panel,
                                                              const char* field, const std::string& text) {
-    if (!present(*this, panel, field)) return;
+    if (!engine::fieldSet(*this, panel, field)) return;
     if (auto* label = panel->template getComponentInChildren<engine::Text>(true))
         label->setText(text);
     else
@@ -88,38 +89,46 @@ void APManagerBody<Self, Grid, Poster, Policy>::setPanelText(const engine::Ref<e
 }
 
 template <class Self, class Grid, class Poster, class Policy>
+void APManagerBody<Self, Grid, Poster, Policy>::bindRound() {
+    round_.replay();
+    round_.owner = describe();
+    bindCounter(round_.lives, HealthText, "\u2590");
+    bindCounter(round_.score, ScoreText);
+}
+
+template <class Self, class Grid, class Poster, class Policy>
 void APManagerBody<Self, Grid, Poster, Policy>::ChangeScore(int points) {
     if constexpr (Policy::questionFirst) NextTurn();
     _Score += points;
-    if (present(*this, ScoreText, "ScoreText")) ScoreText->text = std::to_string(_Score);
+    engine::fieldSet(*this, ScoreText, "ScoreText");
+    round_.score.set(_Score);
     if constexpr (Policy::questionFirst) {
         if (_Score == Policy::pointsToWin) {
-            if (Poster* poster = Poster::_analytics.get()) poster->sentData(true);
-            showIfSet(*this, winPanel, "winPanel", true);
+            round_.judge(true);
+            if (engine::fieldSet(*this, winPanel, "winPanel")) winPanel->setActive(true);
         }
     } else {
         if (_Score < Policy::pointsToWin) {
             if (points > 0) popup("You got 1 point...");
             NextTurn();
         } else {
-            showIfSet(*this, LostPanel, "LostPanel", true);
+            if (engine::fieldSet(*this, LostPanel, "LostPanel")) LostPanel->setActive(true);
             setPanelText(LostPanel, "LostPanel", "You Win\n\n-Retry-");
         }
-        if (_Score == Policy::pointsToWin)
-            if (Poster* poster = Poster::_analytics.get()) poster->sentData(true);
+        if (_Score == Policy::pointsToWin) round_.judge(true);
     }
 }
 
 template <class Self, class Grid, class Poster, class Policy>
 void APManagerBody<Self, Grid, Poster, Policy>::ChangeHealth(int delta) {
     _Health += delta;
-    const std::string row = geometry::glyphRow("\u2590", _Health);
-    if (present(*this, HealthText, "HealthText")) HealthText->text = row;
+    engine::fieldSet(*this, HealthText, "HealthText");
+    round_.lives.set(_Health);
     if (Policy::popups && delta < 0) popup("You Lost 1 health...");
     if (_Health > 0) return;
-    showIfSet(*this, LostPanel, "LostPanel", true);
+    if (engine::fieldSet(*this, LostPanel, "LostPanel")) LostPanel->setActive(true);
     if constexpr (Policy::writesEndText) setPanelText(LostPanel, "LostPanel", "You Lost\n\n-Retry-");
-    if (Poster* poster = Poster::_analytics.get()) poster->sentData(false);
+    round_.judge(false);
 }
 
 template <class Self, class Grid, class Poster, class Policy>
@@ -129,7 +138,7 @@ void APManagerBody<Self, Grid, Poster, Policy>::popup(const std::string& message
 
 template <class Self, class Grid, class Poster, class Policy>
 engine::Step APManagerBody<Self, Grid, Poster, Policy>::winlosetxtshown(std::string message) {
-    if (!present(*this, Showpopuptxt, "Showpopuptxt")) co_return;
+    if (!engine::fieldSet(*this, Showpopuptxt, "Showpopuptxt")) co_return;
     setPanelText(Showpopuptxt, "Showpopuptxt", message);
     Showpopuptxt->setActive(true);
     co_await engine::seconds(1.f);
@@ -141,7 +150,8 @@ engine::Step APManagerBody<Self, Grid, Poster, Policy>::winlosetxtshown(std::str
 template <class Self, class Grid, class Poster, class Policy>
 void APManagerBody<Self, Grid, Poster, Policy>::restart(const engine::Ref<engine::GameObject>& panel,
                                                         const char* field) {
-    showIfSet(*this, panel, field, false);
+    if (engine::fieldSet(*this, panel, field)) panel->setActive(false);
+    bindRound();
     _Health = initHealth;
     ChangeHealth(0);
     _Score = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/step.h"
 #include "engine/render/text_mesh.h"
 #include "maths/geometry/area_perimeter_grid/grid_manager.h"
+#include "maths/geometry/common/replay_round.h"
 #include "shell/results/analytics.h"
 
 namespace geometry {
@@ -67,12 +68,14 @@ class APManagerBody : public engine::Behaviour {
     static void declare(engine::TypeBuilder<Self>& t);
 
   private:
+    void bindRound();
     void check();
     void showDigit(std::vector<engine::Ref<engine::GameObject>>& list, const char* field, int digit, bool on);
     void setPanelText(const engine::Ref<engine::GameObject>& panel, const char* field,
                       const std::string& text);
     void popup(const std::string& message);
     void restart(const engine::Ref<engine::GameObject>& panel, const char* field);
+    ReplayRound<kit::GameRound<Poster>> round_;
 };
 
 }  // namespace geometry

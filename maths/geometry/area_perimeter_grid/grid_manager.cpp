@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -17,10 +18,8 @@ void GridManagerBody<Self, Base, Cell>::awake() {
 
 template <class Self, class Base, class Cell>
 void GridManagerBody<Self, Base, Cell>::build() {
-    if (!cellTemplate) {
-        engine::log::error(this->describe() + ": field cellTemplate is not set; the grid stays empty");
-        return;
-    }
+    // Without a cell the grid stays empty.
+    if (!engine::fieldSet(*this, cellTemplate, "cellTemplate")) return;
     engine::World& w = this->world();
     for (int x = 0; x < gridSize; ++x) {
         for (int y = 0; y < gridSize; ++y) {
@@ -44,7 +43,7 @@ void GridManagerBody<Self, Base, Cell>::build() {
 
 template <class Self, class Base, class Cell>
 void GridManagerBody<Self, Base, Cell>::start() {
-    if (present(*this, wholeCube, "wholeCube")) {
+    if (engine::fieldSet(*this, wholeCube, "wholeCube")) {
         wholeCubeMat_ = wholeCube->template getComponent<engine::MeshRenderer>();
         if (!wholeCubeMat_) engine::log::error(this->describe() + ": field wholeCube has no mesh renderer");
     }

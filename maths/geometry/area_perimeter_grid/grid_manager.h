@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/math/color.h"
@@ -9,7 +10,6 @@
 #include "engine/render/renderer.h"
 #include "kit/singleton/singleton.h"
 #include "maths/geometry/area_perimeter_grid/unit_cell.h"
-#include "maths/geometry/support/scene_checks.h"
 
 namespace geometry {
 

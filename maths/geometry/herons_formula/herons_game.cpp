@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -12,8 +13,6 @@
 #include "engine/render/renderer.h"
 #include "kit/draws/draws.h"
 #include "maths/geometry/herons_formula/herons_text3d.h"
-#include "maths/geometry/support/scene_checks.h"
-#include "shell/results/analytics.h"
 
 namespace Class9::HeronsFormula {
 
@@ -56,7 +55,7 @@ void HeronsTriangleGenerator::awake() {
         engine::GameObject& box = world().instantiate(*inputHolder, &gameObject());
         inputHolder = &box;
     } else {
-        engine::log::error(describe() + ": field inputHolder is not set");
+        engine::reportUnsetField(*this, "inputHolder");
     }
     auto* filter = gameObject().getComponent<engine::MeshFilter>();
     if (!filter) filter = gameObject().addComponent<engine::MeshFilter>();
@@ -157,7 +156,7 @@ void HeronsTriangleGenerator::SetText() {
 
 engine::Vector3 HeronsTriangleGenerator::CreateInputField() {
     value = 0;
-    if (!geometry::present(*this, inputHolder, "inputHolder")) return transform().position();
+    if (!engine::fieldSet(*this, inputHolder, "inputHolder")) return transform().position();
     inputHolder->setActive(true);
     const int a = engine::random().rangeInclusive(1, 3);
     auto& label = textValueObjs[static_cast<size_t>(a)];
@@ -186,7 +185,8 @@ void DragableNumber::SetOriginalPos() {
 }
 
 void DragableNumber::onMouseDown() {
-    if (!isMoveable) return;
+    const HeronsManager* game = HeronsManager::Instance();
+    if (!isMoveable || (game && !game->accepting())) return;
     drag_.begin(gameObject(), world().input().mousePosition());
     offSet = drag_.offset();
 }
@@ -230,7 +230,7 @@ void HeronsManager::start() {
 }
 
 void HeronsManager::InstantiateTriangles() {
-    if (!geometry::present(*this, triTemplate, "triTemplate")) return;
+    if (!engine::fieldSet(*this, triTemplate, "triTemplate")) return;
     for (int i = 0; i < 3; ++i) {
         engine::GameObject& copy = world().instantiate(*triTemplate, &gameObject());
         copy.setActive(true);
@@ -242,8 +242,12 @@ void HeronsManager::InstantiateTriangles() {
 }
 
 void HeronsManager::ResetGame() {
-    geometry::showIfSet(*this, WinPanel, "WinPanel", false);
-    geometry::showIfSet(*this, LostPanel, "LostPanel", false);
+    round_.replay();
+    round_.owner = describe();
+    geometry::bindCounter(round_.lives, HealthText, " \u2588");
+    geometry::bindCounter(round_.score, ScoreText);
+    if (engine::fieldSet(*this, WinPanel, "WinPanel")) WinPanel->setActive(false);
+    if (engine::fieldSet(*this, LostPanel, "LostPanel")) LostPanel->setActive(false);
     Score = 0;
     ChangeScore(0);
     Health = initealhealth;
@@ -306,6 +310,10 @@ void HeronsManager::GenerateNumbers() {
 }
 
 void HeronsManager::CheckPlacement(DragableNumber& number, engine::Vector3 position) {
+    if (!accepting()) {
+        number.SetOriginalPos();
+        return;
+    }
     for (size_t i = 0; i < 3; ++i) {
         const float d = (position - Holders[i]).magnitude();
         if (d <= 1.f && !isfilled[i]) {
@@ -329,6 +337,7 @@ void HeronsManager::CheckPlacement(DragableNumber& number, engine::Vector3 posit
 }
 
 void HeronsManager::CheckAnswer() {
+    if (!accepting()) return;
     for (size_t i = 0; i < 3; ++i) {
         if (!triangles[i] || answers[i] != triangles[i]->value) {
             ChangeHealth(-1);
@@ -341,25 +350,27 @@ void HeronsManager::CheckAnswer() {
 }
 
 void HeronsManager::NextStep() {
+    if (!accepting()) return;
     ChangeScore(1);
     CreateTriangles();
 }
 
 void HeronsManager::ChangeScore(int v) {
     Score += v;
-    if (geometry::present(*this, ScoreText, "ScoreText")) ScoreText->setText(std::to_string(Score));
-    if (v == 0 || Score != 4) return;
-    if (Class9::Analytics* poster = Class9::Analytics::_analytics.get()) poster->sentData(true);
-    geometry::showIfSet(*this, WinPanel, "WinPanel", true);
+    engine::fieldSet(*this, ScoreText, "ScoreText");
+    round_.score.set(Score);
+    if (v == 0 || Score != 4 || round_.ended()) return;
+    round_.win();
+    if (engine::fieldSet(*this, WinPanel, "WinPanel")) WinPanel->setActive(true);
 }
 
 void HeronsManager::ChangeHealth(int v) {
     Health += v;
-    const std::string row = geometry::glyphRow(" \u2588", Health);
-    if (geometry::present(*this, HealthText, "HealthText")) HealthText->setText(row);
-    if (Health > 0) return;
-    geometry::showIfSet(*this, LostPanel, "LostPanel", true);
-    if (Class9::Analytics* poster = Class9::Analytics::_analytics.get()) poster->sentData(false);
+    engine::fieldSet(*this, HealthText, "HealthText");
+    round_.lives.set(Health);
+    if (Health > 0 || round_.phase() == kit::RoundPhase::Lost) return;
+    if (engine::fieldSet(*this, LostPanel, "LostPanel")) LostPanel->setActive(true);
+    round_.judge(false);
     invoke("ResetGame", RestartTime);
 }
 

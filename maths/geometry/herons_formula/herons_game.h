@@ -14,6 +14,8 @@
 #include "engine/ui/graphic.h"
 #include "kit/drag_depth/drag_at_depth.h"
 #include "kit/singleton/singleton.h"
+#include "maths/geometry/common/replay_round.h"
+#include "shell/results/analytics.h"
 
 namespace Class9::HeronsFormula {
 
@@ -103,11 +105,14 @@ class HeronsManager : public Class9::Singleton<HeronsManager> {
     void CreateTriangles();
     void GenerateNumbers();
     static bool checkwithAnswer(const std::vector<int>& answers, int value);
+    // A loss locks the numbers and the buttons until the restart; under the won panel play goes on.
+    bool accepting() const { return round_.phase() != kit::RoundPhase::Lost; }
 
     static void declare(engine::TypeBuilder<HeronsManager>& t);
 
   private:
     void checkValues();
+    geometry::ReplayRound<kit::GameRound<Class9::Analytics>> round_;
 };
 
 }  // namespace Class9::HeronsFormula

@@ -1,5 +1,6 @@
 #include "maths/geometry/herons_formula/herons_text3d.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -103,8 +104,7 @@ engine::GameObject* Text3D::templateOf(const GlyphSlot& slot) {
     };
     auto one = [this](const engine::Ref<engine::GameObject>& glyph,
                       const char* field) -> engine::GameObject* {
-        if (glyph) return glyph.get();
-        engine::log::error(describe() + ": field " + field + " is not set");
+        if (engine::fieldSet(*this, glyph, field)) return glyph.get();
         return nullptr;
     };
     switch (slot.kind) {

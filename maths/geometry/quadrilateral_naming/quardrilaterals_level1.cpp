@@ -1,19 +1,22 @@
 #include "maths/geometry/quadrilateral_naming/quardrilaterals_level1.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene_manager.h"
-#include "maths/geometry/polygon_creator/extentions.h"
-#include "maths/geometry/shape_game/ues_learn.h"
-#include "maths/geometry/support/scene_checks.h"
-#include "shell/results/analytics.h"
+#include "maths/geometry/common/extentions.h"
+#include "maths/geometry/common/shape_definitions.h"
 
 namespace Class9::Quardrilaterals {
 
 void QuardrilateralsLevel1::ResetGame() {
-    geometry::showIfSet(*this, youLostPanel, "youLostPanel", false);
-    geometry::showIfSet(*this, youWonPanel, "youWonPanel", false);
+    round_.replay();
+    round_.owner = describe();
+    geometry::bindCounter(round_.lives, HealthTxt, "\u2590");
+    geometry::bindCounter(round_.score, ScoreTxt);
+    if (engine::fieldSet(*this, youLostPanel, "youLostPanel")) youLostPanel->setActive(false);
+    if (engine::fieldSet(*this, youWonPanel, "youWonPanel")) youWonPanel->setActive(false);
     _Health = initHealth;
     ChangeHealth(0);
     Score = 0;
@@ -23,21 +26,22 @@ void QuardrilateralsLevel1::ResetGame() {
 
 void QuardrilateralsLevel1::ChangeHealth(int h) {
     _Health += h;
-    const std::string row = geometry::glyphRow("\u2590", _Health);
-    if (geometry::present(*this, HealthTxt, "HealthTxt")) HealthTxt->setText(row);
-    if (_Health > 0) return;
+    engine::fieldSet(*this, HealthTxt, "HealthTxt");
+    round_.lives.set(_Health);
+    if (_Health > 0 || round_.ended()) return;
     engine::log::info("PlayerLost");
-    geometry::showIfSet(*this, youLostPanel, "youLostPanel", true);
-    if (Class9::Analytics* poster = Class9::Analytics::_analytics.get()) poster->sentData(false);
+    if (engine::fieldSet(*this, youLostPanel, "youLostPanel")) youLostPanel->setActive(true);
+    round_.lose();
     invoke("ResetGame", static_cast<float>(restartTime));
 }
 
 void QuardrilateralsLevel1::ChangeScore(int s) {
     Score += s;
-    if (geometry::present(*this, ScoreTxt, "ScoreTxt")) ScoreTxt->setText(std::to_string(Score));
-    if (Score != winningScore) return;
-    geometry::showIfSet(*this, youWonPanel, "youWonPanel", true);
-    if (Class9::Analytics* poster = Class9::Analytics::_analytics.get()) poster->sentData(true);
+    engine::fieldSet(*this, ScoreTxt, "ScoreTxt");
+    round_.score.set(Score);
+    if (Score != winningScore || round_.ended()) return;
+    if (engine::fieldSet(*this, youWonPanel, "youWonPanel")) youWonPanel->setActive(true);
+    round_.win();
     invoke("ChangeScene", static_cast<float>(restartTime));
 }
 
@@ -46,7 +50,7 @@ void QuardrilateralsLevel1::NextStep() {
         if (panel) panel->setActive(false);
     const int choice = engine::random().rangeInclusive(0, 15);
     CPUChoice = static_cast<QUADS>(choice);
-    if (geometry::present(*this, poly, "poly")) poly->GeneratePoly(CPUChoice);
+    if (engine::fieldSet(*this, poly, "poly")) poly->GeneratePoly(CPUChoice);
     const size_t panel = choice <= 4 ? 0 : choice <= 7 ? 1 : choice <= 10 ? 2 : 3;
     if (panel < PanelList.size() && PanelList[panel])
         PanelList[panel]->setActive(true);
@@ -56,13 +60,15 @@ void QuardrilateralsLevel1::NextStep() {
 
 void QuardrilateralsLevel1::ChangeScene() {
     if (nextSceneName.empty()) {
-        engine::log::error(describe() + ": field nextSceneName is not set");
+        engine::reportUnsetField(*this, "nextSceneName");
         return;
     }
     world().scenes().loadScene(nextSceneName);
 }
 
 void QuardrilateralsLevel1::ButtonClick(std::string playerInput) {
+    // From the verdict to the next game the panels' buttons count for nothing.
+    if (!round_.accepting()) return;
     const QUADS v = Extentions::ToUES(playerInput);
     if (v != CPUChoice) {
         ChangeHealth(-1);
@@ -100,12 +106,12 @@ void QuardrilateralsLearn::ButtonClick(std::string playerInput) {
     playerChoice = v;
     const int k = static_cast<int>(v);
     if (k < 0 || k >= kQuadsShapes) return;
-    if (geometry::present(*this, poly, "poly")) poly->GeneratePoly(v);
+    if (engine::fieldSet(*this, poly, "poly")) poly->GeneratePoly(v);
     if (static_cast<size_t>(k) >= DiscriptionText.size()) {
         engine::log::error(describe() + ": field DiscriptionText has no text " + std::to_string(k));
         return;
     }
-    if (geometry::present(*this, DiscriptionHolder, "DiscriptionHolder"))
+    if (engine::fieldSet(*this, DiscriptionHolder, "DiscriptionHolder"))
         DiscriptionHolder->setText(DiscriptionText[static_cast<size_t>(k)]);
 }
 

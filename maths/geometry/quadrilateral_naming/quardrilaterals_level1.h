@@ -7,7 +7,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/ui/graphic.h"
-#include "maths/geometry/polygon_creator/polygon_creator.h"
+#include "maths/geometry/common/polygon_creator.h"
+#include "maths/geometry/common/replay_round.h"
+#include "shell/results/analytics.h"
 
 namespace Class9::Quardrilaterals {
 
@@ -38,7 +40,13 @@ class QuardrilateralsLevel1 : public engine::Behaviour {
     void ChangeScene();
     void ButtonClick(std::string playerInput);
 
+    // The verdict locks the answer buttons until the next game.
+    bool accepting() const { return round_.accepting(); }
+
     static void declare(engine::TypeBuilder<QuardrilateralsLevel1>& t);
+
+  private:
+    geometry::ReplayRound<kit::GameRound<Class9::Analytics>> round_;
 };
 
 // The learn panel: a kind's button draws an example and shows its definition.

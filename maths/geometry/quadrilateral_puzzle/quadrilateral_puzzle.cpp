@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -13,8 +14,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
-#include "maths/geometry/support/scene_checks.h"
-#include "shell/results/analytics.h"
 
 namespace geometry {
 
@@ -159,8 +158,8 @@ void ObjectBehaviorBody<G>::awake() {
     }
     GetLinks();
     if (!EndPos) EndPos = Details;
-    present(*this, Pieces, "Pieces");
-    present(*this, EndPos, "EndPos");
+    engine::fieldSet(*this, Pieces, "Pieces");
+    engine::fieldSet(*this, EndPos, "EndPos");
     children = Pieces;
     if (Pieces) {
         // The list first: a piece's component may change the hierarchy it is added to.
@@ -196,10 +195,10 @@ void ObjectBehaviorBody<G>::GetLinks() {
 
 template <class G>
 void ObjectBehaviorBody<G>::StartThis() {
-    showIfSet(*this, Boundry, "Boundry", true);
-    showIfSet(*this, Pieces, "Pieces", true);
-    showIfSet(*this, Links, "Links", false);
-    showIfSet(*this, Details, "Details", false);
+    if (engine::fieldSet(*this, Boundry, "Boundry")) Boundry->setActive(true);
+    if (engine::fieldSet(*this, Pieces, "Pieces")) Pieces->setActive(true);
+    if (engine::fieldSet(*this, Links, "Links")) Links->setActive(false);
+    if (engine::fieldSet(*this, Details, "Details")) Details->setActive(false);
 }
 
 template <class G>
@@ -207,7 +206,7 @@ void ObjectBehaviorBody<G>::CheckForCompletion() {
     PiecesDone += 1;
     if (PiecesDone < PiecesCount) return;
     startStep(StartMoving());
-    showIfSet(*this, Boundry, "Boundry", false);
+    if (engine::fieldSet(*this, Boundry, "Boundry")) Boundry->setActive(false);
 }
 
 template <class G>
@@ -220,8 +219,8 @@ engine::Step ObjectBehaviorBody<G>::StartMoving() {
         co_await engine::nextFrame();
     }
     t = 0.f;
-    showIfSet(*this, Details, "Details", true);
-    showIfSet(*this, Links, "Links", true);
+    if (engine::fieldSet(*this, Details, "Details")) Details->setActive(true);
+    if (engine::fieldSet(*this, Links, "Links")) Links->setActive(true);
     SetCurruntLinkList();
 }
 
@@ -274,18 +273,19 @@ void ObjectBehaviorBody<G>::declare(engine::TypeBuilder<typename G::Figure>& t) 
 
 template <class G>
 void UQManagerBody<G>::start() {
-    DefaultTrackableEventHandler::TrackFoundEvent.subscribe(static_cast<typename G::Manager*>(this),
-                                                            &UQManagerBody::TrackFound);
-    showIfSet(*this, youLostPanel, "youLostPanel", false);
-    showIfSet(*this, youWonPanel, "youWonPanel", false);
-    present(*this, timerText, "timerText");
+    round_.owner = this->describe();
+    gate_.attach(DefaultTrackableEventHandler::TrackFoundEvent, isTrackFound, !isARGame,
+                 this->isActiveAndEnabled());
+    if (engine::fieldSet(*this, youLostPanel, "youLostPanel")) youLostPanel->setActive(false);
+    if (engine::fieldSet(*this, youWonPanel, "youWonPanel")) youWonPanel->setActive(false);
+    engine::fieldSet(*this, timerText, "timerText");
+    countdown_.owner = this->describe();
+    countdown_.display = kit::CountdownDisplay::Fixed;
+    countdown_.decimals = 1;
+    countdown_.label = timerText ? &timerText->gameObject() : nullptr;
+    countdown_.gate = &gate_;
+    countdown_.onExpired = [this] { end(false, youLostPanel, "youLostPanel"); };
     NextStep();
-}
-
-template <class G>
-void UQManagerBody<G>::onDestroy() {
-    DefaultTrackableEventHandler::TrackFoundEvent.unsubscribe(static_cast<typename G::Manager*>(this),
-                                                              &UQManagerBody::TrackFound);
 }
 
 template <class G>
@@ -307,32 +307,37 @@ void UQManagerBody<G>::NextStep() {
 
 template <class G>
 void UQManagerBody<G>::update() {
-    if (!isPlaying || (isARGame && !isTrackFound)) return;
-    timeT -= this->world().time().deltaTime();
-    if (timerText) timerText->setText(engine::formatFixed(timeT, 1));
-    if (timeT > 0.f) return;
-    showIfSet(*this, youLostPanel, "youLostPanel", true);
-    isPlaying = false;
-    G::sentData(false);
+    if (!isPlaying) return;
+    if (timeT != clockShown_) countdown_.start(std::max(timeT, 0.f));
+    countdown_.tick(this->world().time().deltaTime());
+    if (isARGame) isTrackFound = gate_.tracked();
+    timeT = static_cast<float>(countdown_.remaining());
+    clockShown_ = timeT;
 }
 
 template <class G>
 void UQManagerBody<G>::GameCompleted() {
-    showIfSet(*this, youWonPanel, "youWonPanel", true);
+    end(true, youWonPanel, "youWonPanel");
+}
+
+template <class G>
+void UQManagerBody<G>::end(bool won, engine::Ref<engine::GameObject>& panel, const char* field) {
+    if (engine::fieldSet(*this, panel, field)) panel->setActive(true);
     isPlaying = false;
-    G::sentData(true);
+    countdown_.stop();
+    round_.judge(won);
 }
 
 template <class G>
 void UQManagerBody<G>::ResetGame() {
     engine::SceneManager& scenes = this->world().scenes();
-    const int index = scenes.activeSceneIndex();
-    if (index < 0) {
+    // A scene outside the build (no index) is not played again.
+    if (scenes.activeSceneIndex() < 0) {
         engine::log::error(this->describe() + ": ResetGame: the active scene \"" + scenes.activeSceneName() +
                            "\" has no build index");
         return;
     }
-    scenes.loadScene(index);
+    scenes.reloadActive();
 }
 
 template <class G>
@@ -453,10 +458,7 @@ bool LinkPieceBody<G>::contact(engine::Collider& touched) {
         if constexpr (G::logsContacts) engine::log::info("Detected Hit: " + colName + " # Step 3.");
         this->linkTo(touched);
         TargetName = colName;
-        if (thisObj)
-            thisObj->CheckForLinks();
-        else
-            engine::log::error(this->describe() + ": field thisObj is not set");
+        if (engine::fieldSet(*this, thisObj, "thisObj")) thisObj->CheckForLinks();
         if (linkPair) linkPair->TargetName = colName;
         return true;
     }
@@ -498,10 +500,6 @@ template class LinkPieceBody<Class9::Quardrilaterals::PuzzleGrade>;
 }  // namespace geometry
 
 namespace Class8 {
-
-void PuzzleGrade::sentData(bool won) {
-    if (Analytics* poster = Analytics::_analytics.get()) poster->sentData(won);
-}
 
 void LinkPiece1::awake() {
     paint();

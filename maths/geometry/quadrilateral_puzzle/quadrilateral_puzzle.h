@@ -17,8 +17,13 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
+#include "kit/countdown/countdown.h"
+#include "kit/round/game_round.h"
 #include "kit/singleton/singleton.h"
+#include "kit/tracking_gate/tracking_gate.h"
+#include "maths/geometry/common/replay_round.h"
 #include "maths/geometry/quadrilateral_puzzle/drag_drop.h"
+#include "shell/results/analytics.h"
 
 namespace geometry {
 
@@ -27,7 +32,7 @@ namespace geometry {
 //   offsetFromScreen: `DragPieces.Offset` comes from the screen when the piece is created, else
 //   it stays at fixedOffset(); shiftY: added to a scattered y; scatterAroundOffset: the excluded
 //   disc is centred on `PieceOffSet`, else on excludedCentre(); scatterRadius: the disc's radius;
-//   clockSeconds: `timeT` at construction; posts: results go to the grade's poster;
+//   clockSeconds: `timeT` at construction; Round: the grade's round (its poster, or none);
 //   logsContacts: the arrows write their contact steps to the log; collectsArrowHeads: an arrow
 //   takes every mesh renderer on and below it as its arrowheads.
 
@@ -106,13 +111,28 @@ class UQManagerBody : public G::ManagerBase {
 
     void start() override;
     void update() override;
-    void onDestroy() override;
-    void TrackFound(bool flag) { isTrackFound = flag; }
+    void onEnable() override { gate_.onEnable(); }
+    void onDisable() override { gate_.onDisable(); }
+    void TrackFound(bool flag) {
+        isTrackFound = flag;
+        gate_.onFound(flag);
+    }
     void NextStep();
     void GameCompleted();
     void ResetGame();
 
     static void declare(engine::TypeBuilder<typename G::Manager>& t);
+
+  private:
+    void end(bool won, engine::Ref<engine::GameObject>& panel, const char* field);
+
+    // Play goes on after the verdict (a late completion still shows its panel), so every end
+    // is judged; the restart reloads the scene.
+    ReplayRound<typename G::Round> round_;
+    kit::TrackingGate gate_;
+    kit::Countdown countdown_;
+    // The clock as last written: a scene or control that sets `timeT` restarts the countdown there.
+    float clockShown_ = -1.f;
 };
 
 // What both kinds of arrow share: the line from the start, the arrowheads, the way back, and
@@ -178,7 +198,6 @@ class LinkPieceBody : public ArrowCore<typename G::DragBase> {
 }  // namespace geometry
 
 namespace Class8 {
-class Analytics;
 class DragPieces;
 class ObjectBehavior;
 class UQManager;
@@ -197,10 +216,9 @@ struct PuzzleGrade {
     static engine::Vector3 excludedCentre() { return engine::Vector3(0.f, 0.f, 0.f); }
     static constexpr float scatterRadius = 1.5f;
     static constexpr float clockSeconds = 660.f;
-    static constexpr bool posts = true;
+    using Round = kit::GameRound<Analytics>;
     static constexpr bool logsContacts = false;
     static constexpr bool collectsArrowHeads = true;
-    static void sentData(bool won);
 };
 class DragPieces : public geometry::DragPiecesBody<PuzzleGrade> {};
 class ObjectBehavior : public geometry::ObjectBehaviorBody<PuzzleGrade> {};
@@ -235,10 +253,9 @@ struct PuzzleGrade {
     static engine::Vector3 excludedCentre() { return engine::Vector3(5.f, 3.f, 0.f); }
     static constexpr float scatterRadius = 3.f;
     static constexpr float clockSeconds = 600.f;
-    static constexpr bool posts = false;
+    using Round = geometry::SilentRound;
     static constexpr bool logsContacts = true;
     static constexpr bool collectsArrowHeads = false;
-    static void sentData(bool) {}
 };
 class DragPieces : public geometry::DragPiecesBody<PuzzleGrade> {};
 class ObjectBehavior : public geometry::ObjectBehaviorBody<PuzzleGrade> {};

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/math/vector3.h"
-#include "maths/geometry/polygon_creator/shape_kinds.h"
+#include "maths/geometry/common/shape_kinds.h"
 
 namespace Class6 {
 

@@ -4,17 +4,15 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/field_check.h"
 #include "engine/core/registry.h"
 #include "engine/math/color.h"
 #include "engine/ui/graphic.h"
-#include "maths/geometry/polygon_creator/polygon_creator.h"
+#include "maths/geometry/common/polygon_creator.h"
+#include "maths/geometry/common/shape_definitions.h"
 #include "maths/geometry/shape_game/angle_creator.h"
-#include "maths/geometry/support/scene_checks.h"
 
 namespace geometry {
-
-// The 22 definitions by kind; grade 8 writes the first eight numbers without the apostrophe.
-std::vector<std::string> uesDefinitions(bool withApostrophe);
 
 // The learn panel's common part: a kind's button shows its definition and an example. `Self`
 // supplies hideFigures(), showFigures() and afterChoice(int).
@@ -37,7 +35,7 @@ class UESLearnBody : public engine::Behaviour {
         }
         playerChoice = *kind;
         const size_t v = static_cast<size_t>(*kind);
-        if (present(*this, DiscriptionHolder, "DiscriptionHolder")) {
+        if (engine::fieldSet(*this, DiscriptionHolder, "DiscriptionHolder")) {
             if (v < DiscriptionText.size())
                 DiscriptionHolder->setText(DiscriptionText[v]);
             else

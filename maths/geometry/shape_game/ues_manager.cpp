@@ -1,15 +1,18 @@
 #include "maths/geometry/shape_game/ues_manager.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/math/random.h"
-#include "maths/geometry/support/scene_checks.h"
-#include "shell/results/analytics.h"
 
 namespace Class6 {
 
 void UESManager::ResetGame() {
-    geometry::showIfSet(*this, youLostPanel, "youLostPanel", false);
-    geometry::showIfSet(*this, youWonPanel, "youWonPanel", false);
+    round_.replay();
+    round_.owner = describe();
+    geometry::bindCounter(round_.lives, HealthTxt, "\u2590");
+    geometry::bindCounter(round_.score, ScoreTxt);
+    if (engine::fieldSet(*this, youLostPanel, "youLostPanel")) youLostPanel->setActive(false);
+    if (engine::fieldSet(*this, youWonPanel, "youWonPanel")) youWonPanel->setActive(false);
     _Health = initHealth;
     ChangeHealth(0);
     Score = 0;
@@ -19,20 +22,21 @@ void UESManager::ResetGame() {
 
 void UESManager::ChangeHealth(int h) {
     _Health += h;
-    const std::string row = geometry::glyphRow("\u2590", _Health);
-    if (geometry::present(*this, HealthTxt, "HealthTxt")) HealthTxt->setText(row);
-    if (_Health > 0) return;
-    if (Analytics* poster = Analytics::_analytics.get()) poster->sentData(false);
-    geometry::showIfSet(*this, youLostPanel, "youLostPanel", true);
+    engine::fieldSet(*this, HealthTxt, "HealthTxt");
+    round_.lives.set(_Health);
+    if (_Health > 0 || round_.ended()) return;
+    round_.lose();
+    if (engine::fieldSet(*this, youLostPanel, "youLostPanel")) youLostPanel->setActive(true);
     invoke("ResetGame", static_cast<float>(restartTime));
 }
 
 void UESManager::ChangeScore(int s) {
     Score += s;
-    if (geometry::present(*this, ScoreTxt, "ScoreTxt")) ScoreTxt->setText(std::to_string(Score));
-    if (Score != winningScore) return;
-    if (Analytics* poster = Analytics::_analytics.get()) poster->sentData(true);
-    geometry::showIfSet(*this, youWonPanel, "youWonPanel", true);
+    engine::fieldSet(*this, ScoreTxt, "ScoreTxt");
+    round_.score.set(Score);
+    if (Score != winningScore || round_.ended()) return;
+    round_.win();
+    if (engine::fieldSet(*this, youWonPanel, "youWonPanel")) youWonPanel->setActive(true);
     invoke("ResetGame", static_cast<float>(restartTime));
 }
 
@@ -45,8 +49,8 @@ void UESManager::showPanel(int index) {
 }
 
 void UESManager::NextStep() {
-    const bool hasPoly = geometry::present(*this, poly, "poly");
-    const bool hasAngle = geometry::present(*this, angle, "angle");
+    const bool hasPoly = engine::fieldSet(*this, poly, "poly");
+    const bool hasAngle = engine::fieldSet(*this, angle, "angle");
     if (hasAngle) angle->gameObject().setActive(true);
     if (hasPoly) poly->gameObject().setActive(true);
     for (auto& panel : PanelList)
@@ -71,7 +75,8 @@ void UESManager::NextStep() {
 }
 
 void UESManager::ButtonClick(std::string playerInput) {
-    if (tutorialFlag) return;
+    // From the verdict to the next game the panels' buttons count for nothing.
+    if (tutorialFlag || !round_.accepting()) return;
     engine::log::info("If notTut then Button Clicked for Option");
     if (auto kind = geometry::uesFromName(playerInput))
         playerChoice = *kind;

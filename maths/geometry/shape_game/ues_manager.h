@@ -8,8 +8,10 @@
 #include "engine/core/registry.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/graphic.h"
-#include "maths/geometry/polygon_creator/polygon_creator.h"
+#include "maths/geometry/common/polygon_creator.h"
+#include "maths/geometry/common/replay_round.h"
 #include "maths/geometry/shape_game/angle_creator.h"
+#include "shell/results/analytics.h"
 
 namespace Class6 {
 
@@ -43,10 +45,14 @@ class UESManager : public engine::Behaviour {
     void TutFlagSwitch(bool flag) { tutorialFlag = flag; }
     void ScrollRectValue(engine::Vector2 value) { (void)value; }
 
+    // The verdict locks the answer buttons until the next game.
+    bool accepting() const { return round_.accepting(); }
+
     static void declare(engine::TypeBuilder<UESManager>& t);
 
   private:
     void showPanel(int index);
+    geometry::ReplayRound<kit::GameRound<Analytics>> round_;
 };
 
 }  // namespace Class6

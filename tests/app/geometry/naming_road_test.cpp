@@ -1,7 +1,7 @@
 // Grade 9's quadrilaterals chapter through the real program in an offscreen window: log in as the
 // grade 9 student, open the chapter from the chapter list (the puzzle), switch to the naming game,
-// name ten shapes right, see the won panel and the one post at the stand-in, and the puzzle the game
-// names next; photographed at both sizes.
+// name ten shapes right, see the won panel and the one post at the stand-in (a tap under the panel
+// counts for nothing), and the puzzle the game names next; photographed at both sizes.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -41,6 +41,17 @@ TEST_P(NamingRoad, TenRightNamesWinPostAndOpenTheNextScene) {
     engine::GameObject* won = w.find("YouWonPanel");
     ASSERT_TRUE(won && won->activeInHierarchy());
     photograph("naming_won");
+    {
+        // A tap on an answer under the won panel counts for nothing.
+        auto* game =
+            w.find("QuardrilateralsLevel1")->getComponent<Class9::Quardrilaterals::QuardrilateralsLevel1>();
+        ASSERT_NE(game, nullptr);
+        std::string kind;
+        for (const auto& e : engine::EnumNames<QUADS>::names())
+            if (e.value == game->CPUChoice) kind = e.name;
+        play("[{\"tap\": \"Answer" + kind + "\"}, {\"wait\": 3}]");
+        EXPECT_EQ(game->Score, 10);
+    }
     EXPECT_TRUE(apptest::frameUntil(*app, [&] {
         return log_.sink->contains(engine::LogLevel::Info, "Result saved");
     })) << "the result post was not answered";

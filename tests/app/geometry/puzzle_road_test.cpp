@@ -11,7 +11,7 @@
 #include "geometry_road.h"
 #include "maths/geometry/quadrilateral_puzzle/quadrilateral_puzzle.h"
 #include "standin/server.h"
-#include "tests/maths/geometry/support/puzzle_grip.h"
+#include "tests/maths/geometry/common/puzzle_grip.h"
 
 namespace {
 

@@ -182,7 +182,7 @@ TEST_F(HeronGame, PlacementsFillOneBoxLockWrongNumbersAndSendOthersHome) {
     EXPECT_EQ(game->Score, 0);
 }
 
-TEST_F(HeronGame, FourSolvedTurnsWinOnceAndLossesEachScheduleARestart) {
+TEST_F(HeronGame, FourSolvedTurnsWinOnceAndALossLocksPlayUntilItsRestart) {
     auto capture = std::make_shared<engine::CaptureSink>();
     engine::log::addSink(capture);
     for (int i = 0; i < 4; ++i) solve();
@@ -199,14 +199,32 @@ TEST_F(HeronGame, FourSolvedTurnsWinOnceAndLossesEachScheduleARestart) {
     for (int i = 0; i < 3; ++i) game->CheckAnswer();  // empty boxes: three lives
     EXPECT_EQ(health(), "");
     EXPECT_TRUE(game->LostPanel->activeSelf());
-    game->CheckAnswer();  // a further loss under the panel
-    EXPECT_EQ(a.journal().size(), 3u);
+    ASSERT_EQ(a.journal().size(), 2u);
+    EXPECT_FALSE(a.journal()[1].won);
+    // Under the lost panel the check, the skip and the numbers count for nothing.
+    game->CheckAnswer();
+    game->NextStep();
+    DragableNumber* n = numberWith(game->triangles[0]->value);
+    ASSERT_NE(n, nullptr);
+    n->transform().setPosition(game->Holders[0]);
+    game->CheckPlacement(*n, game->Holders[0]);
+    EXPECT_FALSE(n->isSet);
+    EXPECT_EQ(n->transform().position(), n->startPosition) << "sent back where it lay";
+    EXPECT_EQ(game->Health, 0);
+    EXPECT_EQ(game->Score, 5);
+    EXPECT_EQ(a.journal().size(), 2u);
     a.seconds(3.1f);
     EXPECT_EQ(game->Score, 0);
     EXPECT_FALSE(game->LostPanel->activeSelf());
+    solve();
     game->CheckAnswer();
-    game->CheckAnswer();
-    EXPECT_EQ(game->Health, 1) << "the second restart came too";
+    EXPECT_EQ(game->Score, 1);
+    EXPECT_EQ(game->Health, 2);
+    // Nothing queued during the verdict resets the new game.
+    a.seconds(4.f);
+    EXPECT_EQ(game->Score, 1);
+    EXPECT_EQ(game->Health, 2);
+    EXPECT_EQ(a.journal().size(), 2u);
     engine::log::removeSink(capture);
 }
 

@@ -11,7 +11,7 @@
 #include "maths/geometry/quadrilateral_naming/quardrilaterals_level1.h"
 #include "maths/geometry/register_geometry.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/geometry/support/ui_tap.h"
+#include "tests/maths/geometry/common/ui_tap.h"
 
 namespace {
 
@@ -48,6 +48,12 @@ class NamingGame : public ::testing::Test {
         const QUADS other =
             game->CPUChoice == QUADS::_Quad_Square ? QUADS::_Quad_Rhombus : QUADS::_Quad_Square;
         game->ButtonClick(kindName(other));
+    }
+    // A wrong button of the panel on show, tapped as a student taps it.
+    void wrongTap() {
+        const int c = static_cast<int>(game->CPUChoice);
+        const int first = c <= 4 ? 0 : c <= 7 ? 5 : c <= 10 ? 8 : 11;
+        tapUi(a, "Answer" + kindName(static_cast<QUADS>(c == first ? first + 1 : first)));
     }
     std::string health() { return a.object("HealthText")->getComponent<engine::Text>()->text; }
     kit_test::ActivityHarness a;
@@ -87,32 +93,45 @@ TEST_F(NamingGame, TenRightAnswersWinPostAndOpenTheNextScene) {
     EXPECT_TRUE(a.journal()[0].won);
     EXPECT_EQ(a.journal()[0].grade, 9);
     EXPECT_EQ(a.journal()[0].gameId, "90454");
-    right();  // counts, wins nothing more
-    EXPECT_EQ(game->Score, 11);
+    right();  // under the won panel: nothing counts
+    EXPECT_EQ(game->Score, 10);
     EXPECT_EQ(a.journal().size(), 1u);
     a.seconds(3.1f);
     EXPECT_EQ(a.activeScene(), "Quadrilaterals") << "the puzzle comes next";
 }
 
-TEST_F(NamingGame, ThreeWrongAnswersLoseAndEachFurtherLossRestartsAgain) {
+TEST_F(NamingGame, ThreeWrongAnswersLoseOnceAndTapsOnTheLostPanelReachNoLaterGame) {
     auto capture = std::make_shared<engine::CaptureSink>();
     engine::log::addSink(capture);
     for (int i = 0; i < 3; ++i) wrong();
     EXPECT_EQ(health(), "");
     EXPECT_TRUE(a.object("YouLostPanel")->activeSelf());
-    EXPECT_TRUE(capture->contains(engine::LogLevel::Info, "PlayerLost"));
     ASSERT_EQ(a.journal().size(), 1u);
     EXPECT_FALSE(a.journal()[0].won);
+    // The student keeps tapping the answer buttons under the lost panel.
     a.seconds(1.f);
-    wrong();
-    EXPECT_EQ(a.journal().size(), 2u);
-    EXPECT_FALSE(a.journal()[1].posted);
+    for (int i = 0; i < 5; ++i) {
+        wrongTap();
+        wrong();  // as the button's own call gives it
+        right();
+    }
+    EXPECT_EQ(game->_Health, 0);
+    EXPECT_EQ(game->Score, 0);
+    EXPECT_EQ(a.journal().size(), 1u) << "one loss, one post";
+    size_t lost = 0;
+    for (const auto& line : capture->lines())
+        if (line.text == "PlayerLost") ++lost;
+    EXPECT_EQ(lost, 1u);
     a.seconds(2.1f);
     EXPECT_EQ(health(), kLife + kLife + kLife);
     EXPECT_FALSE(a.object("YouLostPanel")->activeSelf());
-    wrong();
-    a.seconds(1.1f);  // the later loss's own restart
+    right();
+    EXPECT_EQ(game->Score, 1);
+    // Nothing queued during the verdict resets the new game.
+    a.seconds(4.f);
+    EXPECT_EQ(game->Score, 1);
     EXPECT_EQ(game->_Health, 3);
+    EXPECT_EQ(a.journal().size(), 1u);
     engine::log::removeSink(capture);
 }
 

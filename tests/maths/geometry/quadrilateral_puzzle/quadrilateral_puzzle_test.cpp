@@ -14,7 +14,7 @@
 #include "maths/geometry/quadrilateral_puzzle/quadrilateral_puzzle.h"
 #include "maths/geometry/register_geometry.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/geometry/support/puzzle_grip.h"
+#include "tests/maths/geometry/common/puzzle_grip.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "maths/geometry/shape_game/ues_learn.h"
 #include "maths/geometry/shape_game/ues_manager.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/geometry/support/ui_tap.h"
+#include "tests/maths/geometry/common/ui_tap.h"
 
 namespace {
 
@@ -140,9 +140,9 @@ TEST_F(ShapeGame, TenRightAnswersWinOncePostAndRestart) {
     EXPECT_TRUE(a.journal()[0].won);
     EXPECT_EQ(a.journal()[0].grade, 6);
     EXPECT_EQ(a.journal()[0].gameId, "60452");
-    // An answer under the won panel still counts and wins nothing more.
+    // An answer under the won panel counts for nothing.
     press(true);
-    EXPECT_EQ(text(a, "ScoreText"), "11");
+    EXPECT_EQ(text(a, "ScoreText"), "10");
     EXPECT_EQ(a.journal().size(), 1u);
     a.seconds(3.1f);
     EXPECT_FALSE(a.object("YouWonPanel")->activeSelf());
@@ -150,7 +150,7 @@ TEST_F(ShapeGame, TenRightAnswersWinOncePostAndRestart) {
     EXPECT_EQ(text(a, "HealthText"), lives(3));
 }
 
-TEST_F(ShapeGame, ThreeWrongAnswersLoseAndEveryFurtherEndSchedulesItsOwnRestart) {
+TEST_F(ShapeGame, ThreeWrongAnswersLoseOnceAndTapsOnTheLostPanelReachNoLaterGame) {
     closeTutorial();
     press(true);
     for (int i = 0; i < 3; ++i) press(false);
@@ -160,17 +160,27 @@ TEST_F(ShapeGame, ThreeWrongAnswersLoseAndEveryFurtherEndSchedulesItsOwnRestart)
     EXPECT_FALSE(a.journal()[0].won);
     EXPECT_TRUE(a.journal()[0].posted);
     a.seconds(1.f);
-    press(false);  // health -1: the panel again, a second call the poster ignores
-    ASSERT_EQ(a.journal().size(), 2u);
-    EXPECT_FALSE(a.journal()[1].posted);
+    // Taps under the lost panel: through the buttons and as their own calls give them.
+    for (int i = 0; i < 4; ++i) {
+        press(false);
+        press(true);
+        manager->ButtonClick(answer(false).substr(7));
+    }
+    EXPECT_EQ(manager->_Health, 0);
+    EXPECT_EQ(text(a, "ScoreText"), "1");
+    EXPECT_EQ(a.journal().size(), 1u) << "one loss, one post";
     a.seconds(2.1f);
     EXPECT_EQ(text(a, "HealthText"), lives(3));
     EXPECT_FALSE(a.object("YouLostPanel")->activeSelf());
     EXPECT_EQ(text(a, "ScoreText"), "0");
+    press(true);
     press(false);
+    EXPECT_EQ(text(a, "ScoreText"), "1");
+    // Nothing queued during the verdict resets the new game.
+    a.seconds(4.f);
+    EXPECT_EQ(text(a, "ScoreText"), "1");
     EXPECT_EQ(manager->_Health, 2);
-    a.seconds(1.1f);  // the second end's own restart
-    EXPECT_EQ(manager->_Health, 3);
+    EXPECT_EQ(a.journal().size(), 1u);
 }
 
 TEST_F(ShapeGame, AnUnknownButtonJudgesThePreviousChoice) {

@@ -12,7 +12,7 @@
 #include "maths/geometry/register_geometry.h"
 #include "maths/geometry/shape_info_panels/panel_work.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/geometry/support/ui_tap.h"
+#include "tests/maths/geometry/common/ui_tap.h"
 
 namespace {
 

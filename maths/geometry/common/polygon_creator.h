@@ -9,8 +9,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
-#include "maths/geometry/polygon_creator/polygon_geometry.h"
-#include "maths/geometry/polygon_creator/shape_kinds.h"
+#include "maths/geometry/common/polygon_geometry.h"
+#include "maths/geometry/common/shape_kinds.h"
 
 namespace geometry {
 

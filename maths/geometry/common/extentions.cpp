@@ -1,4 +1,4 @@
-#include "maths/geometry/polygon_creator/extentions.h"
+#include "maths/geometry/common/extentions.h"
 
 namespace Class9::Quardrilaterals {
 

@@ -1,7 +1,8 @@
-#include "maths/geometry/polygon_creator/polygon_creator.h"
+#include "maths/geometry/common/polygon_creator.h"
 
 #include <string>
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -178,10 +179,7 @@ void PolygonCreator::SetMesh() {
         mesh->setTriangles(Triangles);
     }
     transform().setPosition(offset);
-    if (!rend) {
-        engine::log::error(describe() + ": field rend is not set");
-        return;
-    }
+    if (!engine::fieldSet(*this, rend, "rend")) return;
     rend->setSharedMaterial(thisMat);
     const int k = static_cast<int>(type);
     if (k < 0 || static_cast<size_t>(k) >= colorArray.size()) {

@@ -1,6 +1,6 @@
-#include "maths/geometry/polygon_creator/register_polygon_creator.h"
+#include "maths/geometry/common/register_polygon_creator.h"
 
-#include "maths/geometry/polygon_creator/polygon_creator.h"
+#include "maths/geometry/common/polygon_creator.h"
 
 void registerPolygonCreator(engine::Registry& registry) {
     registry.add<Class6::PolygonCreator>("Class6.PolygonCreator");

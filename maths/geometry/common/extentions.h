@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/vector3.h"
-#include "maths/geometry/polygon_creator/shape_kinds.h"
+#include "maths/geometry/common/shape_kinds.h"
 
 namespace Class9::Quardrilaterals {
 

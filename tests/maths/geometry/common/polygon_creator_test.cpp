@@ -10,8 +10,8 @@
 #include "engine/math/random.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
-#include "maths/geometry/polygon_creator/extentions.h"
-#include "maths/geometry/polygon_creator/polygon_creator.h"
+#include "maths/geometry/common/extentions.h"
+#include "maths/geometry/common/polygon_creator.h"
 #include "maths/geometry/register_geometry.h"
 #include "tests/kit/support/activity_harness.h"
 

@@ -1,4 +1,4 @@
-#include "maths/geometry/polygon_creator/polygon_geometry.h"
+#include "maths/geometry/common/polygon_geometry.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "maths/geometry/polygon_creator/shape_kinds.h"
+#include "maths/geometry/common/shape_kinds.h"
 
 #include <array>
 
