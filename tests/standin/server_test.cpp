@@ -131,32 +131,44 @@ TEST(StandinServer, WithoutTheConfirmingRoundTripARequestRightAfterTheStartIsAns
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
+// A stand-in of its own and a client that trusts it, with the log captured.
+class StandinConnections : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        standintest::writeFixtureSeed(dir.path("seed"));
+        ASSERT_TRUE(server.start());
+        client = std::make_unique<Client>(server.caFile());
+        engine::log::addSink(log);
+    }
+    void TearDown() override { engine::log::removeSink(log); }
+    std::shared_ptr<engine::net::Request> ipLookup() const {
+        return std::make_shared<engine::net::Request>("GET", server.baseUrl() + "ip/?format=json");
+    }
+
+    TempDir dir;
+    standin::Server server{optionsIn(dir)};
+    std::unique_ptr<Client> client;
+    std::shared_ptr<engine::CaptureSink> log = std::make_shared<engine::CaptureSink>();
+    static constexpr const char* kIpReply = R"({"ip":"127.0.0.1"})";
+};
+
 // The app's client moves a transfer on only when a frame polls it. A long frame between the send
 // and the next poll leaves the connection silent; the server must not hang up on it meanwhile.
-TEST(StandinConnections, AClientSilentForLongerThanAFrameOnABusyMachineIsStillAnswered) {
-    TempDir dir;
-    standintest::writeFixtureSeed(dir.path("seed"));
-    standin::Server server(optionsIn(dir));
-    ASSERT_TRUE(server.start());
-    Client client(server.caFile());
-    auto log = std::make_shared<engine::CaptureSink>();
-    engine::log::addSink(log);
-
+TEST_F(StandinConnections, AClientSilentForLongerThanAFrameOnABusyMachineIsStillAnswered) {
     auto post = std::make_shared<engine::net::Request>("POST", server.baseUrl() + "app/ar_app_login");
     post->body = {'{', '}'};
-    auto lookup = std::make_shared<engine::net::Request>("GET", server.baseUrl() + "ip/?format=json");
-    client.http().send(lookup);
-    client.http().send(post);
+    auto lookup = ipLookup();
+    client->http().send(lookup);
+    client->http().send(post);
     // Past the 5 s a connection was given before: a start-up frame under load can last that long.
     std::this_thread::sleep_for(std::chrono::milliseconds(6500));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while ((!lookup->isDone() || !post->isDone()) && std::chrono::steady_clock::now() < deadline) {
-        client.poll();
+        client->poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    engine::log::removeSink(log);
     EXPECT_EQ(lookup->result(), engine::net::Result::Success) << lookup->error();
-    EXPECT_EQ(lookup->text(), R"({"ip":"127.0.0.1"})");
+    EXPECT_EQ(lookup->text(), kIpReply);
     EXPECT_TRUE(post->isDone());
     EXPECT_NE(post->result(), engine::net::Result::ConnectionError) << post->error();
     EXPECT_GT(post->responseCode(), 0) << "the login got an answer, whatever it said";
@@ -165,26 +177,17 @@ TEST(StandinConnections, AClientSilentForLongerThanAFrameOnABusyMachineIsStillAn
 
 // Kept-alive connections are closed by the server after a second idle; requests that come just
 // before, at and just after that close must all be answered over a reused or a new connection.
-TEST(StandinConnections, ShortRequestsAroundTheIdleCloseOfAReusedConnectionAreAllAnswered) {
-    TempDir dir;
-    standintest::writeFixtureSeed(dir.path("seed"));
-    standin::Server server(optionsIn(dir));
-    ASSERT_TRUE(server.start());
-    Client client(server.caFile());
-    auto log = std::make_shared<engine::CaptureSink>();
-    engine::log::addSink(log);
+TEST_F(StandinConnections, ShortRequestsAroundTheIdleCloseOfAReusedConnectionAreAllAnswered) {
     int answered = 0;
     const int pausesMs[] = {0, 950, 0, 0, 1000, 0, 1010, 1040, 0, 990, 1100, 0, 1025};
     for (int pause : pausesMs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(pause));
         for (int burst = 0; burst < 3; ++burst) {
-            auto r = std::make_shared<engine::net::Request>("GET", server.baseUrl() + "ip/?format=json");
-            Exchange e = client.send(r, 60);
+            Exchange e = client->send(ipLookup(), 60);
             EXPECT_EQ(e.result, engine::net::Result::Success) << "after a pause of " << pause << " ms";
-            answered += e.text == R"({"ip":"127.0.0.1"})";
+            answered += e.text == kIpReply;
         }
     }
-    engine::log::removeSink(log);
     EXPECT_EQ(answered, 3 * static_cast<int>(std::size(pausesMs)));
     EXPECT_EQ(log->count(engine::LogLevel::Error), 0u);
 }
