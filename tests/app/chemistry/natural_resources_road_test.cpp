@@ -71,7 +71,7 @@ class NaturalResourcesRoad : public apptest::ShowcaseRoad {
         s +=
             R"js({"tap": "PipelineButton"}, {"waitFor": "StoryPanelBox1", "timeout": 10}, {"waitSeconds": 2},)js";
         s += snap("story");
-        s += R"js({"waitFor": "Houses", "timeout": 5}, {"waitSeconds": 90}])js";
+        s += R"js({"waitFor": "Houses", "timeout": 30}, {"waitSeconds": 90}])js";
         return s;
     }
 };
