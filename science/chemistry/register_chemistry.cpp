@@ -1,10 +1,10 @@
 #include "science/chemistry/register_chemistry.h"
 
 #include "science/chemistry/atom_shells/atom_shells.h"
+#include "science/chemistry/common/story_frame.h"
 #include "science/chemistry/element_cards/element_cards.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
-#include "science/chemistry/story_frame/story_frame.h"
 #include "science/chemistry/wool_farm/wool_farm.h"
 
 void registerChemistryComponents(engine::Registry& registry) {

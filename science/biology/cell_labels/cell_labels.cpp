@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -98,7 +99,7 @@ void LinkPiece1::place(objectholder& slot) {
     if (slot.gameObject().childCount() > 0)
         transform().setPosition(slot.gameObject().child(0).transform().position());
     else
-        kit::labelling::warnUnset(slot, "first child (the place of a label)");
+        engine::reportUnsetField(slot, "first child (the place of a label)", engine::LogLevel::Warning);
     redraw();
 }
 
@@ -133,16 +134,17 @@ bool result::allRight(const std::vector<engine::Ref<objectholder>>& slots,
                       const std::vector<std::string>& names) {
     for (size_t i = 0; i < slots.size(); ++i) {
         const std::string placed = slots[i] ? slots[i]->name : std::string();
-        if (!slots[i]) kit::labelling::warnUnset(*this, ("slot " + std::to_string(i)).c_str());
+        if (!slots[i])
+            engine::reportUnsetField(*this, ("slot " + std::to_string(i)), engine::LogLevel::Warning);
         if (i >= names.size() || placed != names[i]) return false;
     }
     return true;
 }
 
 void result::verdict(bool won) {
-    kit::labelling::postIfPoster<Class9::Analytics>(won);
+    rounds_.verdict(won);
     if (!resultPanel) {
-        kit::labelling::warnUnset(*this, "resultPanel");
+        engine::reportUnsetField(*this, "resultPanel", engine::LogLevel::Warning);
         return;
     }
     if (auto* t = resultPanel->getComponentInChildren<engine::Text>(true))

@@ -1,5 +1,6 @@
 #include "science/biology/digestion/digestion_puzzle.h"
 
+#include "engine/core/field_check.h"
 #include "kit/labelling/labelling_refs.h"
 
 namespace Class7 {
@@ -15,7 +16,7 @@ void elementcontaindig::won() {
     if (digestive)
         digestive->setBool("Win", true);
     else
-        kit::labelling::warnUnset(*this, "digestive");
+        engine::reportUnsetField(*this, "digestive", engine::LogLevel::Warning);
     kit::labelling::showRequired(*this, objhide, "objhide", false);
     if (cam) cam->setEnabled(true);
     startStep(starttut());
@@ -26,7 +27,7 @@ engine::Step elementcontaindig::starttut() {
     if (_panel)
         _panel->starttut();
     else
-        kit::labelling::warnUnset(*this, "_panel");
+        engine::reportUnsetField(*this, "_panel", engine::LogLevel::Warning);
 }
 
 void elementcontaindig::declare(engine::TypeBuilder<elementcontaindig>& t) {

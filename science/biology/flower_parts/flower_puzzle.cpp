@@ -1,5 +1,6 @@
 #include "science/biology/flower_parts/flower_puzzle.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -24,7 +25,7 @@ void elementcontainrep::won() {
     if (_panel)
         _panel->starttut();
     else
-        kit::labelling::warnUnset(*this, "_panel");
+        engine::reportUnsetField(*this, "_panel", engine::LogLevel::Warning);
 }
 
 void elementcontainrep::declare(engine::TypeBuilder<elementcontainrep>& t) {
@@ -39,7 +40,8 @@ void elementcontainrep::declare(engine::TypeBuilder<elementcontainrep>& t) {
 
 void plantLearnScript::showName(int index, bool visible) {
     if (index < 0 || index >= static_cast<int>(partNames.size()) || !partNames[static_cast<size_t>(index)]) {
-        kit::labelling::warnUnset(*this, ("partNames[" + std::to_string(index) + "]").c_str());
+        engine::reportUnsetField(*this, ("partNames[" + std::to_string(index) + "]"),
+                                 engine::LogLevel::Warning);
         return;
     }
     partNames[static_cast<size_t>(index)]->setActive(visible);

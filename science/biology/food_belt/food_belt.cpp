@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -94,9 +95,9 @@ void ManagerBody<Self, Food, Copy>::Check(FoodType foodType) {
     if (ScoreText)
         ScoreText->text = std::to_string(Score);
     else
-        kit::labelling::warnUnset(*this, "ScoreText");
+        engine::reportUnsetField(*this, "ScoreText", engine::LogLevel::Warning);
     this->startStep(GoodJob());
-    if (Score == 10) kit::labelling::postIfPoster<Class6::Analytics>(true);
+    if (Score == 10) rounds_.win();
     engine::world().destroy(curruntFoodObject->gameObject());
     curruntFoodObject.reset();
     Spawner();
@@ -122,7 +123,7 @@ void ManagerBody<Self, Food, Copy>::Spawner() {
     prevChoice = index;
     const engine::Ref<engine::GameObject>& original = Foods[static_cast<size_t>(index)];
     if (!original) {
-        kit::labelling::warnUnset(*this, ("Foods[" + std::to_string(index) + "]").c_str());
+        engine::reportUnsetField(*this, ("Foods[" + std::to_string(index) + "]"), engine::LogLevel::Warning);
         return;
     }
     const engine::Vector3 at = spawnPoint ? spawnPoint->transform().position() : this->transform().position();
@@ -152,7 +153,7 @@ engine::Step ManagerBody<Self, Food, Copy>::Lost() {
     co_await engine::seconds(1.f);
     kit::labelling::showRequired(*this, Lost_Panel, "Lost_Panel", true);
     if (HighScore) HighScore->text = std::to_string(Score);
-    kit::labelling::postIfPoster<Class6::Analytics>(false);
+    rounds_.lose();
 }
 
 template <class Self, class Food, class Copy>

@@ -13,6 +13,8 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
 #include "kit/singleton/singleton.h"
+#include "science/common/verdict_rounds.h"
+#include "shell/results/analytics.h"
 #include "shell/switcher/loader_script.h"
 
 // The conveyor-belt sorting game of grade 6, one body for its two chapter copies. `Copy` names a
@@ -106,6 +108,8 @@ class ManagerBody : public Class6::Singleton<Self> {
   private:
     void endGame();
     bool warnedTemplates_ = false;
+    // The tenth right answer wins and play goes on; a wrong one then ends the game lost.
+    science::VerdictRounds<Class6::Analytics> rounds_;
 };
 
 }  // namespace Class6::food_belt

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
@@ -12,6 +13,7 @@
 #include "kit/labelling/checker.h"
 #include "kit/labelling/piece.h"
 #include "kit/singleton/singleton.h"
+#include "science/common/verdict_rounds.h"
 #include "shell/results/analytics.h"
 
 namespace Class8 {
@@ -35,6 +37,8 @@ class Grade8Checker : public kit::labelling::SingletonChecker<Self, Class8::Sing
     void HideText() { setWinText(""); }
 
   protected:
+    // The time-out loses, a finished board still wins after it; grade 8's poster sends nothing.
+    science::VerdictRounds<Class8::Analytics> rounds_;
     void listen() { tracking_.start(*this, &Grade8Checker::TrackFound); }
     void onEnable() override { tracking_.on(); }
     void onDisable() override { tracking_.off(); }
@@ -46,13 +50,13 @@ class Grade8Checker : public kit::labelling::SingletonChecker<Self, Class8::Sing
             if (timerText)
                 timerText->text = engine::formatSecondsNearest(timerValue > 0.f ? timerValue : 0.f);
             else
-                kit::labelling::warnUnset(*this, "timerText");
+                engine::reportUnsetField(*this, "timerText", engine::LogLevel::Warning);
         }
         return timerValue <= 0.f;
     }
     bool complete() {
         if (allcheck.empty()) {
-            kit::labelling::warnUnset(*this, "allcheck");
+            engine::reportUnsetField(*this, "allcheck", engine::LogLevel::Warning);
             return false;
         }
         count = kit::labelling::countSnapped(*this, allcheck);
@@ -62,7 +66,7 @@ class Grade8Checker : public kit::labelling::SingletonChecker<Self, Class8::Sing
         if (win_text)
             win_text->text = text;
         else
-            kit::labelling::warnUnset(*this, "win_text");
+            engine::reportUnsetField(*this, "win_text", engine::LogLevel::Warning);
     }
     void showWon() {
         setWinText("You Won");

@@ -1,5 +1,6 @@
 #include "science/biology/grade8_labelling/plant_cell.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/quaternion.h"
@@ -15,7 +16,7 @@ void elementcontain1resp::update() {
     if (!running()) return;
     if (countDown(world().time().deltaTime())) {
         setWinText("You Loose");
-        kit::labelling::postIfPoster<Class8::Analytics>(false);
+        this->rounds_.lose();
     }
 }
 
@@ -29,10 +30,10 @@ void elementcontain1resp::checkingstart() {
         mCam->transform().setPosition(engine::Vector3(0.f, 4.3f, -8.f));
         mCam->transform().setRotation(engine::Quaternion::euler(12.f, 0.f, 0.f));
     } else {
-        kit::labelling::warnUnset(*this, "mCam");
+        engine::reportUnsetField(*this, "mCam", engine::LogLevel::Warning);
     }
     showWon();
-    kit::labelling::postIfPoster<Class8::Analytics>(true);
+    this->rounds_.win();
 }
 
 void elementcontain1resp::declare(engine::TypeBuilder<elementcontain1resp>& t) {

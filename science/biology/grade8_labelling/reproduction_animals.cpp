@@ -1,12 +1,12 @@
 #include "science/biology/grade8_labelling/reproduction_animals.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 
 namespace Class8::ReproductionInAnimals {
 
 using kit::labelling::enableOrWarn;
-using kit::labelling::warnUnset;
 
 namespace Puzzle {
 
@@ -20,7 +20,7 @@ void elementcontainreproduction::update() {
     if (countDown(world().time().deltaTime())) {
         gameComplete = true;
         setWinText("You Loose");
-        kit::labelling::postIfPoster<Class8::Analytics>(false);
+        this->rounds_.lose();
     }
 }
 
@@ -32,7 +32,7 @@ void elementcontainreproduction::checkingstart() {
         digestive->setEnabled(true);
         digestive->play("reproductiveorgan", 0, 0.f);
     } else {
-        warnUnset(*this, "digestive");
+        engine::reportUnsetField(*this, "digestive", engine::LogLevel::Warning);
     }
     enableOrWarn(*this, pivot.get(), "pivot");
     if (cam) cam->setEnabled(true);
@@ -40,7 +40,7 @@ void elementcontainreproduction::checkingstart() {
     enableOrWarn(*this, _scale.get(), "_scale");
     kit::labelling::showRequired(*this, Tut, "Tut", true);
     showWon();
-    kit::labelling::postIfPoster<Class8::Analytics>(true);
+    this->rounds_.win();
 }
 
 void elementcontainreproduction::declare(engine::TypeBuilder<elementcontainreproduction>& t) {

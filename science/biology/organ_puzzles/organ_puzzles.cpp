@@ -1,5 +1,6 @@
 #include "science/biology/organ_puzzles/organ_puzzles.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "kit/labelling/labelling_refs.h"
 
@@ -7,7 +8,6 @@ namespace Class7 {
 
 using kit::labelling::enableOrWarn;
 using kit::labelling::showRequired;
-using kit::labelling::warnUnset;
 
 template <class Self, class Piece, class Rotator, bool Strict>
 void OrganChecker<Self, Piece, Rotator, Strict>::won() {
@@ -18,7 +18,7 @@ void OrganChecker<Self, Piece, Rotator, Strict>::won() {
         digestive->setEnabled(true);
         digestive->play("respiration", 0, 0.f);
     } else if (Strict) {
-        warnUnset(*this, "digestive");
+        engine::reportUnsetField(*this, "digestive", engine::LogLevel::Warning);
     }
     showRequired(*this, objhide, "objhide", false);
     enableOrWarn(*this, _scale.get(), "_scale");
@@ -27,7 +27,7 @@ void OrganChecker<Self, Piece, Rotator, Strict>::won() {
     if (_panel)
         _panel->starttut();
     else if (Strict)
-        warnUnset(*this, "_panel");
+        engine::reportUnsetField(*this, "_panel", engine::LogLevel::Warning);
 }
 
 template class OrganChecker<elementcontain1nut, selectboxnut, Class7::rotatenut, false>;
@@ -46,7 +46,7 @@ void elementcontainrep::won() {
         win_text->text = winstring;
         engine::log::info(win_text->text);
     } else {
-        warnUnset(*this, "win_text");
+        engine::reportUnsetField(*this, "win_text", engine::LogLevel::Warning);
     }
     showRequired(*this, highlight, "highlight", false);
     showRequired(*this, objhide, "objhide", true);
@@ -54,7 +54,7 @@ void elementcontainrep::won() {
     if (_panel)
         _panel->starttut();
     else
-        warnUnset(*this, "_panel");
+        engine::reportUnsetField(*this, "_panel", engine::LogLevel::Warning);
 }
 
 void elementcontainrep::declare(engine::TypeBuilder<elementcontainrep>& t) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -69,7 +70,7 @@ int winningTaps(Plant plant) {
 
 engine::Step GameUI_Plants::flash(engine::Ref<engine::Animator> animator, const char* field) {
     if (!animator) {
-        kit::labelling::warnUnset(*this, field);
+        engine::reportUnsetField(*this, field, engine::LogLevel::Warning);
         co_return;
     }
     animator->setBool("corr", true);
@@ -90,13 +91,7 @@ void GameUI_Plants::declare(engine::TypeBuilder<GameUI_Plants>& t) {
 }
 
 void GameManager_Plants::GameOver() {
-    engine::SceneManager& scenes = world().scenes();
-    const int index = scenes.activeSceneIndex();
-    if (index < 0) {
-        engine::log::error(describe() + ": the active scene has no build index to reload");
-        return;
-    }
-    scenes.loadScene(index);
+    world().scenes().reloadActive();
 }
 
 void GameManager_Plants::LevelCross(std::string level) {
@@ -118,20 +113,27 @@ void Exit_Plants::Exit() {
 }
 
 void touch_Plants::awake() {
-    Class7::loadscene::EventloadScene.subscribe(this, &touch_Plants::LoadLevel);
+    leave_.onEnable();
     Instance.offer(this);
+}
+
+void touch_Plants::verdict(bool won) {
+    if (!haveSentAnalytics) won ? round_.win() : round_.lose();
+    haveSentAnalytics = true;
 }
 
 Plant touch_Plants::plantKind() {
     auto* e = plant ? plant->getComponent<Enums_Plants>() : nullptr;
     if (!e) {
-        kit::labelling::warnUnset(*this, "plant (with Enums_Plants)");
+        engine::reportUnsetField(*this, "plant (with Enums_Plants)", engine::LogLevel::Warning);
         return Plant::other;
     }
     return e->TypeofPlant;
 }
 
 void touch_Plants::update() {
+    // From the verdict on no tap counts: the level plays again or the next one opens.
+    if (!round_.accepting()) return;
     if (!world().input().getMouseButtonDown(0)) return;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
@@ -205,28 +207,29 @@ engine::Step touch_Plants::grow() {
     big = true;
     co_await engine::seconds(2.f);
     engine::log::info("You Win");
-    kit::labelling::postOnce<Class7::Analytics>(haveSentAnalytics, true);
+    verdict(true);
     if (!level.empty()) {
         if (GameManager_Plants* gm = GameManager_Plants::Instance.get())
             gm->LevelCross(level);
         else
-            kit::labelling::warnUnset(*this, "GameManager_Plants.Instance");
+            engine::reportUnsetField(*this, "GameManager_Plants.Instance", engine::LogLevel::Warning);
     }
 }
 
 engine::Step touch_Plants::Lose() {
     kit::labelling::showRequired(*this, LostPanel, "LostPanel", true);
-    kit::labelling::postOnce<Class7::Analytics>(haveSentAnalytics, false);
+    verdict(false);
     engine::log::info("You Lose");
     co_await engine::seconds(2.f);
     if (GameManager_Plants* gm = GameManager_Plants::Instance.get())
         gm->GameOver();
     else
-        kit::labelling::warnUnset(*this, "GameManager_Plants.Instance");
+        engine::reportUnsetField(*this, "GameManager_Plants.Instance", engine::LogLevel::Warning);
 }
 
 void touch_Plants::LoadLevel() {
-    kit::labelling::postOnce<Class7::Analytics>(haveSentAnalytics, false);
+    leave_.onLeave();
+    haveSentAnalytics = true;
 }
 
 void touch_Plants::declare(engine::TypeBuilder<touch_Plants>& b) {

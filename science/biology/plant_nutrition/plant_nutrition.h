@@ -13,6 +13,10 @@
 #include "engine/math/vector3.h"
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
+#include "kit/round/game_round.h"
+#include "kit/round/leave_post.h"
+#include "shell/navigation/loadscene.h"
+#include "shell/results/analytics.h"
 
 namespace Class7 {
 
@@ -109,6 +113,9 @@ class touch_Plants : public engine::Behaviour {
 
   private:
     Plant plantKind();
+    void verdict(bool won);
+    kit::GameRound<Class7::Analytics> round_;
+    kit::LeavePost<Class7::loadscene> leave_{round_};
 };
 
 }  // namespace Class7

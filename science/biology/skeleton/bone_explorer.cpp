@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -16,7 +17,6 @@
 namespace Class6 {
 
 using kit::labelling::showRequired;
-using kit::labelling::warnUnset;
 
 void showtext::Showtext() {
     for (auto& o : i_text) kit::labelling::showOptional(o, true);
@@ -61,7 +61,7 @@ void textrend::showtextdisplay() {
     if (itext)
         itext->text = _str;
     else
-        warnUnset(*this, "itext");
+        engine::reportUnsetField(*this, "itext", engine::LogLevel::Warning);
     setColour(gameObject(), engine::Color32(32, 116, 116, 255));
 }
 
@@ -127,14 +127,14 @@ void skullhit::singleTap(engine::GameObject& hit) {
         part->showtextdisplay();
         part->ishighlight = true;
     } else {
-        warnUnset(*this, "secondobj (no textrend)");
+        engine::reportUnsetField(*this, "secondobj (no textrend)", engine::LogLevel::Warning);
     }
 }
 
 void skullhit::openDetail(engine::GameObject& hit) {
     auto* parts = hit.getComponent<partsshow>();
     if (!parts || !parts->objectshow) {
-        warnUnset(*this, (hit.name + ": partsshow.objectshow").c_str());
+        engine::reportUnsetField(*this, (hit.name + ": partsshow.objectshow"), engine::LogLevel::Warning);
         return;
     }
     doubletapobj = &hit;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -15,7 +16,6 @@ namespace Class6 {
 
 using kit::labelling::enableOrWarn;
 using kit::labelling::showRequired;
-using kit::labelling::warnUnset;
 
 namespace {
 
@@ -61,7 +61,7 @@ void selectskeleton::onMouseUp() {
             return place ? engine::Vector3::distance(at, place->transform().position())
                          : std::numeric_limits<float>::infinity();
         };
-        if (!pointcontain) warnUnset(*this, "pointcontain");
+        if (!pointcontain) engine::reportUnsetField(*this, "pointcontain", engine::LogLevel::Warning);
         const float d0 = distanceTo(pointcontain);
         if (!pointcontain1) {
             if (d0 < 1.f) {
@@ -109,18 +109,18 @@ void elementcontainskeleton::update() {
         if (timer)
             timer->text = "Timer : " + std::to_string(static_cast<int>(whole));
         else
-            warnUnset(*this, "timer");
+            engine::reportUnsetField(*this, "timer", engine::LogLevel::Warning);
         return;
     }
     if (b) return;
-    kit::labelling::postIfPoster<Class6::Analytics>(false);
+    rounds_.lose();
     showRequired(*this, losePanel, "losePanel", true);
     b = true;
 }
 
 void elementcontainskeleton::checkingstart() {
     if (allcheck.empty()) {
-        warnUnset(*this, "allcheck");
+        engine::reportUnsetField(*this, "allcheck", engine::LogLevel::Warning);
         return;
     }
     count = kit::labelling::countSnapped(*this, allcheck);
@@ -132,7 +132,7 @@ void elementcontainskeleton::checkingstart() {
         digestive->play("skeletonup", 0, 0.f);
         digestive->setEnabled(true);
     } else {
-        warnUnset(*this, "digestive");
+        engine::reportUnsetField(*this, "digestive", engine::LogLevel::Warning);
     }
     enableOrWarn(*this, _rotate.get(), "_rotate");
     showRequired(*this, objhide, "objhide", false);
@@ -144,9 +144,9 @@ void elementcontainskeleton::checkingstart() {
         if (engine::GameObject* box = win_text->gameObject().parent()) box->setActive(true);
         win_text->text = winstring;
     } else {
-        warnUnset(*this, "win_text");
+        engine::reportUnsetField(*this, "win_text", engine::LogLevel::Warning);
     }
-    kit::labelling::postIfPoster<Class6::Analytics>(true);
+    rounds_.win();
     countDown = false;
 }
 

@@ -1,5 +1,6 @@
 #include "science/chemistry/atom_shells/atom_shells.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -9,7 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "science/chemistry/story_frame/story_frame.h"
+#include "science/chemistry/common/story_frame.h"
 
 namespace Class9 {
 
@@ -111,10 +112,7 @@ void c_94_Manager::update() {
 }
 
 void c_94_Manager::CreateElectrons() {
-    if (!electronPrefab) {
-        engine::log::error(describe() + ": electronPrefab is not set; no electrons");
-        return;
-    }
+    if (!engine::fieldSet(*this, electronPrefab, "electronPrefab")) return;
     for (auto& slot : electronsArray) {
         engine::GameObject& e = world().instantiate(*electronPrefab, &gameObject());
         e.setActive(false);

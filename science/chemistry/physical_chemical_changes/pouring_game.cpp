@@ -2,15 +2,16 @@
 
 #include <string>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/store/device.h"
 #include "kit/pointer/pointer_ray.h"
-#include "shell/grade_menus/scene_buttons.h"
 #include "shell/navigation/loadscene.h"
 #include "shell/results/analytics.h"
 
@@ -89,6 +90,8 @@ bool NewChoosee_Chem::pointerWorld(engine::Vector3& out) const {
 
 void NewChoosee_Chem::update() {
     if (Blocked) return;
+    // From the verdict on, no pour reaches the game: the scene ends or plays again.
+    if (const UI_Chem* ui = UI_Chem::Instance.get(); ui && !ui->accepting()) return;
     engine::InputSystem& in = engine::input();
     if (in.getMouseButtonDown(0)) press();
     if (in.getMouseButton(0) && dragrun) hold();
@@ -276,7 +279,7 @@ engine::Step NewChoosee_Chem::Particlefun(int index) {
         if (Cylinder) fx.transform().setPosition(Cylinder->transform().position());
         fx.play();
     } else {
-        engine::log::error(describe() + ": Effect[" + std::to_string(index) + "] is not set");
+        engine::reportUnsetField(*this, "Effect[" + std::to_string(index) + "]");
     }
     co_await engine::seconds(3.f);
     if (usedSolvent) engine::world().destroy(*usedSolvent);
@@ -351,20 +354,20 @@ void NewChoosee_Chem::declare(engine::TypeBuilder<NewChoosee_Chem>& t) {
 // ---- UI_Chem ----
 
 void UI_Chem::awake() {
-    loadscene::EventloadScene.subscribe(this, &UI_Chem::LoadLevel);
-    subscribed_ = true;
+    leave_.onEnable();
     Instance.offer(this);
 }
 
 void UI_Chem::onDestroy() {
-    if (subscribed_) loadscene::EventloadScene.unsubscribe(this, &UI_Chem::LoadLevel);
-    subscribed_ = false;
+    leave_.onDisable();
 }
 
 void UI_Chem::post(bool won) {
-    if (haveSentAnalytics) return;
-    if (Analytics* poster = Analytics::_analytics.get()) poster->sentData(won);
-    haveSentAnalytics = true;
+    if (won)
+        round_.win();
+    else
+        round_.lose();
+    haveSentAnalytics = round_.reported();
 }
 
 void UI_Chem::fun() {
@@ -396,17 +399,19 @@ engine::Step UI_Chem::PanelChemical2() {
 }
 
 engine::Step UI_Chem::PanelWon() {
+    decided_ = true;
     co_await engine::seconds(5.f);
     show(WonPanel, true);
     post(true);
 }
 
 engine::Step UI_Chem::PanelWrong() {
+    decided_ = true;
     co_await engine::seconds(5.f);
     show(WrongPanel, true);
     post(false);
     co_await engine::seconds(2.f);
-    shell::menus::reloadActiveScene(world());
+    world().scenes().reloadActive();
 }
 
 void UI_Chem::TheUI_ChemPhysical() {
@@ -432,7 +437,8 @@ void UI_Chem::TheUI_ChemPhysical() {
 }
 
 void UI_Chem::LoadLevel() {
-    post(false);
+    leave_.onLeave();
+    haveSentAnalytics = round_.reported();
 }
 
 void UI_Chem::declare(engine::TypeBuilder<UI_Chem>& t) {

@@ -15,6 +15,10 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/text_mesh.h"
+#include "kit/round/game_round.h"
+#include "kit/round/leave_post.h"
+#include "shell/navigation/loadscene.h"
+#include "shell/results/analytics.h"
 
 namespace Class7 {
 
@@ -141,13 +145,17 @@ class UI_Chem : public engine::Behaviour {
     engine::Step PanelWrong();
     engine::Step PanelWon();
     void LoadLevel();
+    // Pours count until the game's verdict (a wrong change or the sixth right one) is given.
+    bool accepting() const { return !decided_ && round_.accepting(); }
 
     static void declare(engine::TypeBuilder<UI_Chem>& t);
 
   private:
     engine::Step later(engine::Ref<engine::GameObject> panel);
     void post(bool won);
-    bool subscribed_ = false;
+    kit::GameRound<Analytics> round_;
+    kit::LeavePost<loadscene> leave_{round_};
+    bool decided_ = false;
 };
 
 // Hint panels shown one after another from a button.

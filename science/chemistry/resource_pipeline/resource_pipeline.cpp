@@ -1,5 +1,6 @@
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -10,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "kit/draws/draws.h"
 #include "kit/typewriter/typewriter.h"
-#include "science/chemistry/story_frame/story_frame.h"
+#include "science/chemistry/common/story_frame.h"
 
 namespace Class9 {
 
@@ -35,7 +36,7 @@ void c_914_Manager::update() {
 void c_914_Manager::Randomise() {
     for (size_t i = 0; i < containers.size(); ++i) {
         if (!containers[i]) {
-            engine::log::error(describe() + ": containers[" + std::to_string(i) + "] is not set");
+            engine::reportUnsetField(*this, "containers[" + std::to_string(i) + "]");
             continue;
         }
         containers[i]->initPos = containers[i]->transform().position();
@@ -131,7 +132,7 @@ void c_914_Manager::CheckDrop() {
     for (size_t i = 0; i < inletList.size(); ++i) {
         engine::GameObject* inlet = inletList[i].get();
         if (!inlet) {
-            engine::log::error(describe() + ": inletList[" + std::to_string(i) + "] is not set");
+            engine::reportUnsetField(*this, "inletList[" + std::to_string(i) + "]");
             continue;
         }
         if (engine::Vector3::distance(inlet->transform().position(), end->transform().position()) >= 0.75f)
@@ -230,10 +231,7 @@ void c_914_Manager::declare(engine::TypeBuilder<c_914_Manager>& t) {
 
 void c_914_Learn::f_ButtonClick(std::string str) {
     if (isClicked) return;
-    if (!infoText) {
-        engine::log::error(describe() + ": infoText is not set");
-        return;
-    }
+    if (!engine::fieldSet(*this, infoText, "infoText")) return;
     isClicked = true;
     infoText->gameObject().setActive(true);
     startStep(DisplayText(std::move(str)));

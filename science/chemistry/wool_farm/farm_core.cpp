@@ -262,7 +262,7 @@ void PanelClickCore::sell() {
     startStep(Do());
     c = multi * (b + c);
     raiseEarnedCoin(b);
-    if (links_.rules->postEverySale) links_.post(true);
+    if (links_.rules->postEverySale) won();
     b = 0;
     setText(money, std::to_string(storedMoney()));
     setText(wool, std::to_string(a));
@@ -276,7 +276,7 @@ void PanelClickCore::sell() {
     if (!flag && earned >= 10) {
         engine::log::info("WIN");
         flag = true;
-        links_.post(true);
+        won();
     }
 }
 

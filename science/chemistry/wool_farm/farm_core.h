@@ -35,12 +35,11 @@ struct FarmRules {
     bool extraLogs = false;
 };
 
-// How one grade's farm components find each other and its result poster.
+// How one grade's farm components find each other.
 struct FarmLinks {
     PlacesCore* (*places)();
     PanelClickCore* (*panel)();
     TutorialsCore* (*tutorials)();
-    void (*post)(bool won);
     const FarmRules* rules;
 };
 
@@ -148,6 +147,8 @@ class PanelClickCore : public engine::Behaviour {
     // Grade 7's static events.
     virtual void raiseOnclick() {}
     virtual void raiseEarnedCoin(int) {}
+    // A won game, through the grade's round.
+    virtual void won() = 0;
     const FarmLinks& links_;
 
   private:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -15,14 +16,8 @@
 
 namespace Class7 {
 
-namespace {
-void post(bool won) {
-    if (Analytics* poster = Analytics::_analytics.get()) poster->sentData(won);
-}
-}  // namespace
-
 void WinLooseChecker::start() {
-    loadscene::EventloadScene.subscribe(this, &WinLooseChecker::LoadLevel);
+    leave_.onEnable();
     PanelClick::eventEarnedCoin.subscribe(this, &WinLooseChecker::SetCoinsEarned);
     subscribed_ = true;
     engine::Random& rng = drawSource ? *drawSource : engine::random();
@@ -33,7 +28,7 @@ void WinLooseChecker::start() {
         instructionText->text += "Earn " + std::to_string(CoinsToCollect) + " Coins in " +
                                  std::to_string(TimeForCollection) + " Minutes time.";
     else
-        engine::log::error(describe() + ": instructionText is not set");
+        engine::reportUnsetField(*this, "instructionText");
     TimeForCollection *= 60;
     if (countDownTimeText) countDownTimeText->gameObject().setActive(false);
     if (CoinTargetText) CoinTargetText->gameObject().setActive(false);
@@ -54,7 +49,7 @@ void WinLooseChecker::onDisable() {
 void WinLooseChecker::onDestroy() {
     if (!subscribed_) return;
     PanelClick::eventEarnedCoin.unsubscribe(this, &WinLooseChecker::SetCoinsEarned);
-    loadscene::EventloadScene.unsubscribe(this, &WinLooseChecker::LoadLevel);
+    leave_.onDisable();
     subscribed_ = false;
 }
 
@@ -105,12 +100,15 @@ void WinLooseChecker::IsFounded(bool isfound) {
 
 void WinLooseChecker::CheckValues() {
     ValuesSend = true;
-    post(coinsEarned >= static_cast<float>(CoinsToCollect));
+    if (coinsEarned >= static_cast<float>(CoinsToCollect))
+        round_.win();
+    else
+        round_.lose();
     haveSentAnalytics = true;
 }
 
 void WinLooseChecker::LoadLevel() {
-    if (!haveSentAnalytics) post(false);
+    if (!haveSentAnalytics) leave_.onLeave();
 }
 
 void WinLooseChecker::declare(engine::TypeBuilder<WinLooseChecker>& t) {

@@ -7,6 +7,10 @@
 #include "engine/core/step.h"
 #include "engine/math/random.h"
 #include "engine/ui/graphic.h"
+#include "kit/round/game_round.h"
+#include "kit/round/leave_post.h"
+#include "shell/navigation/loadscene.h"
+#include "shell/results/analytics.h"
 
 namespace Class7 {
 
@@ -46,6 +50,8 @@ class WinLooseChecker : public engine::Behaviour {
     void showTexts();
     bool trackSubscribed_ = false;
     bool subscribed_ = false;
+    kit::GameRound<Analytics> round_;
+    kit::LeavePost<loadscene> leave_{round_};
 };
 
 // Records that the chapter's game reached a sale, and the app's running time at each exit.

@@ -121,29 +121,22 @@ namespace {
 const FarmRules kGrade7{7.f, true, true, false, false};
 const FarmRules kGrade6{10.f, false, false, true, true};
 
-template <class Poster>
-void postThrough(bool won) {
-    if (Poster* poster = Poster::_analytics.get()) poster->sentData(won);
-}
-
-template <class Places, class PanelClick, class Tutorials, class Poster>
+template <class Places, class PanelClick, class Tutorials>
 FarmLinks linksOf(const FarmRules& rules) {
     return {[]() -> PlacesCore* { return Places::Instance.get(); },
             []() -> PanelClickCore* { return PanelClick::Instance.get(); },
-            []() -> TutorialsCore* { return Tutorials::Instance.get(); }, &postThrough<Poster>, &rules};
+            []() -> TutorialsCore* { return Tutorials::Instance.get(); }, &rules};
 }
 
 }  // namespace
 
 const FarmLinks& grade7Links() {
-    static const FarmLinks links =
-        linksOf<Class7::Places, Class7::PanelClick, Class7::Tutorials, Class7::Analytics>(kGrade7);
+    static const FarmLinks links = linksOf<Class7::Places, Class7::PanelClick, Class7::Tutorials>(kGrade7);
     return links;
 }
 
 const FarmLinks& grade6Links() {
-    static const FarmLinks links =
-        linksOf<Class6::Places, Class6::PanelClick, Class6::Tutorials, Class6::Analytics>(kGrade6);
+    static const FarmLinks links = linksOf<Class6::Places, Class6::PanelClick, Class6::Tutorials>(kGrade6);
     return links;
 }
 

@@ -3,7 +3,10 @@
 #include "engine/core/event.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/registry.h"
+#include "kit/round/game_round.h"
 #include "science/chemistry/wool_farm/farm_core.h"
+#include "science/common/verdict_rounds.h"
+#include "shell/results/analytics.h"
 
 // The wool farm of grades 6 and 7: one implementation (farm_core.h), a named type per grade.
 
@@ -40,8 +43,13 @@ class PanelClick : public chemistry::farm::PanelClickCore {
     static void declare(engine::TypeBuilder<PanelClick>& t);
 
   protected:
+    void won() override { rounds_.win(); }
     void raiseOnclick() override;
     void raiseEarnedCoin(int yarnUnits) override;
+
+  private:
+    // Every sale is a won game.
+    science::VerdictRounds<Analytics> rounds_;
 };
 
 class Tutorials : public chemistry::farm::TutorialsCore {
@@ -101,6 +109,12 @@ class PanelClick : public chemistry::farm::PanelClickCore {
     static inline engine::InstanceSlot<PanelClick, engine::InstancePolicy::FirstLive> Instance;
     void awake() override;
     static void declare(engine::TypeBuilder<PanelClick>& t);
+
+  protected:
+    void won() override { round_.win(); }
+
+  private:
+    kit::GameRound<Analytics> round_;
 };
 
 class Tutorials : public chemistry::farm::TutorialsCore {

@@ -32,15 +32,6 @@ bool samePlace(const engine::Vector3& a, const engine::Vector3& b) {
     return engine::Vector3::distance(a, b) < 1e-5f;
 }
 
-template <class G>
-void postResult(bool won) {
-    if constexpr (std::is_same_v<G, Grade7>) {
-        if (Class7::Analytics::_analytics) Class7::Analytics::_analytics->sentData(won);
-    } else {
-        if (Class6::Analytics::_analytics) Class6::Analytics::_analytics->sentData(won);
-    }
-}
-
 }  // namespace
 
 template <class Self>
@@ -250,9 +241,7 @@ void TypeBase<Self, G>::start() {
     AllOkay = true;
     Completebattery = false;
     if constexpr (std::is_same_v<G, Grade7>) {
-        Self& self = static_cast<Self&>(*this);
-        Class7::loadscene::EventloadScene.subscribe(&self, &Self::loadLevel);
-        self.subscribed_ = true;
+        static_cast<Self&>(*this).leave_.onEnable();
     }
     if (auto* first = G::Piece::Instance.get();
         first && Sockets > static_cast<int>(first->pointcontain1.size()))
@@ -320,7 +309,7 @@ void TypeBase<Self, G>::point() {
 
 template <class Self, class G>
 engine::Step TypeBase<Self, G>::OffSequence() {
-    if constexpr (std::is_same_v<G, Grade6>) postResult<G>(false);
+    if constexpr (std::is_same_v<G, Grade6>) rounds_.lose();
     co_await engine::seconds(1.f);
     if (auto* sw = G::Switch::Instance.get()) sw->SwitchOFF();
 }
@@ -332,11 +321,11 @@ engine::Step TypeBase<Self, G>::OnSequence() {
         if (!running || !running->startclock) co_return;
         co_await engine::seconds(1.5f);
         show(WinPanel, true);
-        postResult<G>(true);
+        rounds_.win();
         co_await engine::seconds(1.f);
         static_cast<Self&>(*this).haveGameCmplt = true;
     } else {
-        postResult<G>(true);
+        rounds_.win();
         co_await engine::seconds(1.5f);
         show(WinPanel, true);
         co_await engine::seconds(1.f);
@@ -408,12 +397,11 @@ void SwitchandTerminal::declare(engine::TypeBuilder<SwitchandTerminal>& t) {
 }
 
 void Type::onDestroy() {
-    if (subscribed_) loadscene::EventloadScene.unsubscribe(this, &Type::loadLevel);
-    subscribed_ = false;
+    leave_.onDisable();
 }
 
 void Type::loadLevel() {
-    if (!haveGameCmplt && Analytics::_analytics) Analytics::_analytics->sentData(false);
+    if (!haveGameCmplt) rounds_.lose();
 }
 
 void Type::declare(engine::TypeBuilder<Type>& t) {

@@ -15,6 +15,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/text_mesh.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
+#include "science/common/verdict_rounds.h"
 #include "science/physics/common/level_flow.h"
 #include "shell/navigation/loadscene.h"
 #include "shell/results/analytics.h"
@@ -138,6 +139,8 @@ class TypeBase : public engine::Behaviour {
 
   protected:
     static void declareFields(engine::TypeBuilder<Self>& t);
+    // Each check of the board is a verdict.
+    science::VerdictRounds<typename G::Poster> rounds_;
 
   private:
     bool socketsWarned_ = false;
@@ -171,6 +174,7 @@ struct Grade6 {
     using Tap = Class6::DoubleTap;
     using Switch = Class6::SwitchandTerminal;
     using Check = Class6::Type;
+    using Poster = Class6::Analytics;
     static constexpr engine::InstancePolicy typeRegistration = engine::InstancePolicy::FirstLive;
 };
 
@@ -180,6 +184,7 @@ struct Grade7 {
     using Tap = Class7::DoubleTap;
     using Switch = Class7::SwitchandTerminal;
     using Check = Class7::Type;
+    using Poster = Class7::Analytics;
     static constexpr engine::InstancePolicy typeRegistration = engine::InstancePolicy::Last;
 };
 
@@ -244,11 +249,11 @@ class Type : public circuit::TypeBase<Type, circuit::Grade7> {
 
   private:
     friend class circuit::TypeBase<Type, circuit::Grade7>;
-    bool subscribed_ = false;
+    kit::LeavePost<loadscene> leave_{rounds_.round()};
 };
 
 // The level's countdown; it stands still once the circuit check found a working circuit.
-class clock : public physics_levels::LevelClock<clock, Analytics, loadscene, DefaultTrackableEventHandler> {
+class clock : public physics_levels::LevelClock<clock, loadscene, DefaultTrackableEventHandler> {
   public:
     bool won() const;
     void onTimeUp() {}

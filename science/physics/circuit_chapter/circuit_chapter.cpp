@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
@@ -52,7 +53,7 @@ void UiManager_EC::changebool() {
 void UiManager_EC::changescene() {
     const std::string& scene = _change ? ARscene : NonARscene;
     if (scene.empty()) {
-        engine::log::error(describe() + ": " + (_change ? "ARscene" : "NonARscene") + " is not set");
+        engine::reportUnsetField(*this, _change ? "ARscene" : "NonARscene");
         return;
     }
     shell::showLoadingScreen<Loader>();

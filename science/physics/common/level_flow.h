@@ -13,6 +13,10 @@
 #include "engine/core/world.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
+#include "kit/countdown/countdown.h"
+#include "kit/round/game_round.h"
+#include "kit/round/leave_post.h"
+#include "kit/tracking_gate/tracking_gate.h"
 
 namespace physics_levels {
 
@@ -21,17 +25,25 @@ namespace physics_levels {
 template <class Poster, class Scene>
 engine::Step loadAfterPost(engine::World& world, Scene scene) {
     co_await engine::until([] {
-        Poster* poster = Poster::_analytics.get();
+        const auto& poster = Poster::_analytics;
         return !poster || !poster->hassent || poster->isCoroutineCompleted;
     });
     world.scenes().loadScene(scene);
 }
 
+// A level's own round with its leave post: the level's verdicts go out through the grade's
+// poster once, and leaving through the navigator before one posts a loss.
+template <class Navigator>
+struct LevelRound {
+    kit::GameRound<typename Navigator::Poster> round;
+    kit::LeavePost<Navigator> leave{round};
+};
+
 // The grade 7 level countdown, running only while the image target is tracked, posting lost at
 // the time-out and on an early leave. `Self` says through won() when the level is won (the clock
-// then stands still) and is told of the time-out by onTimeUp(); `Poster` and `Navigator` are the
-// grade's poster and navigator.
-template <class Self, class Poster, class Navigator, class Tracking>
+// then stands still) and is told of the time-out by onTimeUp(); `Navigator` is the grade's
+// navigator (its poster posts) and `Tracking` raises the target's found/lost event.
+template <class Self, class Navigator, class Tracking>
 class LevelClock : public engine::Behaviour {
   public:
     float timeleft = 0.f;
@@ -43,39 +55,40 @@ class LevelClock : public engine::Behaviour {
     bool TrackerFound = false;
     bool haveGameCmplt = false;
 
+    void awake() override {
+        gate_.attach(Tracking::TrackFoundEvent, TrackerFound, false, false);
+        countdown_.prefix = "Time Left:";
+        countdown_.display = kit::CountdownDisplay::Truncated;
+        countdown_.gate = &gate_;
+        countdown_.owner = describe();
+        countdown_.onExpired = [this] { timeUp(); };
+    }
     void start() override {
         _clock.offer(static_cast<Self*>(this));
-        Navigator::EventloadScene.subscribe(static_cast<Self*>(this), &Self::loadLevel);
-        subscribed_ = true;
+        countdown_.label = engine::Ref<engine::GameObject>(_text ? &_text->gameObject() : nullptr);
+        level_.leave.onEnable();
     }
-    void onEnable() override {
-        Tracking::TrackFoundEvent.subscribe(static_cast<Self*>(this), &Self::checkiftrackerfound);
-    }
-    void onDisable() override {
-        Tracking::TrackFoundEvent.unsubscribe(static_cast<Self*>(this), &Self::checkiftrackerfound);
-    }
-    void onDestroy() override {
-        if (subscribed_) Navigator::EventloadScene.unsubscribe(static_cast<Self*>(this), &Self::loadLevel);
-        subscribed_ = false;
-    }
+    void onEnable() override { gate_.onEnable(); }
+    void onDisable() override { gate_.onDisable(); }
+    void onDestroy() override { level_.leave.onDisable(); }
     void update() override {
-        if (!startclock || static_cast<Self*>(this)->won()) return;
-        if (timeleft <= 0.f) {
-            startclock = false;
-            timeleft = 0.f;
-            if (lostpanel) lostpanel->setActive(true);
-            post(false);
-            haveGameCmplt = true;
-            static_cast<Self*>(this)->onTimeUp();
+        if (!startclock || static_cast<Self*>(this)->won()) {
+            countdown_.stop();
+            return;
         }
-        if (TrackerFound) timeleft -= world().time().deltaTime();
-        if (_text) _text->text = "Time Left:" + std::to_string(static_cast<int>(timeleft));
+        countdown_.tick(world().time().deltaTime());
+        timeleft = static_cast<float>(countdown_.remaining());
+        TrackerFound = gate_.tracked();
     }
-    void pressbutton() { startclock = true; }
-    void checkiftrackerfound(bool found) { TrackerFound = found; }
-    void loadLevel() {
-        if (!haveGameCmplt) post(false);
+    void pressbutton() {
+        startclock = true;
+        countdown_.start(timeleft);
     }
+    void checkiftrackerfound(bool found) {
+        gate_.onFound(found);
+        TrackerFound = found;
+    }
+    void loadLevel() { level_.leave.onLeave(); }
 
   protected:
     static void declareFields(engine::TypeBuilder<Self>& t) {
@@ -91,10 +104,18 @@ class LevelClock : public engine::Behaviour {
     }
 
   private:
-    static void post(bool won) {
-        if (Poster::_analytics) Poster::_analytics->sentData(won);
+    void timeUp() {
+        startclock = false;
+        timeleft = 0.f;
+        if (lostpanel) lostpanel->setActive(true);
+        level_.round.lose();
+        haveGameCmplt = true;
+        static_cast<Self*>(this)->onTimeUp();
     }
-    bool subscribed_ = false;
+
+    LevelRound<Navigator> level_;
+    kit::TrackingGate gate_;
+    kit::Countdown countdown_;
 };
 
 }  // namespace physics_levels

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -49,10 +50,7 @@ void c_814_Manager::f_SetInteractive(engine::Button* button) {
 
 void c_814_Manager::f_SpawnObj(int n) {
     if (spawned) return;
-    if (!liquidContainer) {
-        engine::log::error(describe() + ": the container template (liquidContainer) is not set");
-        return;
-    }
+    if (!engine::fieldSet(*this, liquidContainer, "liquidContainer")) return;
     std::shared_ptr<c_Liquids> record;
     const auto table = liquidTable();
     if (n >= 0 && n < kLiquids) {
@@ -202,10 +200,6 @@ void c_814_Manager::CheckDrop() {
     UpdateLives();
 }
 
-void c_814_Manager::post(bool won) {
-    if (Analytics::_analytics) Analytics::_analytics->sentData(won);
-}
-
 void c_814_Manager::UpdateScore() {
     if (scoreText) scoreText->setText("Score : " + std::to_string(score));
     if (count == kLiquids) {
@@ -220,7 +214,7 @@ void c_814_Manager::UpdateScore() {
             else
                 engine::log::error(describe() + ": gameOverPanel's first child has no text");
         }
-        post(true);
+        round_.win();
     }
 }
 
@@ -230,19 +224,12 @@ void c_814_Manager::UpdateLives() {
         engine::log::info("gameOver");
         if (gamePanel) gamePanel->setActive(false);
         if (gameOverPanel) gameOverPanel->setActive(true);
-        post(false);
+        round_.lose();
     }
 }
 
 void c_814_Manager::f_ResetGame() {
-    engine::SceneManager& scenes = world().scenes();
-    const int index = scenes.activeSceneIndex();
-    if (index < 0) {
-        engine::log::error(describe() + ": the scene " + scenes.activeSceneName() +
-                           " has no build index to reload");
-        return;
-    }
-    scenes.loadScene(index);
+    world().scenes().reloadActive();
 }
 
 void c_814_Manager::declare(engine::TypeBuilder<c_814_Manager>& t) {

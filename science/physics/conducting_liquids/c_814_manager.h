@@ -17,7 +17,9 @@
 #include "engine/render/shader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "kit/round/game_round.h"
 #include "science/physics/conducting_liquids/c_liquids.h"
+#include "shell/results/analytics.h"
 
 namespace Class8 {
 
@@ -72,7 +74,7 @@ class c_814_Manager : public engine::Behaviour {
     // Removes the container out now and puts the circuit at rest.
     void takeAway();
     void restCircuit();
-    void post(bool won);
+    kit::GameRound<Analytics> round_;
     int colourIndexOf(Liquids type) const;
     bool transparentOf(Liquids type) const;
 };

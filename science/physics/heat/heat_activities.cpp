@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -29,7 +30,10 @@ void heatanalytics::loadLevel() {
     int right = 0;
     for (const engine::Ref<objecthit>& o : _hit)
         if (o && o->point) ++right;
-    if (Analytics::_analytics) Analytics::_analytics->sentData(right > 5);
+    if (right > 5)
+        round_.win();
+    else
+        round_.lose();
     haveGameCmplt = true;
 }
 
@@ -56,7 +60,7 @@ void heatlearn::checkcomponent(int x) {
     if (_comp[x]._gamo)
         _comp[x]._gamo->setActive(true);
     else
-        engine::log::error(describe() + ": _comp[" + std::to_string(x) + "]._gamo is not set");
+        engine::reportUnsetField(*this, "_comp[" + std::to_string(x) + "]._gamo");
     if (_panel && !_panel->activeSelf()) _panel->setActive(true);
 }
 
@@ -144,7 +148,7 @@ void selectbox_Heat::onMouseUp() {
             else
                 engine::log::error(describe() + ": no elementcontain in the scene (_checking_instance)");
         } else {
-            if (!pointcontain) engine::log::error(describe() + ": pointcontain is not set");
+            engine::fieldSet(*this, pointcontain, "pointcontain");
             transform().setPosition(initpos);
         }
     }

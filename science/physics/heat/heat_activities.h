@@ -14,7 +14,9 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
+#include "kit/round/game_round.h"
 #include "science/physics/heat/objecthit.h"
+#include "shell/results/analytics.h"
 
 namespace Class7 {
 
@@ -34,6 +36,8 @@ class heatanalytics : public engine::Behaviour {
 
   private:
     bool subscribed_ = false;
+    // The verdict is read when the scene is left: more than five right answers win.
+    kit::GameRound<Analytics> round_;
 };
 
 // One model of the learn panel with its description.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
@@ -29,7 +30,7 @@ void UiManagerHeat::awake() {
     if (ARmode)
         ARmode->setIsOnWithoutNotify(isAR);
     else
-        engine::log::error(describe() + ": ARmode is not set");
+        engine::reportUnsetField(*this, "ARmode");
 }
 
 void UiManagerHeat::ChangeMode() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -125,10 +126,7 @@ void randonText::start() {
 
 void randonText::CallNext() {
     const int r = engine::random().rangeInclusive(0, 5);
-    if (!selectdisplay) {
-        engine::log::error(describe() + ": selectdisplay is not set");
-        return;
-    }
+    if (!engine::fieldSet(*this, selectdisplay, "selectdisplay")) return;
     if (r <= 2)
         selectdisplay->setText("Slect Conductor");
     else if (r == 3)

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/transform.h"
@@ -19,10 +20,6 @@
 namespace Class7 {
 
 namespace {
-
-void post(bool won) {
-    if (Analytics::_analytics) Analytics::_analytics->sentData(won);
-}
 
 bool isLens(const engine::GameObject& o) {
     return o.compareTag("concave") || o.compareTag("convex");
@@ -128,13 +125,11 @@ void ray::declare(engine::TypeBuilder<ray>& t) {
 
 void fianl::start() {
     _final.offer(this);
-    loadscene::EventloadScene.subscribe(this, &fianl::loadLevel);
-    subscribed_ = true;
+    level_.leave.onEnable();
 }
 
 void fianl::onDestroy() {
-    if (subscribed_) loadscene::EventloadScene.unsubscribe(this, &fianl::loadLevel);
-    subscribed_ = false;
+    level_.leave.onDisable();
 }
 
 void fianl::showflame() {
@@ -142,7 +137,7 @@ void fianl::showflame() {
     engine::log::info("flame");
     for (const auto& f : allsource)
         if (f) f->setActive(true);
-    post(true);
+    level_.round.win();
     win = true;
     haveGameCmplt = true;
 }
@@ -153,7 +148,7 @@ void fianl::hideflame() {
 }
 
 void fianl::loadLevel() {
-    if (!haveGameCmplt) post(false);
+    if (!haveGameCmplt) level_.leave.onLeave();
 }
 
 void fianl::declare(engine::TypeBuilder<fianl>& t) {
@@ -233,7 +228,7 @@ void loadlevel::changebool() {
 void loadlevel::changescene() {
     const std::string& scene = _change ? sceneAR : sceneNonAR;
     if (scene.empty()) {
-        engine::log::error(describe() + ": " + (_change ? "sceneAR" : "sceneNonAR") + " is not set");
+        engine::reportUnsetField(*this, _change ? "sceneAR" : "sceneNonAR");
         return;
     }
     shell::showLoadingScreen<Loader>();

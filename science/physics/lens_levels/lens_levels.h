@@ -72,12 +72,11 @@ class fianl : public engine::Behaviour {
     static void declare(engine::TypeBuilder<fianl>& t);
 
   private:
-    bool subscribed_ = false;
+    physics_levels::LevelRound<loadscene> level_;
 };
 
 // The level's countdown; it stands still for good once the paper burns.
-class clocklens
-    : public physics_levels::LevelClock<clocklens, Analytics, loadscene, DefaultTrackableEventHandler> {
+class clocklens : public physics_levels::LevelClock<clocklens, loadscene, DefaultTrackableEventHandler> {
   public:
     engine::Ref<fianl> fn;
 

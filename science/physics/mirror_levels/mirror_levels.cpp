@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/transform.h"
@@ -22,10 +23,6 @@ std::vector<engine::Vector3> raylist::_linespos;
 namespace {
 
 constexpr float kRayLength = 10.f;
-
-void post(bool won) {
-    if (Analytics::_analytics) Analytics::_analytics->sentData(won);
-}
 
 }  // namespace
 
@@ -132,13 +129,15 @@ void sliderval::declare(engine::TypeBuilder<sliderval>& t) {
 
 void win::start() {
     if (tutorialPanel) tutorialPanel->setActive(true);
+    countdown_.prefix = "Timer : ";
+    countdown_.display = kit::CountdownDisplay::Nearest;
+    countdown_.label = engine::Ref<engine::GameObject>(timerText ? &timerText->gameObject() : nullptr);
+    countdown_.owner = describe();
+    countdown_.onExpired = [this] { timeUp(); };
 }
 
 void win::showResult(const std::string& text) {
-    if (!resultPanel) {
-        engine::log::error(describe() + ": resultPanel is not set");
-        return;
-    }
+    if (!engine::fieldSet(*this, resultPanel, "resultPanel")) return;
     engine::Text* t =
         resultPanel->childCount() > 0 ? resultPanel->child(0).getComponent<engine::Text>() : nullptr;
     if (t)
@@ -150,14 +149,15 @@ void win::showResult(const std::string& text) {
 
 void win::update() {
     if (!b) return;
-    timer -= world().time().deltaTime();
-    if (timerText) timerText->setText("Timer : " + engine::formatFixed(timer, 0));
-    if (timer <= 0.f) {
-        if (timerText) timerText->setText("0");
-        showResult("OOps !! Try Again");
-        world().time().timeScale = 0.f;
-        post(false);
-    }
+    countdown_.tick(world().time().deltaTime());
+    timer = static_cast<float>(countdown_.remaining());
+}
+
+void win::timeUp() {
+    if (timerText) timerText->setText("0");
+    showResult("OOps !! Try Again");
+    world().time().timeScale = 0.f;
+    round_.lose();
 }
 
 void win::onDestroy() {
@@ -177,12 +177,13 @@ void win::sparking() {
 engine::Step win::waitforResult() {
     co_await engine::seconds(2.f);
     showResult("Nice Job !");
-    post(true);
+    round_.win();
 }
 
 void win::hideTutorial() {
     if (tutorialPanel) tutorialPanel->setActive(false);
     b = true;
+    countdown_.start(timer);
 }
 
 void win::next(std::string name) {

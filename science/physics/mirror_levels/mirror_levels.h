@@ -12,6 +12,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
+#include "kit/countdown/countdown.h"
+#include "kit/round/game_round.h"
+#include "shell/results/analytics.h"
 
 namespace Class8 {
 
@@ -88,6 +91,9 @@ class win : public engine::Behaviour {
 
   private:
     void showResult(const std::string& text);
+    void timeUp();
+    kit::GameRound<Analytics> round_;
+    kit::Countdown countdown_;
 };
 
 }  // namespace Class8

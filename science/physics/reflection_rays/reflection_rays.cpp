@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -18,14 +19,6 @@
 #include "shell/switcher/loader_script.h"
 
 namespace reflection_rays {
-
-void Grade8::post(bool won) {
-    if (Class8::Analytics::_analytics) Class8::Analytics::_analytics->sentData(won);
-}
-
-void Grade6::post(bool won) {
-    if (Class6::Analytics::_analytics) Class6::Analytics::_analytics->sentData(won);
-}
 
 namespace {
 
@@ -56,13 +49,9 @@ bool Rays_Lights<G>::ready() const {
 
 template <class G>
 void Rays_Lights<G>::start() {
-    for (auto [field, object] : {std::pair{"Initiator", &Initiator}, {"ball", &ball}, {"Mirror", &Mirror}}) {
-        if (!*object) {
-            engine::log::error(describe() + ": field " + field + " is not set; the game stops");
-            broken_ = true;
-        }
-    }
-    if (!Final) engine::log::error(describe() + ": field Final (the target) is not set; it never moves");
+    for (auto [field, object] : {std::pair{"Initiator", &Initiator}, {"ball", &ball}, {"Mirror", &Mirror}})
+        if (!engine::fieldSet(*this, *object, field)) broken_ = true;
+    engine::fieldSet(*this, Final, "Final");
     if (RandomPlaces.size() < 2)
         engine::log::error(describe() + ": field RandomPlaces holds " + std::to_string(RandomPlaces.size()) +
                            " places, at least two are needed; the target stays where it is");
@@ -355,7 +344,7 @@ template <class G>
 void basket<G>::onTriggerEnter(engine::Collider& other) {
     Rays_Lights<G>* game = Rays_Lights<G>::Instance.get();
     if (other.gameObject().compareTag("goodtag") && game && tagged(game->okay, "goodtag")) {
-        G::post(true);
+        game->round.win();
         init2 = game->okay->transform().position();
         init = transform().position();
         trig1 = true;
@@ -420,7 +409,7 @@ void UI<G>::Continue() {
 
 template <class G>
 engine::Step UI<G>::LostUI() {
-    G::post(false);
+    if (Rays_Lights<G>::Instance) Rays_Lights<G>::Instance->round.lose();
     if (ScoreText && Rays_Lights<G>::Instance)
         ScoreText->setText(std::to_string(Rays_Lights<G>::Instance->WinScore));
     co_await engine::seconds(1.f);
@@ -551,7 +540,7 @@ void Lines<G>::start() {
         return;
     }
     if (!mirror) {
-        engine::log::error(describe() + ": field mirror is not set");
+        engine::reportUnsetField(*this, "mirror");
         return;
     }
     lr->setPositionCount(2);

@@ -14,6 +14,8 @@
 #include "engine/ui/graphic.h"
 #include "kit/drag_depth/drag_at_depth.h"
 #include "kit/shapes/room_maker.h"
+#include "science/common/verdict_rounds.h"
+#include "shell/results/analytics.h"
 
 class LoaderScript;
 
@@ -25,12 +27,12 @@ struct Grade8 {
     static constexpr bool endsAfterTenPoints = false;
     // Grade 6 plays again through the chapter's switcher, grade 8 reloads the scene.
     static constexpr bool replaysThroughSwitcher = false;
-    static void post(bool won);
+    using Poster = Class8::Analytics;
 };
 struct Grade6 {
     static constexpr bool endsAfterTenPoints = true;
     static constexpr bool replaysThroughSwitcher = true;
-    static void post(bool won);
+    using Poster = Class6::Analytics;
 };
 
 // The game manager: aims the reflected ray every frame, flies the ball and judges the throw.
@@ -84,6 +86,9 @@ class Rays_Lights : public engine::Behaviour {
     static int placeAfter(int last, int draw) { return draw >= last ? draw + 1 : draw; }
 
     static void declare(engine::TypeBuilder<Rays_Lights>& t);
+
+    // Each catch is a win, a ball on the wall a loss; play goes on after a win.
+    science::VerdictRounds<typename G::Poster> round;
 
   private:
     bool ready() const;

@@ -14,7 +14,7 @@
 #include "science/biology/digestion/digestion_puzzle.h"
 #include "science/biology/flower_parts/flower_puzzle.h"
 #include "science/biology/organ_puzzles/organ_puzzles.h"
-#include "tests/science/biology/labelling/labelling_chapter.h"
+#include "tests/science/biology/common/labelling_chapter.h"
 
 namespace {
 

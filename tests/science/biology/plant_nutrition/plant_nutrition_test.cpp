@@ -10,7 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "science/biology/plant_nutrition/plant_nutrition.h"
 #include "shell/navigation/loadscene.h"
-#include "tests/science/biology/labelling/labelling_chapter.h"
+#include "tests/science/biology/common/labelling_chapter.h"
 
 namespace {
 
@@ -110,6 +110,27 @@ TEST_F(PlantTaps, AWrongTapUnderTheWinPanelPostsALossAndTheLevelChangeComesFirst
     a.seconds(1.7f);
     EXPECT_EQ(a.activeScene(), "NutritionInPlants_Tap2");
     EXPECT_EQ(postsOf(7), 1u);
+}
+
+TEST_F(PlantTaps, TapsOnTheLostPanelCountForNothingAndTheReplayStartsClean) {
+    openLevel(1);
+    a.tapObject("Sun");
+    a.tapObject("Insect");  // the verdict: lost
+    ASSERT_TRUE(shown("LostPanel"));
+    a.seconds(0.5f);
+    a.tapObject("Water");  // right for the flower, were the round still on
+    a.tapObject("Waste");  // wrong, were the round still on
+    EXPECT_NE(a.world().find("Water"), nullptr);
+    EXPECT_EQ(game()->win, 1);
+    a.seconds(1.6f);
+    EXPECT_EQ(a.activeScene(), "NutritionInPlants_Tap1");
+    EXPECT_EQ(game()->win, 0);
+    EXPECT_FALSE(shown("LostPanel"));
+    a.seconds(3.f);
+    EXPECT_FALSE(shown("LostPanel")) << "no second loss queued from the lost panel";
+    EXPECT_EQ(a.activeScene(), "NutritionInPlants_Tap1");
+    ASSERT_EQ(postsOf(7), 1u);
+    EXPECT_FALSE(a.journal().back().won);
 }
 
 TEST_F(PlantTaps, MushroomTakesWasteAndPitcherTakesInsectsTheLastLevelStays) {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/science/chemistry/chem_harness.h"
+#include "tests/science/chemistry/common/chem_harness.h"
 
 namespace {
 

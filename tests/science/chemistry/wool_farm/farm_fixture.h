@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/store/preferences.h"
 #include "science/chemistry/wool_farm/wool_farm.h"
-#include "tests/science/chemistry/chem_harness.h"
+#include "tests/science/chemistry/common/chem_harness.h"
 
 namespace chem_test {
 

@@ -8,9 +8,9 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "science/chemistry/common/story_frame.h"
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
-#include "science/chemistry/story_frame/story_frame.h"
-#include "tests/science/chemistry/chem_harness.h"
+#include "tests/science/chemistry/common/chem_harness.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/core/step.h"
+#include "kit/round/game_round.h"
 #include "kit/typewriter/typewriter.h"
+#include "shell/results/analytics.h"
 
 namespace chemistry {
 
@@ -23,7 +25,6 @@ struct StoryFrameRules {
     const char* storyDoneLine;
     // True: each verdict hides the game, posts, and reloads the scene; false: the atom game's ends.
     bool reloadAfterVerdict;
-    void (*post)(bool won);
 };
 
 // The typewriter frame of a grade 9 game: a story before play, then win, wrong and lose texts.
@@ -50,7 +51,7 @@ class StoryFrameCore : public engine::Behaviour {
     void onDestroy() override;
 
     void TrackFound(bool flag);
-    // Reloads the active scene by its build index.
+    // Plays the scene again.
     void f_Restart();
 
   protected:
@@ -66,6 +67,7 @@ class StoryFrameCore : public engine::Behaviour {
     static engine::Ref<Class9::ModelofAtom::c_textanim> typewriterOn(
         const engine::Ref<engine::GameObject>& panel);
     bool subscribed_ = false;
+    kit::GameRound<Class9::Analytics> round_;
 };
 
 }  // namespace chemistry

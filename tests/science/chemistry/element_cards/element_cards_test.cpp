@@ -8,7 +8,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/renderer.h"
 #include "science/chemistry/element_cards/element_cards.h"
-#include "tests/science/chemistry/chem_harness.h"
+#include "tests/science/chemistry/common/chem_harness.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "science/chemistry/story_frame/story_frame.h"
+#include "science/chemistry/common/story_frame.h"
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
-#include "shell/grade_menus/scene_buttons.h"
-#include "shell/results/analytics.h"
 
 namespace chemistry {
 
@@ -43,7 +42,7 @@ void StoryFrameCore::TrackFound(bool flag) {
 }
 
 void StoryFrameCore::f_Restart() {
-    shell::menus::reloadActiveScene(world());
+    world().scenes().reloadActive();
 }
 
 engine::Ref<c_textanim> StoryFrameCore::typewriterOn(const engine::Ref<engine::GameObject>& panel) {
@@ -103,10 +102,10 @@ void StoryFrameCore::update() {
         show(gameManager, false);
         typeInto(winPanel, winAnim, rules_.isWin, true);
     } else if (win == false) {
-        rules_.post(true);
+        round_.win();
         win.reset();
         if (rules_.reloadAfterVerdict) {
-            shell::menus::reloadActiveScene(world());
+            world().scenes().reloadActive();
         } else {
             engine::log::info("GAME OVER WIN");
             show(gameOverPanel, true);
@@ -123,8 +122,8 @@ void StoryFrameCore::update() {
     } else if (wrong == false) {
         wrong.reset();
         if (rules_.reloadAfterVerdict) {
-            rules_.post(false);
-            shell::menus::reloadActiveScene(world());
+            round_.lose();
+            world().scenes().reloadActive();
         }
     }
 
@@ -134,7 +133,7 @@ void StoryFrameCore::update() {
         engine::log::info("lose true");
         typeInto(losePanel, loseAnim, rules_.isLose, true);
     } else if (lose == false) {
-        rules_.post(false);
+        round_.lose();
         engine::log::info("GAME OVER LOSE");
         show(gameManager, false);
         show(gameOverPanel, true);
@@ -162,23 +161,18 @@ void StoryFrameCore::declareFields(engine::TypeBuilder<T>& t, bool withLose) {
 }
 
 namespace {
-void postGrade9(bool won) {
-    if (Class9::Analytics* poster = Class9::Analytics::_analytics.get()) poster->sentData(won);
-}
 const StoryFrameRules kAtomFrame{&Class9::c_94_UI::isStoryDone,
                                  &Class9::c_94_UI::isWin,
                                  &Class9::c_94_UI::isWrong,
                                  &Class9::c_94_UI::isLose,
                                  "storydone",
-                                 false,
-                                 &postGrade9};
+                                 false};
 const StoryFrameRules kPipelineFrame{&Class9::c_914_UI::isStoryDone,
                                      &Class9::c_914_UI::isWin,
                                      &Class9::c_914_UI::isWrong,
                                      nullptr,
                                      "story done",
-                                     true,
-                                     &postGrade9};
+                                     true};
 }  // namespace
 
 }  // namespace chemistry

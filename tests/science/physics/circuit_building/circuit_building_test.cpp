@@ -7,7 +7,7 @@
 #include "engine/store/preferences.h"
 #include "science/physics/circuit_building/circuit_parts.h"
 #include "shell/navigation/loadscene.h"
-#include "tests/science/physics/circuits/circuit_support.h"
+#include "tests/science/physics/common/circuit_support.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/math/random.h"
 #include "engine/render/text_mesh.h"
 #include "science/chemistry/atom_shells/atom_shells.h"
-#include "science/chemistry/story_frame/story_frame.h"
-#include "tests/science/chemistry/chem_harness.h"
+#include "science/chemistry/common/story_frame.h"
+#include "tests/science/chemistry/common/chem_harness.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "science/physics/circuit_chapter/circuit_chapter.h"
-#include "tests/science/physics/circuits/circuit_support.h"
+#include "tests/science/physics/common/circuit_support.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
-#include "tests/science/chemistry/chem_harness.h"
+#include "tests/science/chemistry/common/chem_harness.h"
 
 namespace {
 
@@ -114,6 +114,24 @@ TEST_F(PouringGame, AWrongPourStillPoursThenShowsTheWrongPanelAndStartsOver) {
     EXPECT_NE(a.world().find("Milk"), nullptr);
     EXPECT_EQ(game().Count, 0);
     EXPECT_FALSE(a.shown("WrongPanel"));
+}
+
+TEST_F(PouringGame, APourDuringTheWrongVerdictNeverReachesTheGame) {
+    const size_t before = a.journal().size();
+    pour("Milk", "Lemon juice");  // wrong: the verdict is given
+    a.seconds(4.7f);
+    ASSERT_FALSE(game().Blocked) << "the pour's own wait is over before the scene plays again";
+    pour("Water", "Salt");  // the first right change, were it counted
+    EXPECT_EQ(game().Count, 0);
+    a.seconds(2.6f);
+    EXPECT_EQ(a.activeScene(), "PCC_Game");
+    EXPECT_EQ(game().Count, 0);
+    EXPECT_NE(a.world().find("Water"), nullptr);
+    a.seconds(6.f);
+    EXPECT_FALSE(a.shown("WrongPanel")) << "no second verdict from the earlier round";
+    EXPECT_FALSE(a.shown("ChemicalPanel"));
+    ASSERT_EQ(a.journal().size(), before + 1);
+    EXPECT_FALSE(a.journal().back().won);
 }
 
 TEST_F(PouringGame, ASeventhPourAfterTheWinGoesWrongWithoutASecondPost) {
