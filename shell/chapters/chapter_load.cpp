@@ -17,10 +17,9 @@ void chapterLoad::start() {
         engine::log::error("The chapter list found no session record");
         return;
     }
-    std::string url =
-        requests::address(chapterApi, std::to_string(usd->subjectId),
-                          {{"studentId", std::to_string(usd->studentId)}, {"deviceId", usd->deviceId}});
-    startStep(getChapters(std::move(url), usd->AccessToken));
+    startStep(
+        getChapters(requests::chaptersAddress(usd->subjectId, usd->studentId, usd->deviceId, chapterApi),
+                    usd->AccessToken));
 }
 
 engine::Step chapterLoad::getChapters(std::string url, std::string Token) {
