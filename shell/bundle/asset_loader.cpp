@@ -21,9 +21,8 @@ engine::Step assetLoader::delayedLoad() {
         showFailure(decryptload::kChapterMessage);
         co_return;
     }
-    const std::string studentId = std::to_string(usd->studentId);
-    std::string url = requests::address(assetLoadApi, std::to_string(usd->selectedChapterId),
-                                        {{"studentId", studentId}, {"deviceId", usd->deviceId}});
+    std::string url =
+        requests::bundleRecordAddress(usd->selectedChapterId, usd->studentId, usd->deviceId, assetLoadApi);
     co_await getChapters(std::move(url), usd->AccessToken,
                          [this](const std::string& reply) { onRecord(reply); });
 }

@@ -18,7 +18,7 @@ class userDetails;
 // is the way out.
 class assetLoader : public engine::Behaviour {
   public:
-    std::string assetLoadApi = "api/ar/ar-chapters-by-id?id=";
+    std::string assetLoadApi{requests::kBundleRecordPath};
     engine::Ref<engine::GameObject> loadingCanvas;
     engine::Ref<userDetails> usd;
     // On the loading screen: the text that tells why the chapter did not open, and the spinner with its

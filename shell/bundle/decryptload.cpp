@@ -43,23 +43,10 @@ engine::Step decryptload::Loadasset(std::string loadsceneurl, std::string level,
         co_return;
     }
 
-    std::string error;
-    auto decryptor = BundleDecryptor::make(key, serverSettings().bundleIv, error);
-    if (!decryptor) {
-        engine::log::warning("the chapter bundle cannot be decrypted: " + error);
-        fail(failed, kChapterMessage);
-        co_return;
-    }
-    std::vector<uint8_t> plain = request->takeBytes();
-    request.reset();
-    if (!decryptor->decryptInPlace(plain)) {
-        engine::log::warning("the chapter bundle does not decrypt with its key");
-        fail(failed, kChapterMessage);
-        co_return;
-    }
-
+    // The engine decrypts the download where it lies and opens it: a large bundle is never held twice.
     engine::Bundles& bundles = engine::Bundles::of(engine::world());
-    auto load = bundles.loadArchiveAsync(std::move(plain));
+    auto load = bundles.loadFromMemoryAsync(request->takeBytes(), std::move(key), serverSettings().bundleIv);
+    request.reset();
     co_await load;
     if (!load->bundle) {
         engine::log::warning("the chapter bundle cannot be opened: " + load->error);
@@ -85,12 +72,13 @@ engine::Step decryptload::Loadasset(std::string loadsceneurl, std::string level,
     }
 }
 
-std::optional<std::vector<uint8_t>> decryptload::DecryptBytes(const BundleDecryptor* alg,
+std::optional<std::vector<uint8_t>> decryptload::DecryptBytes(const engine::BundleDecryptor* alg,
                                                               const std::vector<uint8_t>* message) {
     if (!message) return std::nullopt;
     if (message->empty()) return *message;
     if (!alg) throw std::invalid_argument("alg");
-    return alg->decrypt(*message);
+    std::string error;
+    return alg->decrypt(*message, error);
 }
 
 engine::Step decryptload::LoadGameScene(std::string levelname, std::function<void(bool)> done) {

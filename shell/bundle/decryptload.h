@@ -12,11 +12,12 @@
 #include "engine/core/registry.h"
 #include "engine/core/step.h"
 #include "engine/scene/bundle/bundle.h"
-#include "shell/bundle/bundle_decryptor.h"
+#include "engine/scene/bundle/bundle_cipher.h"
 
-// Downloads a chapter bundle into memory, decrypts it (AES-CBC with the chapter's key and the
-// build's bundle IV), loads it and opens its scene. The bundle is never written to storage. Also
-// the home of the two app-key operations of the login screen. As a component it does nothing.
+// Downloads a chapter bundle into memory, has the world's bundle loader decrypt it where it lies
+// (AES-CBC with the chapter's key and the build's bundle IV) and open it, then opens its scene. The
+// bundle is never written to storage. Also the home of the two app-key operations of the login
+// screen. As a component it does nothing.
 class decryptload : public engine::Behaviour {
   public:
     // Given the scene-loading operation once the chapter's scene has begun to load.
@@ -39,7 +40,7 @@ class decryptload : public engine::Behaviour {
     // The plain bytes of `message`: nothing for no message or bytes that do not decrypt, the same
     // empty array for an empty one. Throws std::invalid_argument naming "alg" when there is no
     // decryptor.
-    static std::optional<std::vector<uint8_t>> DecryptBytes(const BundleDecryptor* alg,
+    static std::optional<std::vector<uint8_t>> DecryptBytes(const engine::BundleDecryptor* alg,
                                                             const std::vector<uint8_t>* message);
 
     // Loads `levelname` asynchronously, then calls done(true) and logs "Load".

@@ -1,5 +1,6 @@
 #include "shell/chapters/chapter_load.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/format.h"
@@ -17,10 +18,9 @@ void chapterLoad::start() {
         engine::log::error("The chapter list found no session record");
         return;
     }
-    std::string url =
-        requests::address(chapterApi, std::to_string(usd->subjectId),
-                          {{"studentId", std::to_string(usd->studentId)}, {"deviceId", usd->deviceId}});
-    startStep(getChapters(std::move(url), usd->AccessToken));
+    startStep(
+        getChapters(requests::chaptersAddress(usd->subjectId, usd->studentId, usd->deviceId, chapterApi),
+                    usd->AccessToken));
 }
 
 engine::Step chapterLoad::getChapters(std::string url, std::string Token) {
@@ -39,10 +39,8 @@ void chapterLoad::buildCards(const std::string& reply) {
         if (!requests::sessionEnded(reply)) showMessage(requests::kConnectionMessage);
         return;
     }
-    if (!chapterCard || !chaptersContainer) {
-        engine::log::error("The chapter list has no chapter card template or container");
-        return;
-    }
+    const bool cardSet = engine::fieldSet(*this, chapterCard, "chapterCard");
+    if (!engine::fieldSet(*this, chaptersContainer, "chaptersContainer") || !cardSet) return;
     // Cards bind the chapters of this reply only.
     listButtons.clear();
     i = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/ui/graphic.h"
+#include "shell/server/server_requests.h"
 
 class userDetails;
 
@@ -14,7 +15,7 @@ class userDetails;
 // shows one card per chapter; a card stores the chapter in the session and opens the loader scene.
 class chapterLoad : public engine::Behaviour {
   public:
-    std::string chapterApi = "api/ar/ar-chapters-subject?subjectId=";
+    std::string chapterApi{requests::kChaptersPath};
     // Template of a card: first child a text, the card itself a button.
     engine::Ref<engine::GameObject> chapterCard;
     engine::Ref<engine::GameObject> chaptersContainer;

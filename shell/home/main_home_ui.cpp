@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
@@ -104,10 +105,8 @@ void MainHome_UI::buildCards(const std::string& reply) {
         if (!requests::sessionEnded(reply)) showError(requests::kConnectionMessage);
         return;
     }
-    if (!subjectCard || !subjectContainer) {
-        engine::log::error("The home screen has no subject card template or container");
-        return;
-    }
+    const bool cardSet = engine::fieldSet(*this, subjectCard, "subjectCard");
+    if (!engine::fieldSet(*this, subjectContainer, "subjectContainer") || !cardSet) return;
     for (engine::GameObject* child : subjectContainer->children()) world().destroy(*child);
     // Cards of an earlier build are gone with the container's children: bind only this build's.
     btnList.clear();

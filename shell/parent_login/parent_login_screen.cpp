@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -105,11 +106,8 @@ void ParentLoginScreen<Grade>::onParentReply(const std::string& reply, const Log
 
 template <class Grade>
 void ParentLoginScreen<Grade>::addStudentButtons() {
-    if (!child || !ContentPanel1) {
-        engine::log::error("LoginUiMang \"" + gameObject().name +
-                           "\": no student button template (child) or content area (ContentPanel1)");
-        return;
-    }
+    const bool templateSet = engine::fieldSet(*this, child, "child");
+    if (!engine::fieldSet(*this, ContentPanel1, "ContentPanel1") || !templateSet) return;
     for (size_t i = 0; i < StudentName.size() && i < StudentId.size(); ++i) {
         engine::GameObject& copy = world().instantiate(*child, ContentPanel1.get());
         copy.setActive(true);

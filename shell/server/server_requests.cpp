@@ -94,15 +94,15 @@ std::string subjectsAddress(std::string_view className, int studentId, std::stri
     return address("api/ar/ar-subjects?className=", className, {{"studentId", id}, {"deviceId", deviceId}});
 }
 
-std::string chaptersAddress(int subjectId, int studentId, std::string_view deviceId) {
+std::string chaptersAddress(int subjectId, int studentId, std::string_view deviceId, std::string_view path) {
     const std::string subject = queryValue(subjectId), id = queryValue(studentId);
-    return address("api/ar/ar-chapters-subject?subjectId=", subject,
-                   {{"studentId", id}, {"deviceId", deviceId}});
+    return address(path, subject, {{"studentId", id}, {"deviceId", deviceId}});
 }
 
-std::string bundleRecordAddress(int chapterId, int studentId, std::string_view deviceId) {
+std::string bundleRecordAddress(int chapterId, int studentId, std::string_view deviceId,
+                                std::string_view path) {
     const std::string chapter = queryValue(chapterId), id = queryValue(studentId);
-    return address("api/ar/ar-chapters-by-id?id=", chapter, {{"studentId", id}, {"deviceId", deviceId}});
+    return address(path, chapter, {{"studentId", id}, {"deviceId", deviceId}});
 }
 
 std::shared_ptr<engine::net::Request> postJson(std::string url, std::string_view json) {

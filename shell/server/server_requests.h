@@ -49,8 +49,14 @@ std::string otpCheckAddress(std::string_view api, std::string_view countryCode, 
 std::string countryCodesAddress();
 std::string registrationAddress();
 std::string subjectsAddress(std::string_view className, int studentId, std::string_view deviceId);
-std::string chaptersAddress(int subjectId, int studentId, std::string_view deviceId);
-std::string bundleRecordAddress(int chapterId, int studentId, std::string_view deviceId);
+// The chapter list and the chapter bundle record: `path` is the component's own field, which
+// starts out as the constant here.
+inline constexpr std::string_view kChaptersPath = "api/ar/ar-chapters-subject?subjectId=";
+inline constexpr std::string_view kBundleRecordPath = "api/ar/ar-chapters-by-id?id=";
+std::string chaptersAddress(int subjectId, int studentId, std::string_view deviceId,
+                            std::string_view path = kChaptersPath);
+std::string bundleRecordAddress(int chapterId, int studentId, std::string_view deviceId,
+                                std::string_view path = kBundleRecordPath);
 
 // Requests, sent at once on the current world's HTTP client. `co_await` the result in a step.
 // PostData: the UTF-8 JSON body, JSON content type, no "Authorization".

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "shell/switcher/loader_script.h"
@@ -20,7 +21,8 @@ void Replayinmotiontime::replayintime() {
 
 void Replayinmotiontime::replay(const engine::Ref<engine::GameObject>& holder, const char* field,
                                 const char* done) {
-    LoaderScript* switcher = holder ? holder->getComponent<LoaderScript>() : nullptr;
+    if (!engine::fieldSet(*this, holder, field, engine::LogLevel::Warning)) return;
+    auto* switcher = holder->getComponent<LoaderScript>();
     if (!switcher) {
         engine::log::warning(std::string("Replayinmotiontime on ") + gameObject().describe() + ": " + field +
                              " holds no LoaderScript");

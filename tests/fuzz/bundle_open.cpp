@@ -7,8 +7,9 @@
 
 namespace fuzz {
 
-void openArchive(engine::testing::Harness& h, std::vector<uint8_t> zipBytes) {
-    auto load = engine::Bundles::of(h.world()).loadArchiveAsync(std::move(zipBytes));
+namespace {
+
+void openLoaded(engine::testing::Harness& h, const std::shared_ptr<engine::BundleLoad>& load) {
     h.step();
     if (!load->isDone()) fuzzFault("a bundle load is still pending after its frame");
     if (!load->bundle) return;
@@ -16,6 +17,18 @@ void openArchive(engine::testing::Harness& h, std::vector<uint8_t> zipBytes) {
     if (scenes.empty()) fuzzFault("an opened bundle has no scene");
     h.world().scenes().loadSceneAsync(scenes.front());
     h.step(kFrames + 1);
+}
+
+}  // namespace
+
+void openArchive(engine::testing::Harness& h, std::vector<uint8_t> zipBytes) {
+    openLoaded(h, engine::Bundles::of(h.world()).loadArchiveAsync(std::move(zipBytes)));
+}
+
+void openEncrypted(engine::testing::Harness& h, std::vector<uint8_t> encrypted, std::string keyBase64,
+                   std::string ivBase64) {
+    openLoaded(h, engine::Bundles::of(h.world()).loadFromMemoryAsync(
+                      std::move(encrypted), std::move(keyBase64), std::move(ivBase64)));
 }
 
 }  // namespace fuzz

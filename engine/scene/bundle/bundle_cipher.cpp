@@ -10,19 +10,23 @@ bool isBundleKeyLength(size_t bytes) {
 
 namespace {
 
-struct KeyAndIv {
-    std::vector<uint8_t> key;
-    std::vector<uint8_t> iv;
-};
+constexpr const char* kNoDecrypt = "the bytes do not decrypt with this key (bad length or padding)";
 
-std::optional<KeyAndIv> keyAndIv(std::string_view keyBase64, std::string_view ivBase64, std::string& error) {
+std::string keyLengthError(size_t bytes) {
+    return "the key is " + std::to_string(bytes) + " bytes; AES takes 16, 24 or 32";
+}
+
+}  // namespace
+
+std::optional<BundleDecryptor> BundleDecryptor::make(std::string_view keyBase64, std::string_view ivBase64,
+                                                     std::string& error) {
     auto key = crypto::base64Decode(keyBase64);
-    if (!key || key->empty()) {
+    if (!key) {
         error = "the key is not Base64";
         return std::nullopt;
     }
     if (!isBundleKeyLength(key->size())) {
-        error = "the key is " + std::to_string(key->size()) + " bytes; AES takes 16, 24 or 32";
+        error = keyLengthError(key->size());
         return std::nullopt;
     }
     auto iv = crypto::base64Decode(ivBase64);
@@ -31,21 +35,14 @@ std::optional<KeyAndIv> keyAndIv(std::string_view keyBase64, std::string_view iv
                    : "the bundle IV is not Base64";
         return std::nullopt;
     }
-    return KeyAndIv{std::move(*key), std::move(*iv)};
+    return BundleDecryptor(std::move(*key), std::move(*iv));
 }
 
-constexpr const char* kNoDecrypt = "the bytes do not decrypt with this key (bad length or padding)";
-
-}  // namespace
-
-std::optional<std::vector<uint8_t>> decryptBundle(const std::vector<uint8_t>& encrypted,
-                                                  std::string_view keyBase64, std::string_view ivBase64,
-                                                  std::string& error) {
-    auto k = keyAndIv(keyBase64, ivBase64, error);
-    if (!k) return std::nullopt;
+std::optional<std::vector<uint8_t>> BundleDecryptor::decrypt(std::span<const uint8_t> encrypted,
+                                                             std::string& error) const {
     // Nothing decrypts to nothing, which is no bundle (said by whoever opens it).
     if (encrypted.empty()) return std::vector<uint8_t>{};
-    auto plain = crypto::aesCbcDecryptChecked(k->key, k->iv, encrypted);
+    auto plain = crypto::aesCbcDecryptChecked(key_, iv_, encrypted);
     if (!plain) {
         error = kNoDecrypt;
         return std::nullopt;
@@ -53,25 +50,35 @@ std::optional<std::vector<uint8_t>> decryptBundle(const std::vector<uint8_t>& en
     return std::move(*plain);
 }
 
+bool BundleDecryptor::decryptInPlace(std::vector<uint8_t>& bytes, std::string& error) const {
+    if (crypto::aesCbcDecryptInPlace(key_, iv_, bytes)) return true;
+    error = kNoDecrypt;
+    return false;
+}
+
+std::optional<std::vector<uint8_t>> decryptBundle(const std::vector<uint8_t>& encrypted,
+                                                  std::string_view keyBase64, std::string_view ivBase64,
+                                                  std::string& error) {
+    auto decryptor = BundleDecryptor::make(keyBase64, ivBase64, error);
+    if (!decryptor) return std::nullopt;
+    return decryptor->decrypt(encrypted, error);
+}
+
 bool decryptBundleInPlace(std::vector<uint8_t>& bytes, std::string_view keyBase64, std::string_view ivBase64,
                           std::string& error) {
-    auto k = keyAndIv(keyBase64, ivBase64, error);
-    if (!k) {
+    auto decryptor = BundleDecryptor::make(keyBase64, ivBase64, error);
+    if (!decryptor) {
         bytes.clear();
         return false;
     }
-    if (!crypto::aesCbcDecryptInPlace(k->key, k->iv, bytes)) {
-        error = kNoDecrypt;
-        return false;
-    }
-    return true;
+    return decryptor->decryptInPlace(bytes, error);
 }
 
 std::optional<std::vector<uint8_t>> encryptBundle(const std::vector<uint8_t>& zipBytes,
                                                   const std::vector<uint8_t>& key,
                                                   const std::vector<uint8_t>& iv, std::string& error) {
     if (!isBundleKeyLength(key.size())) {
-        error = "the key is " + std::to_string(key.size()) + " bytes; AES takes 16, 24 or 32";
+        error = keyLengthError(key.size());
         return std::nullopt;
     }
     if (iv.size() != 16) {

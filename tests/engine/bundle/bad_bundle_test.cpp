@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -112,6 +113,30 @@ TEST(StoredEntries, AreServedFromTheArchiveWithoutACopy) {
     ASSERT_TRUE(deflated) << error;
     EXPECT_EQ(deflated->filePaths(), bundle->filePaths());
     for (const auto& f : files) EXPECT_EQ(deflated->readFile(f.path), f.data) << f.path;
+}
+
+// A download is handed to the loader as it came: decrypted where it lies, its stored files are
+// served from those same bytes, so a large bundle is never held twice.
+TEST(StoredEntries, AnEncryptedDownloadIsDecryptedAndServedWhereItLies) {
+    auto files = fixtureChapter().files;
+    files.push_back({"media/a.bin", engine::crypto::randomBytes(size_t{4} << 20)});
+    const Bytes key = patternBytes(16, 5);
+    Bytes encrypted = encrypt(zipOf(files, {.compress = false}), key, kIv);
+    const auto first = reinterpret_cast<std::uintptr_t>(encrypted.data());
+    const auto end = first + encrypted.size();
+    Harness h;
+    auto op = engine::loadBundleFromMemoryAsync(h.world(), std::move(encrypted), b64(key), b64(kIv));
+    largestAllocation = 0;
+    trackAllocations = true;
+    h.step();
+    trackAllocations = false;
+    ASSERT_TRUE(op->bundle) << op->error;
+    EXPECT_LT(largestAllocation.load(), size_t{1} << 20);
+    auto view = op->bundle->view("media/a.bin");
+    ASSERT_TRUE(view);
+    const auto at = reinterpret_cast<std::uintptr_t>(view->data());
+    EXPECT_GE(at, first);
+    EXPECT_LE(at + view->size(), end);
 }
 
 class BadBundle : public ::testing::Test {

@@ -6,6 +6,7 @@
 
 #include "bundle_fixture.h"
 #include "engine/core/component.h"
+#include "engine/scene/bundle/bundle_cipher.h"
 #include "engine/scene/bundle/bundles.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
@@ -95,6 +96,30 @@ TEST_P(KeyLength, PackedChapterLoadsAndItsScenesOpenByName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aes, KeyLength, ::testing::Values(16, 24, 32));
+
+TEST(BundleDecryptor, RefusesKeysAndIvsAesCannotTake) {
+    struct Case {
+        std::string key;
+        std::string iv;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"not base64!", b64(kIv), "not Base64"},
+        {b64(patternBytes(20, 1)), b64(kIv), "20 bytes"},
+        {"", b64(kIv), "0 bytes"},
+        {b64(patternBytes(16, 1)), b64(patternBytes(8, 1)), "IV"},
+        {b64(patternBytes(16, 1)), "not*base64!", "IV is not Base64"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string error;
+        EXPECT_FALSE(engine::BundleDecryptor::make(c.key, c.iv, error).has_value());
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        if (c.key.size() > 8) {
+            EXPECT_EQ(error.find(c.key), std::string::npos) << "the key is in the error";
+        }
+    }
+}
 
 // The way the shell drives it: a timed step waits on the load, then on the scene.
 class ChapterOpener : public engine::Behaviour {

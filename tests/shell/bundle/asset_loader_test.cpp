@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/bundle/bundle_cipher.h"
 #include "engine/scene/bundle/bundles.h"
 #include "engine/scene/scene_manager.h"
 #include "shell/bundle/decryptload.h"
@@ -16,6 +22,16 @@ using standin::FaultKind;
 using standin::Route;
 
 class AssetLoaderTest : public ChapterLoaderFixture {};
+
+std::vector<uint8_t> readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+nlohmann::json readJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
 
 TEST_F(AssetLoaderTest, AsksForTheChosenChapterHalfASecondAfterStartThenOpensItsScene) {
     ASSERT_NO_FATAL_FAILURE(openLoader());
@@ -77,7 +93,7 @@ TEST_F(AssetLoaderTest, ABundleThatCannotBeUsedKeepsTheLoadingScreenWithAMessage
         {"wrong key", Route::BundleRecord, FaultKind::WrongKey, decryptload::kChapterMessage,
          "chapter bundle"},
         {"truncated bundle", Route::BundleBytes, FaultKind::TruncatedBundle, decryptload::kChapterMessage,
-         "does not decrypt"},
+         "do not decrypt"},
         {"record 500", Route::BundleRecord, FaultKind::Http500, requests::kConnectionMessage,
          "chapter bundle record failed"},
         {"bundle 500", Route::BundleBytes, FaultKind::Http500, requests::kConnectionMessage,
@@ -110,6 +126,35 @@ TEST_F(AssetLoaderTest, ABundleThatCannotBeUsedKeepsTheLoadingScreenWithAMessage
     }
     // No key ever reaches the log.
     for (const auto& line : h().log().lines()) EXPECT_EQ(line.text.find("encKey"), std::string::npos);
+}
+
+// The loader hands the download to the engine's bundle loader: what the engine's decryptor refuses
+// is refused on the chapter road in the same words, and nothing of the chapter is loaded.
+TEST_F(AssetLoaderTest, ADownloadTheEnginesDecryptorRefusesIsRefusedInItsWords) {
+    const nlohmann::json record = readJson(std::string(ORRERY_BUNDLES_DIR) + "/motion.json");
+    ASSERT_TRUE(record.is_object()) << "motion is not packed";
+    std::vector<uint8_t> cut =
+        readBytes(std::string(ORRERY_BUNDLES_DIR) + "/" + record["bundleFile"].get<std::string>());
+    ASSERT_GT(cut.size(), 32u);
+    // Cut inside a cipher block, as the stand-in cuts it.
+    size_t keep = cut.size() / 2;
+    if (keep % 16 == 0) --keep;
+    cut.resize(keep);
+    std::string refused;
+    ASSERT_FALSE(
+        engine::decryptBundle(cut, record["encKey"].get<std::string>(), ORRERY_BUNDLE_IV_VALUE, refused));
+    ASSERT_FALSE(refused.empty());
+
+    server().setFault(Route::BundleBytes, {FaultKind::TruncatedBundle});
+    ASSERT_NO_FATAL_FAILURE(openLoader());
+    ASSERT_TRUE(waitFor([&] { return messageText() != ""; }));
+    EXPECT_EQ(messageText(), decryptload::kChapterMessage);
+    EXPECT_TRUE(h().log().contains(engine::LogLevel::Error, "Cannot load the bundle: " + refused));
+    EXPECT_TRUE(
+        h().log().contains(engine::LogLevel::Warning, "the chapter bundle cannot be opened: " + refused));
+    EXPECT_EQ(decryptload::_bundle, nullptr);
+    EXPECT_EQ(engine::Bundles::of(world()).lastLoaded(), nullptr);
+    EXPECT_EQ(world().scenes().activeSceneName(), "ChapterLoader");
 }
 
 TEST_F(AssetLoaderTest, WithoutAnAnswerTheSpinnerKeepsTurning) {

@@ -12,7 +12,6 @@
 #include "engine/crypto/base64.h"
 #include "engine/scene/bundle/bundle_cipher.h"
 #include "engine/scene/scene_manager.h"
-#include "shell/bundle/bundle_decryptor.h"
 #include "shell/bundle/decryptload.h"
 #include "tests/shell/bundle/chapter_loader_fixture.h"
 
@@ -38,13 +37,14 @@ TEST(DecryptBytes, FollowsTheCipherForEveryKeyLength) {
         std::string error;
         const auto cipher = engine::encryptBundle(plain, key, iv, error);
         ASSERT_TRUE(cipher) << error;
-        auto decryptor = BundleDecryptor::make(engine::crypto::base64Encode(key), kIv, error);
+        auto decryptor = engine::BundleDecryptor::make(engine::crypto::base64Encode(key), kIv, error);
         ASSERT_TRUE(decryptor) << error;
         EXPECT_EQ(decryptor->keyBytes(), keyBytes);
         EXPECT_EQ(decryptload::DecryptBytes(&*decryptor, &*cipher), plain);
 
         // Another key of the same length shows as bad padding (or, rarely, as garbage).
-        auto other = BundleDecryptor::make(engine::crypto::base64Encode(filled(keyBytes, 12)), kIv, error);
+        auto other =
+            engine::BundleDecryptor::make(engine::crypto::base64Encode(filled(keyBytes, 12)), kIv, error);
         ASSERT_TRUE(other);
         const auto wrong = decryptload::DecryptBytes(&*other, &*cipher);
         EXPECT_NE(wrong, std::optional<Bytes>(plain));
@@ -56,7 +56,7 @@ TEST(DecryptBytes, FollowsTheCipherForEveryKeyLength) {
 
 TEST(DecryptBytes, NoMessageEmptyMessageAndNoDecryptor) {
     std::string error;
-    auto decryptor = BundleDecryptor::make(engine::crypto::base64Encode(filled(16, 1)), kIv, error);
+    auto decryptor = engine::BundleDecryptor::make(engine::crypto::base64Encode(filled(16, 1)), kIv, error);
     ASSERT_TRUE(decryptor);
     EXPECT_FALSE(decryptload::DecryptBytes(&*decryptor, nullptr).has_value());
     const Bytes empty;
@@ -71,29 +71,6 @@ TEST(DecryptBytes, NoMessageEmptyMessageAndNoDecryptor) {
         FAIL() << "no argument error";
     } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()), "alg");
-    }
-}
-
-TEST(BundleDecryptor, RefusesKeysAndIvsAesCannotTake) {
-    struct Case {
-        std::string key;
-        std::string iv;
-        std::string why;
-    };
-    const std::vector<Case> cases = {
-        {"not base64!", kIv, "not Base64"},
-        {engine::crypto::base64Encode(filled(20, 1)), kIv, "20 bytes"},
-        {"", kIv, "0 bytes"},
-        {engine::crypto::base64Encode(filled(16, 1)), engine::crypto::base64Encode(filled(8, 1)), "IV"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        std::string error;
-        EXPECT_FALSE(BundleDecryptor::make(c.key, c.iv, error).has_value());
-        EXPECT_NE(error.find(c.why), std::string::npos) << error;
-        if (c.key.size() > 8) {
-            EXPECT_EQ(error.find(c.key), std::string::npos) << "the key is in the error";
-        }
     }
 }
 
@@ -147,10 +124,14 @@ TEST_F(LoadassetTest, NoAddressAndAKeyOfTheWrongLengthEndTheLoad) {
         std::string key;
         std::string logged;
     };
+    // The key is refused by the engine's bundle decryptor, in its words.
+    const std::string shortKey = engine::crypto::base64Encode(filled(10, 3));
+    std::string refused;
+    ASSERT_FALSE(engine::BundleDecryptor::make(shortKey, kIv, refused));
     const std::vector<Case> cases = {
         {"no address", "", record["encKey"], "names no bundle address"},
-        {"short key", server().baseUrl() + "bundles/motion.bundle",
-         engine::crypto::base64Encode(filled(10, 3)), "which AES does not take"},
+        {"short key", server().baseUrl() + "bundles/motion.bundle", shortKey,
+         "the chapter bundle cannot be opened: " + refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

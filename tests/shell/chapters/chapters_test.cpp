@@ -107,6 +107,28 @@ TEST_F(ChapterList, RepliesThatBuildNoCards) {
     }
 }
 
+TEST_F(ChapterList, AnUnsetCardTemplateIsReportedOnceAndBuildsNothing) {
+    openSubject("PhysicsMainMenu", 901);
+    h().step(5);
+    const size_t before = cards().size();
+    list->chapterCard = engine::Ref<engine::GameObject>();
+    h().log().clear();
+    const char* reply = R"({"status": 1, "data": [{"id": 11, "name": "Light"}]})";
+    list->buildCards(reply);
+    list->buildCards(reply);
+    EXPECT_EQ(cards().size(), before);
+    const std::string expected = list->describe() + ": field chapterCard is not set";
+    size_t reported = 0;
+    for (const auto& line : h().log().lines()) {
+        if (line.text == expected) {
+            ++reported;
+            EXPECT_EQ(line.level, engine::LogLevel::Error);
+        }
+        EXPECT_EQ(line.text.find("chaptersContainer"), std::string::npos) << "the container is set";
+    }
+    EXPECT_EQ(reported, 1u);
+}
+
 TEST_F(ChapterList, EmptyListLeavesTheSceneUsable) {
     // A subject the server knows no chapters of.
     openSubject("PhysicsMainMenu", 999, false);

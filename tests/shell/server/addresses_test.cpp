@@ -33,6 +33,11 @@ TEST_F(Addresses, AreTheBaseThePathAndEachEncodedValueInOrder) {
          "https://host.test/api/ar/ar-chapters-subject?subjectId=901&studentId=0&deviceId="},
         {requests::bundleRecordAddress(-5, 9002, "d"),
          "https://host.test/api/ar/ar-chapters-by-id?id=-5&studentId=9002&deviceId=d"},
+        // A component's own path in place of the usual one.
+        {requests::chaptersAddress(3, 4, "d", "other/list?subject="),
+         "https://host.test/other/list?subject=3&studentId=4&deviceId=d"},
+        {requests::bundleRecordAddress(7, 8, "d d", "other/record?id="),
+         "https://host.test/other/record?id=7&studentId=8&deviceId=d%20d"},
         // Base64 survives as a query value.
         {requests::loginAddress("dev 1", "q+/x=="),
          "https://host.test/app/ar_app_login?deviceId=dev%201&deviceType=q%2B%2Fx%3D%3D"},

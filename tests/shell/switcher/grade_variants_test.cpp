@@ -119,6 +119,16 @@ TEST_F(GradeVariants, AMissingSwitcherIsReportedNotCalled) {
     holder.replayinspeed();
     EXPECT_TRUE(h().log().contains(engine::LogLevel::Warning, "speed1 holds no LoaderScript"));
     EXPECT_FALSE(h().log().contains("Replay Speed"));
+
+    // A retry the scene left without its switcher says which field, once.
+    holder.Time1 = engine::Ref<engine::GameObject>();
+    h().log().clear();
+    holder.replayintime();
+    holder.replayintime();
+    const std::string unset = holder.describe() + ": field Time1 is not set";
+    ASSERT_EQ(h().log().lines().size(), 1u);
+    EXPECT_EQ(h().log().lines()[0].text, unset);
+    EXPECT_EQ(h().log().lines()[0].level, engine::LogLevel::Warning);
 }
 
 TEST_F(GradeVariants, EverySwitcherCountsEscapeForItself) {
