@@ -13,7 +13,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
-#include "shell/results/analytics.h"
 
 namespace Class6 {
 
@@ -24,10 +23,6 @@ std::string lowerName(const engine::Ref<engine::GameObject>& o) {
     std::string s = o->name;
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::tolower(ch); });
     return s;
-}
-
-void post(bool won) {
-    if (auto* poster = Analytics::_analytics.get()) poster->sentData(won);
 }
 
 const char* const kPassTexts[] = {"This Is The Specified Line Bisection", "This Is The Specified Triangle",
@@ -107,6 +102,7 @@ bool Compass::checkScene() {
 }
 
 void Compass::start() {
+    round_.owner = describe();
     ready_ = checkScene();
     if (!ready_) {
         engine::log::error(describe() + ": the compass practice stays on its start panel");
@@ -187,7 +183,7 @@ void Compass::Placer() {
 
 void Compass::Drawer() {
     QuestionDetails* q = current();
-    if (!ready_ || !q) return;
+    if (!ready_ || !q || !round_.accepting()) return;
     if (StartText) StartText->color = engine::Color::red();
     ButtonState(false);
     const int before = count;
@@ -196,7 +192,7 @@ void Compass::Drawer() {
 }
 
 void Compass::NextFunc() {
-    if (!ready_) return;
+    if (!ready_ || !round_.accepting()) return;
     startStep(ObjectPooler(WinCount));
 }
 
@@ -208,7 +204,7 @@ void Compass::RetryGame() {
                            "' has no build index; it cannot be reloaded");
         return;
     }
-    scenes.loadScene(index);
+    scenes.reloadActive();
 }
 
 void Compass::Continue() {
@@ -216,7 +212,7 @@ void Compass::Continue() {
 }
 
 void Compass::PlacementOnClick() {
-    if (!_Second_Phase) return;
+    if (!_Second_Phase || !round_.accepting()) return;
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
     const engine::Vector2 mouse = world().input().mousePosition();
@@ -397,13 +393,13 @@ engine::Step Compass::ObjectPooler(int IndexModel) {
 }
 
 engine::Step Compass::Final() {
-    post(true);
+    round_.win();
     co_await engine::seconds(1.f);
     showObject(WonPanel, true);
 }
 
 engine::Step Compass::Lose() {
-    post(false);
+    round_.lose();
     engine::log::info("NO Win");
     showObject(LostPanel, true);
     co_await engine::seconds(2.f);

@@ -14,6 +14,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
+#include "kit/round/game_round.h"
+#include "shell/results/analytics.h"
 
 namespace Class6 {
 
@@ -132,6 +134,8 @@ class Compass : public engine::Behaviour {
     void showObject(const engine::Ref<engine::GameObject>& o, bool on);
 
     bool ready_ = false;
+    // Four tasks, one verdict: the first fail or the fourth pass.
+    kit::GameRound<Analytics> round_;
 };
 
 }  // namespace Class6

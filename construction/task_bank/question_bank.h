@@ -18,6 +18,9 @@
 #include "engine/math/vector2.h"
 #include "engine/ui/graphic.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
+#include "kit/countdown/countdown.h"
+#include "kit/round/game_round.h"
+#include "kit/tracking_gate/tracking_gate.h"
 
 namespace construction {
 
@@ -81,9 +84,17 @@ class QuestionBankBody : public engine::Behaviour,
     void showTool(int index);
     void won();
     void lost();
-    void post(bool won);
+    // The grade 8 bank reports only its loss.
+    static void report(bool won) {
+        if (won && !P::postsWin) return;
+        kit::postResult<typename P::Poster>(won);
+    }
 
     int questionIndex_ = -1;
+    // Held from a right answer until the next task; its verdict (posted once) is the game's.
+    kit::RoundCore round_{&QuestionBankBody::report};
+    kit::Countdown countdown_;
+    kit::TrackingGate tracking_;
 };
 
 template <class P>
@@ -119,18 +130,26 @@ void QuestionBankBody<P>::start() {
     if constexpr (P::hidesToolSet)
         for (auto& group : toolSet)
             if (group) group->setActive(false);
-    DefaultTrackableEventHandler::TrackFoundEvent.subscribe(this, &QuestionBankBody::TrackFound);
+    round_.owner = this->describe();
+    countdown_.owner = this->describe();
+    countdown_.display = kit::CountdownDisplay::Fixed;
+    countdown_.decimals = 1;
+    countdown_.warnsWithoutLabel = false;
+    countdown_.singlePrecision = true;
+    tracking_.changed = [this](bool found) { TrackFound(found); };
+    tracking_.attach(DefaultTrackableEventHandler::TrackFoundEvent, isTrackerFound, false, true);
     questionIndex_ = -1;
     ChangeQuestion();
 }
 
 template <class P>
 void QuestionBankBody<P>::onDestroy() {
-    DefaultTrackableEventHandler::TrackFoundEvent.unsubscribe(this, &QuestionBankBody::TrackFound);
+    tracking_.detach();
 }
 
 template <class P>
 void QuestionBankBody<P>::ChangeQuestion() {
+    round_.release();
     ++questionIndex_;
     engine::log::info("Step " + std::to_string(questionIndex_) + " in process");
     bool done;
@@ -151,12 +170,12 @@ template <class P>
 void QuestionBankBody<P>::won() {
     if constexpr (P::grade == 9) {
         show(YouWonPanel, true, "YouWonPanel");
-        post(true);
+        round_.win();
         engine::log::info("Game Won.");
     } else {
         engine::log::info("Game Won.");
         show(YouWonPanel, true, "YouWonPanel");
-        if constexpr (P::postsWin) post(true);
+        round_.win();
     }
 }
 
@@ -164,13 +183,7 @@ template <class P>
 void QuestionBankBody<P>::lost() {
     if constexpr (P::grade != 9) engine::log::info("Game Lost.");
     show(YouLoosePanel, true, "YouLoosePanel");
-    post(false);
-}
-
-template <class P>
-void QuestionBankBody<P>::post(bool result) {
-    using Poster = typename P::Poster;
-    if (auto* poster = Poster::_analytics.get()) poster->sentData(result);
+    round_.lose();
 }
 
 template <class P>
@@ -234,9 +247,13 @@ void QuestionBankBody<P>::InitealizeValues() {
 
 template <class P>
 void QuestionBankBody<P>::CheckAnswerButtonClick() {
+    // From a right answer to the next task the check button is dead: a second press would
+    // schedule a second task change and skip a task. Play goes on after the game's verdict.
+    if (round_.held()) return;
     std::optional<bool> r = CheckAnswer();
     if (!r) return;
     if (*r) {
+        round_.hold();
         show(WellDonePanel, true, "WellDonePanel");
         this->invoke("ChangeQuestion", panelDisplayTime);
         if (WellDonePanel) this->startStep(DisablePanel(WellDonePanel));
@@ -309,17 +326,21 @@ bool QuestionBankBody<P>::CheckInputLength(const std::vector<engine::Vector2>& u
 
 template <class P>
 engine::Step QuestionBankBody<P>::StartTimer() {
-    float t = timerValue;
+    countdown_.label = timerText ? engine::Ref<engine::GameObject>(&timerText->gameObject()) : nullptr;
+    if (!(timerValue > 0.f) || !countdown_.start(timerValue)) {
+        lost();
+        co_return;
+    }
     for (;;) {
-        if (!(t > 0.f)) {
+        const bool gateOpen = !isInAr || isTrackerFound;
+        const bool tutorial = TutorialPanel && TutorialPanel->activeInHierarchy();
+        countdown_.tick(gateOpen && !tutorial ? this->world().time().deltaTime() : 0.0);
+        co_await engine::nextFrame();
+        // Run out: lost on the frame after the clock reads 0.0.
+        if (countdown_.expired()) {
             lost();
             co_return;
         }
-        const bool gateOpen = !isInAr || isTrackerFound;
-        const bool tutorial = TutorialPanel && TutorialPanel->activeInHierarchy();
-        if (gateOpen && !tutorial) t -= this->world().time().deltaTime();
-        if (timerText) timerText->setText(engine::formatFixed(t, 1));
-        co_await engine::nextFrame();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "kit/camera_fit/followers.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -12,7 +13,7 @@ namespace kit {
 template <bool physicsStep>
 void Follower<physicsStep>::start() {
     if (!Player) {
-        engine::log::error(describe() + ": field Player is not set");
+        engine::reportUnsetField(*this, "Player");
         return;
     }
     offset = Player->transform().position() - transform().position();

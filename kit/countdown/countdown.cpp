@@ -28,7 +28,12 @@ void Countdown::resume() {
 void Countdown::tick(double deltaSeconds) {
     if (!running_ || expired_) return;
     if (gate && gate->paused()) return;
-    if (std::isfinite(deltaSeconds) && deltaSeconds > 0.0) remaining_ -= deltaSeconds;
+    if (std::isfinite(deltaSeconds) && deltaSeconds > 0.0) {
+        if (singlePrecision)
+            remaining_ = static_cast<float>(remaining_) - static_cast<float>(deltaSeconds);
+        else
+            remaining_ -= deltaSeconds;
+    }
     if (remaining_ <= 0.0) {
         remaining_ = 0.0;
         expired_ = true;
@@ -56,7 +61,7 @@ std::string Countdown::text() const {
 
 void Countdown::write() {
     if (writeLabel(label, text())) return;
-    if (warnedNoLabel_) return;
+    if (warnedNoLabel_ || !warnsWithoutLabel) return;
     warnedNoLabel_ = true;
     engine::log::warning(owner + ": countdown has no UI or 3D text to write to; it counts silently");
 }

@@ -32,6 +32,11 @@ class Countdown {
     const TrackingGate* gate = nullptr;
     // Names the countdown in log lines.
     std::string owner = "Countdown";
+    // False: an activity that reports its own missing label keeps the countdown quiet about it.
+    bool warnsWithoutLabel = true;
+    // True: the time is taken off in single precision, as a clock kept in a float field reads
+    // (the same text on the same frame, down to the rounding of a tenth).
+    bool singlePrecision = false;
 
     // Starts from `seconds`; a negative or non-finite duration is one error line and no start.
     bool start(double seconds);

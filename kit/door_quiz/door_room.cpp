@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -130,14 +131,14 @@ void DoorControl::start() {
     if (Monster)
         Monster->setActive(false);
     else
-        engine::log::error(describe() + ": field Monster is not set");
+        engine::reportUnsetField(*this, "Monster");
 }
 
 void DoorControl::setOpen(bool open) {
     if (doorAnim)
         doorAnim->setBool("open", open);
     else
-        engine::log::error(describe() + ": field doorAnim is not set");
+        engine::reportUnsetField(*this, "doorAnim");
 }
 
 void DoorControl::onTriggerEnter(engine::Collider& other) {
@@ -212,7 +213,7 @@ engine::Step KillPlayer::HoldMonster() {
 engine::Step KillPlayer::HoldToDrag() {
     co_await engine::seconds(1.5f);
     if (!Hell) {
-        engine::log::error(describe() + ": field Hell is not set");
+        engine::reportUnsetField(*this, "Hell");
         co_return;
     }
     tempTime = world().time().deltaTime();

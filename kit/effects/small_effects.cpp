@@ -1,5 +1,6 @@
 #include "kit/effects/small_effects.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 
 namespace Class9 {
@@ -38,7 +39,7 @@ namespace Class7 {
 
 void PlayAudioClip::PlayAudio() {
     if (!audioSource) {
-        engine::log::error(describe() + ": field audioSource is not set");
+        engine::reportUnsetField(*this, "audioSource");
         return;
     }
     audioSource->stop();

@@ -13,7 +13,10 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
+#include "kit/countdown/countdown.h"
 #include "kit/labelling/labelling_refs.h"
+#include "kit/round/game_round.h"
+#include "kit/tracking_gate/tracking_gate.h"
 
 namespace kit::labelling {
 
@@ -38,14 +41,14 @@ class SingletonChecker : public Singleton {
 template <class Poster>
 void postOnce(bool& sentFlag, bool won) {
     if (sentFlag) return;
-    if (Poster* poster = Poster::_analytics.get()) poster->sentData(won);
+    kit::postResult<Poster>(won);
     sentFlag = true;
 }
 
 // Posts through the grade's live poster, when there is one, with no flag of the caller's own.
 template <class Poster>
 void postIfPoster(bool won) {
-    if (Poster* poster = Poster::_analytics.get()) poster->sentData(won);
+    kit::postResult<Poster>(won);
 }
 
 // "Time Left: " and whole seconds to the nearest; the last frame's overshoot below zero reads 0.
@@ -60,25 +63,14 @@ class TrackingListener {
   public:
     using Handler = void (Owner::*)(bool);
     void start(Owner& owner, Handler handler) {
-        owner_ = &owner;
-        handler_ = handler;
-        on();
+        gate_.changed = [&owner, handler](bool found) { (owner.*handler)(found); };
+        gate_.attach(DefaultTrackableEventHandler::TrackFoundEvent, false, false, true);
     }
-    void on() {
-        if (!owner_ || listening_) return;
-        DefaultTrackableEventHandler::TrackFoundEvent.subscribe(owner_, handler_);
-        listening_ = true;
-    }
-    void off() {
-        if (!owner_ || !listening_) return;
-        DefaultTrackableEventHandler::TrackFoundEvent.unsubscribe(owner_, handler_);
-        listening_ = false;
-    }
+    void on() { gate_.onEnable(); }
+    void off() { gate_.onDisable(); }
 
   private:
-    Owner* owner_ = nullptr;
-    Handler handler_ = nullptr;
-    bool listening_ = false;
+    kit::TrackingGate gate_;
 };
 
 // The checker of the members with a start button: the countdown runs while the start button was
@@ -111,18 +103,23 @@ class TimedChecker : public Base {
 
     void awake() override {
         Base::awake();
+        round_.owner = this->describe();
+        countdown_.owner = this->describe();
+        countdown_.prefix = "Time Left: ";
+        countdown_.display = kit::CountdownDisplay::Nearest;
+        countdown_.warnsWithoutLabel = false;
+        countdown_.singlePrecision = true;
+        tracking_.changed = [this](bool found) { SetTrackFound(found); };
         if constexpr (!Policy::leaveOnEnable)
             Policy::Navigator::EventloadScene.subscribe(this, &TimedChecker::LoadLevel);
     }
     void onEnable() override {
         if constexpr (Policy::leaveOnEnable)
             Policy::Navigator::EventloadScene.subscribe(this, &TimedChecker::LoadLevel);
-        DefaultTrackableEventHandler::TrackFoundEvent.subscribe(this, &TimedChecker::SetTrackFound);
+        tracking_.attach(DefaultTrackableEventHandler::TrackFoundEvent, TrackFound, false, true);
         if constexpr (Policy::resetsOnEnable) resetCountdown();
     }
-    void onDisable() override {
-        DefaultTrackableEventHandler::TrackFoundEvent.unsubscribe(this, &TimedChecker::SetTrackFound);
-    }
+    void onDisable() override { tracking_.onDisable(); }
     void start() override {
         if constexpr (!Policy::resetsOnEnable) resetCountdown();
     }
@@ -131,12 +128,15 @@ class TimedChecker : public Base {
     }
 
     void CountDownTime() {
-        tick -= engine::world().time().deltaTime();
-        writeTime(tick);
-        if (tick > 0.f) return;
+        if (!TimeText) warnUnset(*this, "TimeText");
+        countdown_.resume();
+        countdown_.tick(engine::world().time().deltaTime());
+        countdown_.stop();
+        tick = static_cast<float>(countdown_.remaining());
+        if (!countdown_.expired()) return;
         StartButtonClick = false;
         showRequired(*this, LostPanel, "LostPanel", true);
-        postOnce<typename Policy::Poster>(haveSentAnalysis, false);
+        verdict(false);
     }
 
     void checkingstart() {
@@ -153,7 +153,7 @@ class TimedChecker : public Base {
         self().won();
     }
 
-    void LoadLevel() { postOnce<typename Policy::Poster>(haveSentAnalysis, false); }
+    void LoadLevel() { verdict(false); }
 
     // The default gate; the grade 6 member also counts down in its plain version.
     bool gateOpen() const { return StartButtonClick && TrackFound; }
@@ -162,13 +162,21 @@ class TimedChecker : public Base {
     Self& self() { return static_cast<Self&>(*this); }
     void resetCountdown() {
         tick = countDownStartValue;
-        writeTime(countDownStartValue);
+        countdown_.label = TimeText ? engine::Ref<engine::GameObject>(&TimeText->gameObject()) : nullptr;
+        if (!TimeText) warnUnset(*this, "TimeText");
+        // Held until the gate opens: CountDownTime runs it a frame at a time.
+        countdown_.start(countDownStartValue > 0.f ? countDownStartValue : 0.0);
+        countdown_.stop();
     }
-    void writeTime(double seconds) {
-        if (TimeText)
-            TimeText->text = timeLeftText(seconds);
+    // The loss of the time-out or the leave, posted once; a member's win posts through postOnce
+    // on the same flag.
+    void verdict(bool won) {
+        if (haveSentAnalysis) return;
+        haveSentAnalysis = true;
+        if (won)
+            round_.win();
         else
-            warnUnset(*this, "TimeText");
+            round_.lose();
     }
     void setWinText(const std::string& text) {
         if (win_text)
@@ -202,6 +210,11 @@ class TimedChecker : public Base {
             .op("checkingstart", &Self::checkingstart)
             .op("LoadLevel", &Self::LoadLevel);
     }
+
+  private:
+    kit::GameRound<typename Policy::Poster> round_;
+    kit::Countdown countdown_;
+    kit::TrackingGate tracking_;
 };
 
 }  // namespace kit::labelling

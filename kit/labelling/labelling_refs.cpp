@@ -1,26 +1,8 @@
 #include "kit/labelling/labelling_refs.h"
 
-#include <set>
-#include <utility>
-
-#include "engine/core/log.h"
-#include "engine/core/statics.h"
+#include "engine/core/field_check.h"
 
 namespace kit::labelling {
-
-namespace {
-
-// Components and fields already warned about; emptied with the other statics.
-std::set<std::pair<const void*, std::string>>& warned() {
-    static std::set<std::pair<const void*, std::string>>* held = [] {
-        static std::set<std::pair<const void*, std::string>> set;
-        engine::registerStaticReset([] { set.clear(); });
-        return &set;
-    }();
-    return *held;
-}
-
-}  // namespace
 
 void showRequired(const engine::Component& who, const engine::Ref<engine::GameObject>& object,
                   const char* field, bool visible) {
@@ -42,8 +24,7 @@ void enableOrWarn(const engine::Component& who, engine::Behaviour* behaviour, co
 }
 
 void warnUnset(const engine::Component& who, const char* field) {
-    if (warned().insert({&who, field}).second)
-        engine::log::warning(who.describe() + ": field " + field + " is not set");
+    engine::reportUnsetField(who, field, engine::LogLevel::Warning);
 }
 
 }  // namespace kit::labelling

@@ -1,5 +1,6 @@
 #include "kit/labels/hover_labels.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 
@@ -7,20 +8,20 @@ namespace {
 
 const engine::Vector3 kGrow(0.2f, 0.2f, 0.2f);
 
-void show(const engine::EngineObject& who, const engine::Ref<engine::GameObject>& object, const char* field,
+void show(const engine::Component& who, const engine::Ref<engine::GameObject>& object, const char* field,
           bool visible) {
     if (object)
         object->setActive(visible);
     else
-        engine::log::error(who.describe() + ": field " + field + " is not set");
+        engine::reportUnsetField(who, field);
 }
 
-void place(const engine::EngineObject& who, const engine::Ref<engine::GameObject>& object, const char* field,
+void place(const engine::Component& who, const engine::Ref<engine::GameObject>& object, const char* field,
            const engine::Vector3& at) {
     if (object)
         object->transform().setPosition(at);
     else
-        engine::log::error(who.describe() + ": field " + field + " is not set");
+        engine::reportUnsetField(who, field);
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ void brieftext::onMouseOver() {
     if (itext)
         itext->setText(content);
     else
-        engine::log::error(describe() + ": field itext is not set");
+        engine::reportUnsetField(*this, "itext");
 }
 
 void brieftext::onMouseExit() {

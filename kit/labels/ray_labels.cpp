@@ -1,5 +1,6 @@
 #include "kit/labels/ray_labels.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -12,14 +13,14 @@ void showtext::Showtext() {
     if (i_text)
         i_text->setActive(true);
     else
-        engine::log::error(describe() + ": field i_text is not set");
+        engine::reportUnsetField(*this, "i_text");
 }
 
 void showtext::hidetext() {
     if (i_text)
         i_text->setActive(false);
     else
-        engine::log::error(describe() + ": field i_text is not set");
+        engine::reportUnsetField(*this, "i_text");
 }
 
 void showtext::declare(engine::TypeBuilder<showtext>& t) {
@@ -57,19 +58,19 @@ void showoption::showdetail() {
         _source->clip = clip;
         _source->play();
     } else {
-        engine::log::error(describe() + ": field _source is not set");
+        engine::reportUnsetField(*this, "_source");
     }
     if (holder)
         holder->setActive(true);
     else
-        engine::log::error(describe() + ": field holder is not set");
+        engine::reportUnsetField(*this, "holder");
 }
 
 void showoption::hidedetail() {
     if (holder)
         holder->setActive(false);
     else
-        engine::log::error(describe() + ": field holder is not set");
+        engine::reportUnsetField(*this, "holder");
 }
 
 void showoption::declare(engine::TypeBuilder<showoption>& t) {

@@ -1,5 +1,6 @@
 #include "kit/labels/tap_panels.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
@@ -34,7 +35,7 @@ void TapChooserBody<Self, Info>::update() {
     if (info->InfoPanel)
         info->InfoPanel->setActive(true);
     else
-        engine::log::error(info->describe() + ": field InfoPanel is not set");
+        engine::reportUnsetField(*info, "InfoPanel");
     block = true;
 }
 
@@ -51,7 +52,7 @@ void TapInfoBody<Self, Chooser, Delayed>::Simple() {
     if (InfoPanel)
         InfoPanel->setActive(false);
     else
-        engine::log::error(describe() + ": field InfoPanel is not set");
+        engine::reportUnsetField(*this, "InfoPanel");
     if constexpr (Delayed)
         startStep(timewait());
     else

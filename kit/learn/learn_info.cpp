@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
@@ -43,19 +44,19 @@ void clearLearnFlagsOnSceneChange(engine::World& world, bool* flag) {
 }
 
 namespace {
-void setLabel(const engine::EngineObject& who, const engine::Ref<engine::Text>& label, const char* field,
+void setLabel(const engine::Component& who, const engine::Ref<engine::Text>& label, const char* field,
               const std::string& text) {
     if (label)
         label->setText(text);
     else
-        engine::log::error(who.describe() + ": field " + field + " is not set");
+        engine::reportUnsetField(who, field);
 }
-void showPanel(const engine::EngineObject& who, const engine::Ref<engine::GameObject>& panel,
+void showPanel(const engine::Component& who, const engine::Ref<engine::GameObject>& panel,
                const char* field, bool visible) {
     if (panel)
         panel->setActive(visible);
     else
-        engine::log::error(who.describe() + ": field " + field + " is not set");
+        engine::reportUnsetField(who, field);
 }
 }  // namespace
 
@@ -72,7 +73,7 @@ void ContainerBody<Self, Click>::start() {
     if (ClosePanelButton)
         ClosePanelButton->addListener(this, [this] { ClosePanel(); });
     else
-        engine::log::error(describe() + ": field ClosePanelButton is not set");
+        engine::reportUnsetField(*this, "ClosePanelButton");
 }
 
 template <class Self, class Click>
@@ -120,7 +121,7 @@ void LearnScriptHandlerBody<Self, Object>::start() {
     if (CloseButton)
         CloseButton->addListener(this, [this] { ClosePanel(); });
     else
-        engine::log::error(describe() + ": field CloseButton is not set");
+        engine::reportUnsetField(*this, "CloseButton");
 }
 
 template <class Self, class Object>

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 
@@ -13,11 +14,11 @@ void LearnManagerBody<Self>::start() {
     if (NextButton)
         NextButton->addListener(this, [this] { Next(); });
     else
-        engine::log::error(describe() + ": field NextButton is not set");
+        engine::reportUnsetField(*this, "NextButton");
     if (PreviousButton)
         PreviousButton->addListener(this, [this] { Previous(); });
     else
-        engine::log::error(describe() + ": field PreviousButton is not set");
+        engine::reportUnsetField(*this, "PreviousButton");
 }
 
 template <class Self>

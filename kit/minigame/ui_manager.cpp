@@ -1,5 +1,6 @@
 #include "kit/minigame/ui_manager.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
@@ -30,7 +31,7 @@ template <class Self, class Record, bool Setter, bool Delayed>
 void UIManagerBody<Self, Record, Setter, Delayed>::attach(const engine::Ref<engine::Button>& button,
                                                           const char* field, void (UIManagerBody::*op)()) {
     if (!button) {
-        reportOnce(std::string("field ") + field + " is not set");
+        engine::reportUnsetField(*this, field);
         return;
     }
     button->addListener(this, [this, op] { (this->*op)(); });
@@ -50,7 +51,7 @@ void UIManagerBody<Self, Record, Setter, Delayed>::show(const engine::Ref<engine
     if (panel)
         panel->setActive(visible);
     else
-        reportOnce(std::string("field ") + field + " is not set");
+        engine::reportUnsetField(*this, field);
 }
 
 template <class Self, class Record, bool Setter, bool Delayed>
@@ -59,7 +60,7 @@ void UIManagerBody<Self, Record, Setter, Delayed>::setLabel(const engine::Ref<en
     if (label)
         label->setText(text);
     else
-        reportOnce(std::string("field ") + field + " is not set");
+        engine::reportUnsetField(*this, field);
 }
 
 template <class Self, class Record, bool Setter, bool Delayed>
@@ -83,7 +84,7 @@ void UIManagerBody<Self, Record, Setter, Delayed>::Retry() {
         reportOnce("Retry: the active scene \"" + w.scenes().activeSceneName() + "\" has no build index");
         return;
     }
-    w.scenes().loadScene(index);
+    w.scenes().reloadActive();
 }
 
 template <class Self, class Record, bool Setter, bool Delayed>

@@ -1,5 +1,6 @@
 #include "kit/pages/pages.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
 #include "kit/minigame/ui_manager.h"
@@ -24,7 +25,7 @@ void TypewriterCaller::onTrackFound(bool found) {
 
 void TypewriterCaller::Replay() {
     if (!dialogue) {
-        engine::log::error(describe() + ": field dialogue is not set");
+        engine::reportUnsetField(*this, "dialogue");
         return;
     }
     Class9::ModelofAtom::c_textanim& d = *dialogue;

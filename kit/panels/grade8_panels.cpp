@@ -1,5 +1,6 @@
 #include "kit/panels/grade8_panels.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "kit/panels/simple_panels.h"
 
@@ -9,11 +10,11 @@ void PanelClickOnSceneObject::onMouseDown() {
     if (InfoText)
         InfoText->setText(Info->InfoText);
     else
-        engine::log::error(describe() + ": field InfoText is not set");
+        engine::reportUnsetField(*this, "InfoText");
     if (MainText)
         MainText->setText(Info->Main);
     else
-        engine::log::error(describe() + ": field MainText is not set");
+        engine::reportUnsetField(*this, "MainText");
     kit::showObject(*this, InfoPanel, "InfoPanel", true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "kit/panels/simple_panels.h"
 
@@ -34,7 +35,7 @@ void Learning::setLabel(const engine::Ref<engine::Text>& label, const char* fiel
     if (label)
         label->setText(text);
     else
-        engine::log::error(describe() + ": field " + field + " is not set");
+        engine::reportUnsetField(*this, field);
 }
 
 void Learning::NextQues() {

@@ -1,5 +1,6 @@
 #include "kit/panels/simple_panels.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
@@ -7,12 +8,12 @@
 
 namespace kit {
 
-void showObject(const engine::EngineObject& who, const engine::Ref<engine::GameObject>& object,
+void showObject(const engine::Component& who, const engine::Ref<engine::GameObject>& object,
                 const char* field, bool visible) {
     if (object)
         object->setActive(visible);
     else
-        engine::log::error(who.describe() + ": field " + field + " is not set");
+        engine::reportUnsetField(who, field);
 }
 
 template <class Self, bool Win>
@@ -26,7 +27,7 @@ template <class Self, bool Win>
 void RemovePanelBody<Self, Win>::starttut() {
     if constexpr (Win) {
         if (!WinPanel) {
-            engine::log::error(describe() + ": field WinPanel is not set");
+            engine::reportUnsetField(*this, "WinPanel");
             return;
         }
         engine::Text* label = WinPanel->getComponent<engine::Text>();
@@ -47,7 +48,7 @@ void ContentPanelBody<Self>::ShowContentPanel() {
     if (factContent)
         factContent->setText(_content);
     else
-        engine::log::error(describe() + ": field factContent is not set");
+        engine::reportUnsetField(*this, "factContent");
     showObject(*this, contentPanel, "contentPanel", true);
 }
 

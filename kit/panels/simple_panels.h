@@ -11,7 +11,7 @@
 
 namespace kit {
 
-void showObject(const engine::EngineObject& who, const engine::Ref<engine::GameObject>& object,
+void showObject(const engine::Component& who, const engine::Ref<engine::GameObject>& object,
                 const char* field, bool visible);
 
 // Toggles its panel by its own flag, whatever the panel's state.

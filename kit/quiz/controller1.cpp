@@ -3,22 +3,20 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/preferences.h"
-#include "shell/results/analytics.h"
 
 namespace Class6 {
 
 namespace {
-void show(const engine::Ref<engine::GameObject>& panel, const std::string& who, const char* field, bool on) {
-    if (panel)
-        panel->setActive(on);
-    else
-        engine::log::error(who + ": field " + field + " is not set");
+void show(const engine::Ref<engine::GameObject>& panel, const engine::Component& who, const char* field,
+          bool on) {
+    if (engine::fieldSet(who, panel, field)) panel->setActive(on);
 }
 }  // namespace
 
@@ -32,11 +30,11 @@ void Controller1::start() {
     if (question)
         question->setText(row.Question);
     else
-        engine::log::error(describe() + ": field question is not set");
+        engine::reportUnsetField(*this, "question");
     if (!row.model) {
         engine::log::error(describe() + ": field data[" + std::to_string(randomNum) + "].model is not set");
     } else if (!objectPosition) {
-        engine::log::error(describe() + ": field objectPosition is not set");
+        engine::reportUnsetField(*this, "objectPosition");
     } else {
         engine::GameObject& copy = world().instantiate(*row.model, &gameObject());
         copy.transform().setPosition(objectPosition->transform().position());
@@ -50,14 +48,16 @@ void Controller1::start() {
 void Controller1::check(int ansSeq) {
     for (auto& b : btn)
         if (b) b->setInteractable(false);
-    if (!asked_) return;
+    if (!asked_ || !round_.accepting()) return;
     if (ansSeq == data[static_cast<std::size_t>(randomNum)].answer) {
-        show(completepanel, describe(), "completepanel", true);
+        // The question is answered: nothing more counts until the scene is loaded again.
+        round_.hold();
+        show(completepanel, *this, "completepanel", true);
         UpdateWinScore();
         return;
     }
-    show(failedpanel, describe(), "failedpanel", true);
-    if (auto* poster = Analytics::_analytics.get()) poster->sentData(false);
+    show(failedpanel, *this, "failedpanel", true);
+    round_.lose();
 }
 
 void Controller1::UpdateWinScore() {
@@ -69,15 +69,15 @@ void Controller1::UpdateWinScore() {
         return;
     }
     p.setInt("rndnum", 0);
-    if (auto* poster = Analytics::_analytics.get()) poster->sentData(true);
+    round_.win();
 }
 
 void Controller1::Continue() {
-    world().scenes().loadScene(world().scenes().activeSceneName());
+    world().scenes().reloadActive();
 }
 
 void Controller1::hideTutorial() {
-    show(tutorialPanel, describe(), "tutorialPanel", false);
+    show(tutorialPanel, *this, "tutorialPanel", false);
 }
 
 void Controller1::declare(engine::TypeBuilder<Controller1>& t) {

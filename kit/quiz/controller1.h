@@ -8,7 +8,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "kit/quiz/quiz_records.h"
+#include "kit/round/game_round.h"
 #include "kit/singleton/singleton.h"
+#include "shell/results/analytics.h"
 
 namespace Class6 {
 
@@ -35,6 +37,8 @@ class Controller1 : public Singleton<Controller1> {
 
   private:
     bool asked_ = false;
+    // One question a scene: a wrong answer loses, the question that finishes the set wins.
+    kit::GameRound<Analytics> round_;
 };
 
 }  // namespace Class6

@@ -1,5 +1,6 @@
 #include "kit/quiz/quiz_gate.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/store/preferences.h"
 
@@ -11,14 +12,14 @@ void EnableQuizBody::start() {
     if (_but)
         _but->setEnabled(true);
     else
-        engine::log::error(describe() + ": field _but is not set");
+        engine::reportUnsetField(*this, "_but");
 }
 
 void EnableQuizBody::disablebanner() {
     if (_panel)
         _panel->setActive(false);
     else
-        engine::log::error(describe() + ": field _panel is not set");
+        engine::reportUnsetField(*this, "_panel");
 }
 
 void SeprefsBody::start() {

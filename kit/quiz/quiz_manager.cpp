@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 
 namespace kit {
@@ -20,7 +21,7 @@ void QuizManagerBody<Grade>::setText(const engine::Ref<engine::Text>& text, cons
     if (text)
         text->setText(value);
     else
-        reportOnce(std::string("field ") + field + " is not set");
+        engine::reportUnsetField(*this, field);
 }
 
 template <class Grade>
@@ -28,12 +29,15 @@ void QuizManagerBody<Grade>::setNext(bool interactable) {
     if (nextBtn)
         nextBtn->setInteractable(interactable);
     else
-        reportOnce("field nextBtn is not set");
+        engine::reportUnsetField(*this, "nextBtn");
 }
 
 template <class Grade>
 void QuizManagerBody<Grade>::post(bool won) {
-    if (auto* poster = Grade::Poster::_analytics.get()) poster->sentData(won);
+    if (won)
+        round_.win();
+    else
+        round_.lose();
 }
 
 template <class Grade>
@@ -127,9 +131,9 @@ void QuizManagerBody<Grade>::endQuiz() {
     if (nextBtn)
         nextBtn->gameObject().setActive(false);
     else
-        reportOnce("field nextBtn is not set");
+        engine::reportUnsetField(*this, "nextBtn");
     if (!GameoverPanel) {
-        reportOnce("field GameoverPanel is not set");
+        engine::reportUnsetField(*this, "GameoverPanel");
         return;
     }
     if (auto* text = GameoverPanel->getComponentInChildren<engine::Text>(true))

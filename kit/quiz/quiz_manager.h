@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "kit/quiz/quiz_records.h"
+#include "kit/round/game_round.h"
 #include "shell/navigation/loadscene.h"
 #include "shell/results/analytics.h"
 
@@ -64,6 +65,9 @@ class QuizManagerBody : public engine::Behaviour {
 
     bool subscribed_ = false;
     std::set<std::string> reported_;
+    // The scene's result: the first answer judged (or the leave, before any). The quiz itself goes
+    // on to its last question whatever the result.
+    GameRound<typename Grade::Poster> round_;
 };
 
 }  // namespace kit

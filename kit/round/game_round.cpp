@@ -63,16 +63,27 @@ void RoundCore::tick() {
     tick(t.deltaTime(), t.unscaledDeltaTime);
 }
 
+void RoundCore::hold() {
+    held_ = true;
+}
+
+void RoundCore::release() {
+    held_ = false;
+}
+
+bool RoundCore::reload() {
+    engine::World& world = engine::world();
+    world.time().timeScale = 1.f;
+    return world.scenes().reloadActive();
+}
+
 void RoundCore::restartNow() {
     restartPending_ = false;
-    engine::World& world = engine::world();
-    const std::string name = world.scenes().activeSceneName();
-    if (name.empty()) {
+    if (engine::world().scenes().activeSceneName().empty()) {
         engine::log::error(owner + ": restart: there is no active scene name to reload");
         return;
     }
-    world.time().timeScale = 1.f;
-    world.scenes().loadScene(name);
+    reload();
 }
 
 }  // namespace kit

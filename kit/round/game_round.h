@@ -22,7 +22,7 @@ class RoundCore {
 
     RoundPhase phase() const { return phase_; }
     // Input counts only while playing: not during feedback, never after the verdict.
-    bool accepting() const { return phase_ == RoundPhase::Playing; }
+    bool accepting() const { return phase_ == RoundPhase::Playing && !held_; }
     bool ended() const { return phase_ == RoundPhase::Won || phase_ == RoundPhase::Lost; }
     bool reported() const { return reported_; }
 
@@ -38,6 +38,17 @@ class RoundCore {
     // restart pending at most; a later call does nothing. Real time, so a frozen game restarts.
     void restartAfter(float seconds);
     bool restartPending() const { return restartPending_; }
+
+    // A verdict whose end the activity decides (a task judged right, before the next task): input
+    // is locked until release(). A game that plays on after its own verdict asks held().
+    void hold();
+    // The next task starts: input counts again, unless the round has ended.
+    void release();
+    bool held() const { return held_; }
+
+    // Loads the active scene again now (time scale 1 first); false with an error line when there
+    // is no active scene.
+    bool reload();
 
     // The owner calls this once a frame (its update): feedback and flash in game time, the
     // restart in real time.
@@ -56,7 +67,16 @@ class RoundCore {
     float feedbackLeft_ = 0.f;
     bool restartPending_ = false;
     float restartLeft_ = 0.f;
+    bool held_ = false;
 };
+
+// The one way a game's verdict reaches its grade's server: through the grade's live poster
+// (`Poster::_analytics`), or nowhere when the scene has none. The poster itself sends one result
+// per scene.
+template <class Poster>
+void postResult(bool won) {
+    if (Poster* poster = Poster::_analytics.get()) poster->sentData(won);
+}
 
 // A game round of one grade: `Poster` is the grade's result poster (Class6::Analytics to
 // Class9::Analytics); a verdict goes out through its live `_analytics`, or nowhere.
@@ -66,9 +86,7 @@ class GameRound : public RoundCore {
     GameRound() : RoundCore(&GameRound::reportThroughPoster) {}
 
   private:
-    static void reportThroughPoster(bool won) {
-        if (Poster* poster = Poster::_analytics.get()) poster->sentData(won);
-    }
+    static void reportThroughPoster(bool won) { postResult<Poster>(won); }
 };
 
 }  // namespace kit

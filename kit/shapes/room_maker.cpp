@@ -1,5 +1,6 @@
 #include "kit/shapes/room_maker.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -34,7 +35,7 @@ void RoomMaker::start() {
     };
     for (const Wall& w : walls) {
         if (!w.object) {
-            engine::log::error(describe() + ": field " + w.field + " is not set");
+            engine::reportUnsetField(*this, w.field);
             continue;
         }
         w.object->transform().setPosition(w.position);

@@ -1,5 +1,6 @@
 #include "kit/showcase/showcase.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/math/format.h"
@@ -41,7 +42,7 @@ void GateLabel::declare(engine::TypeBuilder<GateLabel>& t) {
 
 void SliderLabel::start() {
     if (!slider) {
-        engine::log::error(describe() + ": field slider is not set");
+        engine::reportUnsetField(*this, "slider");
         return;
     }
     engine::GameObject& o = *slider;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
@@ -11,7 +12,7 @@ namespace kit {
 
 bool Slider3DBody::trackLength(float& length) {
     if (!SliderLengthObj) {
-        if (!warned_) engine::log::error(describe() + ": field SliderLengthObj is not set");
+        if (!warned_) engine::reportUnsetField(*this, "SliderLengthObj");
         warned_ = true;
         return false;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
@@ -12,7 +13,7 @@ namespace kit {
 template <class Value, bool reportsAtStart>
 bool WorldSlider<Value, reportsAtStart>::trackLength(float& length) {
     if (!SliderLengthObj) {
-        if (!warned_) engine::log::error(describe() + ": field SliderLengthObj is not set");
+        if (!warned_) engine::reportUnsetField(*this, "SliderLengthObj");
         warned_ = true;
         return false;
     }

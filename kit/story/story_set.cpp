@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/field_check.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/text.h"
@@ -83,7 +84,7 @@ void UI::show(const engine::Ref<engine::GameObject>& panel, const char* field, b
     if (panel)
         panel->setActive(visible);
     else
-        reportOnce(std::string("field ") + field + " is not set");
+        engine::reportUnsetField(*this, field);
 }
 
 void UI::Continue() {
@@ -104,7 +105,7 @@ void UI::Retry() {
         reportOnce("Retry: the active scene \"" + w.scenes().activeSceneName() + "\" has no build index");
         return;
     }
-    w.scenes().loadScene(index);
+    w.scenes().reloadActive();
 }
 
 void UI::declare(engine::TypeBuilder<UI>& t) {

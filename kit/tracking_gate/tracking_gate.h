@@ -38,8 +38,14 @@ class TrackingGate {
         return engine::until([this] { return tracked(); });
     }
 
+    // Told each found/lost the event brings (an activity that mirrors it in a scene field).
+    std::function<void(bool)> changed;
+
     // The event's handler.
-    void onFound(bool found) { flag_ = found; }
+    void onFound(bool found) {
+        flag_ = found;
+        if (changed) changed(found);
+    }
 
   private:
     std::function<void()> subscribe_;

@@ -146,5 +146,35 @@ TEST_F(WholeGame, WinAfterALossPostsNothingMore) {
     EXPECT_EQ(body(p[0])["gameId"], "90403");
 }
 
+// Check pressed again while the right answer's panel shows: the task changes once, the next task
+// is the one after, and the game still ends in its one post.
+TEST_F(WholeGame, ACheckPressedAgainOnARightAnswerChangesTheTaskOnce) {
+    ASSERT_NO_FATAL_FAILURE(startLoggedInSession(session));
+    Bank bank = openBank(9);
+    ASSERT_TRUE(bank.object);
+    const Answers answers = answersOf(9);
+    press("QuestionCloseButton");
+    for (Vector2 p : answers[0]) bank.points(0).push_back(p);
+    selectByTouch(bank, answers[0]);
+    press("CheckButton");
+    ASSERT_TRUE(shown("WellDonePanel"));
+    h().advance(0.5f);
+    press("CheckButton");
+    bank.check();
+    h().advance(2.1f);
+    EXPECT_EQ(bank.index(), 1);
+    h().advance(2.f);
+    EXPECT_EQ(bank.index(), 1) << "no second task change";
+    EXPECT_EQ(stepLines(), (std::vector<std::string>{"Step 0 in process", "Step 1 in process"}));
+    ASSERT_NO_FATAL_FAILURE(solve(bank, 1));
+    EXPECT_EQ(bank.index(), static_cast<int>(answers.size()));
+    EXPECT_TRUE(shown("YouWonPanel"));
+    ASSERT_TRUE(waitFor([&] { return !posts().empty(); }));
+    waitFor([] { return false; }, 0.3);
+    const auto p = posts();
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(body(p[0])["status"], true);
+}
+
 }  // namespace
 }  // namespace bank_test

@@ -8,6 +8,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/world.h"
+#include "engine/math/format.h"
 #include "engine/render/text_mesh.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/graphic.h"
@@ -128,6 +129,24 @@ TEST_F(CountdownTest, CountsOnlyWhileRunningAndWhileTheGateHolds) {
     EXPECT_EQ(a.expiries, 1);
 }
 
+// A clock that an activity kept in a float reads the same, frame for frame.
+TEST(CountdownPrecision, SinglePrecisionFollowsAFloatClockExactly) {
+    kit::Countdown single;
+    single.singlePrecision = true;
+    single.display = kit::CountdownDisplay::Fixed;
+    single.decimals = 1;
+    single.warnsWithoutLabel = false;
+    ASSERT_TRUE(single.start(60.0));
+    float clock = 60.f;
+    const float dt = 1.f / 60.f;
+    for (int i = 0; i < 500; ++i) {
+        single.tick(dt);
+        clock -= dt;
+        ASSERT_EQ(single.remaining(), static_cast<double>(clock)) << "frame " << i;
+        ASSERT_EQ(single.text(), engine::formatFixed(clock, 1)) << "frame " << i;
+    }
+}
+
 TEST_F(CountdownTest, BadDurationsDoNotStartAndAMissingTextWarnsOnce) {
     TimedActivity& a = make();
     for (double bad : {-1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
@@ -145,6 +164,15 @@ TEST_F(CountdownTest, BadDurationsDoNotStartAndAMissingTextWarnsOnce) {
     EXPECT_EQ(silent.expiries, 1);
     EXPECT_EQ(h.log().count(LogLevel::Warning), 1u);
     EXPECT_TRUE(h.log().contains(LogLevel::Warning, "Quiet: countdown has no UI or 3D text"));
+
+    // An activity that reports its own missing label keeps the countdown quiet.
+    TimedActivity& own = make(false);
+    own.countdown.warnsWithoutLabel = false;
+    h.log().clear();
+    ASSERT_TRUE(own.countdown.start(1.0));
+    h.advance(2.f);
+    EXPECT_EQ(own.expiries, 1);
+    EXPECT_EQ(h.log().count(LogLevel::Warning), 0u);
 }
 
 }  // namespace

@@ -310,6 +310,24 @@ TEST_F(RawMaterial, SolvedQuestionsCountTwoUntilTheLastPostsTheWin) {
     EXPECT_EQ(postedStatus(), "win");
 }
 
+// The first answer is the verdict: a later one (a scene call, as the buttons no longer take taps)
+// changes neither the panels nor the count nor the one post.
+TEST_F(RawMaterial, AnAnswerAfterTheVerdictCountsForNothing) {
+    engine::prefs().deleteKey("rndnum");
+    Class6::Controller1* c = loadRaw(4, 11);
+    const int row = c->randomNum;
+    c->check(row == 0 ? 1 : 0);
+    c->check(row);
+    EXPECT_FALSE(findAny("Complete")->activeSelf());
+    EXPECT_EQ(engine::prefs().getInt("rndnum"), 0);
+    EXPECT_EQ(postedStatus(), "loss");
+    // A right answer pressed twice is solved once.
+    c = loadRaw(4, 12);
+    c->check(c->randomNum);
+    c->check(c->randomNum);
+    EXPECT_EQ(engine::prefs().getInt("rndnum"), 2);
+}
+
 TEST_F(RawMaterial, NoRowsMeansOneErrorAndNoQuestion) {
     h().log().clear();
     Class6::Controller1* c = loadRaw(0, 1);

@@ -136,6 +136,38 @@ TEST_F(GameRoundTest, OneRestartReloadsTheActiveSceneAtTimeScaleOne) {
     EXPECT_FALSE(again.round.restartPending());
 }
 
+// A verdict panel whose end the game decides: nothing counts from hold() to release(), and a
+// hold outlasts no verdict of the round's own.
+TEST_F(GameRoundTest, AHeldRoundTakesNoInputUntilReleased) {
+    RoundGame& g = game();
+    g.round.hold();
+    EXPECT_TRUE(g.round.held());
+    g.answer(true);
+    h.advance(5.f);
+    g.answer(false);
+    EXPECT_EQ(g.answers, 0);
+    EXPECT_EQ(g.round.phase(), RoundPhase::Playing);
+    g.round.release();
+    g.answer(true);
+    EXPECT_EQ(g.answers, 1);
+    g.round.hold();
+    EXPECT_TRUE(g.round.lose());
+    g.round.release();
+    EXPECT_FALSE(g.round.accepting());
+    ASSERT_EQ(shell::sentDataJournal().size(), 1u);
+}
+
+TEST_F(GameRoundTest, AReloadLoadsTheActiveSceneAgainAtTimeScaleOne) {
+    RoundGame& g = game();
+    g.answers = 42;
+    h.world().time().timeScale = 0.f;
+    EXPECT_TRUE(g.round.reload());
+    h.step();
+    EXPECT_EQ(game().answers, 0) << "a new scene";
+    EXPECT_EQ(h.world().scenes().activeSceneName(), "RoundGame");
+    EXPECT_EQ(h.world().time().timeScale, 1.f);
+}
+
 TEST_F(GameRoundTest, NegativeTimesCountAsZeroWithAWarning) {
     RoundGame& g = game();
     h.log().clear();

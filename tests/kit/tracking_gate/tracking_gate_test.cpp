@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/testing/harness.h"
@@ -106,6 +108,21 @@ TEST_F(TrackingGateTest, ListensToTheKitsTrackFoundEvent) {
     EXPECT_EQ(DefaultTrackableEventHandler::TrackFoundEvent.handlerCount(), before + 1);
     gate.detach();
     EXPECT_EQ(DefaultTrackableEventHandler::TrackFoundEvent.handlerCount(), before);
+}
+
+// An activity that mirrors the state in a scene field hears each found and lost, and only while
+// it listens.
+TEST_F(TrackingGateTest, TellsEachChangeToTheActivity) {
+    GatedActivity& a = make();
+    std::vector<bool> told;
+    a.gate.changed = [&](bool f) { told.push_back(f); };
+    h.step();
+    found.raise(true);
+    found.raise(false);
+    a.setEnabled(false);
+    found.raise(true);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(a.gate.paused());
 }
 
 }  // namespace
