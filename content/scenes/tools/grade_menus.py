@@ -20,7 +20,6 @@ import scene_kit
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.normpath(os.path.join(HERE, ".."))
 CONTENT = os.path.normpath(os.path.join(SCENES, ".."))
-sys.path.insert(0, os.path.join(CONTENT, "chapters", "tools"))
 from make_placeholders import placeholder  # noqa: E402
 
 INK = "#1F2A44"

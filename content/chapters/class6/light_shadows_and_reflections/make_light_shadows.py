@@ -11,7 +11,7 @@ import sys
 
 sys.dont_write_bytecode = True  # the folder is packed as it stands
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from reflection_game import BUTTON, GREEN, INK, camera, game, game_canvas, learn_stage, props  # noqa: E402
 from scene_kit import Objects, Scene, call, image, ref, stretch, text, text_button, write_json  # noqa: E402
 

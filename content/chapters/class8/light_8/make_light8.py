@@ -11,7 +11,7 @@ import sys
 
 sys.dont_write_bytecode = True  # the folders are packed as they stand
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "class6", "light_shadows_and_reflections")))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from reflection_game import ACCENT, BUTTON, GREEN, GREY, INK, PAPER, camera, game, game_canvas, learn_stage  # noqa: E402
 from scene_kit import Scene, call, drawn, image, ref, stretch, text, text_button, write_json  # noqa: E402
 

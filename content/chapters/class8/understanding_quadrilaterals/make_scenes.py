@@ -2,7 +2,7 @@
 """Writes grade 8 "Understanding Quadrilaterals": the assembly puzzle first (plain, then AR), the
 info-panel learn scene with a free labelling figure, then the shape learn panel, and the manifest
 that keeps that order; also the info-panel scene of grade 9 "Quadrilaterals"
-(../../class9/quadrilaterals), which shares its layout. The puzzle's layout is puzzle_scene.py.
+(../../class9/quadrilaterals), which shares its layout. The puzzle's layout is content/scenes/tools/quadrilateral_puzzle.py.
 
 Run from anywhere: python3 content/chapters/class8/understanding_quadrilaterals/make_scenes.py
 Five flat quadrilaterals in two rows stay inside |x| <= 5.3 and |y| <= 3 of an orthographic view of
@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
 
 sys.path.insert(0, HERE)
-from puzzle_scene import button, camera, fill, header, pose, puzzle  # noqa: E402
+from quadrilateral_puzzle import button, camera, fill, header, pose, puzzle  # noqa: E402
 
 PUZZLE = "UnderstandingQuadrilaterals"
 INFO = "UnderstandingQuadrilateralsInfo"

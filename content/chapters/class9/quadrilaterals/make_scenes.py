@@ -3,7 +3,7 @@
 shape-naming game, its learn panel, and the manifest that keeps that order with the info-panel scene
 last. "QuadrilateralsInfo" and its media/ texts come from the grade 8 chapter's generator
 (../../class8/understanding_quadrilaterals/make_scenes.py), which shares its layout; so does the
-puzzle (puzzle_scene.py there).
+puzzle (content/scenes/tools/quadrilateral_puzzle.py).
 
 Run from anywhere: python3 content/chapters/class9/quadrilaterals/make_scenes.py
 A won naming game opens the puzzle by its `nextSceneName`. Each kind is drawn in its own colour at half size above the answer panels of an orthographic
@@ -17,8 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
 
-sys.path.insert(0, os.path.join(HERE, "..", "..", "class8", "understanding_quadrilaterals"))
-from puzzle_scene import button, camera, fill, header, pose, puzzle  # noqa: E402
+from quadrilateral_puzzle import button, camera, fill, header, pose, puzzle  # noqa: E402
 
 SCENES = os.path.join(HERE, "scenes")
 PUZZLE = "Quadrilaterals"

@@ -2,7 +2,7 @@
 """Writes the biology labelling chapters (their menu, the puzzle in an AR and a plain version, and the
 learn view) into content/chapters/.
 
-Run from anywhere: python3 science/biology/tools/make_labelling_chapters.py
+Run from anywhere: python3 content/scenes/tools/make_labelling_chapters.py
 Each chapter has no manifest: its scenes open in name order, so the menu (the chapter's key in
 CamelCase) comes first, then <Menu>_AR, <Menu>_Learn and <Menu>_NonAR. The boards are seen from
 above through an orthographic camera of size 5 that the grade 6 fit widens on portrait screens;
@@ -18,7 +18,6 @@ import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
 
 INK = "#1F2A44"

@@ -3,7 +3,7 @@
 content/chapters/class6/: the chapter menu with its activity switcher, and the belt in an AR and a
 plain version as templates the switcher copies, each with its own food templates.
 
-Run from anywhere: python3 science/biology/tools/make_food_belt_chapters.py
+Run from anywhere: python3 content/scenes/tools/make_food_belt_chapters.py
 The belt runs along x from -7.5 to 7.5 seen from the front by an orthographic camera of size 5,
 which the grade 6 fit widens to 14 on portrait screens so that the whole belt stays in view.
 """
@@ -13,7 +13,6 @@ import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
 from make_labelling_chapters import ACCENT, GREEN, INK, MUTED, PAPER, RED, ROOT, button, label3d, mesh, panel, pose  # noqa: E402
 from scene_kit import Objects, Scene, call, canvas, image, ref, text, write_json  # noqa: E402
 

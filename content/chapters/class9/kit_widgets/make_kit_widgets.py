@@ -2,7 +2,7 @@
 """Writes the activity kit's showcase chapter (tracking gate, 3D text, sliders, touch camera, rotators
 and movers, camera fit and follow) into content/chapters/class9/kit_widgets/.
 
-Run from anywhere: python3 content/chapters/tools/make_kit_widgets.py
+Run from anywhere: python3 content/chapters/class9/kit_widgets/make_kit_widgets.py
 The chapter has no manifest: its scenes open in name order, so the menu "KitWidgets" comes first.
 resources/ holds the 3D text glyph templates. Every page keeps its 3D content inside |x| <= 5.5 and
 |y| <= 3.5 of an orthographic view of size 5, which a Class6 CameraAdjustScript widens on squarer and
@@ -13,11 +13,11 @@ import os
 import shutil
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scenes", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CHAPTER = os.path.normpath(os.path.join(HERE, "..", "class9", "kit_widgets"))
+CHAPTER = HERE
 SCENES = os.path.join(CHAPTER, "scenes")
 RESOURCES = os.path.join(CHAPTER, "resources")
 

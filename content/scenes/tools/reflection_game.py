@@ -8,8 +8,6 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from scene_kit import call, drawn, image, label_object, ref, stretch, text, text_button  # noqa: E402
 
 INK = "#1F2A44"

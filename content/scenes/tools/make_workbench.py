@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the construction workbench scenes of grades 6, 8 and 9 and their task banks.
 
-Run from anywhere: python3 content/chapters/tools/make_workbench.py
+Run from anywhere: python3 content/scenes/tools/make_workbench.py
 Writes, beside the bare fixture scenes the workbench tests load (tests/construction/fixtures/,
 the board without the way home):
 - grade 6: the chapter menu PracticalGeometry (AR toggle, the task bank, the compass practice)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the activity kit's games, stories and panels showcase into content/chapters/class9/kit_panels/.
 
-Run from anywhere: python3 content/chapters/tools/make_kit_panels.py
+Run from anywhere: python3 content/chapters/class9/kit_panels/make_kit_panels.py
 The manifest lists the menu "KitPanels" first, then one page per family: the mini-game frame (whose
 Retry reloads its page by build index), the story with game panels, the learn stages, the four
 typewriters, the panels, the labels and the connector lines. media/ holds the sounds and the
@@ -20,12 +20,12 @@ import wave
 # The shared helpers are imported from beside this file; no byte-code is left in the tree.
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "scenes", "tools"))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+sys.path.insert(0, os.path.join(HERE, "..", "kit_widgets"))
 from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
 from make_kit_widgets import box_collider, camera, label3d, mesh, note, pose, ui  # noqa: E402
 
-CHAPTER = os.path.normpath(os.path.join(HERE, "..", "class9", "kit_panels"))
+CHAPTER = HERE
 SCENES = os.path.join(CHAPTER, "scenes")
 MEDIA = os.path.join(CHAPTER, "media")
 

@@ -3,7 +3,7 @@
 and 7 (fibre_to_fabric_6, fibre_to_fabric), physical and chemical changes, structure of the atom and
 natural resources.
 
-Run from anywhere: python3 science/chemistry/scene_tools/make_scenes.py
+Run from anywhere: python3 content/scenes/tools/make_chemistry_chapters.py
 Each chapter gets a manifest listing its menu first, so reloads by build index stay in the chapter.
 """
 
@@ -13,7 +13,6 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
 
 CHAPTERS = os.path.join(ROOT, "content", "chapters")

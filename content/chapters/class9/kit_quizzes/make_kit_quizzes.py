@@ -2,7 +2,7 @@
 """Writes the activity kit's second showcase chapter (drag pieces, book page and terrain, small
 effects, chapter quizzes, door quiz) into content/chapters/class9/kit_quizzes/.
 
-Run from anywhere: python3 content/chapters/tools/make_kit_quizzes.py
+Run from anywhere: python3 content/chapters/class9/kit_quizzes/make_kit_quizzes.py
 Scenes open in name order, so the menu "KitQuizzes" comes first. 3D content stays inside |x| <= 5.5
 and |y| <= 3.5 of an orthographic view of size 5 (widened on portrait screens by the grade 6 fit),
 so pages read at 1280x720 and at 720x1280 alike.
@@ -12,11 +12,11 @@ import os
 import shutil
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scenes", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CHAPTER = os.path.normpath(os.path.join(HERE, "..", "class9", "kit_quizzes"))
+CHAPTER = HERE
 SCENES = os.path.join(CHAPTER, "scenes")
 
 INK = "#1F2A44"

@@ -3,7 +3,7 @@
 content/chapters/class9/fundamental_unit_of_life/: the menu, the two-stage cell labelling game and
 the learn screen.
 
-Run from anywhere: python3 science/biology/tools/make_cell_labels_chapter.py
+Run from anywhere: python3 content/chapters/class9/fundamental_unit_of_life/make_cell_labels.py
 The game looks along +z through an orthographic camera of size 5 that the grade 6 fit widens on
 portrait screens; labels are dragged in the plane z = 1.5 in front of the cells.
 """
@@ -13,7 +13,7 @@ import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from make_labelling_chapters import (ACCENT, GREEN, INK, MUTED, PAPER, ROOT, button, header, label3d, mesh,  # noqa: E402
                                      panel, pose)
 from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402

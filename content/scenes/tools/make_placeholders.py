@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a placeholder chapter for every chapter of content/server/catalog.json.
 
-Run from anywhere: python3 content/chapters/tools/make_placeholders.py
+Run from anywhere: python3 content/scenes/tools/make_placeholders.py
 Each chapter becomes content/chapters/class<grade>/<bundle key>/scenes/<SceneName>.json, where
 SceneName is the bundle key in CamelCase (the scene the bundle record names). The folders carry no
 manifest: the packer makes one named after the folder, which is the bundle key. A folder that
@@ -14,11 +14,10 @@ import json
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scenes", "tools"))
 from scene_kit import image, text  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CHAPTERS = os.path.normpath(os.path.join(HERE, ".."))
+CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
 CATALOG = os.path.normpath(os.path.join(HERE, "..", "..", "server", "catalog.json"))
 
 INK = "#1F2A44"

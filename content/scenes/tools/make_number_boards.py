@@ -3,7 +3,7 @@
 chapter's switcher), grade 6 Decimals (menu, learn, plain and AR game) and grade 7 Fractions and
 Decimals (menu, the grade 7 board, comparing fractions).
 
-Run from anywhere: python3 content/chapters/class6/fractions/make_number_boards.py
+Run from anywhere: python3 content/scenes/tools/make_number_boards.py
 Digits are flat seven-segment meshes made here. The boards' digit templates are mirrored, since the
 board turns every printed digit 180 degrees about y. Scenes open in file-name order, so each
 chapter's menu (the shortest name) comes first.
@@ -13,8 +13,7 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CHAPTERS = os.path.normpath(os.path.join(HERE, "..", ".."))
-sys.path.insert(0, os.path.join(CHAPTERS, "..", "scenes", "tools"))
+CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
 from scene_kit import Objects, Scene, call, canvas, image, ref, stretch, text, write_json  # noqa: E402
 
 INK = "#1F2A44"
