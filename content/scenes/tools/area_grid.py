@@ -6,33 +6,12 @@ stay inside |x| <= 6 and |y| <= 6 of an orthographic view of size 7 (widened on 
 the grade 6 fit), so the game reads at 1280x720 and at 720x1280 alike.
 """
 
-from scene_kit import Scene, call, canvas, image, ref, text
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, call, canvas,
+                       fill, image, pose, ref, text)
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
-RED = "#E4572E"
-GREEN = "#17A673"
-AMBER = "#F2A93B"
 
 GRID_Y = 0.2
 LIFE = "\u2590"
-
-
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def fill(margin=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-margin, -margin]}
 
 
 def label3d(value, size, colour=INK):

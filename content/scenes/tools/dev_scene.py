@@ -10,16 +10,13 @@ so it sits on an inactive object that the "Open local bundle" button shows.
 
 import os
 
-from scene_kit import call, canvas, image, ref, stretch, write_json
+from scene_kit import INK, PAPER, ROYAL as ACCENT, call, canvas, image, ref, stretch, write_json
 import scene_kit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.normpath(os.path.join(HERE, ".."))
 CONTENT = os.path.normpath(os.path.join(SCENES, ".."))
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#2F6FDE"
 
 
 def text(value, size=26, colour=INK, align="MiddleCenter"):

@@ -12,9 +12,8 @@ its build list from those same files. Canvases scale from 1280x720 with a 0.5 ma
 
 import json
 import os
-import sys
 
-from scene_kit import call, canvas, image, ref, stretch, write_json
+from scene_kit import BRICK as ALERT, INK, PAPER, ROYAL as ACCENT, call, canvas, image, ref, stretch, write_json
 import scene_kit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -22,10 +21,6 @@ SCENES = os.path.normpath(os.path.join(HERE, ".."))
 CONTENT = os.path.normpath(os.path.join(SCENES, ".."))
 from make_placeholders import placeholder  # noqa: E402
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#2F6FDE"
-ALERT = "#C0392B"
 SUBJECT_COLOURS = {"Physics": "#3B82F6", "Chemistry": "#10B981", "Biology": "#F59E0B"}
 
 # The grade 7 chapters behind the fixed menus: (key, first scene, subject, name).

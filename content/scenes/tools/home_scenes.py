@@ -9,7 +9,7 @@ gets a 720x1280 canvas: every panel stretches or centres, and the card grids ref
 import json
 import os
 
-from scene_kit import call, canvas, image, ref, stretch
+from scene_kit import INK, PAPER, ROYAL as ACCENT, call, canvas, image, ref, stretch
 import scene_kit
 
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
@@ -24,9 +24,6 @@ def text(value, size=28, colour=None, align="MiddleCenter"):
 
 SUBJECTS = ["Physics", "Chemistry", "Biology", "Maths"]
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#2F6FDE"
 SUBJECT_COLOURS = {
     "Physics": "#3B82F6",
     "Chemistry": "#10B981",

@@ -10,7 +10,7 @@ either way round; the panels are centred boxes over a full-screen dimmer.
 import json
 import os
 
-from scene_kit import call, canvas, image, ref, stretch
+from scene_kit import BRICK as DANGER, INK, PAPER, ROYAL as ACCENT, WHITE as FIELD, call, canvas, image, ref, stretch
 import scene_kit
 
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
@@ -23,12 +23,7 @@ def Scene(name):
 def text(value, size=26, colour=None, align="MiddleCenter"):
     return scene_kit.text(value, size, colour or INK, align)
 
-INK = "#1F2A44"
 MUTED = "#7A869E"
-PAPER = "#F4F6FB"
-ACCENT = "#2F6FDE"
-DANGER = "#C0392B"
-FIELD = "#FFFFFF"
 FIELD_EDGE = "#C9D3EA"
 
 MANAGER = "Class9.LoginUiMang"

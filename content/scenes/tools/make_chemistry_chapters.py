@@ -9,39 +9,18 @@ Each chapter gets a manifest listing its menu first, so reloads by build index s
 
 import os
 import shutil
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, TEAL, VIOLET,  # noqa: E402
+                       WHITE, call, canvas, fill, image, pose, ref, text, write_json)
 
 CHAPTERS = os.path.join(ROOT, "content", "chapters")
 TARGET_PICTURE = os.path.join(CHAPTERS, "class9", "kit_widgets", "targets", "stones.png")
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
-RED = "#E4572E"
-GREEN = "#17A673"
-AMBER = "#F2A93B"
-VIOLET = "#7C5CD6"
-TEAL = "#1B9AAA"
-WHITE = "#FFFFFF"
 
 
 # ---- pieces ----
-
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
 
 def mesh(kind, colour):
     return [{"type": "MeshFilter", "fields": {"mesh": kind}}, {"type": "MeshRenderer", "fields": {"color": colour}}]
@@ -58,10 +37,6 @@ def label3d(value, size=0.25, colour=INK):
 
 def rect(anchor, pivot=None, position=(0, 0), size=(100, 40)):
     return {"anchor": list(anchor), "pivot": list(pivot or anchor), "position": list(position), "size": list(size)}
-
-
-def fill():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 
 
 def label(s, parent, name, value, r, size=24, colour=INK, align="MiddleCenter", active=True):

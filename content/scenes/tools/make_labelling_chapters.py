@@ -18,29 +18,13 @@ import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, call, canvas, image,  # noqa: E402
+                       pose, ref, text)
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-MUTED = "#5B6478"
-ACCENT = "#3B82F6"
-GREEN = "#17A673"
-RED = "#E4572E"
 BOARD = "#E7ECF5"
 SLOT = "#C9D2E3"
 TOP_DOWN = (90, 0, 0)
 PIECE_Y = 0.15
-
-
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
 
 
 def mesh(kind, colour, collider=False, hidden=False):

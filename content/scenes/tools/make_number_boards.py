@@ -14,19 +14,12 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
-from scene_kit import Objects, Scene, call, canvas, image, ref, stretch, text, write_json  # noqa: E402
+from scene_kit import (AMBER, AMBER as CELL_MARKED, CRIMSON as RED, GREEN, INK, MUTED, Objects, PAPER,  # noqa: E402
+                       ROYAL as ACCENT, Scene, WHITE as TILE, call, canvas, image, pose, ref, stretch, text,
+                       write_json)
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#2F6FDE"
-MUTED = "#5B6478"
-GREEN = "#17A673"
-RED = "#D7263D"
-AMBER = "#F2A93B"
 CELL = "#DCE4F2"
 CELL_HOVER = "#A9C1EE"
-CELL_MARKED = "#F2A93B"
-TILE = "#FFFFFF"
 TILE_MARKED = "#9BE3C6"
 
 # Segments a..g of a digit 0.56 wide and 1 high, as (x0, y0, x1, y1).
@@ -71,17 +64,6 @@ def mesh(kind, colour=None, material=None, collider=None):
     if collider:
         comps.append(collider)
     return comps
-
-
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
 
 
 def box(size=(1, 1, 1)):
@@ -536,8 +518,7 @@ def compare7():
     bars = []
     health = s.add("HealthBars")
     for i in range(5):
-        bars.append(ref(s.add("HealthBar%d" % (i + 1), parent=health, transform=pose(
-            (-3.9 + 0.5 * i, 0, 3.6), scale=(0.4, 0.1, 0.4)), components=mesh("Cube", RED))))
+        bars.append(ref(s.add("HealthBar%d" % (i + 1), parent=health, transform=pose((-3.9 + 0.5 * i, 0, 3.6), scale=(0.4, 0.1, 0.4)), components=mesh("Cube", RED))))
     s.objects[health - 1]["components"] = [{"type": "Class7.Health",
                                             "fields": {"HealthBars": bars, "HealthValue": 4}}]
     score = s.add("Score")

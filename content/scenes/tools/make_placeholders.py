@@ -14,15 +14,12 @@ import json
 import os
 import sys
 
-from scene_kit import image, text  # noqa: E402
+from scene_kit import INK, PAPER, ROYAL as ACCENT, image, text  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
 CATALOG = os.path.normpath(os.path.join(HERE, "..", "..", "server", "catalog.json"))
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#2F6FDE"
 SUBJECT_COLOURS = {
     "Physics": "#3B82F6",
     "Chemistry": "#10B981",

@@ -23,19 +23,12 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Objects, Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+from scene_kit import (CRIMSON as BAD, CRIMSON as SELECTED, GOLD as WARN, GREEN as GIVEN, GREEN as GOOD, INK,  # noqa: E402
+                       INK as MARK, NAVY as LINE, ORANGE as ARC, Objects, PAPER, ROYAL as BUTTON,
+                       SLATE as GUIDE, Scene, WHITE, call, canvas, image, ref, text, write_json)
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
 BAR = "#DDE3F0"
-BUTTON = "#2F6FDE"
 UNDO = "#B23A48"
-LINE = "#1F3C88"
-GUIDE = "#A7B0C4"
-ARC = "#E4572E"
-MARK = "#1F2A44"
-GIVEN = "#17A673"
-SELECTED = "#D7263D"
 
 # (label, creator, operation, hint) per tool, in tool-bar order.
 TOOLS_68 = [
@@ -166,11 +159,7 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, camera=True
     return s
 
 
-WHITE = "#FFFFFF"
 SHADE = "#1F2A44CC"
-GOOD = "#17A673"
-BAD = "#D7263D"
-WARN = "#E0A100"
 
 # grade: (bank type, poster, navigator, gameId, chapter name)
 BANKS = {

@@ -10,7 +10,7 @@ above the other in portrait.
 import json
 import os
 
-from scene_kit import stretch
+from scene_kit import CORAL as LOSS, INK, PAPER, ROYAL as ACCENT, WHITE as CARD, stretch
 import scene_kit
 
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
@@ -23,13 +23,8 @@ def Scene(name):
 def text(value, size=24, colour=None, align="MiddleCenter"):
     return scene_kit.text(value, size, colour or INK, align)
 
-INK = "#1F2A44"
 MUTED = "#5B6683"
-PAPER = "#F4F6FB"
-CARD = "#FFFFFF"
-ACCENT = "#2F6FDE"
 WIN = "#22A06B"
-LOSS = "#E5484D"
 GRID = "#E3E8F3"
 
 GRADE = "Class9"

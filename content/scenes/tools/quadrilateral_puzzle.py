@@ -9,14 +9,9 @@ an orthographic view of size 5 (widened on portrait screens), so it reads at 128
 
 import math
 
-from scene_kit import Scene, call, canvas, image, ref, text
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, call, canvas, fill,
+                       image, pose, ref, text)
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
-GREEN = "#17A673"
-RED = "#E4572E"
 HOME = (0.0, 0.4)
 END = (-2.7, 0.2)
 PIECE_Z = -0.5
@@ -42,21 +37,6 @@ FIGURES = {
 }
 PIECE_COLOURS = ["#F4B6A6", "#F7D08A", "#BFD7EA", "#C9E4C5"]
 LETTERS = "ABCD"
-
-
-def pose(position=None, scale=None, rotation=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def fill(margin=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-margin, -margin]}
 
 
 def cuts(corners, kind):
@@ -90,7 +70,7 @@ def bar(s, name, parent, p, q, z, width, colour, collider, shorten=0.0):
              {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": colour}}}]
     if collider:
         comps.append({"type": "BoxCollider", "fields": {"size": [1, 4, 1]}})
-    return s.add(name, parent=parent, transform=pose(mid, (length, width, 0.05), (0, 0, angle)), components=comps)
+    return s.add(name, parent=parent, transform=pose(mid, (0, 0, angle), (length, width, 0.05)), components=comps)
 
 
 def label(s, name, parent, position, value, size=0.32, colour=INK):
@@ -132,7 +112,7 @@ def figure(s, title, layout, grade):
     cx = sum(p[0] for p in end) / 4
     cy = sum(p[1] for p in end) / 4
     for i, (x, y) in enumerate(end):
-        s.add("Angle" + LETTERS[i], parent=details, transform=pose((x, y, -0.7), (0.36, 0.36, 0.05)), components=[
+        s.add("Angle" + LETTERS[i], parent=details, transform=pose((x, y, -0.7), scale=(0.36, 0.36, 0.05)), components=[
             {"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
             {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": "#7C5CD6"}}},
             {"type": "SphereCollider", "fields": {"radius": 1.0}}])
@@ -156,7 +136,7 @@ def figure(s, title, layout, grade):
         for j, target in enumerate(targets):
             x = WORDS_X - 0.7 * (len(targets) - 1) + 1.4 * j
             name = "Link" if j == 0 else "Link (%d)" % j
-            a = s.add(name, parent=queue, transform=pose((x, 0.3, -0.5), (0.4, 0.4, 0.4)), components=[
+            a = s.add(name, parent=queue, transform=pose((x, 0.3, -0.5), scale=(0.4, 0.4, 0.4)), components=[
                 {"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
                 {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": RED}}},
                 {"type": "SphereCollider", "fields": {"radius": 0.5}},

@@ -5,17 +5,11 @@ own. The game stands on the x-z plane (y up) under a camera looking straight dow
 """
 
 import os
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-from scene_kit import call, drawn, image, label_object, ref, stretch, text, text_button  # noqa: E402
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, ROYAL as BUTTON, button,  # noqa: E402
+                       call, image, label_object, mesh, ref, stretch, text)
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#E4572E"
-BUTTON = "#2F6FDE"
-GREEN = "#2E9E5B"
-GREY = "#5B6478"
 BEAM = "#FFC83D"
 Y = 0.5  # height of every ray
 HIGH = 1.6  # above the walls
@@ -60,14 +54,14 @@ def camera(s, grade, parent=None):
 def props(s, parent, with_colliders=True):
     """The table, the torch's rectangle, the mirror and its normal: what the learn stage shows too."""
     s.add("Floor", parent, transform={"position": [0, -0.05, 0.5], "scale": [13.6, 0.1, 8.6]},
-          components=drawn("Cube", "#E9DDC7"))
+          components=mesh("Cube", "#E9DDC7"))
     s.add("TorchArea", parent, transform={"position": [-2.75, 0.01, 0.25], "scale": [4.5, 0.02, 4.5]},
-          components=drawn("Cube", "#D3E4F5"))
+          components=mesh("Cube", "#D3E4F5"))
     mirror = s.add("Mirror", parent, transform={"position": list(MIRROR)},
                    components=[box((3.2, 1.0, 0.2))] if with_colliders else None)
-    s.add("Glass", mirror, transform={"scale": [3.2, 1.0, 0.12]}, components=drawn("Cube", "#BFD7EA"))
+    s.add("Glass", mirror, transform={"scale": [3.2, 1.0, 0.12]}, components=mesh("Cube", "#BFD7EA"))
     s.add("Back", mirror, transform={"position": [0, 0, 0.12], "scale": [3.3, 1.0, 0.1]},
-          components=drawn("Cube", "#5B6478"))
+          components=mesh("Cube", "#5B6478"))
     label3d(s, "MirrorLabel", "Plane mirror", (0, Y + 0.1, 2.95), parent, size=0.2)
     a = s.add("NormalA", parent, transform={"position": list(MIRROR)})
     b = s.add("NormalB", parent, transform={"position": [MIRROR[0], Y, 0.6]})
@@ -94,9 +88,8 @@ def learn_stage(s, grade, canvas, parent, mirror):
         "Light bounces off a mirror. The ray that falls on it is the incident ray, the ray that leaves it is "
         "the reflected ray. Both make equal angles with the normal, the line at right angles to the mirror.",
         21, GREY)])
-    text_button(s, "LearnContinue", card, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 14],
-                                           "size": [260, 56]}, "Continue",
-                [call(stage, "Continue", component=g + ".Learb")], colour=GREEN)
+    button(s, "LearnContinue", card, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 14],
+                                           "size": [260, 56]}, "Continue", [call(stage, "Continue", component=g + ".Learb")], colour=GREEN, inset=4)
 
     # Hotspots float above the walls, clear of every ray.
     spots = [("MirrorHotspot", (2.3, HIGH, 3.0), "The mirror",
@@ -112,11 +105,10 @@ def learn_stage(s, grade, canvas, parent, mirror):
                                "size": [-40, 44]}, [text(title, 28, INK)])
         s.add("Body", panel, stretch(24, 80, 24, 60), [text(body, 21, GREY)])
         spot = s.next_id + 2
-        text_button(s, name.replace("Hotspot", "Close"), panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 14], "size": [200, 52]},
-                    "Close", [call(spot, "Simple", component=g + ".Touch_lights")])
+        button(s, name.replace("Hotspot", "Close"), panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 14], "size": [200, 52]}, "Close", [call(spot, "Simple", component=g + ".Touch_lights")], inset=4)
         got = s.add(name, parent, transform={"position": list(at), "scale": [0.5, 0.5, 0.5]},
                     components=[{"type": "SphereCollider"}, {"type": g + ".Touch_lights", "fields": {"Infopanel": ref(panel)}}]
-                    + drawn("Sphere", "#F2C94C"))
+                    + mesh("Sphere", "#F2C94C"))
         assert got == spot, (got, spot)
         label3d(s, "Text", "?", (0, 0.6, 0), got, size=0.5, colour=INK)
     tip = s.add("AngleInfo", canvas, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -90], "size": [600, 70]},
@@ -124,7 +116,7 @@ def learn_stage(s, grade, canvas, parent, mirror):
     s.add("Text", tip, stretch(12, 4, 12, 4), [text("Angle of incidence = angle of reflection", 24, ACCENT)])
     s.add("AngleHotspot", parent, transform={"position": [-2.3, HIGH, 3.0], "scale": [0.45, 0.45, 0.45]},
           components=[{"type": "SphereCollider"}, {"type": g + ".LightsLearn", "fields": {"InfoPanel": ref(tip)}}]
-          + drawn("Sphere", "#9B51E0"))
+          + mesh("Sphere", "#9B51E0"))
     return stage
 
 
@@ -134,26 +126,26 @@ def game(s, grade, canvas, parent, nav_calls, home):
     g = "Class%d" % grade
     mirror, a, b = props(s, parent)
     fin = s.add("Fin", parent, transform={"position": list(FIN), "scale": [0.9, 0.3, 0.9]},
-                components=drawn("Cylinder", "#8D6E63"))
+                components=mesh("Cylinder", "#8D6E63"))
     label3d(s, "FinLabel", "Basket", (FIN[0], Y + 0.4, FIN[2] - 0.8), parent, size=0.16)
     places = s.add("Places", parent)
     place_ids = [s.add("Place%d" % i, places, transform={"position": [px, Y, pz]}) for i, (px, pz) in enumerate(PLACES)]
     target = s.add("Target", parent, tag="goodtag", transform={"position": [PLACES[0][0], Y, PLACES[0][1]]},
                    components=[box((0.9, 1.0, 0.9))])
-    s.add("Ring", target, transform={"scale": [0.9, 0.5, 0.9]}, components=drawn("Cylinder", "#E4572E"))
+    s.add("Ring", target, transform={"scale": [0.9, 0.5, 0.9]}, components=mesh("Cylinder", "#E4572E"))
     s.add("Bull", target, transform={"position": [0, 0.3, 0], "scale": [0.45, 0.5, 0.45]},
-          components=drawn("Cylinder", "#FFFFFF"))
+          components=mesh("Cylinder", "#FFFFFF"))
     for name, at, scale in WALLS:
         s.add(name, parent, tag="wall", transform={"position": list(at), "scale": list(scale)},
-              components=[box()] + drawn("Cube", "#8A94A6"))
+              components=[box()] + mesh("Cube", "#8A94A6"))
 
     torch = s.add("Torch", parent, transform={"position": list(SOURCE)},
                   components=[box((0.9, 0.9, 0.9)), {"type": g + ".ObjHold"}])
-    s.add("Body", torch, transform={"scale": [0.8, 0.8, 0.8]}, components=drawn("Cube", "#3C4454"))
+    s.add("Body", torch, transform={"scale": [0.8, 0.8, 0.8]}, components=mesh("Cube", "#3C4454"))
     s.add("Lamp", torch, transform={"position": [0, 0.42, 0], "scale": [0.5, 0.05, 0.5]},
-          components=drawn("Cylinder", BEAM))
+          components=mesh("Cylinder", BEAM))
     ball = s.add("Ball", torch, transform={"position": [0, 0, 0], "scale": [0.35, 0.35, 0.35]},
-                 components=drawn("Sphere", "#FFB300", "Highlight")
+                 components=mesh("Sphere", "#FFB300", "Highlight")
                  + [{"type": "SphereCollider", "fields": {"radius": 0.5, "isTrigger": True}},
                     {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
                     {"type": g + ".basket", "fields": {"fin": ref(fin)}}])
@@ -180,8 +172,8 @@ def game(s, grade, canvas, parent, nav_calls, home):
     for i, (name, caption, calls) in enumerate(buttons):
         if calls is None:
             calls = [call(ui, "Continue", component=g + ".UI")]
-        text_button(s, name, start, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [x0 + i * (width + 16), 12],
-                                     "size": [width, 52]}, caption, calls, colour=GREEN if i == 0 else BUTTON)
+        button(s, name, start, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [x0 + i * (width + 16), 12],
+                                     "size": [width, 52]}, caption, calls, colour=GREEN if i == 0 else BUTTON, inset=4)
     lost = s.add("LostPanel", canvas, stretch(), [image("#000000A0")], active=False)
     lbox = s.add("Box", lost, {"anchor": [0.5, 0.5], "size": [520, 300]}, [image("#FFFFFF")])
     s.add("LostTitle", lbox, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -20],
@@ -190,9 +182,8 @@ def game(s, grade, canvas, parent, nav_calls, home):
           [text("Your score", 26, GREY, "MiddleRight")])
     score_text = s.add("ScoreText", lbox, {"anchor": [0.5, 0.5], "position": [110, 10], "size": [100, 60]},
                        [text("0", 40, INK, "MiddleLeft")])
-    text_button(s, "LostHomeButton", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [120, 24],
-                                            "size": [200, 60]}, "Home",
-                [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], colour=BUTTON, size=24)
+    button(s, "LostHomeButton", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [120, 24],
+                                            "size": [200, 60]}, "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], colour=BUTTON, size=24, inset=4)
     replay = s.add("PlayAgainButton", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24],
                                              "size": [200, 60]},
                    [image(GREEN), {"type": "Button", "fields": {"onClick": []}}])

@@ -10,15 +10,11 @@ whatever scene is showing, so their canvas sorts above the scenes' own.
 import json
 import os
 
-from scene_kit import Objects, canvas, image, stretch
+from scene_kit import INK, Objects, ROYAL as ACCENT, canvas, image, stretch
 import scene_kit
 
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#2F6FDE"
-WARN = "#E5484D"
 
 
 def write(path, doc):

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, stretch, text  # noqa: E402
+from scene_kit import BLUE as ACCENT, GREEN, INK, PAPER, Scene, call, canvas, image, ref, stretch, text  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -19,10 +19,6 @@ NAME = "Algebra"
 MANAGER = "Class6.c_M611Manager"
 LEARN = "Class6.c_M611_Learn"
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-GREEN = "#17A673"
 
 
 def button(s, name, parent, rect, label, calls, colour=ACCENT, size=26):

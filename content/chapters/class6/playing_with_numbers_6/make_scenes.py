@@ -11,7 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, stretch, text  # noqa: E402
+from scene_kit import (AMBER as MARKED, BLUE as ACCENT, INK, PAPER, Scene, WHITE as TILE, call, canvas,  # noqa: E402
+                       image, pose, ref, stretch, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -19,20 +20,6 @@ NAME = "PlayingWithNumbers6"
 MANAGER = "Class6.PlayingWithNumbers.c_gameManager"
 LEARN = "Class6.PlayingWithNumbers.c_LearnManager"
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-TILE = "#FFFFFF"
-MARKED = "#F2A93B"
-
-
-def pose(position=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
 
 
 def button(s, name, parent, rect, label, calls, colour=ACCENT, size=26):
@@ -58,11 +45,11 @@ def main():
     tiles = []
     for i in range(100):
         row, col = divmod(i, 10)
-        tile = s.add("Tile%d" % (i + 1), parent=grid, transform=pose((-4.5 + col, 4.5 - row, 0), (0.92, 0.92, 0.2)),
+        tile = s.add("Tile%d" % (i + 1), parent=grid, transform=pose((-4.5 + col, 4.5 - row, 0), scale=(0.92, 0.92, 0.2)),
                      components=[{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
                                  {"type": "MeshRenderer", "fields": {"color": TILE}},
                                  {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}])
-        caption = s.add("Caption", parent=tile, transform=pose((0, 0, -0.6), (1 / 0.92, 1 / 0.92, 5)), components=[
+        caption = s.add("Caption", parent=tile, transform=pose((0, 0, -0.6), scale=(1 / 0.92, 1 / 0.92, 5)), components=[
             {"type": "TextMesh", "fields": {"text": str(i + 1), "characterSize": 0.3, "color": INK,
                                             "anchor": "MiddleCenter", "alignment": "Center", "fontStyle": "Bold",
                                             "richText": True}}])

@@ -17,35 +17,14 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+from scene_kit import (CRIMSON as BAD, CRIMSON as POINT, GOLD as WOOD, GREEN as GOOD, GREEN as RESULT, INK,  # noqa: E402
+                       NAVY as LINE, ORANGE as ARC, PAPER, ROYAL as BUTTON, SLATE as OTHER, Scene, WHITE,
+                       call, canvas, image, pose, ref, text, write_json)
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-BUTTON = "#2F6FDE"
-GOOD = "#17A673"
-BAD = "#D7263D"
-WHITE = "#FFFFFF"
-LINE = "#1F3C88"
-ARC = "#E4572E"
-RESULT = "#17A673"
-POINT = "#D7263D"
-OTHER = "#A7B0C4"
 METAL = "#8A94A6"
-WOOD = "#E0A100"
 
 ARM = 2.2  # arm length of the compass model
 OPEN = 65.0  # the pencil arm's opening at the start, degrees
-
-
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = [round(v, 4) for v in position]
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
 
 
 def mesh(kind, colour, extra=None):
@@ -64,18 +43,18 @@ def stick(s, name, parent, a, b, colour=LINE):
     mx, mz = (a[0] + b[0]) / 2, (a[2] + b[2]) / 2
     length = math.hypot(b[0] - a[0], b[2] - a[2])
     heading = -math.degrees(math.atan2(b[2] - a[2], b[0] - a[0]))
-    return s.add(name, parent=parent, transform=pose((mx, 0.0, mz), (0, heading, 0), (length, 0.04, 0.06)),
+    return s.add(name, parent=parent, transform=pose((mx, 0.0, mz), (0, heading, 0), (length, 0.04, 0.06), digits=4),
                  components=mesh("Cube", colour))
 
 
 def label(s, parent, caption, at):
-    s.add("Label" + caption, parent=parent, transform=pose((at[0] - 0.25, 0.05, at[2] - 0.35), (60, 0, 0)),
+    s.add("Label" + caption, parent=parent, transform=pose((at[0] - 0.25, 0.05, at[2] - 0.35), (60, 0, 0), digits=4),
           components=[{"type": "TextMesh", "fields": {"text": caption, "characterSize": 0.25,
                                                       "anchor": "MiddleCenter", "color": INK}}])
 
 
 def point(s, parent, name, at, kind=0, caption=None):
-    o = s.add(name, parent=parent, transform=pose(at, scale=(0.24, 0.24, 0.24)),
+    o = s.add(name, parent=parent, transform=pose(at, scale=(0.24, 0.24, 0.24), digits=4),
               components=mesh("Sphere", POINT if kind == 0 else OTHER,
                               [{"type": "SphereCollider"}, {"type": "Class6.EnumScript",
                                                             "fields": {"TypeOfobj": kind}}]))
@@ -84,7 +63,7 @@ def point(s, parent, name, at, kind=0, caption=None):
 
 
 def marker(s, parent, name, at):
-    return s.add(name, parent=parent, transform=pose(at))
+    return s.add(name, parent=parent, transform=pose(at, digits=4))
 
 
 def polar(origin, distance, degrees):
@@ -184,20 +163,20 @@ def panel(s, parent, name, message, colour, buttons):
 
 
 def compass_model(s):
-    c = s.add("Compass", transform=pose((-1.6, 0, -2.6), (0, 0, 0)))
-    s.add("Hinge", parent=c, transform=pose((0, ARM, 0), scale=(0.3, 0.3, 0.3)),
+    c = s.add("Compass", transform=pose((-1.6, 0, -2.6), (0, 0, 0), digits=4))
+    s.add("Hinge", parent=c, transform=pose((0, ARM, 0), scale=(0.3, 0.3, 0.3), digits=4),
                   components=mesh("Sphere", METAL))
-    s.add("Handle", parent=c, transform=pose((0, ARM + 0.35, 0), scale=(0.12, 0.35, 0.12)),
+    s.add("Handle", parent=c, transform=pose((0, ARM + 0.35, 0), scale=(0.12, 0.35, 0.12), digits=4),
           components=mesh("Cylinder", WOOD))
-    pin_arm = s.add("PinArm", parent=c, transform=pose((0, ARM, 0)))
-    s.add("PinRod", parent=pin_arm, transform=pose((0, -ARM / 2, 0), scale=(0.1, ARM / 2, 0.1)),
+    pin_arm = s.add("PinArm", parent=c, transform=pose((0, ARM, 0), digits=4))
+    s.add("PinRod", parent=pin_arm, transform=pose((0, -ARM / 2, 0), scale=(0.1, ARM / 2, 0.1), digits=4),
           components=mesh("Cylinder", METAL))
-    pin_tip = s.add("PinTip", parent=pin_arm, transform=pose((0, -ARM, 0), scale=(0.1, 0.1, 0.1)),
+    pin_tip = s.add("PinTip", parent=pin_arm, transform=pose((0, -ARM, 0), scale=(0.1, 0.1, 0.1), digits=4),
                     components=mesh("Sphere", INK))
-    pencil_arm = s.add("PencilArm", parent=c, transform=pose((0, ARM, 0), (0, 0, OPEN)))
-    s.add("PencilRod", parent=pencil_arm, transform=pose((0, -ARM / 2, 0), scale=(0.12, ARM / 2, 0.12)),
+    pencil_arm = s.add("PencilArm", parent=c, transform=pose((0, ARM, 0), (0, 0, OPEN), digits=4))
+    s.add("PencilRod", parent=pencil_arm, transform=pose((0, -ARM / 2, 0), scale=(0.12, ARM / 2, 0.12), digits=4),
           components=mesh("Cylinder", WOOD))
-    pencil_tip = s.add("PencilTip", parent=pencil_arm, transform=pose((0, -ARM, 0), scale=(0.12, 0.12, 0.12)),
+    pencil_tip = s.add("PencilTip", parent=pencil_arm, transform=pose((0, -ARM, 0), scale=(0.12, 0.12, 0.12), digits=4),
                        components=mesh("Sphere", ARC))
     return c, pin_tip, pencil_tip, pin_arm, pencil_arm
 
@@ -205,12 +184,12 @@ def compass_model(s):
 def main():
     scenes = os.path.join(HERE, "scenes")
     s = Scene("CompassPractice", scenes)
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 9, -9), (45, 0, 0)),
+    s.add("Main Camera", tag="MainCamera", transform=pose((0, 9, -9), (45, 0, 0), digits=4),
           components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "clearFlags": "SolidColor",
                                                     "fieldOfView": 50}}])
-    s.add("Sun", transform=pose((0, 10, 0), (50, -30, 0)),
+    s.add("Sun", transform=pose((0, 10, 0), (50, -30, 0), digits=4),
           components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    s.add("Table", transform=pose((0, -0.06, 0), scale=(11, 0.1, 8)), components=mesh("Cube", "#E6EAF2"))
+    s.add("Table", transform=pose((0, -0.06, 0), scale=(11, 0.1, 8), digits=4), components=mesh("Cube", "#E6EAF2"))
     s.add("ResultPoster", components=[{"type": "Class6.Analytics",
                                       "fields": {"gameId": "60401", "chapterName": "Practical Geometry"}}])
     nav = s.add("Navigator", components=[{"type": "Class6.loadscene"}])

@@ -13,20 +13,13 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, ROYAL as BLUE, Scene,  # noqa: E402
+                       VIOLET as FIGURE, call, canvas, fill, image, pose, ref, text)
 
 SCENES = os.path.join(HERE, "scenes")
 GAME = "UnderstandingElementaryShapes"
 LEARN = "UnderstandingElementaryShapesLearn"
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
-RED = "#E4572E"
-BLUE = "#2F6FDE"
-GREEN = "#17A673"
-FIGURE = "#7C5CD6"
 
 # (button text passed to the game, label) per answer panel, in the game's family order.
 PANELS = [
@@ -41,21 +34,6 @@ PANELS = [
 ]
 
 
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def fill(left=0.0, bottom=0.0, right=1.0, top=1.0, margin=0):
-    return {"anchorMin": [left, bottom], "anchorMax": [right, top], "size": [-margin, -margin]}
-
-
 def camera(s):
     s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
           components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
@@ -68,7 +46,7 @@ def camera(s):
 def button(s, parent, name, caption, rect, on_click, colour=ACCENT, ink="#FFFFFF", size=20):
     o = s.add(name, parent=parent, rect=rect,
               components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
-    s.add("Text", parent=o, rect=fill(), components=[text(caption, size, ink)])
+    s.add("Text", parent=o, rect=fill(left=0.0, bottom=0.0, right=1.0, top=1.0), components=[text(caption, size, ink)])
     return o
 
 
@@ -97,7 +75,7 @@ def header(s, c, title, other, other_caption):
     home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                            "size": [0, 70]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect=fill(margin=340), components=[text(title, 26, "#FFFFFF")])
+    s.add("Title", parent=bar, rect=fill(margin=340, left=0.0, bottom=0.0, right=1.0, top=1.0), components=[text(title, 26, "#FFFFFF")])
     button(s, bar, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
                                               "size": [140, 50]},
            [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
@@ -110,7 +88,7 @@ def header(s, c, title, other, other_caption):
 def end_panel(s, c, name, caption, colour):
     p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "position": [0, 60], "size": [460, 200]},
               components=[image(colour, raycast=False)], active=False)
-    s.add("Text", parent=p, rect=fill(margin=20), components=[text(caption, 36, "#FFFFFF")])
+    s.add("Text", parent=p, rect=fill(margin=20, left=0.0, bottom=0.0, right=1.0, top=1.0), components=[text(caption, 36, "#FFFFFF")])
     return p
 
 
@@ -145,7 +123,7 @@ def game():
         panels.append(p)
     won = end_panel(s, c, "YouWonPanel", "You Won!", GREEN)
     lost = end_panel(s, c, "YouLostPanel", "You Lost!", RED)
-    tut = s.add("TutorialPanel", parent=c, rect=fill(), components=[image("#1F2A44CC")])
+    tut = s.add("TutorialPanel", parent=c, rect=fill(left=0.0, bottom=0.0, right=1.0, top=1.0), components=[image("#1F2A44CC")])
     card = s.add("TutorialCard", parent=tut, rect={"anchor": [0.5, 0.5], "size": [620, 380]},
                  components=[image("#FFFFFF", raycast=False)])
     s.add("TutorialTitle", parent=card, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -20],

@@ -12,17 +12,13 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, stretch, text  # noqa: E402
+from scene_kit import BLUE as ACCENT, GREEN, INK, PAPER, Scene, call, canvas, image, ref, stretch, text  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
 NAME = "CubesAndCubeRoots"
 MANAGER = "Class8.CubeManager"
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-GREEN = "#17A673"
 CUBE = "#DDE7FA"
 
 # Segments a..g of a digit 1 wide and 2 tall: (centre x, centre y, horizontal).

@@ -15,7 +15,8 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, stretch, text, write_json  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, INK as DIGIT, PAPER, Scene, call, canvas, image, ref,  # noqa: E402
+                       stretch, text, write_json)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -26,12 +27,7 @@ MANAGER = "Class8.SquareClass8.SquareManager"
 NAV = "Class8.loadscene"
 TARGET = "squares_and_square_roots"
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-GREEN = "#17A673"
 CUBE = "#CFE0FF"
-DIGIT = "#1F2A44"
 
 
 def button(s, name, parent, rect, label, calls, colour=ACCENT, size=26):

@@ -15,7 +15,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+from scene_kit import GREEN, INK, Scene, call, canvas, image, ref, text, write_json  # noqa: E402
 
 sys.path.insert(0, HERE)
 from quadrilateral_puzzle import button, camera, fill, header, pose, puzzle  # noqa: E402
@@ -24,8 +24,6 @@ PUZZLE = "UnderstandingQuadrilaterals"
 INFO = "UnderstandingQuadrilateralsInfo"
 SHAPES_SCENE = "UnderstandingQuadrilateralsShapes"
 
-INK = "#1F2A44"
-GREEN = "#17A673"
 GRADE9 = os.path.normpath(os.path.join(HERE, "..", "..", "class9", "quadrilaterals"))
 
 # (key, title, text, corners, colour)
@@ -79,7 +77,7 @@ def labelling_figure(s):
         {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": "#DDE3EE"}}}])
     for name, pos, size in [("Side", (0, 0.5, -0.1), (1.4, 0.12, 0.05)), ("Corner", (0.7, -0.5, -0.1),
                                                                           (0.3, 0.3, 0.05))]:
-        s.add(name, parent=fig, transform=pose(pos, size), components=[
+        s.add(name, parent=fig, transform=pose(pos, scale=size), components=[
             {"type": "MeshFilter", "fields": {"mesh": "Cube" if name == "Side" else "Sphere"}},
             {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": INK}}},
             {"type": "BoxCollider" if name == "Side" else "SphereCollider"}])
@@ -91,7 +89,7 @@ def labelling_figure(s):
         s.add("LabelWord%d" % i, transform=pose((wx, wy + 0.35, 0)), components=[
             {"type": "TextMesh", "fields": {"text": word, "characterSize": 0.22, "color": INK,
                                             "anchor": "MiddleCenter", "alignment": "Center"}}])
-        arrow = s.add("LabelArrow%d" % i, transform=pose((wx, wy, -0.5), (0.3, 0.3, 0.3)), components=[
+        arrow = s.add("LabelArrow%d" % i, transform=pose((wx, wy, -0.5), scale=(0.3, 0.3, 0.3)), components=[
             {"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
             {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": "#E4572E"}}},
             {"type": "SphereCollider", "fields": {"radius": 0.5}},
@@ -152,7 +150,7 @@ def info_scene(grade, name, folder, other, caption, labelling=False):
 def shape_learn(name, folder, other):
     s = Scene(name, os.path.join(folder, "scenes"), keep_empty_components=True)
     camera(s)
-    poly = s.add("Polygon", transform=pose((0, 1.3, 0), (0.45, 0.45, 0.45)), components=[
+    poly = s.add("Polygon", transform=pose((0, 1.3, 0), scale=(0.45, 0.45, 0.45)), components=[
         {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": COLOURS[6]}}},
         {"type": "Class8.PolygonCreator", "fields": {"offset": [0, 1.3, 0]}}])
     learn = s.add("UESLearn", components=[])

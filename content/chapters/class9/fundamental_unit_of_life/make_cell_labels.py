@@ -29,7 +29,6 @@ PLANT = [("Cell Wall", "#2E8B57", (-2.3, 1.2), -1), ("Nucleus", "#7C5CD6", (-0.8
 ANIMAL = [("Cell Membrane", "#E4572E", (-1.9, 1.1), -1), ("Nucleus", "#7C5CD6", (0.1, 0.3), -1),
           ("Mitochondria", "#D35D8A", (-1.0, -1.2), -1), ("Cytoplasm", "#F2A93B", (1.3, 1.2), 1),
           ("Golgi Body", "#8B5E34", (1.5, -1.0), 1)]
-LABEL_LINE = "#5B6478"
 
 
 def camera(s):

@@ -14,35 +14,17 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, ORANGE as RED, PAPER, Scene, call, canvas, fill,  # noqa: E402
+                       image, pose, ref, text)
 
 SCENES = os.path.join(HERE, "scenes")
 NAME = "HeronsFormula"
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-RED = "#E4572E"
-GREEN = "#17A673"
-AMBER = "#F2A93B"
 
 # Glyph height in the units of a label row (scaled 0.03 and 0.025 by the game).
 GLYPH = 24
 # Glyphs stand this far in front of their row (in row units), so labels show over the prisms.
 FRONT = -10
-
-
-def pose(position=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def fill(margin=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-margin, -margin]}
 
 
 def glyph(value, size=GLYPH, colour=INK):
@@ -93,7 +75,7 @@ def main():
     # The triangle template and its answer box (pivot where the hidden label's row starts).
     templates = s.add("Templates", active=False)
     box = s.add("AnswerBox", parent=templates)
-    s.add("BoxFace", parent=box, transform=pose((0.62, 0, -0.2), (1.1, 0.75, 0.05)),
+    s.add("BoxFace", parent=box, transform=pose((0.62, 0, -0.2), scale=(1.1, 0.75, 0.05)),
           components=[{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
                       {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": AMBER}}}])
     tri = s.add("Triangle", parent=templates, components=[

@@ -22,22 +22,14 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 sys.path.insert(0, os.path.join(HERE, "..", "kit_widgets"))
-from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, TEAL, VIOLET,  # noqa: E402
+                       WHITE as PAPER, call, image, ref, text, write_json)
 from make_kit_widgets import box_collider, camera, label3d, mesh, note, pose, ui  # noqa: E402
 
 CHAPTER = HERE
 SCENES = os.path.join(CHAPTER, "scenes")
 MEDIA = os.path.join(CHAPTER, "media")
 
-INK = "#1F2A44"
-PAPER = "#FFFFFF"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
-RED = "#E4572E"
-GREEN = "#17A673"
-AMBER = "#F2A93B"
-VIOLET = "#7C5CD6"
-TEAL = "#1B9AAA"
 SHADE = "#E3E8F2"
 
 MENU = "KitPanels"

@@ -13,21 +13,13 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, TEAL, VIOLET,  # noqa: E402
+                       call, canvas, image, pose, ref, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTER = HERE
 SCENES = os.path.join(CHAPTER, "scenes")
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
-RED = "#E4572E"
-GREEN = "#17A673"
-AMBER = "#F2A93B"
-VIOLET = "#7C5CD6"
-TEAL = "#1B9AAA"
 WOOD = "#A0703C"
 
 MENU = "KitQuizzes"
@@ -59,17 +51,6 @@ def box(size=(1, 1, 1), trigger=False, center=None):
     if center:
         f["center"] = list(center)
     return {"type": "BoxCollider", "fields": f}
-
-
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
 
 
 def label3d(value, size=0.25, colour=INK):

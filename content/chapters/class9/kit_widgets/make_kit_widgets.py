@@ -14,22 +14,14 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, TEAL, VIOLET,  # noqa: E402
+                       call, canvas, image, pose, ref, text, write_json)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTER = HERE
 SCENES = os.path.join(CHAPTER, "scenes")
 RESOURCES = os.path.join(CHAPTER, "resources")
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
-RED = "#E4572E"
-GREEN = "#17A673"
-AMBER = "#F2A93B"
-VIOLET = "#7C5CD6"
-TEAL = "#1B9AAA"
 
 MENU = "KitWidgets"
 PAGES = [
@@ -66,17 +58,6 @@ def box_collider(size=(1, 1, 1), enabled=True):
 def label3d(value, size=0.3, colour=INK, anchor="MiddleCenter"):
     return {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour, "anchor": anchor,
                                            "alignment": "Center"}}
-
-
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
 
 
 def camera(s, orthographic=True, position=(0, 0, -10), rotation=None, extra=None, ortho_dist=5.0):

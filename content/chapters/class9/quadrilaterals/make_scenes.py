@@ -15,7 +15,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+from scene_kit import GREEN, INK, MUTED, ORANGE as RED, Scene, call, canvas, image, ref, text, write_json  # noqa: E402
 
 from quadrilateral_puzzle import button, camera, fill, header, pose, puzzle  # noqa: E402
 
@@ -25,10 +25,6 @@ GAME = "QuadrilateralsNaming"
 LEARN = "QuadrilateralsLearn"
 INFO = "QuadrilateralsInfo"
 
-INK = "#1F2A44"
-MUTED = "#5B6478"
-RED = "#E4572E"
-GREEN = "#17A673"
 
 PANELS = [
     [("_Quad_Square", "Square"), ("_Quad_Rectangle", "Rectangle"), ("_Quad_Rhombus", "Rhombus"),
