@@ -6,12 +6,19 @@ stay inside |x| <= 6 and |y| <= 6 of an orthographic view of size 7 (widened on 
 the grade 6 fit), so the game reads at 1280x720 and at 720x1280 alike.
 """
 
+import functools
+
+import scene_kit
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, call, canvas,
                        fill, image, pose, ref, text)
 
 
 GRID_Y = 0.2
 LIFE = "\u2590"
+
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
 
 
 def label3d(value, size, colour=INK):
@@ -22,13 +29,6 @@ def label3d(value, size, colour=INK):
 def mesh(kind, colour, unlit=False):
     look = {"material": {"shader": "Unlit", "color": colour}} if unlit else {"color": colour}
     return [{"type": "MeshFilter", "fields": {"mesh": kind}}, {"type": "MeshRenderer", "fields": look}]
-
-
-def button(s, parent, name, caption, rect, on_click, colour=ACCENT, size=24):
-    o = s.add(name, parent=parent, rect=rect,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
-    s.add("Text", parent=o, rect=fill(), components=[text(caption, size, "#FFFFFF")])
-    return o
 
 
 def write_scene(grade, name, folder, game_id, chapter):
@@ -80,8 +80,9 @@ def write_scene(grade, name, folder, game_id, chapter):
     bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                            "size": [0, 70]}, components=[image(INK, raycast=False)])
     s.add("Title", parent=bar, rect=fill(340), components=[text("Build the figure, press Check", 24, "#FFFFFF")])
-    button(s, bar, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-                                              "size": [140, 50]},
+    button(s, "HomeButton", bar,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
+            "size": [140, 50]}, "Subjects",
            [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
 
     manager = s.add("CheckButton", transform=pose((0, -4.6, 0), scale=(2.4, 0.9, 0.3)),
@@ -98,9 +99,10 @@ def write_scene(grade, name, folder, game_id, chapter):
                   components=[image(colour)], active=False)
         s.add("Text", parent=p, rect={"anchorMin": [0, 0.3], "anchorMax": [1, 1], "size": [-20, -10]},
               components=[text(caption, 34, "#FFFFFF")])
-        button(s, p, name + "Retry", "Play again", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                                    "size": [220, 56]},
-               [call(holder, op, component=g + ".APManager")], colour=INK)
+        button(s, name + "Retry", p,
+               {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+                "size": [220, 56]},
+               "Play again", [call(holder, op, component=g + ".APManager")], colour=INK)
         return p
 
     if grade == 6:

@@ -8,6 +8,7 @@ bundle loader whose fields nothing reads. The local-bundle loader `Class7.loadin
 so it sits on an inactive object that the "Open local bundle" button shows.
 """
 
+import functools
 import os
 
 from scene_kit import INK, PAPER, ROYAL as ACCENT, call, canvas, image, ref, stretch, write_json
@@ -17,6 +18,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.normpath(os.path.join(HERE, ".."))
 CONTENT = os.path.normpath(os.path.join(SCENES, ".."))
 
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, inset=0, colour=ACCENT, size=24)
 
 
 def text(value, size=26, colour=INK, align="MiddleCenter"):
@@ -30,13 +34,6 @@ def field(s, name, parent, y, hint, content_type="Standard"):
     s.components(f).append({"type": "InputField", "fields": {
         "textComponent": ref(text_id, "Text"), "placeholder": ref(hint_id, "Text"), "contentType": content_type}})
     return f
-
-
-def button(s, name, parent, y, label, calls):
-    b = s.add(name, parent, {"anchor": [0.5, 0.5], "position": [0, y], "size": [420, 60]},
-              [image(ACCENT), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", b, stretch(), [text(label, 24, "#FFFFFF")])
-    return b
 
 
 def main():
@@ -59,14 +56,16 @@ def main():
     column = s.add("Column", main_canvas, {"anchor": [0.5, 0.5], "size": [560, 640]})
     user = field(s, "UserName", column, 270, "User name")
     password = field(s, "Password", column, 195, "Password", "Password")
-    button(s, "WebApiLoginButton", column, 115, "Test login (session)", [call(web, "loginPress", component="WebApi")])
-    button(s, "ApiTestLoginButton", column, 45, "Test login (confirm)", [call(api, "loginPress", component="apiTest")])
+    button(s, "WebApiLoginButton", column, {"anchor": [0.5, 0.5], "position": [0, 115], "size": [420, 60]},
+           "Test login (session)", [call(web, "loginPress", component="WebApi")])
+    button(s, "ApiTestLoginButton", column, {"anchor": [0.5, 0.5], "position": [0, 45], "size": [420, 60]},
+           "Test login (confirm)", [call(api, "loginPress", component="apiTest")])
     url = field(s, "BundleUrl", column, -45, "Bundle address")
     scene_name = field(s, "BundleScene", column, -120, "Scene name")
-    button(s, "LoadBundleButton", column, -195, "Load bundle",
-           [call(bundle, "LoadBundle", component="AssetsBundleLoad")])
-    button(s, "LocalBundleButton", column, -265, "Open local bundle",
-           [{"target": ref(local), "op": "SetActive", "arg": True}])
+    button(s, "LoadBundleButton", column, {"anchor": [0.5, 0.5], "position": [0, -195], "size": [420, 60]},
+           "Load bundle", [call(bundle, "LoadBundle", component="AssetsBundleLoad")])
+    button(s, "LocalBundleButton", column, {"anchor": [0.5, 0.5], "position": [0, -265], "size": [420, 60]},
+           "Open local bundle", [{"target": ref(local), "op": "SetActive", "arg": True}])
 
     fields = {"username": ref(user, "InputField"), "password": ref(password, "InputField")}
     s.components(web).append({"type": "WebApi", "fields": dict(fields)})

@@ -10,6 +10,7 @@ its build list from those same files. Canvases scale from 1280x720 with a 0.5 ma
 720x1280 window gets a 720x1280 canvas: panels centre and the lists scroll.
 """
 
+import functools
 import json
 import os
 
@@ -46,6 +47,10 @@ CHEMISTRY_BUTTONS = [("Fibre to Fabric", "FibreToFabric"), ("Acids, Bases and Sa
                      ("Water", "Water"), ("Forests", "Forests"), ("Wastewater Story", "WasteWaterStory")]
 
 
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, size=26, inset=0)
+
+
 def text(value, size=28, colour=None, align="MiddleCenter"):
     return scene_kit.text(value, size, colour or INK, align)
 
@@ -57,12 +62,6 @@ def camera(s):
 
 def top_band(height, top=0):
     return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -top], "size": [0, height]}
-
-
-def button(s, name, parent, rect, label, colour, calls, size=26):
-    b = s.add(name, parent, rect, [image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", b, stretch(), [text(label, size, "#FFFFFF")])
-    return b
 
 
 def input_field(s, name, parent, rect, hint, content_type="Standard", limit=None):
@@ -118,7 +117,7 @@ def login(grade):
     user = input_field(s, "UserName", form, centred(480, 64, 50), "User name")
     password = input_field(s, "Password", form, centred(480, 64, -30), "Password", "Password")
     button(s, "LoginButton", form, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [240, 64]},
-           "Log in", ACCENT, [call(screen, "LogIn", component=comp)])
+           "Log in", [call(screen, "LogIn", component=comp)], colour=ACCENT)
 
     show = s.add("ShowChild", main, stretch(40, 120, 40, 150), [image("#E3E8F4")], active=False)
     s.add("Heading", show, top_band(60, 10), [text("Choose your child", 32)])
@@ -144,7 +143,7 @@ def login(grade):
     uname = input_field(s, "uName", validate, centred(480, 64, 50), "Student")
     pin = input_field(s, "Pin", validate, centred(480, 64, -30), "PIN", "Pin", 8)
     button(s, "PinButton", validate, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [240, 64]},
-           "Continue", ACCENT, [call(screen, "ValidatePin", component=comp)])
+           "Continue", [call(screen, "ValidatePin", component=comp)], colour=ACCENT)
     needed = s.add("NeededThings", main, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                           "position": [0, -120], "size": [-80, 50]},
                    [text("Ask your parent if you do not know your PIN.", 24, "#5B6478")], active=False)
@@ -177,14 +176,14 @@ def home(grade):
     # Grade 8 leaves this text as the scene sets it.
     name = s.add("UserName", h, stretch(40, 0, 200, 0), [text("Class %d" % grade, 34, "#FFFFFF", "MiddleLeft")])
     button(s, "LogoutButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-24, 0], "size": [150, 60]},
-           "Logout", "#E5484D", [call(ui, "logOut", component=comp)])
+           "Logout", [call(ui, "logOut", component=comp)], colour="#E5484D")
     s.add("Title", main, top_band(60, 130), [text("Choose a subject", 32)])
     g = grid(s, main, stretch(40, 120, 40, 200), [250, 160])
     for subject, op in (("Physics", "LoadPhysics"), ("Chemistry", "LoadChemistry"), ("Biology", "LoadBiology")):
-        button(s, subject + "Button", g, {"size": [250, 160]}, subject, SUBJECT_COLOURS[subject],
-               [call(ui, op, component=comp)], 32)
+        button(s, subject + "Button", g, {"size": [250, 160]}, subject, [call(ui, op, component=comp)],
+               colour=SUBJECT_COLOURS[subject], size=32)
     button(s, "ExitButton", main, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 30], "size": [200, 60]},
-           "Exit", "#5B6478", [call(ui, "Exit", component=comp)])
+           "Exit", [call(ui, "Exit", component=comp)], colour="#5B6478")
     with_loader(s, grade, main)
     s.components(ui).append({"type": comp, "fields": {"userName": ref(name, "Text")}})
     s.write("main_home_menu.json")
@@ -197,28 +196,28 @@ def subject_menu(grade, subject, buttons, file_name):
     main = s.add("MainCanvas", rect={}, components=[canvas(0)])
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
     h = header(s, main, subject, SUBJECT_COLOURS[subject])
-    button(s, "HomeButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [24, 0], "size": [150, 60]},
-           "Home", INK, [call(ui, "MainHome", component=comp)])
+    button(s, "HomeButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [24, 0], "size": [150, 60]}, "Home",
+           [call(ui, "MainHome", component=comp)], colour=INK)
     fields = {}
     if buttons:
         g = grid(s, main, stretch(40, 120, 40, 150), [300, 110])
         for label, op in buttons:
-            button(s, op + "Button", g, {"size": [300, 110]}, label, SUBJECT_COLOURS[subject],
-                   [call(ui, op, component=comp)], 26)
+            button(s, op + "Button", g, {"size": [300, 110]}, label, [call(ui, op, component=comp)],
+                   colour=SUBJECT_COLOURS[subject], size=26)
     else:
         s.add("Note", main, centred(640, 80), [text("The chapters of this subject are on their way.", 26, "#5B6478")])
     if subject == "Physics":
         button(s, "AboutButton", main, {"anchor": [0, 0], "pivot": [0, 0], "position": [30, 30], "size": [180, 60]},
-               "About", INK, [call(ui, "AboutUs", component=comp)])
+               "About", [call(ui, "AboutUs", component=comp)], colour=INK)
         button(s, "ExitButton", main, {"anchor": [1, 0], "pivot": [1, 0], "position": [-30, 30], "size": [180, 60]},
-               "Exit", "#5B6478", [call(ui, "Exit", component=comp)])
+               "Exit", [call(ui, "Exit", component=comp)], colour="#5B6478")
         panel = s.add("ExitPanel", main, stretch(), [image("#000000A0")], active=False)
         box = s.add("Box", panel, centred(560, 260), [image("#FFFFFF")])
         s.add("Question", box, top_band(90, 30), [text("Leave the app?", 32)])
         button(s, "ExitYesButton", box, {"anchor": [0.5, 0], "pivot": [1, 0], "position": [-20, 30], "size": [180, 60]},
-               "Yes", "#E5484D", [call(ui, "ExitYes", component=comp)])
+               "Yes", [call(ui, "ExitYes", component=comp)], colour="#E5484D")
         button(s, "ExitNoButton", box, {"anchor": [0.5, 0], "pivot": [0, 0], "position": [20, 30], "size": [180, 60]},
-               "No", ACCENT, [call(ui, "ExitNo", component=comp)])
+               "No", [call(ui, "ExitNo", component=comp)], colour=ACCENT)
         fields["exitPanel"] = ref(panel)
     with_loader(s, grade, main)
     s.components(ui).append({"type": comp, "fields": fields})
@@ -235,7 +234,7 @@ def about(grade):
     s.add("Body", main, stretch(60, 160, 60, 160),
           [text("Orrery brings the chapters of classes 6 to 9 to life as 3D and AR activities.", 28)])
     button(s, "HomeButton", main, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 40], "size": [240, 64]},
-           "Home", ACCENT, [call(ui, "MainHome", component=comp)])
+           "Home", [call(ui, "MainHome", component=comp)], colour=ACCENT)
     with_loader(s, grade, main)
     s.components(ui).append({"type": comp, "fields": {}})
     s.write("about.json")
@@ -251,11 +250,11 @@ def class_choice(grade):
     controls = s.add("Controls", main, stretch(40, 120, 40, 150))
     g = grid(s, controls, stretch(), [220, 120])
     for klass in ("Class6", "Class7", "Class8"):
-        button(s, klass + "Button", g, {"size": [220, 120]}, "Class " + klass[-1], ACCENT,
-               [call(ui, klass, component=comp)], 30)
-    button(s, "MenuButton", g, {"size": [220, 120]}, "Menu", INK, [call(ui, "Menu", component=comp)], 30)
+        button(s, klass + "Button", g, {"size": [220, 120]}, "Class " + klass[-1], [call(ui, klass, component=comp)],
+               colour=ACCENT, size=30)
+    button(s, "MenuButton", g, {"size": [220, 120]}, "Menu", [call(ui, "Menu", component=comp)], colour=INK, size=30)
     button(s, "ExitButton", main, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 30], "size": [200, 60]},
-           "Exit", "#5B6478", [call(ui, "Exit", component=comp)])
+           "Exit", [call(ui, "Exit", component=comp)], colour="#5B6478")
     page = s.add("LoadingPage", main, stretch(), [image(INK)], active=False)
     s.add("Label", page, centred(600, 60), [text("Loading...", 34, "#FFFFFF")])
     s.components(ui).append({"type": comp, "fields": {"controls": ref(controls), "OverlayBG": ref(overlay),
@@ -272,12 +271,13 @@ def scene_buttons(grade, name, file_name, title):
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
     header(s, main, title)
     g = grid(s, main, stretch(40, 120, 40, 150), [260, 110])
-    button(s, "HomeButton", g, {"size": [260, 110]}, "Home", ACCENT,
-           [call(ui, "OpenScene", "MainHomeMenu", component=comp)], 28)
-    button(s, "ClassesButton", g, {"size": [260, 110]}, "Classes", INK,
-           [call(ui, "OpenScene", "MainMenu", component=comp)], 28)
+    button(s, "HomeButton", g, {"size": [260, 110]}, "Home", [call(ui, "OpenScene", "MainHomeMenu", component=comp)],
+           colour=ACCENT, size=28)
+    button(s, "ClassesButton", g, {"size": [260, 110]}, "Classes", [call(ui, "OpenScene", "MainMenu", component=comp)],
+           colour=INK, size=28)
     if name != "Menu":
-        button(s, "MenuButton", g, {"size": [260, 110]}, "Menu", INK, [call(ui, "LoadMenu", component=comp)], 28)
+        button(s, "MenuButton", g, {"size": [260, 110]}, "Menu", [call(ui, "LoadMenu", component=comp)], colour=INK,
+               size=28)
     s.components(ui).append({"type": comp, "fields": {}})
     s.write(file_name)
 

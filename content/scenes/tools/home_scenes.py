@@ -6,6 +6,7 @@ The canvases scale from 1280x720 with a 0.5 width/height match, so a portrait 72
 gets a 720x1280 canvas: every panel stretches or centres, and the card grids reflow.
 """
 
+import functools
 import json
 import os
 
@@ -13,6 +14,10 @@ from scene_kit import INK, PAPER, ROYAL as ACCENT, call, canvas, image, ref, str
 import scene_kit
 
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, size=26, inset=0)
 
 
 def Scene(name):
@@ -35,12 +40,6 @@ SUBJECT_COLOURS = {
 def top_band(height, top=0, left=0, right=0):
     return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [(left - right) / 2, -top],
             "size": [-(left + right), height]}
-
-
-def button(s, name, parent, rect, label, colour, calls, label_size=26, label_colour="#FFFFFF"):
-    b = s.add(name, parent, rect, [image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", b, stretch(), [text(label, label_size, label_colour)])
-    return b
 
 
 def camera(s):
@@ -87,12 +86,14 @@ def main_home_menu():
     klass = s.add("StudentClass", header, {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "position": [-150, 0],
                                            "size": [-340, 0]},
                   [text("", 24, "#C9D3EA", "UpperLeft")])
-    button(s, "LogoutButton", header, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-24, 0],
-                                       "size": [150, 60]},
-           "Logout", "#E5484D", [call(home, "logOut", component="Class9.MainHome_UI")])
-    button(s, "PosterButton", header, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-190, 0],
-                                       "size": [120, 60]},
-           "Poster", ACCENT, [call(home, "openimageforscreenshot", component="Class9.MainHome_UI")], 24)
+    button(s, "LogoutButton", header,
+           {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-24, 0],
+            "size": [150, 60]}, "Logout",
+           [call(home, "logOut", component="Class9.MainHome_UI")], colour="#E5484D")
+    button(s, "PosterButton", header,
+           {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-190, 0],
+            "size": [120, 60]}, "Poster",
+           [call(home, "openimageforscreenshot", component="Class9.MainHome_UI")], colour=ACCENT, size=24)
 
     s.add("Title", main, top_band(60, 130, 40, 40), [text("Choose a subject", 32, INK)])
     container = s.add("SubjectContainer", main, stretch(40, 90, 40, 200),
@@ -119,9 +120,10 @@ def main_home_menu():
     instoggle = toggle_row(s, "DontShowAgain", box, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                      "position": [0, 90], "size": [-80, 44]},
                            "Don't show this again")
-    button(s, "InstructionsCloseButton", box, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                               "size": [200, 56]},
-           "Got it", ACCENT, [call(home, "closeinspanel", component="Class9.MainHome_UI")])
+    button(s, "InstructionsCloseButton", box,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+            "size": [200, 56]}, "Got it",
+           [call(home, "closeinspanel", component="Class9.MainHome_UI")], colour=ACCENT)
 
     # The one-time notice, drawn over the instructions.
     alert, abox = modal(s, "OneTimeNotice", main, 620, 360, active=False)
@@ -132,9 +134,10 @@ def main_home_menu():
     atoggle = toggle_row(s, "DontShowAgain", abox, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                     "position": [0, 90], "size": [-80, 44]},
                          "Don't show this again")
-    button(s, "NoticeOkButton", abox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                       "size": [200, 56]},
-           "OK", ACCENT, [call(alert, "OneTimeFuntion", component="Onetimescript")])
+    button(s, "NoticeOkButton", abox,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+            "size": [200, 56]}, "OK",
+           [call(alert, "OneTimeFuntion", component="Onetimescript")], colour=ACCENT)
     s.objects[alert - 1]["components"].append(
         {"type": "Onetimescript", "fields": {"OneTimeObject": ref(alert), "toggle": ref(atoggle)}})
 
@@ -142,9 +145,10 @@ def main_home_menu():
     picture = s.add("ImagePanel", main, stretch(), [image(INK)], active=False)
     s.add("Picture", picture, stretch(60, 120, 60, 60), [image(ACCENT, raycast=False)])
     s.add("Caption", picture, stretch(60, 120, 60, 60), [text("Orrery", 72, "#FFFFFF")])
-    button(s, "PictureCloseButton", picture, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 30],
-                                       "size": [200, 60]},
-           "Close", "#E5484D", [call(home, "closeimageforscreenshot", component="Class9.MainHome_UI")])
+    button(s, "PictureCloseButton", picture,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 30],
+     "size": [200, 60]}, "Close",
+           [call(home, "closeimageforscreenshot", component="Class9.MainHome_UI")], colour="#E5484D")
 
     loading = s.add("LoadingCanvas", rect={}, components=[canvas(10)], active=False)
     s.add("Background", loading, stretch(), [image(INK)])
@@ -180,9 +184,10 @@ def subject_menu(subject, file_name):
     main = s.add("Canvas", rect={}, components=[canvas(0)])
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
     header = s.add("Header", main, top_band(110), [image(SUBJECT_COLOURS[subject], raycast=False)])
-    button(s, "BackButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [24, 0],
-                                     "size": [150, 60]},
-           "Back", INK, [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
+    button(s, "BackButton", header,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [24, 0],
+            "size": [150, 60]}, "Back",
+           [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=INK)
     s.add("Title", header, stretch(200, 0, 200, 0), [text(subject, 40, "#FFFFFF")])
     s.add("Subtitle", main, top_band(60, 125, 40, 40), [text("Choose a chapter", 30, INK)])
 

@@ -7,6 +7,7 @@ The canvas scales from 1280x720 with a 0.5 width/height match, so a portrait 720
 either way round; the panels are centred boxes over a full-screen dimmer.
 """
 
+import functools
 import json
 import os
 
@@ -14,6 +15,10 @@ from scene_kit import BRICK as DANGER, INK, PAPER, ROYAL as ACCENT, WHITE as FIE
 import scene_kit
 
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, size=26, inset=0)
 
 
 def Scene(name):
@@ -39,12 +44,6 @@ def centred(x, y, w, h, scale=None):
 
 def label(s, parent, rect, value, size=26, colour=INK, align="MiddleCenter", name="Label"):
     return s.add(name, parent, rect, [text(value, size, colour, align)])
-
-
-def button(s, name, parent, rect, caption, colour, calls=None, size=26, caption_colour="#FFFFFF"):
-    b = s.add(name, parent, rect, [image(colour), {"type": "Button", "fields": {"onClick": calls or []}}])
-    label(s, b, stretch(), caption, size, caption_colour, name="Text")
-    return b
 
 
 def input_field(s, name, parent, rect, hint, content="Standard", limit=0):
@@ -98,8 +97,8 @@ def modal(s, name, parent, width, height, title, active=True, scale=None):
 
 
 def close_button(s, box, calls):
-    button(s, "CloseButton", box, {"anchor": [1, 1], "pivot": [1, 1], "position": [-14, -14], "size": [52, 52]},
-           "X", "#E5484D", calls, 26)
+    button(s, "CloseButton", box, {"anchor": [1, 1], "pivot": [1, 1], "position": [-14, -14], "size": [52, 52]}, "X",
+           calls, colour="#E5484D", size=26)
 
 
 def row(y, h=58, w=480):
@@ -125,38 +124,38 @@ def login():
     user = input_field(s, "UserName", form, row(78), "User name")
     password = input_field(s, "Password", form, centred(-60, -8, 360, 58), "Password", "Password")
     show = toggle(s, "ShowPassword", form, centred(184, -8, 112, 44), "Show", [])
-    button(s, "LoginButton", form, row(-110, 64), "Log in", ACCENT,
-                          [call(screen, "LogInEnter", component=MANAGER)], 28)
+    button(s, "LoginButton", form, row(-110, 64), "Log in", [call(screen, "LogInEnter", component=MANAGER)],
+           colour=ACCENT, size=28)
 
     # Registration and recovery panels, closed (scale 0) until their link opens them.
     signup, sbox = modal(s, "signupPanel", ui, 560, 460, "Sign up", scale=0)
     name = input_field(s, "Name", sbox, row(110), "Full name")
     email = input_field(s, "Emailid", sbox, row(30), "E-mail address", "EmailAddress")
     mobile = input_field(s, "Mobileno", sbox, row(-50), "Mobile number", "IntegerNumber", 15)
-    button(s, "NextButton", sbox, row(-160, 60, 240), "Next", ACCENT,
-           [call(screen, "fillRegistrationDetails", component=PANELS)])
+    button(s, "NextButton", sbox, row(-160, 60, 240), "Next",
+           [call(screen, "fillRegistrationDetails", component=PANELS)], colour=ACCENT)
 
     details, dbox = modal(s, "signupDetailsPanel", ui, 560, 460, "Your school", scale=0)
     country = dropdown(s, "CountryDropdown", dbox, row(110), [])
     board = dropdown(s, "BoardDropdown", dbox, row(30), ["Select board", "CBSE", "ICSE", "State board"])
     klass = dropdown(s, "ClassDropdown", dbox, row(-50), ["Select class", "Class 9"])
-    button(s, "BackButton", dbox, centred(-130, -160, 200, 60), "Back", MUTED)
-    button(s, "SendOtpButton", dbox, centred(130, -160, 200, 60), "Send OTP", ACCENT,
-           [call(screen, "SendOtp4Registration", component=MANAGER)])
+    button(s, "BackButton", dbox, centred(-130, -160, 200, 60), "Back", [], colour=MUTED)
+    button(s, "SendOtpButton", dbox, centred(130, -160, 200, 60), "Send OTP",
+           [call(screen, "SendOtp4Registration", component=MANAGER)], colour=ACCENT)
 
     fuser, fubox = modal(s, "forgotUsername", ui, 560, 380, "Forgot user name", scale=0)
     code = dropdown(s, "CountryCodeDropdown", fubox, centred(-170, 40, 140, 58), [])
     mobile_number = input_field(s, "MobileNumber", fubox, centred(75, 40, 330, 58), "Mobile number",
                                 "IntegerNumber", 15)
-    button(s, "SendOtpButton", fubox, row(-100, 60, 240), "Send OTP", ACCENT,
-           [call(screen, "SendOtp4Username", component=MANAGER)])
+    button(s, "SendOtpButton", fubox, row(-100, 60, 240), "Send OTP",
+           [call(screen, "SendOtp4Username", component=MANAGER)], colour=ACCENT)
 
     fpass, fpbox = modal(s, "forgotPassword", ui, 560, 460, "Forgot password", scale=0)
     fp_user = input_field(s, "ForgotPassUserName", fpbox, row(110), "User name")
     new_pass = input_field(s, "NewPass", fpbox, row(30), "New password", "Password")
     confirm = input_field(s, "ConfirmPass", fpbox, row(-50), "Confirm new password", "Password")
-    button(s, "SendOtpButton", fpbox, row(-160, 60, 240), "Send OTP", ACCENT,
-           [call(screen, "sendOtp4ChngPass", component=MANAGER)])
+    button(s, "SendOtpButton", fpbox, row(-160, 60, 240), "Send OTP",
+           [call(screen, "sendOtp4ChngPass", component=MANAGER)], colour=ACCENT)
 
     # The OTP panel is a box of its own: it slides in from the left as it grows, and the text of
     # its first child is the prompt. Its submit button is bound by each OTP request to that flow.
@@ -166,18 +165,18 @@ def login():
     label(s, otp, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -24],
                    "size": [-120, 96]}, "", 24, INK, name="Prompt")
     otp_field = input_field(s, "OtpField", otp, row(0, 58, 300), "One-time password", "IntegerNumber", 6)
-    otp_submit = button(s, "OtpSubmitButton", otp, row(-110, 60, 240), "Submit", ACCENT)
+    otp_submit = button(s, "OtpSubmitButton", otp, row(-110, 60, 240), "Submit", [], colour=ACCENT)
 
     # Below everything else, so it stays readable over the open panels.
     message = s.add("Message", ui, centred(0, -308, 680, 44), [text("", 24, DANGER)])
 
     # The links open the panels; every panel's X closes it again.
-    button(s, "SignupLink", links, centred(-240, 0, 180, 48), "Sign up", INK,
-           [call(screen, "scaleUpforsignup", ref(signup), PANELS)], 22)
-    button(s, "ForgotUsernameLink", links, centred(-25, 0, 230, 48), "Forgot user name?", INK,
-           [call(screen, "scaleUp", ref(fuser), PANELS)], 22)
-    button(s, "ForgotPasswordLink", links, centred(215, 0, 230, 48), "Forgot password?", INK,
-           [call(screen, "scaleUp", ref(fpass), PANELS)], 22)
+    button(s, "SignupLink", links, centred(-240, 0, 180, 48), "Sign up",
+           [call(screen, "scaleUpforsignup", ref(signup), PANELS)], colour=INK, size=22)
+    button(s, "ForgotUsernameLink", links, centred(-25, 0, 230, 48), "Forgot user name?",
+           [call(screen, "scaleUp", ref(fuser), PANELS)], colour=INK, size=22)
+    button(s, "ForgotPasswordLink", links, centred(215, 0, 230, 48), "Forgot password?",
+           [call(screen, "scaleUp", ref(fpass), PANELS)], colour=INK, size=22)
     close_button(s, sbox, [call(screen, "scaleDown", ref(signup), PANELS)])
     close_button(s, dbox, [call(screen, "scaleDown", ref(details), PANELS)])
     close_button(s, fubox, [call(screen, "scaleDown", ref(fuser), PANELS)])
@@ -196,8 +195,8 @@ def login():
     dont_show = toggle(s, "DontShowAgain", abox, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                   "position": [0, 90], "size": [-80, 44]},
                        "Don't show this again", [])
-    button(s, "OkButton", abox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "size": [200, 56]},
-           "OK", ACCENT, [call(alert, "OneTimeFuntion", component="Onetimescript")])
+    button(s, "OkButton", abox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "size": [200, 56]}, "OK",
+           [call(alert, "OneTimeFuntion", component="Onetimescript")], colour=ACCENT)
     s.components(alert).append(
         {"type": "Onetimescript", "fields": {"OneTimeObject": ref(alert), "toggle": ref(dont_show)}})
 

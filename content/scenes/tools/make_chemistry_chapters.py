@@ -7,11 +7,13 @@ Run from anywhere: python3 content/scenes/tools/make_chemistry_chapters.py
 Each chapter gets a manifest listing its menu first, so reloads by build index stay in the chapter.
 """
 
+import functools
 import os
 import shutil
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+import scene_kit
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, TEAL, VIOLET,  # noqa: E402
                        WHITE, call, canvas, fill, image, pose, ref, text, write_json)
 
@@ -19,8 +21,11 @@ CHAPTERS = os.path.join(ROOT, "content", "chapters")
 TARGET_PICTURE = os.path.join(CHAPTERS, "class9", "kit_widgets", "targets", "stones.png")
 
 
-
 # ---- pieces ----
+
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
 
 def mesh(kind, colour):
     return [{"type": "MeshFilter", "fields": {"mesh": kind}}, {"type": "MeshRenderer", "fields": {"color": colour}}]
@@ -43,13 +48,6 @@ def label(s, parent, name, value, r, size=24, colour=INK, align="MiddleCenter", 
     return s.add(name, parent=parent, rect=r, components=[text(value, size, colour, align)], active=active)
 
 
-def button(s, parent, name, caption, r, calls, colour=ACCENT, text_colour=WHITE, size=24, active=True):
-    b = s.add(name, parent=parent, rect=r, active=active,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect=fill(), components=[text(caption, size, text_colour)])
-    return b
-
-
 def panel(s, parent, name, r, colour=WHITE, active=True):
     return s.add(name, parent=parent, rect=r, active=active, components=[image(colour, raycast=True)])
 
@@ -70,7 +68,7 @@ def header(s, c, title, back_calls, back_text="Back", colour=INK):
                                          "size": [0, 84]}, components=[image(colour, raycast=False)])
     s.add("Title", parent=h, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [90, 0],
                                    "size": [-200, 0]}, components=[text(title, 30, WHITE)])
-    button(s, h, "BackButton", back_text, rect((0, 0.5), (0, 0.5), (12, 0), (150, 56)), back_calls)
+    button(s, "BackButton", h, rect((0, 0.5), (0, 0.5), (12, 0), (150, 56)), back_text, back_calls)
     return h
 
 
@@ -113,9 +111,9 @@ def menu_scene(folder, name, grade, subject_title, title, entries, note_text):
     label(s, c, "Title", title, rect((0.5, 1), (0.5, 1), (0, -130), (1000, 80)), 48)
     label(s, c, "Note", note_text, rect((0.5, 1), (0.5, 1), (0, -205), (640, 60)), 22, MUTED)
     for i, (button_name, caption, scene) in enumerate(entries):
-        button(s, c, button_name, caption, rect((0.5, 1), (0.5, 1), (0, -280 - i * 76), (440, 64)),
-               [call(nav, "LoadClass", scene, component="Main_LoadScene")], colour=WHITE, text_colour=INK)
-    button(s, c, "HomeButton", "Back to subjects", rect((0.5, 0), (0.5, 0), (0, 40), (320, 64)),
+        button(s, button_name, c, rect((0.5, 1), (0.5, 1), (0, -280 - i * 76), (440, 64)), caption,
+               [call(nav, "LoadClass", scene, component="Main_LoadScene")], colour=WHITE, ink=INK)
+    button(s, "HomeButton", c, rect((0.5, 0), (0.5, 0), (0, 40), (320, 64)), "Back to subjects",
            [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=INK)
     s.write(name + ".json")
 
@@ -239,10 +237,12 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
         pp = panel(s, c, pname, rect((0.5, 0.5), (0.5, 0.5), (0, 0), (460, 220)), WHITE, active=False)
         label(s, pp, "Message", message, rect((0.5, 1), (0.5, 1), (0, -20), (420, 90)), 28)
         if close_calls:
-            button(s, pp, pname + "Button", caption, rect((0.5, 0), (0.5, 0), (-110, 24), (200, 64)), calls, GREEN)
-            button(s, pp, pname + "Close", "Close", rect((0.5, 0), (0.5, 0), (110, 24), (200, 64)), close_calls, MUTED)
+            button(s, pname + "Button", pp, rect((0.5, 0), (0.5, 0), (-110, 24), (200, 64)), caption, calls,
+                   colour=GREEN)
+            button(s, pname + "Close", pp, rect((0.5, 0), (0.5, 0), (110, 24), (200, 64)), "Close", close_calls,
+                   colour=MUTED)
         else:
-            button(s, pp, pname + "Button", caption, rect((0.5, 0), (0.5, 0), (0, 24), (260, 64)), calls, GREEN)
+            button(s, pname + "Button", pp, rect((0.5, 0), (0.5, 0), (0, 24), (260, 64)), caption, calls, colour=GREEN)
         return pp
 
     def timer_panel(tname, message):
@@ -266,10 +266,10 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
 
     tutorials = s.add("Tutorials")
     tut_type = "Class%d.Tutorials" % grade
-    tut_button = button(s, c, "TUTButton", "Tutorial", rect((0, 0), (0, 0), (16, 16), (200, 60)),
-                        [call(tutorials, "StartTUT", component=tut_type)], TEAL)
-    stop_button = button(s, c, "StopButton", "Stop tutorial", rect((0, 0), (0, 0), (16, 16), (200, 60)),
-                         [call(tutorials, "StopTUT", component=tut_type)], MUTED, active=False)
+    tut_button = button(s, "TUTButton", c, rect((0, 0), (0, 0), (16, 16), (200, 60)), "Tutorial",
+                        [call(tutorials, "StartTUT", component=tut_type)], colour=TEAL)
+    stop_button = button(s, "StopButton", c, rect((0, 0), (0, 0), (16, 16), (200, 60)), "Stop tutorial",
+                         [call(tutorials, "StopTUT", component=tut_type)], colour=MUTED, active=False)
     hints = {}
     for place, message in [("Farm", "Tap the sheep farm to get wool."),
                            ("Factory", "Take the wool to the factory to spin yarn."),
@@ -283,8 +283,8 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
     # The upgrade shop.
     buy = s.add("Buy")
     buy_type = "Class%d.Buy" % grade
-    button(s, c, "UpgradeButton", "Upgrades", rect((1, 0), (1, 0), (-16, 16), (200, 60)),
-           [call(buy, "buybutton", component=buy_type)], VIOLET)
+    button(s, "UpgradeButton", c, rect((1, 0), (1, 0), (-16, 16), (200, 60)), "Upgrades",
+           [call(buy, "buybutton", component=buy_type)], colour=VIOLET)
     buy_panel = panel(s, c, "BuyPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "#1F2A44E0",
                       active=False)
     box_panel = panel(s, buy_panel, "ShopBox", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (680, 460)), WHITE)
@@ -302,11 +302,11 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
         offer = s.add(key.capitalize() + "Offer", parent=box_panel, rect=rect((0.5, 0.5), (0.5, 0.5), (x, -40), (200, 200)),
                       components=[image("#EEF1F7", raycast=False)])
         label(s, offer, "Text", caption, rect((0.5, 1), (0.5, 1), (0, -10), (190, 90)), 20)
-        button(s, offer, key.capitalize() + "BuyButton", "Buy: %d coins" % price, rect((0.5, 0), (0.5, 0), (0, 12), (180, 52)),
-               [call(buy, op, component=buy_type)], GREEN, size=20)
+        button(s, key.capitalize() + "BuyButton", offer, rect((0.5, 0), (0.5, 0), (0, 12), (180, 52)),
+               "Buy: %d coins" % price, [call(buy, op, component=buy_type)], colour=GREEN, size=20)
         offers[key] = (owned, offer)
-    button(s, box_panel, "ShopBackButton", "Back to the farm", rect((0.5, 0), (0.5, 0), (0, 16), (280, 56)),
-           [call(buy, "BackButton", component=buy_type)], INK)
+    button(s, "ShopBackButton", box_panel, rect((0.5, 0), (0.5, 0), (0, 16), (280, 56)), "Back to the farm",
+           [call(buy, "BackButton", component=buy_type)], colour=INK)
     reg = panel(s, box_panel, "RegPanel", rect((0.5, 1), (0.5, 1), (0, -110), (420, 50)), RED, active=False)
     label(s, reg, "Text", "Not enough coins for this upgrade.", fill(), 22, WHITE)
 
@@ -358,8 +358,8 @@ def walk_scene(folder, name, grade, menu):
     pc_type = "Class%d.PanelClick" % grade
     farm_pop = panel(s, c, "FarmPopPanel", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (460, 220)), WHITE, active=False)
     label(s, farm_pop, "Message", "Your wool is ready!", rect((0.5, 1), (0.5, 1), (0, -20), (420, 90)), 28)
-    button(s, farm_pop, "FarmPopPanelButton", "Take wool", rect((0.5, 0), (0.5, 0), (0, 24), (260, 64)),
-           [call(panel_click, "Panel", 1, component=pc_type)], GREEN)
+    button(s, "FarmPopPanelButton", farm_pop, rect((0.5, 0), (0.5, 0), (0, 24), (260, 64)), "Take wool",
+           [call(panel_click, "Panel", 1, component=pc_type)], colour=GREEN)
     timer_panel = panel(s, c, "FarmTimerPanel", rect((0.5, 1), (0.5, 1), (0, -100), (420, 120)), WHITE, active=False)
     label(s, timer_panel, "Message", "The sheep are being sheared", rect((0.5, 1), (0.5, 1), (0, -10), (400, 40)), 24, MUTED)
     timer = label(s, timer_panel, "TimerText", "10", rect((0.5, 0), (0.5, 0), (0, 10), (200, 64)), 48)
@@ -491,8 +491,8 @@ def pcc_game(folder, name, menu):
     label(s, sp_box, "Text", "Carry a solvent onto the left stand, then a solute onto the right stand to pour it. "
           "Make six changes in this order: physical, chemical, physical, physical, chemical, chemical.",
           rect((0.5, 1), (0.5, 1), (0, -20), (640, 180)), 24)
-    button(s, sp_box, "StartButton", "Start", rect((0.5, 0), (0.5, 0), (0, 24), (220, 64)),
-           [call(ui, "fun", component="Class7.UI_Chem")], GREEN)
+    button(s, "StartButton", sp_box, rect((0.5, 0), (0.5, 0), (0, 24), (220, 64)), "Start",
+           [call(ui, "fun", component="Class7.UI_Chem")], colour=GREEN)
 
     def hint_panel(pname, message, colour):
         hp = panel(s, c, pname, rect((0.5, 1), (0.5, 1), (0, -100), (600, 70)), colour, active=False)
@@ -512,18 +512,18 @@ def pcc_game(folder, name, menu):
         "PhysicalPanel2": ref(physical2), "ChemicalPanel2": ref(chemical2), "WrongPanel": ref(wrong), "WonPanel": ref(won)}}]
 
     game = s.add("Game")
-    tut = button(s, c, "TutorialButton", "Show me how", rect((0, 0), (0, 0), (16, 16), (220, 60)),
-                 [call(game, "Tutorials", component="Class7.NewChoosee_Chem")], TEAL)
-    stop = button(s, c, "StopTutorialButton", "Hide the hints", rect((0, 0), (0, 0), (16, 16), (220, 60)),
-                  [call(game, "StopTuturials", component="Class7.NewChoosee_Chem")], MUTED, active=False)
+    tut = button(s, "TutorialButton", c, rect((0, 0), (0, 0), (16, 16), (220, 60)), "Show me how",
+                 [call(game, "Tutorials", component="Class7.NewChoosee_Chem")], colour=TEAL)
+    stop = button(s, "StopTutorialButton", c, rect((0, 0), (0, 0), (16, 16), (220, 60)), "Hide the hints",
+                  [call(game, "StopTuturials", component="Class7.NewChoosee_Chem")], colour=MUTED, active=False)
     solvent_hint = panel(s, c, "SolventPanel", rect((0, 0), (0, 0), (250, 16), (520, 60)), TEAL, active=False)
     label(s, solvent_hint, "Text", "Drag a solvent from the back row onto the left stand.", fill(), 20, WHITE)
     solute_hint = panel(s, c, "SolutePanel", rect((0, 0), (0, 0), (250, 16), (520, 60)), TEAL, active=False)
     label(s, solute_hint, "Text", "Now drag a solute from the front row onto the right stand.", fill(), 20, WHITE)
     hints = s.add("Hints", components=[{"type": "Class7.GameUI_Chem_Chem", "fields": {
         "Panels": [ref(physical), ref(chemical), ref(physical2), ref(chemical2)]}}])
-    button(s, c, "HintButton", "Next hint", rect((1, 0), (1, 0), (-16, 16), (200, 60)),
-           [call(hints, "starting", component="Class7.GameUI_Chem_Chem")], VIOLET)
+    button(s, "HintButton", c, rect((1, 0), (1, 0), (-16, 16), (200, 60)), "Next hint",
+           [call(hints, "starting", component="Class7.GameUI_Chem_Chem")], colour=VIOLET)
     s.objects[game - 1]["components"] = [{"type": "Class7.NewChoosee_Chem", "fields": {
         "SpawnSolvent": ref(stand_solvent), "SpawnSolute": ref(stand_solute),
         "Effect": [ref(fx_p, "ParticleSystem"), ref(fx_c, "ParticleSystem")],
@@ -563,10 +563,10 @@ def pcc_learn(folder, name, menu):
         "text": ref(info, "TextMesh"), "physicalreaction": ref(phys, "Animator"), "chemicalreaction": ref(chem, "Animator")}}])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     header(s, c, "Physical and chemical changes", leave(nav, 7, menu))
-    button(s, c, "PhysicalButton", "Physical change", rect((0.5, 1), (1, 1), (-10, -100), (260, 60)),
-           [call(learn, "physical", component="Class7.Learnphysicalchemicalreaction")], TEAL)
-    button(s, c, "ChemicalButton", "Chemical change", rect((0.5, 1), (0, 1), (10, -100), (260, 60)),
-           [call(learn, "chemical", component="Class7.Learnphysicalchemicalreaction")], RED)
+    button(s, "PhysicalButton", c, rect((0.5, 1), (1, 1), (-10, -100), (260, 60)), "Physical change",
+           [call(learn, "physical", component="Class7.Learnphysicalchemicalreaction")], colour=TEAL)
+    button(s, "ChemicalButton", c, rect((0.5, 1), (0, 1), (10, -100), (260, 60)), "Chemical change",
+           [call(learn, "chemical", component="Class7.Learnphysicalchemicalreaction")], colour=RED)
     s.write(name + ".json")
 
 
@@ -710,8 +710,8 @@ def atom_game(folder, name, menu, plain):
     over = panel(s, c, "GameOverPanel", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (460, 200)), WHITE, active=False)
     label(s, over, "Text", "Game over", rect((0.5, 1), (0.5, 1), (0, -20), (400, 60)), 34)
     frame = s.add("AtomUI")
-    button(s, over, "RestartButton", "Restart", rect((0.5, 0), (0.5, 0), (0, 24), (220, 64)),
-           [call(frame, "f_Restart", component="Class9.c_94_UI")], GREEN)
+    button(s, "RestartButton", over, rect((0.5, 0), (0.5, 0), (0, 24), (220, 64)), "Restart",
+           [call(frame, "f_Restart", component="Class9.c_94_UI")], colour=GREEN)
     s.objects[frame - 1]["components"] = [{"type": "Class9.c_94_UI", "fields": {
         "storyPanel": ref(story), "winPanel": ref(win), "wrongPanel": ref(wrong), "losePanel": ref(lose),
         "gameManager": ref(manager), "gameOverPanel": ref(over), "isNormal": plain}}]
@@ -797,8 +797,8 @@ def pipeline_scene(folder, name, menu, plain):
             ("WaterButton", "Water", "Water is a natural resource: all life needs it, so we must not waste it."),
             ("AirButton", "Air", "Air gives us oxygen to breathe and carries the rain clouds over the land."),
             ("SoilButton", "Soil", "Soil holds water and the minerals that plants take up through their roots.")]):
-        button(s, c, bname, caption, rect((1, 1), (1, 1), (-16, -100 - i * 64), (150, 56)),
-               [call(learn, "f_ButtonClick", info, component="Class9.c_914_Learn")], TEAL)
+        button(s, bname, c, rect((1, 1), (1, 1), (-16, -100 - i * 64), (150, 56)), caption,
+               [call(learn, "f_ButtonClick", info, component="Class9.c_914_Learn")], colour=TEAL)
     s.write(name + ".json")
 
 

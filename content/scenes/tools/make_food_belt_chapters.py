@@ -87,8 +87,8 @@ def belt_template(m, ar):
                 components=[image(INK, raycast=False)])
     s.add("Title", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [60, 0], "size": [-360, 0]},
           components=[text(m["question"] + (" (AR)" if ar else ""), 26, "#FFFFFF")])
-    button(s, bar, "BackButton", "Menu", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]},
-           [call(nav, "loadlevels", m["menu"], component="Class6.loadscene")])
+    button(s, "BackButton", bar, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]},
+           "Menu", [call(nav, "loadlevels", m["menu"], component="Class6.loadscene")])
     score_box = s.add("ScoreBox", parent=c, rect={"anchor": [1, 1], "pivot": [1, 1], "position": [-16, -96],
                                                   "size": [160, 56]}, components=[image("#FFFFFF", raycast=False)])
     score = s.add("ScoreText", parent=score_box, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
@@ -98,14 +98,16 @@ def belt_template(m, ar):
     k = len(m["answers"])
     for i, (bname, caption, choice) in enumerate(m["answers"]):
         # Shares of the width, so four answers fit a portrait screen too.
-        button(s, c, bname, caption, {"anchorMin": [0.05 + 0.9 * i / k, 0], "anchorMax": [0.05 + 0.9 * (i + 1) / k, 0],
-                                      "pivot": [0.5, 0], "position": [0, 24], "size": [-12, 72]},
-               [call(manager, "ButtonClick", choice, component=mtype)], colour=INK, size=22 if k < 4 else 18)
+        button(s, bname, c,
+               {"anchorMin": [0.05 + 0.9 * i / k, 0], "anchorMax": [0.05 + 0.9 * (i + 1) / k, 0],
+                "pivot": [0.5, 0], "position": [0, 24], "size": [-12, 72]},
+               caption, [call(manager, "ButtonClick", choice, component=mtype)], colour=INK, size=22 if k < 4 else 18)
     good, _ = panel(s, c, "Good_Panel", "Good job!", [], colour="#DCFCE7")
     start, _ = panel(s, c, "StartPanel", "Sort each food before it falls off the belt.", [])
     s.objects[start - 1]["active"] = True
-    button(s, start, "ContinueButton", "Start", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24],
-                                                 "size": [190, 60]},
+    button(s, "ContinueButton", start,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24],
+            "size": [190, 60]}, "Start",
            [call(manager, "Continue", component=mtype), call(start, "SetActive", False)], colour=GREEN)
     lost, _ = panel(s, c, "Lost_Panel", "Game over! Score:", [("RetryButton", "Retry", [call(manager, "Retry", component=mtype)])])
     s.objects[next(o["id"] for o in s.objects if o["name"] == "Lost_PanelText") - 1]["rect"]["size"] = [-40, 60]
@@ -113,8 +115,10 @@ def belt_template(m, ar):
                                                  "size": [300, 50]}, components=[text("0", 34, GREEN)])
     info_panel, _ = panel(s, c, "InfoPanel", m["info"], [])
     s.objects[info_panel - 1]["rect"]["size"] = [640, 280]
-    button(s, info_panel, "InfoCloseButton", "Close", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                                       "size": [190, 56]}, [call(info_panel, "SetActive", False)])
+    button(s, "InfoCloseButton", info_panel,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+            "size": [190, 56]}, "Close",
+           [call(info_panel, "SetActive", False)])
     s.objects[info - 1]["components"].append({"type": "Class6.FoodUtility.Learn", "fields": {
         "InfoPanel": ref(info_panel), "_Canvas": ref(c)}})
     foods = [food_template(m, f, kind, colour, ar) for f, kind, colour in m["foods"]]
@@ -161,11 +165,13 @@ def menu(m, ar_template, plain_template):
     s.objects[loader - 1]["components"] = [{"type": "LoaderScript", "fields": {
         "Menuscene": ref(menu_obj), "ArScene": {"resource": ar_template}, "normalScene": {"resource": plain_template},
         "toogle": ref(toggle, "Toggle")}}]
-    button(s, menu_obj, "PlayButton", "Play the food belt", {"anchor": [0.5, 0.5], "position": [0, 10], "size": [460, 68]},
-           [call(loader, "mainGameScene", component="LoaderScript")], colour=INK, size=26)
-    button(s, menu_obj, "HomeButton", "Back to subjects", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50],
-                                                         "size": [320, 64]},
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT, size=26)
+    button(s, "PlayButton", menu_obj, {"anchor": [0.5, 0.5], "position": [0, 10], "size": [460, 68]},
+           "Play the food belt", [call(loader, "mainGameScene", component="LoaderScript")], colour=INK, size=26)
+    button(s, "HomeButton", menu_obj,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50],
+          "size": [320, 64]},
+           "Back to subjects", [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT,
+           size=26)
     s.write(m["menu"] + ".json")
 
 

@@ -9,6 +9,7 @@ above through an orthographic camera of size 5 that the grade 6 fit widens on po
 everything stays within |x| <= 5 and |z| <= 3.6, so the pages read at 1280x720 and at 720x1280.
 """
 
+import functools
 import math
 import os
 import shutil
@@ -18,6 +19,7 @@ import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+import scene_kit
 from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, call, canvas, image,  # noqa: E402
                        pose, ref, text)
 
@@ -25,6 +27,10 @@ BOARD = "#E7ECF5"
 SLOT = "#C9D2E3"
 TOP_DOWN = (90, 0, 0)
 PIECE_Y = 0.15
+
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
 
 
 def mesh(kind, colour, collider=False, hidden=False):
@@ -95,22 +101,15 @@ def shell(s, m):
     return s.add("Navigator", components=[{"type": "Class%d.loadscene" % m["grade"]}])
 
 
-def button(s, parent, name, caption, rect, calls, colour=ACCENT, size=24, active=True):
-    b = s.add(name, parent=parent, rect=rect, active=active,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-          components=[text(caption, size, "#FFFFFF")])
-    return b
-
-
 def header(s, title, nav, grade, back_to, back_text="Menu"):
     c = s.add("PageCanvas", rect={}, components=[canvas()])
     bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                            "size": [0, 84]}, components=[image(INK, raycast=False)])
     s.add("Title", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [60, 0],
                                      "size": [-360, 0]}, components=[text(title, 26, "#FFFFFF")])
-    button(s, bar, "BackButton", back_text, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0],
-                                             "size": [150, 56]},
+    button(s, "BackButton", bar,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0],
+            "size": [150, 56]}, back_text,
            [call(nav, "loadlevels", back_to, component="Class%d.loadscene" % grade)])
     return c, bar
 
@@ -124,8 +123,10 @@ def panel(s, parent, name, message, buttons, colour="#FFFFFF"):
               components=[text(message, 30, INK)])
     for i, (bname, caption, calls) in enumerate(buttons):
         x = (i - (len(buttons) - 1) / 2) * 210
-        button(s, p, bname, caption, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [x, 24],
-                                      "size": [190, 60]}, calls)
+        button(s, bname, p,
+               {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [x, 24],
+                "size": [190, 60]}, caption,
+               calls)
     return p, t
 
 
@@ -205,8 +206,9 @@ def timer3d(s, refs, rich=False):
 
 
 def start_button(s, refs, checker, ctype):
-    b = button(s, refs["canvas"], "StartButton", "Start", {"anchor": [1, 1], "pivot": [1, 1],
-                                                          "position": [-16, -96], "size": [160, 60]},
+    b = button(s, "StartButton", refs["canvas"],
+               {"anchor": [1, 1], "pivot": [1, 1],
+               "position": [-16, -96], "size": [160, 60]}, "Start",
                [call(checker, "SetStartButton", True, component=ctype)], colour=GREEN, size=28)
     # Pressed once: it goes, so the timer is the only thing left to watch.
     s.objects[b - 1]["components"][1]["fields"]["onClick"].append(call(b, "SetActive", False))
@@ -392,11 +394,13 @@ def menu(m):
     if m.get("taps"):
         entries.append(("TapButton", "What plants feed on", m["menu"] + "_Tap1"))
     for i, (bname, caption, scene) in enumerate(entries):
-        button(s, c, bname, caption, {"anchor": [0.5, 0.5], "position": [0, 60 - i * 84], "size": [460, 68]},
+        button(s, bname, c, {"anchor": [0.5, 0.5], "position": [0, 60 - i * 84], "size": [460, 68]}, caption,
                [call(nav, "loadlevels", scene, component=load)], colour=INK, size=26)
-    button(s, c, "HomeButton", "Back to subjects", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50],
-                                                   "size": [320, 64]},
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT, size=26)
+    button(s, "HomeButton", c,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50],
+           "size": [320, 64]},
+           "Back to subjects", [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT,
+           size=26)
     s.write(m["menu"] + ".json")
 
 

@@ -9,11 +9,13 @@ board turns every printed digit 180 degrees about y. Scenes open in file-name or
 chapter's menu (the shortest name) comes first.
 """
 
+import functools
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
+import scene_kit
 from scene_kit import (AMBER, AMBER as CELL_MARKED, CRIMSON as RED, GREEN, INK, MUTED, Objects, PAPER,  # noqa: E402
                        ROYAL as ACCENT, Scene, WHITE as TILE, call, canvas, image, pose, ref, stretch, text,
                        write_json)
@@ -34,6 +36,10 @@ SEGMENTS = {
     "g": (-W / 2, -T / 2, W / 2, T / 2),
 }
 DIGITS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
+
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, size=26)
 
 
 def digit_mesh(d, mirrored=False):
@@ -80,14 +86,6 @@ def camera(s, x=0.0, y=0.0, size=5.0, widen=5.0):
           components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
 
 
-def button(s, parent, name, caption, rect, calls, colour=ACCENT, size=26):
-    b = s.add(name, parent=parent, rect=rect,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-          components=[text(caption, size, "#FFFFFF")])
-    return b
-
-
 def label(s, parent, name, value, rect, size=26, colour=INK, align="MiddleCenter"):
     return s.add(name, parent=parent, rect=rect, components=[text(value, size, colour, align)])
 
@@ -120,7 +118,7 @@ def end_panel(s, parent, name, message, calls, button_name="RestartButton", capt
     panel = s.add(name, parent=parent, active=active, rect=centre(0, 0, 560, 260),
                   components=[image("#FFFFFF")])
     label(s, panel, "Message", message, {"anchorMin": [0, 0.45], "anchorMax": [1, 1], "size": [-40, 0]}, 40, INK)
-    button(s, panel, button_name, caption, bottom(0, 30, 240, 70), calls)
+    button(s, button_name, panel, bottom(0, 30, 240, 70), caption, calls)
     return panel
 
 
@@ -179,8 +177,8 @@ def board6(ar):
     label(o, ui, "ScoreLabel", "Score", top_right(-100, -90, 120, 44), 26, MUTED, "MiddleRight")
     score = label(o, ui, "ScoreTxt", "0", top_right(-20, -90, 70, 44), 30, GREEN, "MiddleRight")
     label(o, ui, "Hint", "Mark the part of the board that the fraction shows", bottom(0, 110, 680, 40), 24, MUTED)
-    button(o, ui, "CheckButton", "Check", bottom(0, 30, 240, 70),
-           [call(board, "CheckCondition", component="Class6.BoardManager")], GREEN)
+    button(o, "CheckButton", ui, bottom(0, 30, 240, 70), "Check",
+           [call(board, "CheckCondition", component="Class6.BoardManager")], colour=GREEN)
     lost = end_panel(o, ui, "PanelLost", "Out of health! Try again.",
                      [call(board, "RestartGame", component="Class6.BoardManager")])
     tut = o.add("TutorialPanel", parent=ui, rect=centre(0, -10, 640, 330), components=[image("#FFFFFF")])
@@ -189,7 +187,7 @@ def board6(ar):
     label(o, tut, "TutorialText", "The board has 20 cells. Tap the cells that make up the fraction on the left, "
           "then press Check. Ten right answers win; three wrong ones end the game.",
           {"anchor": [0.5, 0.5], "position": [0, 10], "size": [580, 150]}, 24, MUTED)
-    button(o, tut, "TutorialClose", "Start", bottom(0, 24, 220, 64),
+    button(o, "TutorialClose", tut, bottom(0, 24, 220, 64), "Start",
            [call(board, "TutFlagSwitch", False, component="Class6.BoardManager"), call(tut, "SetActive", False)])
     o.objects[board - 1]["components"] = [{"type": "Class6.BoardManager", "fields": {
         "Numbers": [ref(d) for d in digits], "Selected": unlit("Selected", ACCENT),
@@ -222,8 +220,8 @@ def fractions6():
     label(s, menu, "MenuTitle", "Fractions", centre(0, 170, 640, 80), 52, INK)
     label(s, menu, "MenuNote", "Mark the share of a board of 20 cells that a fraction names.",
           centre(0, 100, 640, 60), 24, MUTED)
-    play = button(s, menu, "PlayButton", "Play", centre(0, 0, 300, 80),
-                  [call(manager, "mainGameScene", component="LoaderScript")], GREEN, 30)
+    play = button(s, "PlayButton", menu, centre(0, 0, 300, 80), "Play",
+                  [call(manager, "mainGameScene", component="LoaderScript")], colour=GREEN, size=30)
     toggle = s.add("ArToggle", parent=menu, rect=centre(-70, -100, 56, 56), components=[image("#FFFFFF")])
     check = s.add("ArCheck", parent=toggle, rect=centre(0, 0, 36, 36), components=[image(ACCENT, raycast=False)])
     s.objects[toggle - 1]["components"].append({"type": "Toggle", "fields": {
@@ -235,12 +233,12 @@ def fractions6():
         "normalScene": {"resource": "FractionBoard"}, "toogle": ref(toggle, "Toggle")}}]
     bar = s.add("ChapterBar", rect={}, components=[canvas(5)])
     header(s, bar, "Class 6 - Fractions")
-    button(s, bar, "HomeButton", "Subjects", top_left(10, -10, 150, 56),
-           [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], "#3A4A6B", 24)
+    button(s, "HomeButton", bar, top_left(10, -10, 150, 56), "Subjects",
+           [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour="#3A4A6B", size=24)
     # Back to the menu only from the board. Entering the menu object through the switcher makes it
     # current again, so the next Play hides it.
-    back = button(s, bar, "MenuButton", "Menu", top_right(-10, -10, 130, 56),
-                  [call(manager, "startScenes", ref(menu), component="LoaderScript")], "#3A4A6B", 24)
+    back = button(s, "MenuButton", bar, top_right(-10, -10, 130, 56), "Menu",
+                  [call(manager, "startScenes", ref(menu), component="LoaderScript")], colour="#3A4A6B", size=24)
     s.objects[back - 1]["active"] = False
     s.components(back)[1]["fields"]["onClick"].append(call(back, "SetActive", False))
     s.components(play)[1]["fields"]["onClick"].append(call(back, "SetActive", True))
@@ -307,16 +305,16 @@ def decimals_game(ar):
                                     transform=pose((-3.2 + 3.2 * c, 2.3 - 2.3 * r, 0)))) for c in range(3)]
     ui = s.add("GameCanvas", rect={}, components=[canvas(1)])
     header(s, ui, "Decimals" + (" in AR" if ar else ""))
-    button(s, ui, "MenuButton", "Menu", top_left(10, -10, 130, 56),
-           [call(nav, "loadlevels", "Decimals", component="Class6.loadscene")], "#3A4A6B", 24)
+    button(s, "MenuButton", ui, top_left(10, -10, 130, 56), "Menu",
+           [call(nav, "loadlevels", "Decimals", component="Class6.loadscene")], colour="#3A4A6B", size=24)
     question = label(s, ui, "Question", "", top_left(0, -84, 0, 50), 30, INK)
     s.objects[question - 1]["rect"] = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                        "position": [0, -84], "size": [-40, 50]}
     label(s, ui, "HealthLabel", "Health", top_right(-90, -140, 120, 40), 24, MUTED, "MiddleRight")
     health = label(s, ui, "HealthText", "", top_right(-20, -140, 60, 40), 28, RED, "MiddleRight")
-    button(s, ui, "CheckButton", "Check", bottom(-140, 24, 240, 66),
-           [call(manager, "check", component="Class6.DecimalScript")], GREEN)
-    button(s, ui, "RestartButton", "Restart", bottom(140, 24, 240, 66),
+    button(s, "CheckButton", ui, bottom(-140, 24, 240, 66), "Check",
+           [call(manager, "check", component="Class6.DecimalScript")], colour=GREEN)
+    button(s, "RestartButton", ui, bottom(140, 24, 240, 66), "Restart",
            [call(manager, "RestartGame", component="Class6.DecimalScript")])
     message = s.add("MessageText", parent=ui, active=False, rect=bottom(0, 110, 520, 56),
                     components=[image(RED, raycast=False)])
@@ -325,7 +323,7 @@ def decimals_game(ar):
     area = s.add("ResultArea", parent=ui, active=False, rect=centre(0, 0, 520, 240), components=[image(INK)])
     result = label(s, area, "ResultText", "", {"anchorMin": [0, 0.4], "anchorMax": [1, 1], "size": [0, 0]}, 42,
                    "#FFFFFF")
-    button(s, area, "PlayAgainButton", "Play again", bottom(0, 24, 240, 64),
+    button(s, "PlayAgainButton", area, bottom(0, 24, 240, 64), "Play again",
            [call(manager, "RestartGame", component="Class6.DecimalScript")])
     s.objects[manager - 1]["components"] = [{"type": "Class6.DecimalScript", "fields": {
         "Tile": ref(tile), "messageText": ref(message), "selectedMaterial": unlit("Marked", TILE_MARKED),
@@ -362,10 +360,10 @@ def decimals_learn():
                                components=mesh("Cube", colour))))
     ui = s.add("LearnCanvas", rect={}, components=[canvas(1)])
     header(s, ui, "Decimals: learn")
-    button(s, ui, "MenuButton", "Menu", top_left(10, -10, 130, 56),
-           [call(nav, "loadlevels", "Decimals", component="Class6.loadscene")], "#3A4A6B", 24)
-    button(s, ui, "RestartButton", "New tiles", top_right(-10, -10, 170, 56),
-           [call(panel, "restart", component="Class6.DecimalLearn")], "#3A4A6B", 24)
+    button(s, "MenuButton", ui, top_left(10, -10, 130, 56), "Menu",
+           [call(nav, "loadlevels", "Decimals", component="Class6.loadscene")], colour="#3A4A6B", size=24)
+    button(s, "RestartButton", ui, top_right(-10, -10, 170, 56), "New tiles",
+           [call(panel, "restart", component="Class6.DecimalLearn")], colour="#3A4A6B", size=24)
     message = label(s, ui, "Message", "Tap a decimal to turn it into a fraction", top_left(0, -90, 0, 44), 26, MUTED)
     s.objects[message - 1]["rect"] = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                       "position": [0, -90], "size": [-40, 44]}
@@ -390,15 +388,15 @@ def decimals_menu():
     nav = s.add("Navigator", components=[{"type": "Class6.loadscene"}])
     ui = s.add("DecimalsMenu", rect={}, components=[canvas(0)])
     header(s, ui, "Class 6 - Decimals")
-    button(s, ui, "HomeButton", "Subjects", top_left(10, -10, 150, 56),
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], "#3A4A6B", 24)
+    button(s, "HomeButton", ui, top_left(10, -10, 150, 56), "Subjects",
+           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour="#3A4A6B", size=24)
     label(s, ui, "MenuTitle", "Fractions and decimals", centre(0, 170, 660, 70), 44, INK)
     for i, (name, caption, scene, colour) in enumerate((
             ("LearnButton", "Learn", "DecimalsLearn", ACCENT),
             ("PlayButton", "Play", "DecimalsGame", GREEN),
             ("PlayArButton", "Play in AR", "DecimalsGameAR", "#7C5CD6"))):
-        button(s, ui, name, caption, centre(0, 60 - 100 * i, 320, 76),
-               [call(nav, "loadlevels", scene, component="Class6.loadscene")], colour, 30)
+        button(s, name, ui, centre(0, 60 - 100 * i, 320, 76), caption,
+               [call(nav, "loadlevels", scene, component="Class6.loadscene")], colour=colour, size=30)
     s.write("Decimals.json")
 
 
@@ -426,21 +424,21 @@ def menu7():
     nav = s.add("Navigator", components=[{"type": "Class7.loadscene"}])
     ui = s.add("ChapterMenu", rect={}, components=[canvas(0)])
     header(s, ui, "Fractions and Decimals")
-    button(s, ui, "HomeButton", "Subjects", top_left(10, -10, 150, 56),
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], "#3A4A6B", 24)
+    button(s, "HomeButton", ui, top_left(10, -10, 150, 56), "Subjects",
+           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour="#3A4A6B", size=24)
     label(s, ui, "MenuTitle", "Fractions and Decimals", centre(0, 150, 660, 70), 44, INK)
-    button(s, ui, "BoardButton", "Fraction board", centre(0, 30, 360, 76),
-           [call(nav, "loadlevels", BOARD7, component="Class7.loadscene")], GREEN, 30)
-    button(s, ui, "CompareButton", "Compare fractions", centre(0, -70, 360, 76),
-           [call(nav, "loadlevels", COMPARE7, component="Class7.loadscene")], ACCENT, 30)
+    button(s, "BoardButton", ui, centre(0, 30, 360, 76), "Fraction board",
+           [call(nav, "loadlevels", BOARD7, component="Class7.loadscene")], colour=GREEN, size=30)
+    button(s, "CompareButton", ui, centre(0, -70, 360, 76), "Compare fractions",
+           [call(nav, "loadlevels", COMPARE7, component="Class7.loadscene")], colour=ACCENT, size=30)
     s.write(MENU7 + ".json")
 
 
 def game_ui7(s, nav, title):
     ui = s.add("GameCanvas", rect={}, components=[canvas(1)])
     header(s, ui, title)
-    button(s, ui, "MenuButton", "Menu", top_left(10, -10, 130, 56),
-           [call(nav, "loadlevels", MENU7, component="Class7.loadscene")], "#3A4A6B", 24)
+    button(s, "MenuButton", ui, top_left(10, -10, 130, 56), "Menu",
+           [call(nav, "loadlevels", MENU7, component="Class7.loadscene")], colour="#3A4A6B", size=24)
     return ui
 
 
@@ -546,7 +544,7 @@ def compare7():
                                                                 "position": [0, -20], "size": [600, 50]}, 32, INK)
     label(s, front, "FrontText", "Drag > into the box when the left fraction is larger, < when the right one is. "
           "Five wrong answers end the game.", centre(0, 10, 580, 130), 24, MUTED)
-    button(s, front, "ContinueButton", "Start", bottom(0, 24, 220, 64),
+    button(s, "ContinueButton", front, bottom(0, 24, 220, 64), "Start",
            [call(lists_obj, "Continue", component="Class7.Lists")])
     s.objects[lists_obj - 1]["components"] = [{"type": "Class7.Lists", "fields": {
         "Numbers": [ref(n) for n in numbers], "LeftNum": ref(places["LeftNum"]),

@@ -7,8 +7,10 @@ on the right, one at a time, last child first. Everything stays inside |x| <= 5.
 an orthographic view of size 5 (widened on portrait screens), so it reads at 1280x720 and 720x1280.
 """
 
+import functools
 import math
 
+import scene_kit
 from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, call, canvas, fill,
                        image, pose, ref, text)
 
@@ -37,6 +39,10 @@ FIGURES = {
 }
 PIECE_COLOURS = ["#F4B6A6", "#F7D08A", "#BFD7EA", "#C9E4C5"]
 LETTERS = "ABCD"
+
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT)
 
 
 def cuts(corners, kind):
@@ -164,13 +170,6 @@ def camera(s, ortho_dist=5.0):
                       {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": ortho_dist}}])
 
 
-def button(s, parent, name, caption, rect, on_click, colour=ACCENT, size=22):
-    o = s.add(name, parent=parent, rect=rect,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
-    s.add("Text", parent=o, rect=fill(), components=[text(caption, size, "#FFFFFF")])
-    return o
-
-
 def header(s, c, grade, title, other, caption, size=22):
     """The learn scenes' header: a title, Subjects on the left, `caption` opening `other` on the right."""
     nav = s.add("LevelNavigator", components=[{"type": "Class%d.loadscene" % grade}])
@@ -178,11 +177,13 @@ def header(s, c, grade, title, other, caption, size=22):
     bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                            "size": [0, 70]}, components=[image(INK, raycast=False)])
     s.add("Title", parent=bar, rect=fill(340), components=[text(title, 26, "#FFFFFF")])
-    button(s, bar, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-                                              "size": [140, 50]},
+    button(s, "HomeButton", bar,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
+            "size": [140, 50]}, "Subjects",
            [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], size=size)
-    button(s, bar, "SwitchButton", caption, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-                                             "size": [140, 50]},
+    button(s, "SwitchButton", bar,
+           {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
+            "size": [140, 50]}, caption,
            [call(nav, "loadlevels", other, component="Class%d.loadscene" % grade)], colour=GREEN, size=size)
 
 
@@ -191,8 +192,8 @@ def end_panel(s, c, name, caption, colour, manager, manager_type):
               components=[image(colour)], active=False)
     s.add("Text", parent=p, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -20], "size": [400, 90]},
           components=[text(caption, 38, "#FFFFFF")])
-    button(s, p, name.replace("Panel", "") + "RestartButton", "Play again",
-           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [220, 60]},
+    button(s, name.replace("Panel", "") + "RestartButton", p,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [220, 60]}, "Play again",
            [call(manager, "ResetGame", component=manager_type)], colour=INK)
     return p
 
@@ -222,15 +223,19 @@ def puzzle(folder, name, grade, ar, titles, other_mode, next_scene, next_caption
                                             "size": [0, 70]}, components=[image(INK, raycast=False)])
     s.add("Title", parent=bar_, rect=fill(470), components=[text("Build the shape, then link its parts", 24,
                                                                  "#FFFFFF")])
-    button(s, bar_, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-                                               "size": [130, 50]},
+    button(s, "HomeButton", bar_,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
+            "size": [130, 50]}, "Subjects",
            [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
-    button(s, bar_, "SwitchButton", next_caption, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-                                                   "size": [110, 50]},
+    button(s, "SwitchButton", bar_,
+           {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
+            "size": [110, 50]}, next_caption,
            [call(nav, "loadlevels", next_scene, component="Class%d.loadscene" % grade)], colour=GREEN)
-    button(s, bar_, "ModeButton", "3D" if ar else "AR", {"anchor": [1, 0.5], "pivot": [1, 0.5],
-                                                         "position": [-130, 0], "size": [90, 50]},
-           [call(nav, "loadlevels", other_mode, component="Class%d.loadscene" % grade)], colour=ACCENT)
+    button(s, "ModeButton", bar_,
+           {"anchor": [1, 0.5], "pivot": [1, 0.5],
+            "position": [-130, 0], "size": [90, 50]},
+           "3D" if ar else "AR", [call(nav, "loadlevels", other_mode, component="Class%d.loadscene" % grade)],
+           colour=ACCENT)
     s.add("TimerLabel", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [16, -80], "size": [90, 44]},
           components=[text("Time", 24, MUTED, "MiddleLeft")])
     timer = s.add("TimerText", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [90, -80],

@@ -197,13 +197,14 @@ def box(size=(1, 1, 1), center=None, trigger=False, enabled=True):
 
 
 def button(s, name, parent, rect, caption, calls, colour=ROYAL, size=22, ink=WHITE, inset=None, active=True,
-           enabled=True, caption_name="Text"):
-    """A coloured button, its caption filling it or `inset` canvas units in from its sides."""
+           enabled=True, named_caption=False):
+    """A coloured button, its caption filling it or `inset` canvas units in from its sides; a named caption is
+    called after the button (NameText), else "Text"."""
     b = {"type": "Button", "fields": {"onClick": calls}}
     if not enabled:
         b["enabled"] = False
     o = s.add(name, parent, rect, [image(colour), b], active=active)
-    s.add(caption_name, o, fill() if inset is None else stretch(inset, 0, inset, 0), [text(caption, size, ink)])
+    s.add(name + "Text" if named_caption else "Text", o, fill() if inset is None else stretch(inset, 0, inset, 0), [text(caption, size, ink)])
     return o
 
 

@@ -16,7 +16,6 @@ import scene_kit
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
-
 def write(path, doc):
     scene_kit.write_json(os.path.join(CONTENT, path), doc)
 

@@ -7,10 +7,12 @@ at (-7.8, 1.75, 0) and (0.6, 1.75, 0) and the view (orthographic, widened on por
 centred on both. The learn panel (4x + 5y = 31) opens over the game from the header.
 """
 
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
+import scene_kit  # noqa: E402
 from scene_kit import BLUE as ACCENT, GREEN, INK, PAPER, Scene, call, canvas, image, ref, stretch, text  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -20,11 +22,8 @@ MANAGER = "Class6.c_M611Manager"
 LEARN = "Class6.c_M611_Learn"
 
 
-
-def button(s, name, parent, rect, label, calls, colour=ACCENT, size=26):
-    b = s.add(name, parent=parent, rect=rect, components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect=stretch(), components=[text(label, size, "#FFFFFF")])
-    return b
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=26, inset=0)
 
 
 def label3d(value, size, colour=INK):
@@ -66,8 +65,10 @@ def main():
            "Back", [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], size=22)
     question = s.add("QuestionText", parent=header, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-280, 0]},
                      components=[text("", 32, "#FFFFFF")])
-    learn_button = button(s, "LearnButton", header, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-                                                     "size": [120, 52]}, "Learn", [], size=22)
+    learn_button = button(s, "LearnButton", header,
+                          {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
+                           "size": [120, 52]},
+                          "Learn", [], size=22)
     game = s.add("GamePanel", parent=c, rect=stretch())
     score = s.add("ScoreText", parent=game, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [20, -80], "size": [300, 44]},
                   components=[text("SCORE : 0", 28, INK, "MiddleLeft")])
@@ -110,8 +111,9 @@ def main():
                    [call(learner, op, n, component=LEARN)], colour=colour, size=28)
     nxt = button(s, "NextButton", learn, {"anchor": [0.5, 0.5], "position": [0, -150], "size": [200, 60]}, "Next",
                  [call(learner, "NextStep", component=LEARN)], colour=GREEN)
-    button(s, "CloseLearnButton", learn, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [240, 56]},
-           "Back to game", [toggle(learn, False)], colour=INK, size=24)
+    button(s, "CloseLearnButton", learn,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [240, 56]}, "Back to game",
+           [toggle(learn, False)], colour=INK, size=24)
     s.components(learner).append({"type": LEARN, "fields": {"questionText": ref(lq, "Text"), "StepText": ref(step, "Text"),
                                                            "nextButton": ref(nxt)}})
     s.components(learn_button)[1]["fields"]["onClick"] = [toggle(learn, True)]

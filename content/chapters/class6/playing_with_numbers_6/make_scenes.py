@@ -7,10 +7,12 @@ portrait screens), the question, lives, score and verdict texts, submit, the gam
 restart, and a learn panel over the game opened from the header.
 """
 
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
+import scene_kit  # noqa: E402
 from scene_kit import (AMBER as MARKED, BLUE as ACCENT, INK, PAPER, Scene, WHITE as TILE, call, canvas,  # noqa: E402
                        image, pose, ref, stretch, text)
 
@@ -21,11 +23,8 @@ MANAGER = "Class6.PlayingWithNumbers.c_gameManager"
 LEARN = "Class6.PlayingWithNumbers.c_LearnManager"
 
 
-
-def button(s, name, parent, rect, label, calls, colour=ACCENT, size=26):
-    b = s.add(name, parent=parent, rect=rect, components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect=stretch(), components=[text(label, size, "#FFFFFF")])
-    return b
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=26, inset=0)
 
 
 def main():
@@ -65,8 +64,10 @@ def main():
     question = s.add("QuestionText", parent=header, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-300, 0]},
                      components=[text("Select all multiples of", 28, "#FFFFFF")])
     learn_panel_holder = []
-    learn_button = button(s, "LearnButton", header, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-                                                     "size": [130, 52]}, "Learn", [], size=22)
+    learn_button = button(s, "LearnButton", header,
+                          {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
+                           "size": [130, 52]},
+                          "Learn", [], size=22)
     bar = s.add("StatusBar", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                              "position": [0, -74], "size": [-20, 44]})
     lives = s.add("LivesText", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [0.3, 1], "size": [0, 0]},
@@ -99,12 +100,15 @@ def main():
              ("PrimeButton", "Prime?", 3), ("EvenButton", "Even or odd", 4)]
     for i, (name, label, n) in enumerate(names):
         col, row = i % 2, i // 2
-        button(s, name, learn, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [-135 + 270 * col, -170 - 70 * row],
-                                "size": [250, 58]}, label, [call(learner, "f_ButtonClick", n, component=LEARN)], size=24)
+        button(s, name, learn,
+               {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [-135 + 270 * col, -170 - 70 * row],
+                "size": [250, 58]},
+               label, [call(learner, "f_ButtonClick", n, component=LEARN)], size=24)
     result = s.add("ResultText", parent=learn, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, -150],
                                                     "size": [-80, -420]}, components=[text("", 26, INK)])
-    button(s, "CloseLearnButton", learn, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [240, 56]},
-           "Back to game", [{"target": ref(learn), "op": "SetActive", "arg": False}], colour=INK, size=24)
+    button(s, "CloseLearnButton", learn,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [240, 56]}, "Back to game",
+           [{"target": ref(learn), "op": "SetActive", "arg": False}], colour=INK, size=24)
     s.components(learner).append({"type": LEARN, "fields": {"g_NumberText": ref(field, "InputField"),
                                                            "g_ResultText": ref(result, "Text")}})
     s.components(learn_button)[1]["fields"]["onClick"] = [{"target": ref(learn), "op": "SetActive", "arg": True}]

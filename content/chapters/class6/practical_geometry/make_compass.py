@@ -10,6 +10,7 @@ into ARC1 and ARC2 and its result into Line1 (and Line2). Headings are the compa
 the vertical axis: at heading h its pencil points along (cos h, 0, -sin h) from the pin.
 """
 
+import functools
 import math
 import os
 import sys
@@ -17,6 +18,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
+import scene_kit  # noqa: E402
 from scene_kit import (CRIMSON as BAD, CRIMSON as POINT, GOLD as WOOD, GREEN as GOOD, GREEN as RESULT, INK,  # noqa: E402
                        NAVY as LINE, ORANGE as ARC, PAPER, ROYAL as BUTTON, SLATE as OTHER, Scene, WHITE,
                        call, canvas, image, pose, ref, text, write_json)
@@ -25,6 +27,10 @@ METAL = "#8A94A6"
 
 ARM = 2.2  # arm length of the compass model
 OPEN = 65.0  # the pencil arm's opening at the start, degrees
+
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, size=24)
 
 
 def mesh(kind, colour, extra=None):
@@ -134,14 +140,6 @@ def angle60(s, model):
             "Line1": ref(line(s, "Line1", model, RESULT, 0.08), "LineRenderer")}
 
 
-def button(s, parent, name, caption, rect, calls, colour=BUTTON, active=True):
-    b = s.add(name, parent=parent, active=active, rect=rect,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-          components=[text(caption, 24, WHITE)])
-    return b
-
-
 def bottom(x, width=150):
     return {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "position": [x, 20],
             "size": [width, 56]}
@@ -156,9 +154,10 @@ def panel(s, parent, name, message, colour, buttons):
     s.add(name + "Text", parent=box, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 30],
                                            "size": [-48, -90]}, components=[text(message, 28, INK)])
     for i, (bname, caption, calls) in enumerate(buttons):
-        button(s, box, bname, caption, {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
-                                        "position": [(i - (len(buttons) - 1) / 2) * 220, 18], "size": [200, 52]},
-               calls)
+        button(s, bname, box,
+               {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                "position": [(i - (len(buttons) - 1) / 2) * 220, 18], "size": [200, 52]},
+               caption, calls)
     return p
 
 
@@ -233,12 +232,12 @@ def main():
     reading_text = s.add("Reading", parent=reading, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
                          components=[text("8", 28, WHITE)])
 
-    scale_b = button(s, ui, "ScaleButton", "Opening", bottom(-240), [call(game, "Scaler", component=g)])
-    place_b = button(s, ui, "PlaceButton", "Place", bottom(-80), [call(game, "Placer", component=g)])
-    draw_b = button(s, ui, "DrawButton", "Draw", bottom(80), [call(game, "Drawer", component=g)], active=False)
-    next_b = button(s, ui, "NextButton", "Next", bottom(240), [call(game, "NextFunc", component=g)], colour=GOOD,
+    scale_b = button(s, "ScaleButton", ui, bottom(-240), "Opening", [call(game, "Scaler", component=g)])
+    place_b = button(s, "PlaceButton", ui, bottom(-80), "Place", [call(game, "Placer", component=g)])
+    draw_b = button(s, "DrawButton", ui, bottom(80), "Draw", [call(game, "Drawer", component=g)], active=False)
+    next_b = button(s, "NextButton", ui, bottom(240), "Next", [call(game, "NextFunc", component=g)], colour=GOOD,
                     active=False)
-    okay_b = button(s, ui, "OkayButton", "Okay", bottom(0), [call(game, "Okay", component=g)], colour=GOOD,
+    okay_b = button(s, "OkayButton", ui, bottom(0), "Okay", [call(game, "Okay", component=g)], colour=GOOD,
                     active=False)
     s.add("BackButton", parent=ui, rect={"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
                                          "position": [8, -8], "size": [44, 44]},

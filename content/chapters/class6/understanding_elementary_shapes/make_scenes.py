@@ -8,11 +8,13 @@ drawn at half size above the answer panels of an orthographic view of size 5, wi
 screens by the grade 6 fit, so it reads at 1280x720 and at 720x1280 alike.
 """
 
+import functools
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+import scene_kit  # noqa: E402
 from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, ROYAL as BLUE, Scene,  # noqa: E402
                        VIOLET as FIGURE, call, canvas, fill, image, pose, ref, text)
 
@@ -34,6 +36,10 @@ PANELS = [
 ]
 
 
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=20)
+
+
 def camera(s):
     s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
           components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
@@ -41,13 +47,6 @@ def camera(s):
                       {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5.0}}])
     s.add("Sun", transform=pose(rotation=(50, -30, 0)),
           components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-
-
-def button(s, parent, name, caption, rect, on_click, colour=ACCENT, ink="#FFFFFF", size=20):
-    o = s.add(name, parent=parent, rect=rect,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
-    s.add("Text", parent=o, rect=fill(left=0.0, bottom=0.0, right=1.0, top=1.0), components=[text(caption, size, ink)])
-    return o
 
 
 def figures(s, y=0.4, size=0.55):
@@ -76,11 +75,13 @@ def header(s, c, title, other, other_caption):
     bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                            "size": [0, 70]}, components=[image(INK, raycast=False)])
     s.add("Title", parent=bar, rect=fill(margin=340, left=0.0, bottom=0.0, right=1.0, top=1.0), components=[text(title, 26, "#FFFFFF")])
-    button(s, bar, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-                                              "size": [140, 50]},
+    button(s, "HomeButton", bar,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
+            "size": [140, 50]}, "Subjects",
            [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
-    button(s, bar, "SwitchButton", other_caption, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-                                                  "size": [140, 50]},
+    button(s, "SwitchButton", bar,
+           {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
+           "size": [140, 50]}, other_caption,
            [call(nav, "loadlevels", other, component="Class6.loadscene")], colour=GREEN)
     return bar
 
@@ -117,9 +118,8 @@ def game():
                   components=[image("#E3E8F4", raycast=False)], active=False)
         n = len(buttons)
         for j, (kind, label) in enumerate(buttons):
-            button(s, p, "Answer_" + kind, label,
-                   {"anchorMin": [j / n, 0], "anchorMax": [(j + 1) / n, 1], "size": [-10, -16]},
-                   [call(manager, "ButtonClick", kind, component="Class6.UESManager")], size=17)
+            button(s, "Answer_" + kind, p, {"anchorMin": [j / n, 0], "anchorMax": [(j + 1) / n, 1], "size": [-10, -16]},
+                   label, [call(manager, "ButtonClick", kind, component="Class6.UESManager")], size=17)
         panels.append(p)
     won = end_panel(s, c, "YouWonPanel", "You Won!", GREEN)
     lost = end_panel(s, c, "YouLostPanel", "You Lost!", RED)
@@ -133,10 +133,12 @@ def game():
                            "Press the button that names it.\n"
                            "A right answer scores a point; a wrong one costs a life.\n"
                            "Score 10 to win. You have 3 lives.", 22, INK)])
-    button(s, card, "TutorialCloseButton", "Start", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                                     "size": [200, 56]},
+    button(s, "TutorialCloseButton", card,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+            "size": [200, 56]}, "Start",
            [call(manager, "TutFlagSwitch", False, component="Class6.UESManager"),
-            {"target": ref(tut), "op": "SetActive", "arg": False}], colour=GREEN, size=24)
+            {"target": ref(tut), "op": "SetActive", "arg": False}],
+           colour=GREEN, size=24)
     s.components(manager).append({"type": "Class6.UESManager", "fields": {
         "HealthTxt": ref(health, "Text"), "ScoreTxt": ref(score, "Text"),
         "PanelList": [ref(p) for p in panels],
@@ -165,8 +167,8 @@ def learn():
         n = len(row)
         top = 1 - r / 4
         for j, (kind, label) in enumerate(row):
-            button(s, box, "Learn_" + kind, label,
-                   {"anchorMin": [j / n, top - 0.25], "anchorMax": [(j + 1) / n, top], "size": [-8, -8]},
+            button(s, "Learn_" + kind, box,
+                   {"anchorMin": [j / n, top - 0.25], "anchorMax": [(j + 1) / n, top], "size": [-8, -8]}, label,
                    [call(learn_obj, "ButtonClick", kind, component="Class6.UESLearn")], size=16)
     s.components(learn_obj).append({"type": "Class6.UESLearn", "fields": {
         "DiscriptionHolder": ref(line, "Text"), "poly": ref(poly, "Class6.PolygonCreator"),

@@ -7,11 +7,13 @@ inline in the manager's `Numbers`; the templates `Cube` and `Cube1` carry one an
 The grid is 4 x 4, 3.2 apart with rows 3.5 apart, below and right of the manager.
 """
 
+import functools
 import os
 import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
+import scene_kit  # noqa: E402
 from scene_kit import BLUE as ACCENT, GREEN, INK, PAPER, Scene, call, canvas, image, ref, stretch, text  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -25,6 +27,10 @@ CUBE = "#DDE7FA"
 SEGMENTS = {"a": (0, 1, True), "b": (0.5, 0.5, False), "c": (0.5, -0.5, False), "d": (0, -1, True),
             "e": (-0.5, -0.5, False), "f": (-0.5, 0.5, False), "g": (0, 0, True)}
 DIGITS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
+
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=26, inset=0)
 
 
 def digit_mesh(d):
@@ -43,12 +49,6 @@ def digit_mesh(d):
             vertices += [[round(x * scale, 4), round(y * scale, 4), 0] for x, y in corners]
             triangles += [base + i for i in winding]
     return {"name": "Digit%d" % d, "vertices": vertices, "triangles": triangles}
-
-
-def button(s, name, parent, rect, label, calls, colour=ACCENT, size=26):
-    b = s.add(name, parent=parent, rect=rect, components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect=stretch(), components=[text(label, size, "#FFFFFF")])
-    return b
 
 
 def cube_template(s, name, faces):
@@ -92,20 +92,24 @@ def main():
     buttons = s.add("ButtonContainer", parent=c, rect=stretch())
     button(s, "CheckButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 12], "size": [200, 56]},
            "Check", [call(manager, "Check", component=MANAGER)], colour=GREEN)
-    button(s, "RestartButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [220, 12], "size": [200, 56]},
-           "Restart", [call(manager, "Restart", component=MANAGER)], colour=INK)
-    button(s, "TutorialButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-220, 12], "size": [200, 56]},
-           "How to play", [call(manager, "tutorial", component=MANAGER)], size=22)
+    button(s, "RestartButton", buttons,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [220, 12], "size": [200, 56]}, "Restart",
+           [call(manager, "Restart", component=MANAGER)], colour=INK)
+    button(s, "TutorialButton", buttons,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-220, 12], "size": [200, 56]}, "How to play",
+           [call(manager, "tutorial", component=MANAGER)], size=22)
     result = s.add("ResultPanel", parent=c, active=False, rect={"anchor": [0.5, 0.5], "size": [460, 220]},
                    components=[image("#FFFFFF")])
     s.add("ResultTitle", parent=result, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -14], "size": [420, 36]},
           components=[text("Result", 24, "#5B6478")])
     s.add("ResultText", parent=result, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -52], "size": [420, 70]},
           components=[text("", 40, INK)])
-    button(s, "CloseResultButton", result, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-110, 20], "size": [190, 56]},
-           "Continue", [{"target": ref(result), "op": "SetActive", "arg": False}], size=22)
-    button(s, "ResultRestartButton", result, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [110, 20], "size": [190, 56]},
-           "Restart", [call(manager, "Restart", component=MANAGER)], colour=INK, size=22)
+    button(s, "CloseResultButton", result,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-110, 20], "size": [190, 56]}, "Continue",
+           [{"target": ref(result), "op": "SetActive", "arg": False}], size=22)
+    button(s, "ResultRestartButton", result,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [110, 20], "size": [190, 56]}, "Restart",
+           [call(manager, "Restart", component=MANAGER)], colour=INK, size=22)
     tut = s.add("TutorialPanel", parent=c, active=False, rect=stretch(), components=[image("#1F2A44DD")])
     s.add("TutorialText", parent=tut, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [680, 260]},
           components=[text("A cube number is a number times itself three times: 4 x 4 x 4 = 64.\n"

@@ -8,6 +8,7 @@ scene of its own, so its restart (a reload by name) restarts that version. resou
 digit glyphs of the grade 8 number printer; targets/ the AR version's image target.
 """
 
+import functools
 import os
 import shutil
 import struct
@@ -15,6 +16,7 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
+import scene_kit  # noqa: E402
 from scene_kit import (BLUE as ACCENT, GREEN, INK, INK as DIGIT, PAPER, Scene, call, canvas, image, ref,  # noqa: E402
                        stretch, text, write_json)
 
@@ -30,10 +32,8 @@ TARGET = "squares_and_square_roots"
 CUBE = "#CFE0FF"
 
 
-def button(s, name, parent, rect, label, calls, colour=ACCENT, size=26):
-    b = s.add(name, parent=parent, rect=rect, components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect=stretch(), components=[text(label, size, "#FFFFFF")])
-    return b
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=26, inset=0)
 
 
 def glyphs():
@@ -132,9 +132,10 @@ def learn():
     learner = s.add("Learn", components=[{"type": "Class8.SquareLearn", "fields": {
         "stepsText": ref(steps_text, "Text"), "steps": [ref(o) for o in steps]}}])
     for i, roman in enumerate(["I", "II", "III", "IV", "V"]):
-        button(s, "StepButton%d" % (i + 1), c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-260 + 130 * i, 20],
-                                                "size": [116, 58]}, "Step " + roman,
-               [call(learner, "Step", i + 1, component="Class8.SquareLearn")], size=22)
+        button(s, "StepButton%d" % (i + 1), c,
+               {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-260 + 130 * i, 20],
+                "size": [116, 58]},
+               "Step " + roman, [call(learner, "Step", i + 1, component="Class8.SquareLearn")], size=22)
     s.write(MENU + "Learn.json")
 
 
@@ -177,18 +178,22 @@ def game(ar):
     buttons = s.add("ButtonPanel", parent=c, rect=stretch())
     button(s, "CheckButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-20, 12], "size": [200, 56]},
            "Check", [call(manager, "check", component=MANAGER)], colour=GREEN)
-    button(s, "RestartButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [200, 12], "size": [200, 56]},
-           "Restart", [call(manager, "restart", component=MANAGER)], colour=INK)
-    button(s, "TutorialButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-240, 12], "size": [200, 56]},
-           "How to play", [call(manager, "Tutorial", component=MANAGER)], colour=ACCENT, size=22)
+    button(s, "RestartButton", buttons,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [200, 12], "size": [200, 56]}, "Restart",
+           [call(manager, "restart", component=MANAGER)], colour=INK)
+    button(s, "TutorialButton", buttons,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-240, 12], "size": [200, 56]}, "How to play",
+           [call(manager, "Tutorial", component=MANAGER)], colour=ACCENT, size=22)
     result = s.add("ResultPanel", parent=c, active=False, rect=stretch(), components=[image("#1F2A4499")])
     box = s.add("ResultBox", parent=result, rect={"anchor": [0.5, 0.5], "size": [460, 220]}, components=[image("#FFFFFF")])
     s.add("ResultText", parent=box, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -20], "size": [420, 80]},
           components=[text("", 40, INK)])
-    button(s, "CloseResultButton", box, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-110, 24], "size": [190, 56]},
-           "Continue", [{"target": ref(result), "op": "SetActive", "arg": False}], colour=ACCENT, size=22)
-    button(s, "ResultRestartButton", box, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [110, 24], "size": [190, 56]},
-           "Restart", [call(manager, "restart", component=MANAGER)], colour=INK, size=22)
+    button(s, "CloseResultButton", box,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-110, 24], "size": [190, 56]}, "Continue",
+           [{"target": ref(result), "op": "SetActive", "arg": False}], colour=ACCENT, size=22)
+    button(s, "ResultRestartButton", box,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [110, 24], "size": [190, 56]}, "Restart",
+           [call(manager, "restart", component=MANAGER)], colour=INK, size=22)
     tut = s.add("TutorialPanel", parent=c, active=False, rect=stretch(), components=[image("#1F2A44DD")])
     s.add("TutorialText", parent=tut, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [700, 300]},
           components=[text("Tap the numbered cubes to choose the digits of the square root.\n"

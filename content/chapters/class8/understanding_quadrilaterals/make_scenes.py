@@ -131,17 +131,20 @@ def info_scene(grade, name, folder, other, caption, labelling=False):
     body = s.add("InfoText", parent=info, rect={"anchor": [0.5, 0.5], "position": [0, 0], "size": [560, 160]},
                  components=[text("", 22, INK)])
     wc = g + ".PanelWork"
-    button(s, info, "InfoCloseButton", "Close", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 18],
-                                                 "size": [180, 54]}, [call(work, "Close", component=wc)], colour=INK)
+    button(s, "InfoCloseButton", info,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 18],
+            "size": [180, 54]}, "Close",
+           [call(work, "Close", component=wc)], colour=INK)
     start = s.add("StartPanel", parent=c, rect=fill(), components=[image("#1F2A44CC")])
     card = s.add("StartCard", parent=start, rect={"anchor": [0.5, 0.5], "size": [600, 300]},
                  components=[image("#FFFFFF", raycast=False)])
     s.add("StartText", parent=card, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [540, 160]},
           components=[text("Five kinds of quadrilateral stand on the page.\nTap one to read what makes it special.",
                            24, INK)])
-    button(s, card, "StartButton", "Start", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24],
-                                             "size": [200, 56]}, [call(work, "Continue", component=wc)],
-           colour=GREEN, size=24)
+    button(s, "StartButton", card,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24],
+            "size": [200, 56]}, "Start",
+           [call(work, "Continue", component=wc)], colour=GREEN, size=24)
     s.components(work).append({"type": wc, "fields": {"StartPanel": ref(start), "main": ref(main, "Text"),
                                                      "info": ref(body, "Text"), "InfoPanel": ref(info)}})
     s.write(name + ".json")
@@ -166,8 +169,8 @@ def shape_learn(name, folder, other):
         n = len(row)
         top = 1 - r / 4
         for j, (kind, label) in enumerate(row):
-            button(s, box, "Learn_" + kind, label,
-                   {"anchorMin": [j / n, top - 0.25], "anchorMax": [(j + 1) / n, top], "size": [-8, -8]},
+            button(s, "Learn_" + kind, box,
+                   {"anchorMin": [j / n, top - 0.25], "anchorMax": [(j + 1) / n, top], "size": [-8, -8]}, label,
                    [call(learn, "ButtonClick", kind, component="Class8.UESLearn")], size=16)
     s.components(learn).append({"type": "Class8.UESLearn", "fields": {
         "DiscriptionHolder": ref(line, "Text"), "poly": ref(poly, "Class8.PolygonCreator"), "colorList": COLOURS}})

@@ -109,11 +109,13 @@ def game():
         "allobj2": [ref(o, "Class9.objectholder") for o, _ in animal_slots],
         "plantcell": ref(plant), "animalcell": ref(animal), "tutorialPanel": ref(tutorial),
         "resultPanel": ref(result_panel)}}]
-    button(s, tutorial, "TutorialOkButton", "OK", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24],
-                                                   "size": [190, 60]},
+    button(s, "TutorialOkButton", tutorial,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24],
+            "size": [190, 60]}, "OK",
            [call(checker, "hideTutorial", component="Class9.result")])
-    button(s, c, "SubmitButton", "Submit", {"anchor": [1, 1], "pivot": [1, 1], "position": [-16, -96],
-                                            "size": [170, 60]},
+    button(s, "SubmitButton", c,
+           {"anchor": [1, 1], "pivot": [1, 1], "position": [-16, -96],
+            "size": [170, 60]}, "Submit",
            [call(checker, "Submit", component="Class9.result")], colour=GREEN, size=28)
     s.write(MENU + "_Cells.json")
 
@@ -164,11 +166,13 @@ def menu():
           components=[text("The Fundamental Unit of Life", 46, INK)])
     for i, (bname, caption, scene) in enumerate([("CellsButton", "Label the cells", MENU + "_Cells"),
                                                  ("LearnButton", "Parts of a cell", MENU + "_Learn")]):
-        button(s, c, bname, caption, {"anchor": [0.5, 0.5], "position": [0, 40 - i * 84], "size": [460, 68]},
+        button(s, bname, c, {"anchor": [0.5, 0.5], "position": [0, 40 - i * 84], "size": [460, 68]}, caption,
                [call(nav, "loadlevels", scene, component=LOAD)], colour=INK, size=26)
-    button(s, c, "HomeButton", "Back to subjects", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50],
-                                                   "size": [320, 64]},
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT, size=26)
+    button(s, "HomeButton", c,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50],
+           "size": [320, 64]},
+           "Back to subjects", [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT,
+           size=26)
     s.write(MENU + ".json")
 
 

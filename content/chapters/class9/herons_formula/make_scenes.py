@@ -8,12 +8,14 @@ them, all inside |x| <= 10.5 of an orthographic view of size 6.3, widened on por
 show the same width.
 """
 
+import functools
 import os
 import string
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+import scene_kit  # noqa: E402
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, ORANGE as RED, PAPER, Scene, call, canvas, fill,  # noqa: E402
                        image, pose, ref, text)
 
@@ -27,16 +29,13 @@ GLYPH = 24
 FRONT = -10
 
 
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT)
+
+
 def glyph(value, size=GLYPH, colour=INK):
     return [{"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
                                             "anchor": "MiddleCenter", "alignment": "Center"}}]
-
-
-def button(s, parent, name, caption, rect, on_click, colour=ACCENT, size=22):
-    o = s.add(name, parent=parent, rect=rect,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
-    s.add("Text", parent=o, rect=fill(), components=[text(caption, size, "#FFFFFF")])
-    return o
 
 
 def main():
@@ -85,8 +84,9 @@ def main():
     bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                            "size": [0, 70]}, components=[image(INK, raycast=False)])
     s.add("Title", parent=bar, rect=fill(340), components=[text("Find the missing sides", 26, "#FFFFFF")])
-    button(s, bar, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-                                              "size": [140, 50]},
+    button(s, "HomeButton", bar,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
+            "size": [140, 50]}, "Subjects",
            [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
     health = s.add("HealthText", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [16, -80],
                                                 "size": [240, 50]}, components=[text("", 30, RED, "MiddleLeft")])
@@ -99,12 +99,14 @@ def main():
           components=[text("Drag each missing length onto its yellow box, then Check.", 22, INK)])
     manager = s.add("HeronsManager", components=[])
     hc = "Class9.HeronsFormula.HeronsManager"
-    button(s, c, "CheckButton", "Check", {"anchor": [0.5, 0], "pivot": [1, 0], "position": [-10, 16],
-                                          "size": [200, 60]}, [call(manager, "CheckAnswer", component=hc)],
-           colour=GREEN, size=26)
-    button(s, c, "RestartButton", "Restart", {"anchor": [0.5, 0], "pivot": [0, 0], "position": [10, 16],
-                                              "size": [200, 60]}, [call(manager, "ResetGame", component=hc)],
-           colour=INK, size=26)
+    button(s, "CheckButton", c,
+           {"anchor": [0.5, 0], "pivot": [1, 0], "position": [-10, 16],
+            "size": [200, 60]}, "Check",
+           [call(manager, "CheckAnswer", component=hc)], colour=GREEN, size=26)
+    button(s, "RestartButton", c,
+           {"anchor": [0.5, 0], "pivot": [0, 0], "position": [10, 16],
+            "size": [200, 60]}, "Restart",
+           [call(manager, "ResetGame", component=hc)], colour=INK, size=26)
 
     def end_panel(name, caption, colour, retry):
         p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "size": [460, 240]},
@@ -112,9 +114,10 @@ def main():
         s.add("Text", parent=p, rect={"anchorMin": [0, 0.35], "anchorMax": [1, 1], "size": [-20, -10]},
               components=[text(caption, 36, "#FFFFFF")])
         if retry:
-            button(s, p, "RetryButton", "Try again", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                                      "size": [220, 56]},
-                   [call(manager, "ResetGame", component=hc)], colour=INK)
+            button(s, "RetryButton", p,
+                   {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+                    "size": [220, 56]},
+                   "Try again", [call(manager, "ResetGame", component=hc)], colour=INK)
         return p
 
     won = end_panel("WinPanel", "You Won!", GREEN, False)

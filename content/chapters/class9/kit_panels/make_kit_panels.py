@@ -10,6 +10,7 @@ kept. Screen content keeps inside 680 x 620 canvas units around the centre, and 
 |x| <= 2.8 of an orthographic view of size 5, so pages read at 1280x720 and 720x1280.
 """
 
+import functools
 import math
 import os
 import shutil
@@ -22,6 +23,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 sys.path.insert(0, os.path.join(HERE, "..", "kit_widgets"))
+import scene_kit  # noqa: E402
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, TEAL, VIOLET,  # noqa: E402
                        WHITE as PAPER, call, image, ref, text, write_json)
 from make_kit_widgets import box_collider, camera, label3d, mesh, note, pose, ui  # noqa: E402
@@ -55,6 +57,10 @@ SCENE_ORDER = [MENU] + [scene for _, _, scene in PAGES]
 
 # ---- UI pieces ----
 
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, named_caption=True)
+
 def at(x, y, w, h, anchor=(0.5, 0.5), pivot=None):
     r = {"anchor": list(anchor), "position": [x, y], "size": [w, h]}
     if pivot is not None:
@@ -67,13 +73,6 @@ FILL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 
 def label(s, parent, name, value, rect, size=24, colour=INK, align="MiddleCenter"):
     return s.add(name, parent=parent, rect=rect, components=[text(value, size, colour, align)])
-
-
-def button(s, parent, name, caption, rect, calls, colour=ACCENT, ink="#FFFFFF", size=22, active=True):
-    b = s.add(name, parent=parent, rect=rect, active=active,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add(name + "Text", parent=b, rect=FILL, components=[text(caption, size, ink)])
-    return b
 
 
 def panel(s, parent, name, rect, colour=PAPER, active=True, raycast=True):
@@ -133,8 +132,8 @@ def menu():
     rows = (len(PAGES) + 1) // 2
     for i, (name, caption, scene) in enumerate(PAGES):
         col, row = i // rows, i % rows
-        button(s, c, name, caption, at(-165 + 330 * col, -110 - 68 * row, 318, 58, anchor=(0.5, 1), pivot=(0.5, 1)),
-               [go(nav, scene)], colour=PAPER, ink=INK, size=21)
+        button(s, name, c, at(-165 + 330 * col, -110 - 68 * row, 318, 58, anchor=(0.5, 1), pivot=(0.5, 1)), caption,
+               [go(nav, scene)], colour=PAPER, size=21, ink=INK)
     s.write(MENU + ".json")
 
 
@@ -143,9 +142,9 @@ def menu():
 def end_panel(s, c, name, caption, colour, frame, frame_type, nav):
     p = panel(s, c, name, at(0, 0, 460, 250), colour, active=False)
     label(s, p, name + "Title", caption, at(0, 60, 420, 60), 34, "#FFFFFF")
-    button(s, p, name + "Retry", "Retry", at(-105, -60, 180, 60), [call(frame, "Retry", component=frame_type)],
+    button(s, name + "Retry", p, at(-105, -60, 180, 60), "Retry", [call(frame, "Retry", component=frame_type)],
            colour=INK)
-    button(s, p, name + "Menu", "Menu", at(105, -60, 180, 60), [go(nav, MENU)], colour=INK)
+    button(s, name + "Menu", p, at(105, -60, 180, 60), "Menu", [go(nav, MENU)], colour=INK)
     return p
 
 
@@ -160,14 +159,14 @@ def game_page():
           components=[text("Health", 24, MUTED, "MiddleLeft")])
     health = label(s, c, "HealthText", "", at(300, -100, 80, 40, anchor=(0, 1), pivot=(0, 1)), 28, INK,
                    "MiddleLeft")
-    pause = button(s, c, "PauseButton", "Pause", at(-20, -96, 130, 48, anchor=(1, 1), pivot=(1, 1)), [])
+    pause = button(s, "PauseButton", c, at(-20, -96, 130, 48, anchor=(1, 1), pivot=(1, 1)), "Pause", [])
     # The game's buttons, bound in the scene to the frame's operations.
     bar = [("ScoreButton", "+1 score", "SetScore", 1, ACCENT), ("HealthButton", "-1 health", "SetHealth", 1, AMBER),
            ("PromptButton", "Prompt", "PromtMessage", "Well done!", VIOLET), ("WinButton", "Win", "GameOverUI", True,
                                                                              GREEN),
            ("LoseButton", "Lose", "GameOverUI", False, RED)]
     for i, (name, caption, op, arg, colour) in enumerate(bar):
-        button(s, c, name, caption, at(-264 + 132 * i, 20, 124, 56, anchor=(0.5, 0), pivot=(0.5, 0)),
+        button(s, name, c, at(-264 + 132 * i, 20, 124, 56, anchor=(0.5, 0), pivot=(0.5, 0)), caption,
                [call(frame, op, arg, component=frame_type)], colour=colour)
     # The spawner drops three copies and a fourth (Limit + 1), one a second, once play starts.
     pieces = s.add("Pieces")
@@ -182,15 +181,15 @@ def game_page():
     message_text = label(s, message, "MessageText", "", FILL, 28, "#FFFFFF")
     paused = panel(s, c, "PausePanel", at(0, 0, 460, 250), INK, active=False)
     label(s, paused, "PausedTitle", "Paused", at(0, 60, 420, 60), 34, "#FFFFFF")
-    resume = button(s, paused, "ResumeButton", "Resume", at(-105, -60, 180, 60), [], colour=GREEN)
-    retry = button(s, paused, "PauseRetryButton", "Retry", at(105, -60, 180, 60), [], colour=AMBER)
+    resume = button(s, "ResumeButton", paused, at(-105, -60, 180, 60), "Resume", [], colour=GREEN)
+    retry = button(s, "PauseRetryButton", paused, at(105, -60, 180, 60), "Retry", [], colour=AMBER)
     win = end_panel(s, c, "WinPanel", "You win!", GREEN, frame, frame_type, nav)
     lose = end_panel(s, c, "LosePanel", "Game over", RED, frame, frame_type, nav)
     start = panel(s, c, "StartPanel", at(0, -10, 640, 400), PAPER)
     label(s, start, "StoryTitle", "A two-box story", at(0, 150, 600, 50), 30, INK)
     box_a = label(s, start, "StoryA", "", at(0, 70, 600, 80), 24, ACCENT)
     box_b = label(s, start, "StoryB", "", at(0, -20, 600, 80), 24, VIOLET)
-    go_on = button(s, start, "ContinueButton", "Start", at(0, -140, 200, 60), [], colour=GREEN)
+    go_on = button(s, "ContinueButton", start, at(0, -140, 200, 60), "Start", [], colour=GREEN)
     s.add("Story", components=[{"type": "Class9.Parallel.StorySet", "fields": {
         "Dialogues": ["Drops appear in three lanes, one a second.", "Score with +1, lose health with -1.",
                       "Press Start, then pause, retry or finish."],
@@ -210,13 +209,13 @@ def rocket_page():
     s.add("Flame", transform=pose((0, -1.6, 0), scale=(0.5, 0.5, 0.5)), components=mesh("Sphere", AMBER))
     for i, (name, caption, op, colour) in enumerate([("RocketWinButton", "Reach orbit", "GameWin", GREEN),
                                                      ("RocketLoseButton", "Run out of fuel", "GameOver", RED)]):
-        button(s, c, name, caption, at(-130 + 260 * i, 20, 240, 56, anchor=(0.5, 0), pivot=(0.5, 0)),
+        button(s, name, c, at(-130 + 260 * i, 20, 240, 56, anchor=(0.5, 0), pivot=(0.5, 0)), caption,
                [call(story, op, component="Class9.GRM.UI")], colour=colour)
     panels = {}
     for name, caption, colour in [("RocketWin", "In orbit!", GREEN), ("RocketLose", "Out of fuel", RED)]:
         p = panel(s, c, name + "Panel", at(0, 0, 460, 250), colour, active=False)
         label(s, p, name + "Title", caption, at(0, 60, 420, 60), 34, "#FFFFFF")
-        button(s, p, name + "Retry", "Retry", at(0, -60, 200, 60), [call(story, "Retry", component="Class9.GRM.UI")],
+        button(s, name + "Retry", p, at(0, -60, 200, 60), "Retry", [call(story, "Retry", component="Class9.GRM.UI")],
                colour=INK)
         panels[name] = p
     start = panel(s, c, "RocketStartPanel", at(0, -10, 640, 360), PAPER)
@@ -236,7 +235,7 @@ def info_panel(s, c, name, y, colour):
     p = panel(s, c, name, at(0, y, 560, 190), colour, active=False)
     title = label(s, p, name + "Title", "", at(0, 55, 520, 44), 28, "#FFFFFF")
     info = label(s, p, name + "Info", "", at(0, -5, 520, 60), 22, "#FFFFFF")
-    close = button(s, p, name + "Close", "Close", at(0, -65, 160, 44), [], colour=INK)
+    close = button(s, name + "Close", p, at(0, -65, 160, 44), "Close", [], colour=INK)
     return p, title, info, close
 
 
@@ -280,11 +279,11 @@ def learn_page():
     slide_host = s.add("Slides", components=[{"type": "Class9.LearnSlides", "fields": {"pages": [ref(o) for o in slides]}}])
     strip = panel(s, c, "SlideStrip", at(0, 92, 600, 56, anchor=(0.5, 0), pivot=(0.5, 0)), SHADE, raycast=False)
     for i in range(8):
-        button(s, strip, "SlideButton%d" % (i + 1), str(i + 1), at(-262 + 75 * i, 0, 64, 46),
+        button(s, "SlideButton%d" % (i + 1), strip, at(-262 + 75 * i, 0, 64, 46), str(i + 1),
                [call(slide_host, "NextSlide", i, component="Class9.LearnSlides")], colour=PAPER, ink=INK)
-    prev = button(s, c, "PreviousButton", "< Previous", at(20, 20, 200, 56, anchor=(0, 0), pivot=(0, 0)), [],
+    prev = button(s, "PreviousButton", c, at(20, 20, 200, 56, anchor=(0, 0), pivot=(0, 0)), "< Previous", [],
                   colour=INK, active=False)
-    nxt = button(s, c, "NextButton", "Next >", at(-20, 20, 200, 56, anchor=(1, 0), pivot=(1, 0)), [], colour=INK)
+    nxt = button(s, "NextButton", c, at(-20, 20, 200, 56, anchor=(1, 0), pivot=(1, 0)), "Next >", [], colour=INK)
     cp, ct, ci, cc = info_panel(s, c, "ContainerPanel", -40, ACCENT)
     s.add("Container", components=[{"type": "Class9.Proabability.Container", "fields": {
         "Panel": ref(cp), "Title": ref(ct), "Info": ref(ci), "ClosePanelButton": ref(cc)}}])
@@ -331,7 +330,7 @@ def atom_page():
     result = label(s, c, "AtomResult", "", at(0, 100, 600, 40, anchor=(0.5, 0), pivot=(0.5, 0)), 24, INK)
     caller = s.add("AtomCaller", components=[{"type": "KitPages.TypewriterCaller", "fields": {
         "dialogue": ref(dialog), "ar": True, "label": ref(result)}}])
-    button(s, c, "ReplayButton", "Replay", at(-20, -96, 140, 48, anchor=(1, 1), pivot=(1, 1)),
+    button(s, "ReplayButton", c, at(-20, -96, 140, 48, anchor=(1, 1), pivot=(1, 1)), "Replay",
            [call(caller, "Replay", component="KitPages.TypewriterCaller")])
     note(s, c, "Help", "Typing waits while the target is out of view (T toggles it).", y=30, height=56)
     s.write("KitPanelsAtom.json")
@@ -343,7 +342,7 @@ def pages_page():
     chapter_nav = s.add("ChapterNavigation", components=[{"type": "Class9.loadscene"}])
     home = panel(s, c, "SwitcherMenu", at(0, 0, 560, 240), INK, active=False)
     label(s, home, "SwitcherMenuTitle", "The activity's menu object", at(0, 50, 520, 60), 28, "#FFFFFF")
-    button(s, home, "SwitcherMenuBack", "Chapter menu", at(0, -50, 240, 56), [go(nav, MENU)], colour=ACCENT)
+    button(s, "SwitcherMenuBack", home, at(0, -50, 240, 56), "Chapter menu", [go(nav, MENU)], colour=ACCENT)
     s.add("Switcher", components=[{"type": "LoaderScript", "fields": {"Menuscene": ref(home)}}])
     view = s.add("PageView", parent=c, rect=at(0, 30, 640, 330), components=[image(SHADE), {"type": "RectMask2D"}])
     strip = s.add("PageStrip", parent=view, rect={"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [0, 0],
@@ -361,7 +360,7 @@ def pages_page():
     tut = panel(s, c, "TutPanel", at(0, 20, 560, 64, anchor=(0.5, 0), pivot=(0.5, 0)), AMBER, active=False)
     label(s, tut, "TutText", "", at(-70, 0, 380, 56), 26, "#FFFFFF")
     dialogue = s.add("PagedDialogue")
-    button(s, tut, "TutButton", "OK", at(200, 0, 120, 48), [call(dialogue, "buttonnext", component="Class9.TextAnim")],
+    button(s, "TutButton", tut, at(200, 0, 120, 48), "OK", [call(dialogue, "buttonnext", component="Class9.TextAnim")],
            colour=INK)
     s.objects[dialogue - 1]["components"] = [
         {"type": "Class9.TextAnim", "fields": {"tut": ref(tut), "cs": ref(chapter_nav), "_Dialog": [
@@ -380,13 +379,14 @@ def lines_page():
     dialog = panel(s, c, "LinesDialogue", at(0, 20, 640, 260), PAPER)
     line = label(s, dialog, "LinesText", "", at(0, 30, 600, 150), 28, INK)
     host = s.add("Lines")
-    button(s, dialog, "SkipButton", "Skip", at(0, -90, 180, 56), [call(host, "Skip", component="Class9.Animtext")],
+    button(s, "SkipButton", dialog, at(0, -90, 180, 56), "Skip", [call(host, "Skip", component="Class9.Animtext")],
            colour=MUTED)
     after = panel(s, c, "LinesNext", at(0, 20, 640, 260), GREEN, active=False)
     label(s, after, "LinesNextTitle", "The dialogue gave way to this panel.", at(0, 40, 600, 80), 28, "#FFFFFF")
-    button(s, after, "AgainButton", "Again", at(0, -70, 180, 56),
+    button(s, "AgainButton", after, at(0, -70, 180, 56), "Again",
            [call(dialog, "SetActive", True), call(after, "SetActive", False),
-            call(host, "ok", component="Class9.Animtext")], colour=INK)
+            call(host, "ok", component="Class9.Animtext")],
+           colour=INK)
     s.objects[host - 1]["components"] = [{"type": "Class9.Animtext", "fields": {
         "itext": ref(line), "panel": ref(after), "dialogpanel": ref(dialog),
         "dialog": ["Plants make their food from sunlight.", "They take in water through their roots.",
@@ -404,7 +404,7 @@ def stages_page():
         p = panel(s, c, name + "Panel", at(0, 150 - 190 * i, 640, 170), colour)
         label(s, p, name + "Name", name, at(-250, 60, 120, 36), 26, "#FFFFFF", "MiddleLeft")
         said = label(s, p, name + "Says", "", at(-60, -25, 500, 96), 24, "#FFFFFF", "UpperLeft")
-        nxt = button(s, p, name + "Button", "Next", at(240, -50, 120, 48),
+        nxt = button(s, name + "Button", p, at(240, -50, 120, 48), "Next",
                      [call(stages, "Submitt", component="Class9.otherstages")], colour=INK, active=False)
         spawn = []
         for j, (kind, shape_colour) in enumerate(shapes):
@@ -428,7 +428,7 @@ def panels_page():
           "#FFFFFF")
     controls = s.add("MainControl", parent=c, rect=FILL, active=False)
     hide = s.add("Intro")
-    button(s, intro, "GotItButton", "Got it", at(0, -80, 180, 56),
+    button(s, "GotItButton", intro, at(0, -80, 180, 56), "Got it",
            [call(hide, "HideIns", component="Class9.instructionHide")], colour=GREEN)
     s.objects[hide - 1]["components"] = [{"type": "Class9.instructionHide", "fields": {
         "Instruction": ref(intro), "MainControl": ref(controls)}}]
@@ -436,7 +436,7 @@ def panels_page():
     shown = panel(s, controls, "TogglePanel", at(-165, 150, 310, 100), ACCENT)
     label(s, shown, "TogglePanelText", "activepanel's panel", FILL, 22, "#FFFFFF")
     toggle = s.add("Toggle", components=[{"type": "Class9.activepanel", "fields": {"_panel": ref(shown)}}])
-    button(s, controls, "ToggleButton", "changeui()", at(165, 150, 310, 56),
+    button(s, "ToggleButton", controls, at(165, 150, 310, 56), "changeui()",
            [call(toggle, "changeui", component="Class9.activepanel")], colour=INK)
     # ContentPanel of grades 6 and 7: the fact is written as the panel is shown again.
     for i, (grade, fact) in enumerate([("6", "Magnets attract iron."), ("7", "Wool comes from sheep.")]):
@@ -444,7 +444,7 @@ def panels_page():
         ft = label(s, fp, "FactText" + grade, "", FILL, 22, "#FFFFFF")
         host = s.add("Facts" + grade, components=[{"type": "Class%s.ContentPanel" % grade, "fields": {
             "contentPanel": ref(fp), "factContent": ref(ft), "_content": fact}}])
-        button(s, controls, "FactButton" + grade, "Grade %s fact" % grade, at(165, 40 - 90 * i, 310, 56),
+        button(s, "FactButton" + grade, controls, at(165, 40 - 90 * i, 310, 56), "Grade %s fact" % grade,
                [call(host, "ShowContentPanel", component="Class%s.ContentPanel" % grade)], colour=INK)
     # Panelmanager: a 3D board whose text activities write.
     board = s.add("FoodChainBoard", transform=pose((0, -3.0, 0)))
@@ -453,7 +453,7 @@ def panels_page():
                   components=[label3d("grass -> deer -> tiger", 0.3, "#FFFFFF")])
     manager = s.add("FoodChain", components=[{"type": "Class7.Panelmanager", "fields": {
         "panel": ref(board), "text": ref(chain)}}])
-    button(s, controls, "HideBoardButton", "hidepanel()", at(0, 20, 240, 56, anchor=(0.5, 0), pivot=(0.5, 0)),
+    button(s, "HideBoardButton", controls, at(0, 20, 240, 56, anchor=(0.5, 0), pivot=(0.5, 0)), "hidepanel()",
            [call(manager, "hidepanel", component="Class7.Panelmanager")], colour=INK)
     s.write("KitPanelsPanels.json")
 
@@ -475,16 +475,16 @@ def banners_page():
         if grade == "7":
             fields["WinPanel"] = ref(win_text)
         host = s.add("Remove" + grade, components=[{"type": kind, "fields": fields}])
-        button(s, banner, "Close" + grade, "x", at(180, 0, 48, 48), [call(host, "removebanner", component=kind)],
+        button(s, "Close" + grade, banner, at(180, 0, 48, 48), "x", [call(host, "removebanner", component=kind)],
                colour=MUTED)
-        button(s, c, "Tut" + grade, "starttut()", at(250, y - 4, 140, 56, anchor=(0.5, 1), pivot=(0.5, 1)),
+        button(s, "Tut" + grade, c, at(250, y - 4, 140, 56, anchor=(0.5, 1), pivot=(0.5, 1)), "starttut()",
                [call(host, "starttut", component=kind)] + ([call(win, "SetActive", True)] if grade == "7" else []),
                colour=INK, size=20)
     # removepanel1: a banner with its own close.
     one = panel(s, c, "Banner1", at(0, 100, 640, 60, anchor=(0.5, 0), pivot=(0.5, 0)), VIOLET)
     label(s, one, "Banner1Text", "removepanel1: press x to close", at(-30, 0, 560, 56), 22, "#FFFFFF", "MiddleLeft")
     host = s.add("Remove1", components=[{"type": "Class7.removepanel1", "fields": {"_panel": ref(one)}}])
-    button(s, one, "Close1", "x", at(290, 0, 48, 48), [call(host, "removepanel", component="Class7.removepanel1")],
+    button(s, "Close1", one, at(290, 0, 48, 48), "x", [call(host, "removepanel", component="Class7.removepanel1")],
            colour=MUTED)
     s.write("KitPanelsBanners.json")
 
@@ -498,8 +498,8 @@ def drawer_page():
                  components=mesh("Sphere", TEAL, box_collider()))
     comp(s, fish, {"type": "Class8.PanelClickOnSceneObject", "fields": {
         "Info": "media/fish_info.json", "InfoPanel": ref(info), "InfoText": ref(detail), "MainText": ref(main)}})
-    button(s, info, "FishClose", "x", at(270, 40, 44, 44), [call(fish, "Close", component="Class8.PanelClickOnSceneObject")],
-           colour=INK)
+    button(s, "FishClose", info, at(270, 40, 44, 44), "x",
+           [call(fish, "Close", component="Class8.PanelClickOnSceneObject")], colour=INK)
     s.add("FishCaption", transform=pose((-1.8, -0.1, 0)), components=[label3d("tap the fish", 0.22, MUTED)])
     # The drawer slides in and out by animation; its buttons wait for the animation to end.
     drawer = s.add("Drawer", parent=c, rect=at(0, -400, 640, 150, anchor=(0.5, 0), pivot=(0.5, 0)),
@@ -513,9 +513,9 @@ def drawer_page():
             {"time": 0, "value": [0, 90]}, {"time": 0.6, "value": [0, -400]}]}]}]}
     comp(s, drawer, {"type": "Animator", "fields": {"controller": controller}})
     kind = "Class8.AnimationPanelController"
-    opener = button(s, c, "OpenDrawerButton", "Open drawer", at(-20, -96, 180, 48, anchor=(1, 1), pivot=(1, 1)),
+    opener = button(s, "OpenDrawerButton", c, at(-20, -96, 180, 48, anchor=(1, 1), pivot=(1, 1)), "Open drawer",
                     [call(drawer, "onButtonClick", True, component=kind)], colour=INK)
-    closer = button(s, drawer, "CloseDrawerButton", "Close", at(0, -40, 160, 48),
+    closer = button(s, "CloseDrawerButton", drawer, at(0, -40, 160, 48), "Close",
                     [call(drawer, "onButtonClick", False, component=kind)], colour=INK, active=False)
     comp(s, drawer, {"type": kind, "fields": {"openAnimName": "Open", "closeAnimName": "Close",
                                              "buttons": [ref(closer), ref(opener)]}})
@@ -530,8 +530,9 @@ def drawer_page():
         slides.append(o)
     host = s.add("Slides8", components=[{"type": "Class8.Learning", "fields": {"Slides": [ref(o) for o in slides]}}])
     for i in range(5):
-        button(s, c, "Slide8Button%d" % (i + 1), str(i + 1), at(-150 + 75 * i, 20, 64, 48, anchor=(0.5, 0),
-                                                                 pivot=(0.5, 0)),
+        button(s, "Slide8Button%d" % (i + 1), c,
+               at(-150 + 75 * i, 20, 64, 48, anchor=(0.5, 0),
+                   pivot=(0.5, 0)), str(i + 1),
                [call(host, "NextSlide", i, component="Class8.Learning")], colour=PAPER, ink=INK)
     s.write("KitPanelsDrawer.json")
 
@@ -543,17 +544,17 @@ def quiz_page():
     ques = label(s, qp, "QuesText", "", at(0, 130, 600, 80), 28, INK)
     options = ["1: Mercury", "2: Venus", "3: Earth"]
     for i, caption in enumerate(options):
-        button(s, qp, "Option%d" % (i + 1), caption, at(-210 + 210 * i, 30, 190, 60),
+        button(s, "Option%d" % (i + 1), qp, at(-210 + 210 * i, 30, 190, 60), caption,
                [call(quiz, "CheckAns", i + 1, component="Class9.Learning")], colour=ACCENT)
     result = label(s, qp, "QuesResult", "", at(0, -60, 600, 50), 28, VIOLET)
-    nxt = button(s, qp, "QuesNext", "NEXT", at(0, -140, 200, 56), [call(quiz, "NextQues", component="Class9.Learning")],
+    nxt = button(s, "QuesNext", qp, at(0, -140, 200, 56), "NEXT", [call(quiz, "NextQues", component="Class9.Learning")],
                  colour=INK, active=False)
     s.objects[quiz - 1]["components"] = [{"type": "Class9.Learning", "fields": {
         "ques": ref(ques), "qResult": ref(result), "NextBtn": ref(nxt), "QuesPanel": ref(qp), "Questions": [
             {"question": "Which planet is closest to the Sun?", "ans": 1},
             {"question": "Which planet is the hottest?", "ans": 2},
             {"question": "Which planet has liquid water?", "ans": 3}]}}]
-    button(s, c, "StartQuizButton", "Start the questions", at(0, 20, 300, 56, anchor=(0.5, 0), pivot=(0.5, 0)),
+    button(s, "StartQuizButton", c, at(0, 20, 300, 56, anchor=(0.5, 0), pivot=(0.5, 0)), "Start the questions",
            [call(quiz, "NextQues", component="Class9.Learning")], colour=GREEN)
     s.write("KitPanelsQuiz.json")
 
@@ -602,7 +603,8 @@ def taps_page():
         o = s.add(name, transform=pose((-2.2, 1.4 - 1.5 * i, 0), scale=(0.9, 0.9, 0.9)),
                   components=mesh("Cube", colour, box_collider()))
         comp(s, o, {"type": "Class6.NUM_CB", "fields": {"InfoPanel": ref(p)}})
-        button(s, p, name + "Close", "x", at(270, 0, 48, 48), [call(o, "Simple", component="Class6.NUM_CB")], colour=INK)
+        button(s, name + "Close", p, at(270, 0, 48, 48), "x", [call(o, "Simple", component="Class6.NUM_CB")],
+               colour=INK)
         s.add(name + "Caption", transform=pose((-2.2, 0.75 - 1.5 * i, 0)), components=[label3d("tap: " + name, 0.2, MUTED)])
     # Sounds with a detail view each.
     s.add("SoundRay", components=[{"type": "Class6.rayobject"}])

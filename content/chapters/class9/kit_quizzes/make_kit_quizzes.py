@@ -8,11 +8,13 @@ and |y| <= 3.5 of an orthographic view of size 5 (widened on portrait screens by
 so pages read at 1280x720 and at 720x1280 alike.
 """
 
+import functools
 import os
 import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
+import scene_kit  # noqa: E402
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, TEAL, VIOLET,  # noqa: E402
                        call, canvas, image, pose, ref, text)
 
@@ -35,6 +37,10 @@ PAGES = [
     ("RawPageButton", "Raw materials (grade 6)", "KitQuizzesRaw"),
     ("DoorPageButton", "Door quiz (grade 9)", "KitQuizzesDoor"),
 ]
+
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
 
 
 def mesh(kind, colour, collider=None, extra=None):
@@ -70,16 +76,6 @@ def camera(s, orthographic=True, position=(0, 0, -10), rotation=None, fit=True, 
     return cam
 
 
-def button(s, parent, name, caption, rect, on_click, colour=ACCENT, ink="#FFFFFF", size=24, enabled=True):
-    b = {"type": "Button", "fields": {"onClick": on_click}}
-    if not enabled:
-        b["enabled"] = False
-    o = s.add(name, parent=parent, rect=rect, components=[image(colour), b])
-    s.add("Text", parent=o, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-          components=[text(caption, size, ink)])
-    return o
-
-
 def ui(s, title, back=None, home=False):
     """A screen canvas with a header bar and the way back (top left): the menu, or home from the menu."""
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
@@ -90,9 +86,10 @@ def ui(s, title, back=None, home=False):
                                               "size": [0, 84]}, components=[image(INK, raycast=False)])
     s.add("Title", parent=header, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [90, 0],
                                         "size": [-200, 0]}, components=[text(title, 28, "#FFFFFF")])
-    button(s, header, "HomeButton" if home else "MenuButton", "Subjects" if home else "Menu", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0],
-                                            "size": [150, 56]},
-           back or [call(nav, "LoadClass", MENU, component="Main_LoadScene")])
+    button(s, "HomeButton" if home else "MenuButton", header,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0],
+"size": [150, 56]},
+           "Subjects" if home else "Menu", back or [call(nav, "LoadClass", MENU, component="Main_LoadScene")])
     return nav, c
 
 
@@ -111,13 +108,16 @@ def menu():
     top = -100
     for i, (name, caption, scene) in enumerate(PAGES):
         col, row = i % 2, i // 2
-        button(s, c, name, caption, {"anchor": [0.5, 1], "pivot": [0.5, 1],
-                                     "position": [-230 + 460 * col, top - row * 66], "size": [440, 56]},
-               [call(nav, "LoadClass", scene, component="Main_LoadScene")], colour="#FFFFFF", ink=INK)
+        button(s, name, c,
+               {"anchor": [0.5, 1], "pivot": [0.5, 1],
+                "position": [-230 + 460 * col, top - row * 66], "size": [440, 56]},
+               caption, [call(nav, "LoadClass", scene, component="Main_LoadScene")], colour="#FFFFFF", ink=INK)
     # The chapter quiz opens once the separation page (which holds seprefs) was visited.
-    quiz = button(s, c, "QuizButton", "Chapter quiz (grade 7)", {"anchor": [0.5, 1], "pivot": [0.5, 1],
-                                                                 "position": [0, top - 4 * 66 - 10], "size": [440, 56]},
-                  [call(nav, "LoadClass", QUIZ7, component="Main_LoadScene")], colour=GREEN, enabled=False)
+    quiz = button(s, "QuizButton", c,
+                  {"anchor": [0.5, 1], "pivot": [0.5, 1],
+                   "position": [0, top - 4 * 66 - 10], "size": [440, 56]},
+                  "Chapter quiz (grade 7)", [call(nav, "LoadClass", QUIZ7, component="Main_LoadScene")], colour=GREEN,
+                  enabled=False)
     banner = s.add("QuizBanner", parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1],
                                                  "position": [0, top - 5 * 66 - 10], "size": [640, 44]},
                    components=[text("Visit \"Before the quiz\" first to open the chapter quiz.", 20, MUTED)])
@@ -231,8 +231,9 @@ def effects_page():
         {"type": "Class9.LightBlink", "fields": {"startTime": 1, "RepeatTime": 2}}])
     s.add("Bulb", transform=pose((2.5, 0, 0), scale=(1.2, 1.2, 1.2)), components=mesh("Sphere", "#FFFFFF"))
     speaker = s.add("Speaker", components=[{"type": "AudioSource"}, {"type": "Class7.PlayAudioClip"}])
-    button(s, c, "SoundButton", "Play sound", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [320, 110],
-                                             "size": [240, 56]},
+    button(s, "SoundButton", c,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [320, 110],
+          "size": [240, 56]}, "Play sound",
            [call(speaker, "PlayAudio", component="Class7.PlayAudioClip")])
     # Every inert component on one active object, out of sight.
     s.add("InertComponents", transform=pose((0, -40, 0)), components=[
@@ -323,9 +324,10 @@ def quiz_page():
                   components=[text("", 24, INK)])
         opts.append(t)
     verdict = line("Verdict", -370, 26, VIOLET, 40)
-    nxt = button(s, card, "NextButton", "Next", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                                "size": [220, 56]},
-                 [call(quiz, "NextQues", component="Class7.QuizManager")])
+    nxt = button(s, "NextButton", card,
+                 {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+                 "size": [220, 56]},
+                 "Next", [call(quiz, "NextQues", component="Class7.QuizManager")])
     over = s.add("GameoverPanel", parent=c, rect={"anchor": [0.5, 0.5], "position": [0, -20], "size": [560, 300]},
                  active=False, components=[image(INK)])
     s.add("EndText", parent=over, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
@@ -369,9 +371,10 @@ def raw_page():
     names = ["Wool", "Cotton", "Jute"]
     btns = []
     for i, n in enumerate(names):
-        btns.append(button(s, c, "Answer%d" % i, n, {"anchor": [0.5, 0], "pivot": [0.5, 0],
-                                                    "position": [-300 + 300 * i, 100], "size": [240, 60]},
-                           [call(ctl, "check", i, component="Class6.Controller1")]))
+        btns.append(button(s, "Answer%d" % i, c,
+                           {"anchor": [0.5, 0], "pivot": [0.5, 0],
+                           "position": [-300 + 300 * i, 100], "size": [240, 60]},
+                           n, [call(ctl, "check", i, component="Class6.Controller1")]))
     failed = s.add("FailedPanel", parent=c, rect={"anchor": [0.5, 0.5], "size": [520, 200]}, active=False,
                    components=[image(RED)])
     s.add("Text", parent=failed, rect={"anchorMin": [0, 0.4], "anchorMax": [1, 1], "size": [0, 0]},
@@ -381,14 +384,16 @@ def raw_page():
     s.add("Text", parent=done, rect={"anchorMin": [0, 0.4], "anchorMax": [1, 1], "size": [0, 0]},
           components=[text("Right!", 30, "#FFFFFF")])
     for p in (failed, done):
-        button(s, p, "ContinueButton", "Next question", {"anchor": [0.5, 0], "pivot": [0.5, 0],
-                                                          "position": [0, 16], "size": [240, 56]},
-               [call(ctl, "Continue", component="Class6.Controller1")], colour=INK)
+        button(s, "ContinueButton", p,
+               {"anchor": [0.5, 0], "pivot": [0.5, 0],
+                 "position": [0, 16], "size": [240, 56]},
+               "Next question", [call(ctl, "Continue", component="Class6.Controller1")], colour=INK)
     tut = s.add("TutorialPanel", parent=c, rect={"anchor": [0.5, 0.5], "size": [700, 260]}, components=[image(INK)])
     s.add("Text", parent=tut, rect={"anchorMin": [0, 0.35], "anchorMax": [1, 1], "size": [0, 0]},
           components=[text("Look at the model and tap the fibre it gives.", 26, "#FFFFFF")])
-    button(s, tut, "StartButton", "Start", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                           "size": [200, 56]},
+    button(s, "StartButton", tut,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+           "size": [200, 56]}, "Start",
            [call(ctl, "hideTutorial", component="Class6.Controller1")])
     data = [
         {"Question": "This fibre is sheared from the fleece of sheep. Which is it?", "answer": 0, "model": ref(wool)},
@@ -463,7 +468,7 @@ def door_page():
                   components=[image(INK)])
     s.add("Text", parent=instr, rect={"anchorMin": [0, 0.35], "anchorMax": [1, 1], "size": [0, 0]},
           components=[text("Tap the table to walk there and read the question, then tap a door.", 24, "#FFFFFF")])
-    button(s, instr, "OkButton", "OK", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "size": [200, 56]},
+    button(s, "OkButton", instr, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "size": [200, 56]}, "OK",
            [call(quiz, "hideInstruc", component="Class9.MasterScript")])
     # Whichever row is drawn, 3 stands on the third door, so a scripted walk knows its way.
     rows = [{"Choice1": 1, "Choice2": 2, "Choice3": 3, "Choice4": 4, "CorrectAns": 3},

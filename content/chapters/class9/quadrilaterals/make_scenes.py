@@ -78,8 +78,8 @@ def game():
                   components=[image("#E3E8F4", raycast=False)], active=False)
         n = len(buttons)
         for j, (kind, label) in enumerate(buttons):
-            button(s, p, "Answer" + kind, label,
-                   {"anchorMin": [j / n, 0], "anchorMax": [(j + 1) / n, 1], "size": [-10, -16]},
+            button(s, "Answer" + kind, p, {"anchorMin": [j / n, 0], "anchorMax": [(j + 1) / n, 1], "size": [-10, -16]},
+                   label,
                    [call(manager, "ButtonClick", kind, component="Class9.Quardrilaterals.QuardrilateralsLevel1")],
                    size=17)
         panels.append(p)
@@ -110,8 +110,8 @@ def learn():
         n = len(row)
         top = 1 - r / 4
         for j, (kind, label) in enumerate(row):
-            button(s, box, "Learn" + kind, label,
-                   {"anchorMin": [j / n, top - 0.25], "anchorMax": [(j + 1) / n, top], "size": [-8, -8]},
+            button(s, "Learn" + kind, box,
+                   {"anchorMin": [j / n, top - 0.25], "anchorMax": [(j + 1) / n, top], "size": [-8, -8]}, label,
                    [call(learn_obj, "ButtonClick", kind, component="Class9.Quardrilaterals.QuardrilateralsLearn")],
                    size=16)
     s.components(learn_obj).append({"type": "Class9.Quardrilaterals.QuardrilateralsLearn", "fields": {
