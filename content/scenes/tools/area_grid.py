@@ -10,7 +10,7 @@ import functools
 
 import scene_kit
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, call, canvas,
-                       fill, image, pose, ref, text)
+                       fill, image, label3d, mesh, pose, ref, text)
 
 
 GRID_Y = 0.2
@@ -19,16 +19,6 @@ LIFE = "\u2590"
 
 # This generator's buttons: the kit's, in its colours and sizes.
 button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
-
-
-def label3d(value, size, colour=INK):
-    return {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
-                                           "anchor": "MiddleCenter", "alignment": "Center"}}
-
-
-def mesh(kind, colour, unlit=False):
-    look = {"material": {"shader": "Unlit", "color": colour}} if unlit else {"color": colour}
-    return [{"type": "MeshFilter", "fields": {"mesh": kind}}, {"type": "MeshRenderer", "fields": look}]
 
 
 def write_scene(grade, name, folder, game_id, chapter):
@@ -46,11 +36,12 @@ def write_scene(grade, name, folder, game_id, chapter):
     offset = [0, GRID_Y, 0]
     templates = s.add("Templates", active=False)
     cell = s.add("Cell", parent=templates, transform=pose(scale=(0.92, 0.92, 0.2)),
-                 components=mesh("Cube", "#FFFFFF", True) + [
+                 components=mesh("Cube", "#FFFFFF", shader="Unlit") + [
                      {"type": "BoxCollider"},
                      {"type": g + ".UnitCell", "fields": {"UnSelected": "#FFFFFF", "HighLight": "#FFE08A",
                                                           "Selected": ACCENT}}])
-    board = s.add("Board", transform=pose(offset, scale=(7.6, 7.6, 0.1)), components=mesh("Cube", "#C9D3E8", True))
+    board = s.add("Board", transform=pose(offset, scale=(7.6, 7.6, 0.1)), components=mesh("Cube", "#C9D3E8",
+                                                                                          shader="Unlit"))
     s.add("GridManager", transform=pose((0, 0, 0.5)), components=[
         {"type": "BoxCollider", "fields": {"size": [7.6, 7.6, 0.2]}},
         {"type": g + ".GridManager", "fields": {"cellTemplate": ref(cell), "offset": offset, "wholeCube": ref(board),
@@ -119,7 +110,7 @@ def write_scene(grade, name, folder, game_id, chapter):
                 ("Area", -3.0, "Area: the number of unit squares inside a figure."),
                 ("Perimeter", 3.0, "Perimeter: the length of the boundary, in unit edges.")):
             hl = s.add(term + "Highlight", transform=pose((x, -5.7, 0.05), scale=(2.8, 0.7, 0.05)),
-                       components=mesh("Cube", "#FFE08A", True))
+                       components=mesh("Cube", "#FFE08A", shader="Unlit"))
             d = s.add(term + "Definition", transform=pose((0, -6.45, -0.3)),
                       components=[label3d(definition, 0.3, INK)])
             s.add(term + "Term", transform=pose((x, -5.7, -0.3)), components=[

@@ -11,7 +11,7 @@ so it sits on an inactive object that the "Open local bundle" button shows.
 import functools
 import os
 
-from scene_kit import INK, PAPER, ROYAL as ACCENT, call, canvas, image, ref, stretch, write_json
+from scene_kit import INK, PAPER, ROYAL as ACCENT, call, canvas, image, ref, stretch, text, write_json
 import scene_kit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -21,10 +21,6 @@ CONTENT = os.path.normpath(os.path.join(SCENES, ".."))
 
 # This generator's buttons: the kit's, in its colours and sizes.
 button = functools.partial(scene_kit.button, inset=0, colour=ACCENT, size=24)
-
-
-def text(value, size=26, colour=INK, align="MiddleCenter"):
-    return scene_kit.text(value, size, colour, align)
 
 
 def field(s, name, parent, y, hint, content_type="Standard"):

@@ -14,7 +14,8 @@ import functools
 import json
 import os
 
-from scene_kit import BRICK as ALERT, INK, PAPER, ROYAL as ACCENT, call, canvas, image, ref, stretch, write_json
+from scene_kit import (BRICK as ALERT, INK, PAPER, ROYAL as ACCENT, call, canvas, image, ref, stretch,
+                       top_band, write_json)
 import scene_kit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -51,8 +52,8 @@ CHEMISTRY_BUTTONS = [("Fibre to Fabric", "FibreToFabric"), ("Acids, Bases and Sa
 button = functools.partial(scene_kit.button, size=26, inset=0)
 
 
-def text(value, size=28, colour=None, align="MiddleCenter"):
-    return scene_kit.text(value, size, colour or INK, align)
+# This generator's texts: the kit's, in its own size.
+text = functools.partial(scene_kit.text, size=28)
 
 
 def camera(s):
@@ -60,14 +61,10 @@ def camera(s):
           components=[{"type": "Camera", "fields": {"backgroundColor": PAPER}}])
 
 
-def top_band(height, top=0):
-    return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -top], "size": [0, height]}
-
-
 def input_field(s, name, parent, rect, hint, content_type="Standard", limit=None):
     f = s.add(name, parent, rect, [image("#FFFFFF")])
-    hint_id = s.add("Placeholder", f, stretch(16, 0, 16, 0), [text(hint, 26, "#9AA3B5", "MiddleLeft")])
-    text_id = s.add("Text", f, stretch(16, 0, 16, 0), [text("", 26, INK, "MiddleLeft")])
+    hint_id = s.add("Placeholder", f, stretch(16, 0, 16, 0), [text(hint, size=26, colour="#9AA3B5", align="MiddleLeft")])
+    text_id = s.add("Text", f, stretch(16, 0, 16, 0), [text("", size=26, colour=INK, align="MiddleLeft")])
     fields = {"textComponent": ref(text_id, "Text"), "placeholder": ref(hint_id, "Text"), "contentType": content_type}
     if limit:
         fields["characterLimit"] = limit
@@ -82,7 +79,7 @@ def centred(width, height, y=0):
 def header(s, parent, title, colour=INK, margin=200):
     """A band across the top; `margin` keeps the title clear of buttons placed on the band."""
     h = s.add("Header", parent, top_band(110), [image(colour, raycast=False)])
-    s.add("Title", h, stretch(margin, 0, margin, 0), [text(title, 40, "#FFFFFF")])
+    s.add("Title", h, stretch(margin, 0, margin, 0), [text(title, size=40, colour="#FFFFFF")])
     return h
 
 
@@ -91,7 +88,7 @@ def with_loader(s, grade, main):
     loader = s.add("Loader")
     loading = s.add("LoadingCanvas", rect={}, components=[canvas(10)], active=False)
     s.add("Background", loading, stretch(), [image(INK)])
-    s.add("Label", loading, centred(600, 60, -110), [text("Loading...", 34, "#FFFFFF")])
+    s.add("Label", loading, centred(600, 60, -110), [text("Loading...", size=34, colour="#FFFFFF")])
     s.add("Spinner", loading, centred(120, 120, 20), [image(ACCENT), {"type": "Class%d.LoadRot" % grade,
                                                                       "fields": {"rot_speed": 3}}])
     s.components(loader).append({"type": "Class%d.Loader" % grade,
@@ -113,14 +110,14 @@ def login(grade):
     header(s, main, "Class %d - Parent login" % grade, margin=20)
 
     form = s.add("LoginForm", main, centred(560, 360, -20), [image("#E3E8F4")])
-    s.add("Heading", form, top_band(60, 16), [text("Parent login", 32)])
+    s.add("Heading", form, top_band(60, 16), [text("Parent login", size=32)])
     user = input_field(s, "UserName", form, centred(480, 64, 50), "User name")
     password = input_field(s, "Password", form, centred(480, 64, -30), "Password", "Password")
     button(s, "LoginButton", form, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [240, 64]},
            "Log in", [call(screen, "LogIn", component=comp)], colour=ACCENT)
 
     show = s.add("ShowChild", main, stretch(40, 120, 40, 150), [image("#E3E8F4")], active=False)
-    s.add("Heading", show, top_band(60, 10), [text("Choose your child", 32)])
+    s.add("Heading", show, top_band(60, 10), [text("Choose your child", size=32)])
     scroll = s.add("ChildScroll", show, stretch(20, 20, 20, 80), [image("#00000000"), {"type": "RectMask2D"}])
     content = s.add("ContentPanel1", scroll, {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5],
                                               "size": [0, 0]},
@@ -132,26 +129,26 @@ def login(grade):
     # The student button template: the button's first child carries its text.
     child = s.add("child", main, {"size": [540, 140]}, [image("#00000000")], active=False)
     s.components(child).append({"type": "Button", "fields": {}})
-    s.add("Text", child, stretch(20, 10, 28, 10), [text("", 30, "#FFFFFF")])
+    s.add("Text", child, stretch(20, 10, 28, 10), [text("", size=30, colour="#FFFFFF")])
     # Buttons sit edge to edge (540 each): a strip of the panel's colour parts them.
     s.add("Divider", child, {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "size": [12, 0]},
           [image("#E3E8F4", raycast=False)])
     s.objects[child - 1]["components"][0] = image(ACCENT)
 
     validate = s.add("ValidateForm", main, centred(560, 360, -20), [image("#E3E8F4")], active=False)
-    s.add("Heading", validate, top_band(60, 16), [text("Enter the PIN", 32)])
+    s.add("Heading", validate, top_band(60, 16), [text("Enter the PIN", size=32)])
     uname = input_field(s, "uName", validate, centred(480, 64, 50), "Student")
     pin = input_field(s, "Pin", validate, centred(480, 64, -30), "PIN", "Pin", 8)
     button(s, "PinButton", validate, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [240, 64]},
            "Continue", [call(screen, "ValidatePin", component=comp)], colour=ACCENT)
     needed = s.add("NeededThings", main, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                           "position": [0, -120], "size": [-80, 50]},
-                   [text("Ask your parent if you do not know your PIN.", 24, "#5B6478")], active=False)
+                   [text("Ask your parent if you do not know your PIN.", size=24, colour="#5B6478")], active=False)
 
     message = s.add("Message", main, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-                                      "position": [0, 30], "size": [-80, 60]}, [text("", 26, ALERT)])
+                                      "position": [0, 30], "size": [-80, 60]}, [text("", size=26, colour=ALERT)])
     loading = s.add("LoadingPanel", main, stretch(), [image("#000000A0")], active=False)
-    s.add("Label", loading, centred(600, 60), [text("Please wait...", 34, "#FFFFFF")])
+    s.add("Label", loading, centred(600, 60), [text("Please wait...", size=34, colour="#FFFFFF")])
 
     s.components(screen).append({"type": comp, "fields": {
         "LoginForm": ref(form), "ValidateForm": ref(validate), "NeededThings": ref(needed), "ShowChild": ref(show),
@@ -174,10 +171,11 @@ def home(grade):
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
     h = s.add("Header", main, top_band(110), [image(INK, raycast=False)])
     # Grade 8 leaves this text as the scene sets it.
-    name = s.add("UserName", h, stretch(40, 0, 200, 0), [text("Class %d" % grade, 34, "#FFFFFF", "MiddleLeft")])
+    name = s.add("UserName", h, stretch(40, 0, 200, 0), [text("Class %d" % grade, size=34, colour="#FFFFFF",
+                                                              align="MiddleLeft")])
     button(s, "LogoutButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-24, 0], "size": [150, 60]},
            "Logout", [call(ui, "logOut", component=comp)], colour="#E5484D")
-    s.add("Title", main, top_band(60, 130), [text("Choose a subject", 32)])
+    s.add("Title", main, top_band(60, 130), [text("Choose a subject", size=32)])
     g = grid(s, main, stretch(40, 120, 40, 200), [250, 160])
     for subject, op in (("Physics", "LoadPhysics"), ("Chemistry", "LoadChemistry"), ("Biology", "LoadBiology")):
         button(s, subject + "Button", g, {"size": [250, 160]}, subject, [call(ui, op, component=comp)],
@@ -205,7 +203,8 @@ def subject_menu(grade, subject, buttons, file_name):
             button(s, op + "Button", g, {"size": [300, 110]}, label, [call(ui, op, component=comp)],
                    colour=SUBJECT_COLOURS[subject], size=26)
     else:
-        s.add("Note", main, centred(640, 80), [text("The chapters of this subject are on their way.", 26, "#5B6478")])
+        s.add("Note", main, centred(640, 80), [text("The chapters of this subject are on their way.", size=26,
+                                                    colour="#5B6478")])
     if subject == "Physics":
         button(s, "AboutButton", main, {"anchor": [0, 0], "pivot": [0, 0], "position": [30, 30], "size": [180, 60]},
                "About", [call(ui, "AboutUs", component=comp)], colour=INK)
@@ -213,7 +212,7 @@ def subject_menu(grade, subject, buttons, file_name):
                "Exit", [call(ui, "Exit", component=comp)], colour="#5B6478")
         panel = s.add("ExitPanel", main, stretch(), [image("#000000A0")], active=False)
         box = s.add("Box", panel, centred(560, 260), [image("#FFFFFF")])
-        s.add("Question", box, top_band(90, 30), [text("Leave the app?", 32)])
+        s.add("Question", box, top_band(90, 30), [text("Leave the app?", size=32)])
         button(s, "ExitYesButton", box, {"anchor": [0.5, 0], "pivot": [1, 0], "position": [-20, 30], "size": [180, 60]},
                "Yes", [call(ui, "ExitYes", component=comp)], colour="#E5484D")
         button(s, "ExitNoButton", box, {"anchor": [0.5, 0], "pivot": [0, 0], "position": [20, 30], "size": [180, 60]},
@@ -232,7 +231,7 @@ def about(grade):
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
     header(s, main, "About")
     s.add("Body", main, stretch(60, 160, 60, 160),
-          [text("Orrery brings the chapters of classes 6 to 9 to life as 3D and AR activities.", 28)])
+          [text("Orrery brings the chapters of classes 6 to 9 to life as 3D and AR activities.", size=28)])
     button(s, "HomeButton", main, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 40], "size": [240, 64]},
            "Home", [call(ui, "MainHome", component=comp)], colour=ACCENT)
     with_loader(s, grade, main)
@@ -256,7 +255,7 @@ def class_choice(grade):
     button(s, "ExitButton", main, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 30], "size": [200, 60]},
            "Exit", [call(ui, "Exit", component=comp)], colour="#5B6478")
     page = s.add("LoadingPage", main, stretch(), [image(INK)], active=False)
-    s.add("Label", page, centred(600, 60), [text("Loading...", 34, "#FFFFFF")])
+    s.add("Label", page, centred(600, 60), [text("Loading...", size=34, colour="#FFFFFF")])
     s.components(ui).append({"type": comp, "fields": {"controls": ref(controls), "OverlayBG": ref(overlay),
                                                       "LoadingPage": ref(page)}})
     s.write("main_menu.json")

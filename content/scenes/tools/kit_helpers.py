@@ -11,8 +11,10 @@ Everything stays inside x -3..3 and y -4..5 (camera 13 back) so it fits 720x1280
 1280x720.
 """
 
+import functools
 import os
 
+import scene_kit
 from scene_kit import Scene, canvas, image, ref, stretch, text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -34,18 +36,12 @@ DRAGS = [
 ]
 
 
-def material(colour, shader="Standard"):
-    return {"shader": shader, "color": colour}
+# This generator's label3d: the kit's, with its own defaults.
+label3d = functools.partial(scene_kit.label3d, size=0.24, colour="#FFFFFF")
 
 
-def solid(mesh, colour, shader="Standard"):
-    return [{"type": "MeshFilter", "fields": {"mesh": mesh}},
-            {"type": "MeshRenderer", "fields": {"material": material(colour, shader)}}]
-
-
-def label3d(value, size=0.24, colour="#FFFFFF"):
-    return {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "anchor": "MiddleCenter",
-                                           "alignment": "Center", "color": colour}}
+# The page's objects are lit.
+solid = functools.partial(scene_kit.mesh, shader="Standard")
 
 
 def kit_helpers():

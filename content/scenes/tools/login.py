@@ -11,7 +11,8 @@ import functools
 import json
 import os
 
-from scene_kit import BRICK as DANGER, INK, PAPER, ROYAL as ACCENT, WHITE as FIELD, call, canvas, image, ref, stretch
+from scene_kit import (BRICK as DANGER, INK, PAPER, ROYAL as ACCENT, WHITE as FIELD, call, canvas, image,
+                       ref, stretch, text)
 import scene_kit
 
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
@@ -21,12 +22,13 @@ SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 button = functools.partial(scene_kit.button, size=26, inset=0)
 
 
+# This generator's label: the kit's, with its own defaults.
+label = functools.partial(scene_kit.label, size=26)
+
+
 def Scene(name):
     return scene_kit.Scene(name, SCENES, keep_empty_components=True)
 
-
-def text(value, size=26, colour=None, align="MiddleCenter"):
-    return scene_kit.text(value, size, colour or INK, align)
 
 MUTED = "#7A869E"
 FIELD_EDGE = "#C9D3EA"
@@ -42,15 +44,11 @@ def centred(x, y, w, h, scale=None):
     return r
 
 
-def label(s, parent, rect, value, size=26, colour=INK, align="MiddleCenter", name="Label"):
-    return s.add(name, parent, rect, [text(value, size, colour, align)])
-
-
 def input_field(s, name, parent, rect, hint, content="Standard", limit=0):
     f = s.add(name, parent, rect, [image(FIELD_EDGE)])
     s.add("Face", f, stretch(2, 2, 2, 2), [image(FIELD, raycast=False)])
-    hint_id = label(s, f, stretch(16, 0, 16, 0), hint, 24, MUTED, "MiddleLeft", name="Placeholder")
-    value_id = label(s, f, stretch(16, 0, 16, 0), "", 24, INK, "MiddleLeft", name="Text")
+    hint_id = label(s, f, "Placeholder", hint, stretch(16, 0, 16, 0), size=24, colour=MUTED, align="MiddleLeft")
+    value_id = label(s, f, "Text", "", stretch(16, 0, 16, 0), size=24, colour=INK, align="MiddleLeft")
     fields = {"textComponent": ref(value_id, "Text"), "placeholder": ref(hint_id, "Text"), "contentType": content}
     if limit:
         fields["characterLimit"] = limit
@@ -61,10 +59,12 @@ def input_field(s, name, parent, rect, hint, content="Standard", limit=0):
 def dropdown(s, name, parent, rect, options):
     d = s.add(name, parent, rect, [image(FIELD_EDGE)])
     s.add("Face", d, stretch(2, 2, 2, 2), [image(FIELD, raycast=False)])
-    caption = label(s, d, stretch(16, 0, 44, 0), options[0] if options else "", 24, INK, "MiddleLeft",
-                    name="Caption")
-    label(s, d, {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "position": [-12, 0],
-                 "size": [28, 0]}, "v", 22, MUTED, name="Arrow")
+    caption = label(s, d, "Caption", options[0] if options else "", stretch(16, 0, 44, 0), size=24, colour=INK,
+                    align="MiddleLeft")
+    label(s, d, "Arrow", "v",
+          {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "position": [-12, 0],
+           "size": [28, 0]},
+          size=22, colour=MUTED)
     s.components(d).append({"type": "Dropdown", "fields": {
         "captionText": ref(caption, "Text"), "options": [{"text": o} for o in options]}})
     return d
@@ -74,7 +74,7 @@ def toggle(s, name, parent, rect, caption, calls):
     t = s.add(name, parent, rect)
     box = s.add("Box", t, {"anchor": [0, 0.5], "pivot": [0, 0.5], "size": [36, 36]}, [image(FIELD_EDGE)])
     check = s.add("Checkmark", box, stretch(7, 7, 7, 7), [image(ACCENT, raycast=False)])
-    label(s, t, stretch(44, 0, 0, 0), caption, 22, INK, "MiddleLeft")
+    label(s, t, "Label", caption, stretch(44, 0, 0, 0), size=22, colour=INK, align="MiddleLeft")
     s.components(t).extend([
         image("#00000000"),
         {"type": "Toggle", "fields": {"isOn": False, "graphic": ref(check, "Image"),
@@ -91,8 +91,10 @@ def modal(s, name, parent, width, height, title, active=True, scale=None):
         r["scale"] = [scale, scale, scale]
     panel = s.add(name, parent, r, [image("#1F2A4499")], active=active and scale != 0)
     box = s.add("Box", panel, centred(0, 0, width, height), [image(PAPER)])
-    label(s, box, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -18],
-                   "size": [-120, 56]}, title, 32, INK, name="Title")
+    label(s, box, "Title", title,
+          {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -18],
+           "size": [-120, 56]},
+          size=32, colour=INK)
     return panel, box
 
 
@@ -116,11 +118,11 @@ def login():
 
     # The title and the links to the other panels: hidden with the form once a login succeeds.
     needed = s.add("NeededThings", ui, stretch())
-    label(s, needed, centred(0, 300, 640, 70), "Orrery", 56, INK, name="Title")
+    label(s, needed, "Title", "Orrery", centred(0, 300, 640, 70), size=56, colour=INK)
     links = s.add("Links", needed, centred(0, -250, 680, 48))
 
     form = s.add("LoginForm", ui, centred(0, 30, 540, 380), [image("#FFFFFF", raycast=False)])
-    label(s, form, centred(0, 150, 460, 44), "Student login", 30, INK, name="Heading")
+    label(s, form, "Heading", "Student login", centred(0, 150, 460, 44), size=30, colour=INK)
     user = input_field(s, "UserName", form, row(78), "User name")
     password = input_field(s, "Password", form, centred(-60, -8, 360, 58), "Password", "Password")
     show = toggle(s, "ShowPassword", form, centred(184, -8, 112, 44), "Show", [])
@@ -162,8 +164,10 @@ def login():
     # Tall enough to cover the login form behind it in either orientation.
     otp = s.add("otpPanel", ui, centred(-250, 0, 560, 440, scale=0), [image(PAPER)], active=False)
     obox = otp
-    label(s, otp, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -24],
-                   "size": [-120, 96]}, "", 24, INK, name="Prompt")
+    label(s, otp, "Prompt", "",
+          {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -24],
+           "size": [-120, 96]},
+          size=24, colour=INK)
     otp_field = input_field(s, "OtpField", otp, row(0, 58, 300), "One-time password", "IntegerNumber", 6)
     otp_submit = button(s, "OtpSubmitButton", otp, row(-110, 60, 240), "Submit", [], colour=ACCENT)
 
@@ -189,9 +193,10 @@ def login():
 
     # The one-time notice, shown by the login screen while it has not been closed.
     alert, abox = modal(s, "OneTimeNotice", ui, 600, 380, "Welcome", active=False)
-    label(s, abox, stretch(40, 150, 40, 90),
+    label(s, abox, "Body",
           "Log in with the user name and password your school gave you. Your login is remembered on "
-          "this device until you log out.", 24, INK, "UpperLeft", name="Body")
+          "this device until you log out.",
+          stretch(40, 150, 40, 90), size=24, colour=INK, align="UpperLeft")
     dont_show = toggle(s, "DontShowAgain", abox, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                   "position": [0, 90], "size": [-80, 44]},
                        "Don't show this again", [])
@@ -201,7 +206,7 @@ def login():
         {"type": "Onetimescript", "fields": {"OneTimeObject": ref(alert), "toggle": ref(dont_show)}})
 
     loading = s.add("LoadingPanel", ui, stretch(), [image("#1F2A44E6")], active=False)
-    label(s, loading, centred(0, 0, 600, 60), "Logging in...", 34, "#FFFFFF")
+    label(s, loading, "Label", "Logging in...", centred(0, 0, 600, 60), size=34, colour="#FFFFFF")
 
     s.components(screen).extend([
         {"type": MANAGER, "fields": {

@@ -15,7 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 import scene_kit
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, TEAL, VIOLET,  # noqa: E402
-                       WHITE, call, canvas, fill, image, pose, ref, text, write_json)
+                       WHITE, call, canvas, fill, image, label, label3d, mesh, pose, ref, text, write_json)
 
 CHAPTERS = os.path.join(ROOT, "content", "chapters")
 TARGET_PICTURE = os.path.join(CHAPTERS, "class9", "kit_widgets", "targets", "stones.png")
@@ -27,25 +27,12 @@ TARGET_PICTURE = os.path.join(CHAPTERS, "class9", "kit_widgets", "targets", "sto
 # This generator's buttons: the kit's, in its colours and sizes.
 button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
 
-def mesh(kind, colour):
-    return [{"type": "MeshFilter", "fields": {"mesh": kind}}, {"type": "MeshRenderer", "fields": {"color": colour}}]
 
-
-def box(size=(1, 1, 1), center=(0, 0, 0)):
-    return {"type": "BoxCollider", "fields": {"size": list(size), "center": list(center)}}
-
-
-def label3d(value, size=0.25, colour=INK):
-    return {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
-                                           "anchor": "MiddleCenter", "alignment": "Center"}}
-
+# The chemistry colliders stand on their centre.
+box = functools.partial(scene_kit.box_collider, center=(0, 0, 0))
 
 def rect(anchor, pivot=None, position=(0, 0), size=(100, 40)):
     return {"anchor": list(anchor), "pivot": list(pivot or anchor), "position": list(position), "size": list(size)}
-
-
-def label(s, parent, name, value, r, size=24, colour=INK, align="MiddleCenter", active=True):
-    return s.add(name, parent=parent, rect=r, components=[text(value, size, colour, align)], active=active)
 
 
 def panel(s, parent, name, r, colour=WHITE, active=True):
@@ -177,7 +164,8 @@ def player(s, at):
     p = s.add("Player", transform=pose(at), components=[{"type": "Animator", "fields": {"controller": controller}}])
     body = s.add("Body", parent=p, transform=pose((0, 0, 0)))
     s.add("Shape", parent=body, transform=pose((0, 0.5, 0), scale=(0.5, 0.5, 0.5)), components=mesh("Capsule", VIOLET))
-    s.add("Head", parent=body, transform=pose((0, 1.15, 0), scale=(0.35, 0.35, 0.35)), components=mesh("Sphere", "#F2C9A0"))
+    s.add("Head", parent=body, transform=pose((0, 1.15, 0), scale=(0.35, 0.35, 0.35)), components=mesh("Sphere",
+                                                                                                       "#F2C9A0"))
     return p
 
 
@@ -198,10 +186,12 @@ def farm_world(s, grade, places=PLACES):
     for name, link, at, colour, caption in places:
         # The pad takes the taps for its building too; the walker stands on the pad.
         pad = s.add(name, transform=pose(at), components=[
-            box((2.4, 1.8, 3.4), (0, 0.9, 0.9)),
+            box((2.4, 1.8, 3.4), center=(0, 0.9, 0.9)),
             {"type": "Class%d.CanvasEnums" % grade, "fields": {"LinkCanvas": link}}])
-        s.add("Mat", parent=pad, transform=pose((0, 0.01, 0), scale=(1.6, 0.01, 1.0)), components=mesh("Cylinder", "#E8E2D0"))
-        s.add("Building", parent=pad, transform=pose((0, 0.7, 1.4), scale=(2.0, 1.4, 1.6)), components=mesh("Cube", colour))
+        s.add("Mat", parent=pad, transform=pose((0, 0.01, 0), scale=(1.6, 0.01, 1.0)), components=mesh("Cylinder",
+                                                                                                       "#E8E2D0"))
+        s.add("Building", parent=pad, transform=pose((0, 0.7, 1.4), scale=(2.0, 1.4, 1.6)), components=mesh("Cube",
+                                                                                                            colour))
         s.add("Roof", parent=pad, transform=pose((0, 1.5, 1.4), scale=(2.3, 0.2, 1.9)), components=mesh("Cube", RED))
         s.add("Caption", parent=pad, transform=pose((0, 2.0, 0.4), (48, 0, 0)), components=[label3d(caption, 0.45)])
         ids[name] = pad
@@ -285,7 +275,7 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
     buy_type = "Class%d.Buy" % grade
     button(s, "UpgradeButton", c, rect((1, 0), (1, 0), (-16, 16), (200, 60)), "Upgrades",
            [call(buy, "buybutton", component=buy_type)], colour=VIOLET)
-    buy_panel = panel(s, c, "BuyPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "#1F2A44E0",
+    buy_panel = panel(s, c, "BuyPanel", fill(), "#1F2A44E0",
                       active=False)
     box_panel = panel(s, buy_panel, "ShopBox", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (680, 460)), WHITE)
     label(s, box_panel, "ShopTitle", "Upgrade shop", rect((0.5, 1), (0.5, 1), (0, -16), (400, 50)), 32)
@@ -333,7 +323,8 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
 
     if grade == 7:
         task = panel(s, c, "TaskPanel", rect((0, 1), (0, 1), (12, -164), (470, 110 if ar else 44)), WHITE)
-        instruction = label(s, task, "Instruction", "Task: ", rect((0, 1), (0, 1), (10, -4), (450, 40)), 20, INK, "MiddleLeft")
+        instruction = label(s, task, "Instruction", "Task: ", rect((0, 1), (0, 1), (10, -4), (450, 40)), 20, INK,
+                            "MiddleLeft")
         target = label(s, task, "CoinTarget", "Coin Target: ", rect((0, 1), (0, 1), (10, -38), (410, 34)), 22, GREEN,
                        "MiddleLeft")
         countdown = label(s, task, "CountDown", "Time Left: 00:00", rect((0, 1), (0, 1), (10, -70), (410, 34)), 22, RED,
@@ -361,7 +352,8 @@ def walk_scene(folder, name, grade, menu):
     button(s, "FarmPopPanelButton", farm_pop, rect((0.5, 0), (0.5, 0), (0, 24), (260, 64)), "Take wool",
            [call(panel_click, "Panel", 1, component=pc_type)], colour=GREEN)
     timer_panel = panel(s, c, "FarmTimerPanel", rect((0.5, 1), (0.5, 1), (0, -100), (420, 120)), WHITE, active=False)
-    label(s, timer_panel, "Message", "The sheep are being sheared", rect((0.5, 1), (0.5, 1), (0, -10), (400, 40)), 24, MUTED)
+    label(s, timer_panel, "Message", "The sheep are being sheared", rect((0.5, 1), (0.5, 1), (0, -10), (400, 40)), 24,
+          MUTED)
     timer = label(s, timer_panel, "TimerText", "10", rect((0.5, 0), (0.5, 0), (0, 10), (200, 64)), 48)
     stock = panel(s, c, "Stock", rect((1, 1), (1, 1), (-12, -96), (160, 56)), "#BFB6A0")
     label(s, stock, "WoolCaption", "Wool", rect((0, 0.5), (0, 0.5), (8, 0), (80, 40)), 20, WHITE, "MiddleLeft")
@@ -443,7 +435,8 @@ def pcc_game(folder, name, menu):
                           components=mesh("Cylinder", "#9AA5B8"))
     stand_solute = s.add("SoluteStand", transform=pose((0.9, 0, 0.2), scale=(1.1, 0.04, 1.1)),
                          components=mesh("Cylinder", "#9AA5B8"))
-    s.add("StandsCaption", transform=pose((0, 0.05, -0.9), (60, 0, 0)), components=[label3d("Solvent   +   Solute", 0.25)])
+    s.add("StandsCaption", transform=pose((0, 0.05, -0.9), (60, 0, 0)), components=[label3d("Solvent   +   Solute",
+                                                                                            0.25)])
     cylinder = s.add("Cylinder", transform=pose((0, 1.5, 0.2)))
     fx_p = s.add("PhysicalEffect", transform=pose((0, 1.5, 0.2)), components=[{"type": "ParticleSystem", "fields": {
         "duration": 1.5, "loop": False, "playOnAwake": False, "startColor": "#7EC8F0", "startSize": 0.2,
@@ -486,10 +479,11 @@ def pcc_game(folder, name, menu):
     c = s.add("GameCanvas", rect={}, components=[canvas()])
     header(s, c, "Physical and chemical changes", leave(nav, 7, menu))
     ui = s.add("UI")
-    start_panel = panel(s, c, "StartPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "#1F2A44E0")
+    start_panel = panel(s, c, "StartPanel", fill(), "#1F2A44E0")
     sp_box = panel(s, start_panel, "StartBox", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (680, 330)), WHITE)
-    label(s, sp_box, "Text", "Carry a solvent onto the left stand, then a solute onto the right stand to pour it. "
-          "Make six changes in this order: physical, chemical, physical, physical, chemical, chemical.",
+    label(s, sp_box, "Text",
+          "Carry a solvent onto the left stand, then a solute onto the right stand to pour it. "
+"Make six changes in this order: physical, chemical, physical, physical, chemical, chemical.",
           rect((0.5, 1), (0.5, 1), (0, -20), (640, 180)), 24)
     button(s, "StartButton", sp_box, rect((0.5, 0), (0.5, 0), (0, 24), (220, 64)), "Start",
            [call(ui, "fun", component="Class7.UI_Chem")], colour=GREEN)
@@ -668,7 +662,8 @@ def atom_game(folder, name, menu, plain):
     s.add("Table", transform=pose((0, -0.3, 6.4), scale=(6.0, 1, 6.0)), components=mesh("Plane", "#EEF1F7"))
     manager = s.add("gameManager")
     nucleus = s.add("Nucleus", parent=manager, transform=pose((0, 0, 6.4)), components=[])
-    s.add("NucleusBall", parent=nucleus, transform=pose((0, 0.2, 0), scale=(1.2, 0.2, 1.2)), components=mesh("Sphere", RED))
+    s.add("NucleusBall", parent=nucleus, transform=pose((0, 0.2, 0), scale=(1.2, 0.2, 1.2)), components=mesh("Sphere",
+                                                                                                             RED))
     symbol = s.add("SymbolText", parent=nucleus, active=False, transform=pose((0, 1.2, 1.4), (90, 0, 0)),
                    components=[label3d("H", 0.9, INK)])
     s.objects[nucleus - 1]["components"] = [{"type": "Class9.c_94_Element", "fields": {"nameText": ref(symbol, "TextMesh")}}]
@@ -779,9 +774,12 @@ def pipeline_scene(folder, name, menu, plain):
         "inletList": [ref(i) for i in inlets], "containers": [ref(p, "Class9.c_914_Parts") for p in parts]}}]
     c = s.add("PipelineCanvas", rect={}, components=[canvas()])
     header(s, c, "Water to every house", leave(nav, 9, menu))
-    label(s, c, "Help", "Drop a container on another to swap them. Drag each dark pipe end onto the green inlet "
-          "of the next container.", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 90],
-                                     "size": [-60, 60]}, 22, MUTED)
+    label(s, c, "Help",
+          "Drop a container on another to swap them. Drag each dark pipe end onto the green inlet "
+"of the next container.",
+          {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 90],
+           "size": [-60, 60]},
+          22, MUTED)
     story = typewriter_panel(s, c, "StoryPanel", [
         "Water from the river is stored in a reservoir, cleaned at a treatment plant,",
         "kept in a tank and sent through pipes to our houses. Rebuild the chain!"], INK)
@@ -790,8 +788,10 @@ def pipeline_scene(folder, name, menu, plain):
     s.add("PipelineUI", components=[{"type": "Class9.c_914_UI", "fields": {
         "storyPanel": ref(story), "winPanel": ref(win), "wrongPanel": ref(wrong), "gameManager": ref(manager),
         "isNormal": plain}}])
-    learn_info = label(s, c, "LearnInfo", "", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                               "position": [-90, -110], "size": [-240, 80]}, 24, INK, active=False)
+    learn_info = label(s, c, "LearnInfo", "",
+                       {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                        "position": [-90, -110], "size": [-240, 80]},
+                       24, INK, active=False)
     learn = s.add("Learn", components=[{"type": "Class9.c_914_Learn", "fields": {"infoText": ref(learn_info, "Text")}}])
     for i, (bname, caption, info) in enumerate([
             ("WaterButton", "Water", "Water is a natural resource: all life needs it, so we must not waste it."),

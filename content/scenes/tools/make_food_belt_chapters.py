@@ -13,8 +13,9 @@ import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-from make_labelling_chapters import ACCENT, GREEN, INK, MUTED, PAPER, RED, ROOT, button, label3d, mesh, panel, pose  # noqa: E402
-from scene_kit import Objects, Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+from make_labelling_chapters import (ACCENT, GREEN, INK, MUTED, PAPER, RED, ROOT, button, label3d, panel,  # noqa: E402
+                                     pose)
+from scene_kit import Objects, Scene, box_collider, call, canvas, fill, image, mesh, ref, text, write_json  # noqa: E402
 
 CHAPTERS = [
     {"key": "food_where_does_it_come_from", "menu": "FoodWhereDoesItComeFrom", "id": 60304,
@@ -50,7 +51,8 @@ def food_template(m, food, kind, colour, ar):
         "foodType": kind, "foodName": food, "isInARMode": ar}}])
     # Four times the size it rides at: the manager sets the copy's scale to 0.25.
     s.add("Look", parent=root, transform=pose(scale=(4, 4, 4)), components=mesh("Sphere", colour))
-    s.add("Name", parent=root, transform=pose((0, 3.6, -1.0), scale=(4, 4, 4)), components=[label3d(food, 0.22, INK)])
+    s.add("Name", parent=root, transform=pose((0, 3.6, -1.0), scale=(4, 4, 4)), components=[label3d(food, size=0.22,
+                                                                                                    colour=INK)])
     write_json(os.path.join(folder(m, "resources"), name + ".json"), {"objects": s.objects})
     return name
 
@@ -76,11 +78,11 @@ def belt_template(m, ar):
     spawn = s.add("SpawnPoint", parent=parent, transform=pose((-6.5, -0.4, 0)))
     s.add("EndMark", parent=parent, transform=pose((7.5, -0.4, 0), scale=(0.1, 1.2, 1.2)), components=mesh("Cube", RED))
     food_name = s.add("FoodNameText", parent=parent, transform=pose((0, 1.0, 0)),
-                      components=[label3d("", 0.3, INK, rich=True)])
+                      components=[label3d("", size=0.3, colour=INK, richText=True)])
     info = s.add("InfoBoard", parent=parent, transform=pose((0, 2.6, 0), scale=(2.6, 0.7, 0.2)),
-                 components=mesh("Cube", ACCENT, collider=True))
+                 components=mesh("Cube", ACCENT, collider=box_collider()))
     s.add("InfoLabel", parent=info, transform=pose((0, 0, -0.6), scale=(1 / 2.6, 1 / 0.7, 1 / 0.2)),
-          components=[label3d("Tap to learn", 0.16, "#FFFFFF")])
+          components=[label3d("Tap to learn", size=0.16, colour="#FFFFFF")])
 
     c = s.add("BeltCanvas", parent=root, rect={}, components=[canvas()])
     bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
@@ -91,7 +93,7 @@ def belt_template(m, ar):
            "Menu", [call(nav, "loadlevels", m["menu"], component="Class6.loadscene")])
     score_box = s.add("ScoreBox", parent=c, rect={"anchor": [1, 1], "pivot": [1, 1], "position": [-16, -96],
                                                   "size": [160, 56]}, components=[image("#FFFFFF", raycast=False)])
-    score = s.add("ScoreText", parent=score_box, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    score = s.add("ScoreText", parent=score_box, rect=fill(),
                   components=[text("0", 30, INK)])
     manager = s.add("FoodManager", parent=root)
     mtype = m["ns"] + ".FoodManager"
@@ -143,7 +145,7 @@ def menu(m, ar_template, plain_template):
     s.add("Navigator", components=[{"type": "Class6.loadscene"}])
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("MenuCanvas", rect={}, components=[canvas()])
-    menu_obj = s.add("FoodMenu", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    menu_obj = s.add("FoodMenu", parent=c, rect=fill(),
                      components=[image(PAPER, raycast=False)])
     bar = s.add("Header", parent=menu_obj, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                                  "size": [0, 110]}, components=[image("#F59E0B", raycast=False)])

@@ -20,8 +20,8 @@ import wave
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 import scene_kit
-from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, call, canvas, image,  # noqa: E402
-                       pose, ref, text)
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, box_collider, call,  # noqa: E402
+                       canvas, fill, image, mesh, pose, ref, text)
 
 BOARD = "#E7ECF5"
 SLOT = "#C9D2E3"
@@ -33,25 +33,8 @@ PIECE_Y = 0.15
 button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
 
 
-def mesh(kind, colour, collider=False, hidden=False):
-    comps = [{"type": "MeshFilter", "fields": {"mesh": kind}},
-             {"type": "MeshRenderer", "fields": {"color": colour}}]
-    if hidden:
-        comps[1]["enabled"] = False
-    if collider:
-        c = {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}
-        if hidden:
-            c["enabled"] = False
-        comps.append(c)
-    return comps
-
-
-def label3d(value, size=0.14, colour=INK, hidden=False, rich=False):
-    c = {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
-                                        "anchor": "MiddleCenter", "alignment": "Center", "richText": rich}}
-    if hidden:
-        c["enabled"] = False
-    return c
+# This generator's label3d: the kit's, with its own defaults.
+label3d = functools.partial(scene_kit.label3d, size=0.14, richText=False)
 
 
 SNAP = "media/snap.wav"
@@ -158,18 +141,18 @@ def puzzle(m, ar):
             {"type": "ImageTargetBehaviour", "fields": {"targetName": m["key"]}},
             {"type": "DefaultTrackableEventHandler"}])
     board = s.add("Board", parent=parent, transform=pose((0, 0, 1.0), scale=(7.6, 0.05, 4.6)),
-                  components=mesh("Cube", BOARD, hidden=hidden))
+                  components=mesh("Cube", BOARD, enabled=not hidden))
     model = s.add("Model", parent=parent, components=[
         {"type": "Animator", "fields": {"controller": flag_controller(m.get("params", ()), m.get("states", ()))}}])
     objhide = s.add("Tray", parent=parent, transform=pose((0, -0.05, -2.85), scale=(10.2, 0.04, 2.1)),
-                    components=mesh("Cube", "#DCE3EF", hidden=hidden))
+                    components=mesh("Cube", "#DCE3EF", enabled=not hidden))
     highlight = s.add("Highlight", parent=model, active=m.get("highlight_on", False),
                       transform=pose((0, 0.02, 1.0), scale=(7.9, 0.03, 4.9)), components=mesh("Cube", "#FDE68A"))
     points, pieces = [], []
     for i, (part, colour, (x, z)) in enumerate(m["parts"]):
         # The outline of each part on the model, and its target point just above it.
         s.add(part + "Slot", parent=model, transform=pose((x, 0.05, z), scale=(1.5, 0.04, 0.7)),
-              components=mesh("Cube", SLOT, hidden=hidden))
+              components=mesh("Cube", SLOT, enabled=not hidden))
         comps = []
         if m.get("marker"):
             comps = [{"type": m["marker"], "fields": {"val": i}}]
@@ -177,7 +160,7 @@ def puzzle(m, ar):
     label_box = s.add("LabelBox", parent=c, active=m.get("label_box_shown", True),
                       rect={"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 12], "size": [560, 52]},
                       components=[image(PAPER, raycast=False)])
-    label = s.add("PieceLabel", parent=label_box, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    label = s.add("PieceLabel", parent=label_box, rect=fill(),
                   components=[text("", 28, INK)])
     audio = s.add("SnapSound", components=[{"type": "AudioSource"}])
     for i, ((part, colour, _), (x, z)) in enumerate(zip(m["parts"], tray_positions(len(m["parts"])))):
@@ -188,10 +171,10 @@ def puzzle(m, ar):
         if m.get("second_place") and part in m["second_place"]:
             fields["pointcontain1"] = ref(points[m["parts_index"][m["second_place"][part]]])
         p = s.add(part.replace(" ", ""), parent=parent, tag="Player", transform=pose((x, PIECE_Y, z), scale=(1.5, 0.2, 0.7)),
-                  components=mesh("Cube", colour, collider=True, hidden=hidden) + [
+                  components=mesh("Cube", colour, collider=box_collider(enabled=not hidden), enabled=not hidden) + [
                       {"type": m["piece"], "fields": fields}])
         s.add("Name", parent=p, transform=pose((0, 0.6, 0), TOP_DOWN, (1 / 1.5, 1 / 0.7, 1 / 0.2)),
-              components=[label3d(part, 0.13, on_colour(colour), hidden=hidden)])
+              components=[label3d(part, size=0.13, colour=on_colour(colour), hidden=hidden)])
         pieces.append(p)
     refs = {"nav": nav, "canvas": c, "bar": bar, "model": model, "objhide": objhide, "highlight": highlight,
             "points": points, "pieces": pieces, "label": label, "label_box": label_box, "parent": parent,
@@ -202,7 +185,7 @@ def puzzle(m, ar):
 
 def timer3d(s, refs, rich=False):
     return s.add("TimeText", parent=refs["parent"], transform=pose((0, 0.1, 3.55), TOP_DOWN),
-                 components=[label3d("", 0.2, INK, hidden=refs["hidden"], rich=rich)])
+                 components=[label3d("", size=0.2, colour=INK, hidden=refs["hidden"], richText=rich)])
 
 
 def start_button(s, refs, checker, ctype):
@@ -224,7 +207,7 @@ def results_ui(s, m, refs, lost_message="Time is up!"):
                     [("RetryButton", "Try again", again), ("LostMenuButton", "Menu", menu)])
     win_box = s.add("WinBox", parent=refs["canvas"], active=m.get("win_box_shown", True),
                     rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -96], "size": [560, 52]})
-    win = s.add("WinText", parent=win_box, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    win = s.add("WinText", parent=win_box, rect=fill(),
                 components=[text("", 30, GREEN)])
     return lost, win
 
@@ -378,7 +361,7 @@ def menu(m):
     nav = shell(s, m)
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("MenuCanvas", rect={}, components=[canvas()])
-    s.add("Background", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Background", parent=c, rect=fill(),
           components=[image(PAPER, raycast=False)])
     bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                            "size": [0, 110]}, components=[image("#F59E0B", raycast=False)])
@@ -424,14 +407,14 @@ def organ_cards(s, m, learn_type, extra=None):
         z = z - 0.6
         # Below the board, where no card is covered.
         card = s.add(part + "Name", transform=pose((0, 0.3, -3.1), TOP_DOWN), active=False,
-                     components=[label3d(m.get("facts", {}).get(part, part), 0.2, INK)])
+                     components=[label3d(m.get("facts", {}).get(part, part), size=0.2, colour=INK)])
         fields = {"_obj": ref(card)}
         if extra:
             fields.update(extra(s, part, i))
         o = s.add(part.replace(" ", ""), tag="Player", transform=pose((x, 0.15, z), scale=(1.5, 0.2, 0.7)),
-                  components=mesh("Cube", colour, collider=True) + [{"type": learn_type, "fields": fields}])
+                  components=mesh("Cube", colour, collider=box_collider()) + [{"type": learn_type, "fields": fields}])
         s.add("Title", parent=o, transform=pose((0, 0.6, 0), TOP_DOWN, (1 / 1.5, 1 / 0.7, 1 / 0.2)),
-              components=[label3d(part, 0.13, on_colour(colour))])
+              components=[label3d(part, size=0.13, colour=on_colour(colour))])
         objs.append((o, card))
     return objs
 
@@ -446,9 +429,9 @@ def flower_learn(s, m, c):
     for i, (part, colour, (x, z)) in enumerate(m["parts"]):
         z = z - 0.6
         names.append(s.add(part + "Name", transform=pose((x, 0.3, z + 0.62), TOP_DOWN), active=False,
-                           components=[label3d(part, 0.15, INK)]))
+                           components=[label3d(part, size=0.15, colour=INK)]))
         parts.append(s.add(part.replace(" ", ""), tag="Player", transform=pose((x, 0.15, z), scale=(1.5, 0.2, 0.7)),
-                           components=mesh("Cube", colour, collider=True)))
+                           components=mesh("Cube", colour, collider=box_collider())))
     s.add("PlantLearn", components=[{"type": "Class6.plantLearnScript", "fields": {
         "plantParts": [ref(p) for p in parts], "partNames": [ref(n) for n in names]}}])
 
@@ -496,21 +479,21 @@ def skeleton_explorer(s, m, c):
             k = len(subs)
             sx = (i - (k - 1) / 2) * 2.6
             part = s.add(sub, parent=detail, transform=pose((sx, 0.15, 0.8), scale=(2.0, 0.2, 1.4)),
-                         components=mesh("Cube", BONE, collider=True) + [{"type": "Class6.textrend", "fields": {
+                         components=mesh("Cube", BONE, collider=box_collider()) + [{"type": "Class6.textrend", "fields": {
                              "_textbox": ref(box), "itext": ref(sub_text, "Text"), "_str": fact,
                              "audi": ref(audio, "AudioSource"), "_clip": SNAP}}])
             tag = s.add(sub + "Tag", parent=detail, transform=pose((sx, 0.15, -1.0), scale=(1.6, 0.2, 0.5)),
-                        components=mesh("Cube", "#FFFFFF", collider=True))
+                        components=mesh("Cube", "#FFFFFF", collider=box_collider()))
             s.add("Name", parent=tag, transform=pose((0, 0.6, 0), TOP_DOWN, (1 / 1.6, 1 / 0.5, 1 / 0.2)),
-                  components=[label3d(sub, 0.2, INK)])
+                  components=[label3d(sub, size=0.2, colour=INK)])
             line = s.add(sub + "Line", parent=detail, components=[{"type": "LineRenderer", "fields": {
                 "positions": [[0, 0, 0], [0, 0, 0]], "startWidth": 0.05, "endWidth": 0.05, "color": MUTED}}])
             s.objects[tag - 1]["components"].append({"type": "Class6.NewBehaviourScript", "fields": {
                 "_line": ref(line, "LineRenderer"), "point1": ref(part), "point2": ref(tag), "_parentobj": ref(part)}})
         labels = [s.add(bone + "Label", transform=pose((x, 0.4, z - 0.75), TOP_DOWN), active=False,
-                        components=[label3d(bone, 0.2, INK)])]
+                        components=[label3d(bone, size=0.2, colour=INK)])]
         s.add(bone, parent=skeleton, transform=pose((x, 0.15, z), scale=(1.8, 0.2, 1.0)),
-              components=mesh("Cube", BONE, collider=True) + [
+              components=mesh("Cube", BONE, collider=box_collider()) + [
                   {"type": "Class6.showtext", "fields": {"i_text": [ref(l) for l in labels]}},
                   {"type": "Class6.partsshow", "fields": {"objectshow": ref(detail)}}])
     s.add("Explorer", components=[{"type": "Class6.skullhit", "fields": {
@@ -532,26 +515,33 @@ THINGS = [("Sun", "Light", "#F2C94C", "Sphere", (-3.6, 2.0), 1.1), ("Water", "Wa
 
 def plant_model(s, kind, root):
     if kind == "flower":
-        s.add("Stem", parent=root, transform=pose((0, -0.6, 0), scale=(0.2, 1.4, 0.2)), components=mesh("Cylinder", "#2E8B57"))
+        s.add("Stem", parent=root, transform=pose((0, -0.6, 0), scale=(0.2, 1.4, 0.2)), components=mesh("Cylinder",
+                                                                                                        "#2E8B57"))
         s.add("LeafLeft", parent=root, transform=pose((-0.5, -0.8, 0), (0, 0, 30), (0.8, 0.25, 0.1)),
               components=mesh("Sphere", "#17A673"))
         s.add("LeafRight", parent=root, transform=pose((0.5, -0.5, 0), (0, 0, -30), (0.8, 0.25, 0.1)),
               components=mesh("Sphere", "#17A673"))
-        s.add("Flower", parent=root, transform=pose((0, 0.9, 0), scale=(0.8, 0.8, 0.3)), components=mesh("Sphere", "#E4572E"))
+        s.add("Flower", parent=root, transform=pose((0, 0.9, 0), scale=(0.8, 0.8, 0.3)), components=mesh("Sphere",
+                                                                                                         "#E4572E"))
     elif kind == "Mushroom":
-        s.add("Stalk", parent=root, transform=pose((0, -0.9, 0), scale=(0.4, 0.9, 0.4)), components=mesh("Cylinder", "#F4E1C1"))
-        s.add("Cap", parent=root, transform=pose((0, 0.1, 0), scale=(1.8, 0.7, 0.6)), components=mesh("Sphere", "#C0392B"))
+        s.add("Stalk", parent=root, transform=pose((0, -0.9, 0), scale=(0.4, 0.9, 0.4)), components=mesh("Cylinder",
+                                                                                                         "#F4E1C1"))
+        s.add("Cap", parent=root, transform=pose((0, 0.1, 0), scale=(1.8, 0.7, 0.6)), components=mesh("Sphere",
+                                                                                                      "#C0392B"))
     else:
-        s.add("Pitcher", parent=root, transform=pose((0, -0.6, 0), scale=(0.8, 1.2, 0.8)), components=mesh("Cylinder", "#7BC96F"))
-        s.add("Lid", parent=root, transform=pose((0.2, 0.75, 0), (0, 0, -20), (0.9, 0.1, 0.6)), components=mesh("Cube", "#D35D8A"))
-        s.add("Leaf", parent=root, transform=pose((-0.9, -1.4, 0), (0, 0, 20), (1.2, 0.2, 0.1)), components=mesh("Sphere", "#17A673"))
+        s.add("Pitcher", parent=root, transform=pose((0, -0.6, 0), scale=(0.8, 1.2, 0.8)), components=mesh("Cylinder",
+                                                                                                           "#7BC96F"))
+        s.add("Lid", parent=root, transform=pose((0.2, 0.75, 0), (0, 0, -20), (0.9, 0.1, 0.6)), components=mesh("Cube",
+                                                                                                                "#D35D8A"))
+        s.add("Leaf", parent=root, transform=pose((-0.9, -1.4, 0), (0, 0, 20), (1.2, 0.2, 0.1)), components=mesh("Sphere",
+                                                                                                                 "#17A673"))
 
 
 def flag_animator(s, parent, name, caption, colour):
     a = s.add(name, parent=parent, rect={"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 80], "size": [600, 50]},
               components=[image(colour, raycast=False),
                           {"type": "Animator", "fields": {"controller": corr_controller(name)}}])
-    s.add("Text", parent=a, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=a, rect=fill(),
           components=[text(caption, 24, "#FFFFFF")])
     return a
 
@@ -587,10 +577,11 @@ def tap_level(m, index):
     plant_model(s, kind, plant)
     effects = []
     for obj, kind_name, colour, shape, (x, y), size in THINGS:
-        o = s.add(obj, transform=pose((x, y, 0), scale=(size, size, size)), components=mesh(shape, colour, collider=True) + [
+        o = s.add(obj, transform=pose((x, y, 0), scale=(size, size, size)), components=mesh(shape, colour,
+                                                                                            collider=box_collider()) + [
             {"type": "Class7.Enums_Plants", "fields": {"ObjTypes": kind_name}}])
         s.add("Name", parent=o, transform=pose((0, -0.5 - 0.45 / size, -0.2), scale=(1 / size, 1 / size, 1 / size)),
-              components=[label3d(kind_name, 0.22, INK)])
+              components=[label3d(kind_name, size=0.22, colour=INK)])
         effects.append(s.add(kind_name + "Effect", transform=pose((0, 0, -1)), components=[
             {"type": "ParticleSystem", "fields": {"startColor": colour, "startSize": 0.15, "startSpeed": 1.2,
                                                   "startLifetime": 0.8, "emissionRate": 0, "maxParticles": 60,

@@ -14,7 +14,7 @@ import json
 import os
 import sys
 
-from scene_kit import INK, PAPER, ROYAL as ACCENT, image, text  # noqa: E402
+from scene_kit import INK, PAPER, ROYAL as ACCENT, fill, image, text  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
@@ -43,7 +43,7 @@ def placeholder(name, grade, subject, chapter):
                                                       "referenceResolution": [1280, 720],
                                                       "matchWidthOrHeight": 0.5}}]},
         {"id": 4, "name": "Background", "parent": 3,
-         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+         "rect": fill(),
          "components": [image(PAPER, raycast=False)]},
         {"id": 5, "name": "Header", "parent": 3,
          "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 110]},
@@ -62,7 +62,7 @@ def placeholder(name, grade, subject, chapter):
          "components": [image(INK), {"type": "Button", "fields": {"onClick": [
              {"target": {"ref": 2, "component": "Main_LoadScene"}, "op": "LoadClass", "arg": "MainHomeMenu"}]}}]},
         {"id": 10, "name": "Text", "parent": 9,
-         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+         "rect": fill(),
          "components": [text("Back to subjects", 28, "#FFFFFF")]},
     ]
     return {"scene": name, "objects": objects}

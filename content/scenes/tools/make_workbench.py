@@ -25,7 +25,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from scene_kit import (CRIMSON as BAD, CRIMSON as SELECTED, GOLD as WARN, GREEN as GIVEN, GREEN as GOOD, INK,  # noqa: E402
                        INK as MARK, NAVY as LINE, ORANGE as ARC, Objects, PAPER, ROYAL as BUTTON,
-                       SLATE as GUIDE, Scene, WHITE, call, canvas, image, ref, text, write_json)
+                       SLATE as GUIDE, Scene, WHITE, call, canvas, fill, image, ref, text, unlit, write_json)
 
 BAR = "#DDE3F0"
 UNDO = "#B23A48"
@@ -48,10 +48,6 @@ TOOLS_9 = [t for t in TOOLS_68 if t[0] != "Ruler"]
 # The task bank's `toolSet`: the midpoint tool, unlocked by the first task, and the angle bisector,
 # unlocked by the second (each would otherwise answer its task in one step).
 TOOL_GROUPS = [("MidpointTools", ["Midpoint"]), ("BisectorTools", ["Bisector"])]
-
-
-def material(name, colour):
-    return {"name": name, "shader": "Unlit", "color": colour}
 
 
 def marker(scene, name, colour, size):
@@ -92,8 +88,8 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, camera=True
     bench = s.add("Workbench", transform={"position": [0, 0, 0]})
     creators = {
         "PointCreator": {"pointTemplate1": ref(t1), "pointTemplate2": ref(t2), "selPointTemplate": ref(t3)},
-        "LineCreator": {"LineMat": material("Line", LINE)},
-        "CircleCreator": {"CircleMaterial": material("Guide", GUIDE), "ArcMaterial": material("Arc", ARC)},
+        "LineCreator": {"LineMat": unlit("Line", LINE)},
+        "CircleCreator": {"CircleMaterial": unlit("Guide", GUIDE), "ArcMaterial": unlit("Arc", ARC)},
     }
     ruler = None
     if grade != 9:
@@ -115,7 +111,7 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, camera=True
     if groups:
         # Full-size groups, so the buttons inside keep the places they have without them.
         for name, members in TOOL_GROUPS:
-            g = s.add(name, parent=ui, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]})
+            g = s.add(name, parent=ui, rect=fill())
             s.tool_groups.append(g)
             for m in members:
                 group_of[m] = g
@@ -129,7 +125,7 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, camera=True
                         "position": [-250 + col * 100, -8 - row * 48], "size": [96, 44]},
                   components=[image(UNDO if label == "Undo" else BUTTON),
                               {"type": "Button", "fields": {"onClick": calls}}])
-        s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        s.add("Text", parent=b, rect=fill(),
               components=[text(label, 20, "#FFFFFF")])
     s.objects[ui - 1]["components"][1]["fields"] = {"TextArray": [ref(o, "Text") for o in labels]}
 
@@ -152,7 +148,7 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, camera=True
                                                  "position": [8, -8], "size": [44, 44]},
                   components=[image(INK), {"type": "Button", "fields": {"onClick": [
                       call(nav, "LoadClass", arg="MainHomeMenu", component="Main_LoadScene")]}}])
-        s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        s.add("Text", parent=b, rect=fill(),
               components=[text("<", 28, "#FFFFFF")])
     s.ui = ui
     s.nav = nav
@@ -173,7 +169,7 @@ def corner(s, parent, name, anchor, position, size, colour, label, calls, font=2
     b = s.add(name, parent=parent, rect={"anchorMin": anchor, "anchorMax": anchor, "pivot": anchor,
                                          "position": position, "size": size},
               components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=b, rect=fill(),
           components=[text(label, font, WHITE)])
     return b
 
@@ -210,7 +206,7 @@ def bank_ui(s, grade, is_in_ar, home_scene):
     timer = s.add("TimerText", parent=layer, rect={"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
                                                    "position": [-12, -112], "size": [120, 44]},
                   components=[image(INK), ])
-    timer_text = s.add("Time", parent=timer, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    timer_text = s.add("Time", parent=timer, rect=fill(),
                        components=[text("", 26, WHITE)])
     # Under every panel, so a panel that shows covers them.
     corner(s, layer, "QuestionButton", [0, 1], [8, -112], [96, 44], INK, "Task",
@@ -222,7 +218,7 @@ def bank_ui(s, grade, is_in_ar, home_scene):
     # A shade over the whole screen: while the task is read, nothing under it (the check button
     # above all) takes a touch.
     question = s.add("QuestionPanel", parent=layer, active=False,
-                     rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, components=[image(SHADE)])
+                     rect=fill(), components=[image(SHADE)])
     question_card = s.add("QuestionCard", parent=question, rect={"anchor": [0.5, 0.5], "size": [620, 300]},
                           components=[image(WHITE)])
     s.add("QuestionBar", parent=question_card, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
@@ -294,7 +290,7 @@ def chapter_menu(grade, name, folder, buttons, extra=None):
         b = s.add(caption.replace(" ", "") + "Button", parent=menu,
                   rect={"anchor": [0.5, 0.5], "position": [0, 90 - i * 100], "size": [420, 80]},
                   components=[image(BUTTON), {"type": "Button", "fields": {"onClick": calls(s)}}])
-        s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        s.add("Text", parent=b, rect=fill(),
               components=[text(caption, 30, WHITE)])
     return s
 

@@ -45,6 +45,10 @@ LETTERS = "ABCD"
 button = functools.partial(scene_kit.button, colour=ACCENT)
 
 
+# The figures' letters face the camera.
+label_object = functools.partial(scene_kit.label_object, size=0.32, rotation=None)
+
+
 def cuts(corners, kind):
     """The pieces as corner lists, each clockwise seen from the camera."""
     a, b, c, d = corners
@@ -77,12 +81,6 @@ def bar(s, name, parent, p, q, z, width, colour, collider, shorten=0.0):
     if collider:
         comps.append({"type": "BoxCollider", "fields": {"size": [1, 4, 1]}})
     return s.add(name, parent=parent, transform=pose(mid, (0, 0, angle), (length, width, 0.05)), components=comps)
-
-
-def label(s, name, parent, position, value, size=0.32, colour=INK):
-    return s.add(name, parent=parent, transform=pose(position), components=[
-        {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
-                                        "anchor": "MiddleCenter", "alignment": "Center"}}])
 
 
 def figure(s, title, layout, grade):
@@ -124,20 +122,22 @@ def figure(s, title, layout, grade):
             {"type": "SphereCollider", "fields": {"radius": 1.0}}])
         ox, oy = x - cx, y - cy
         n = math.hypot(ox, oy) or 1
-        label(s, "Letter" + LETTERS[i], details, (x + 0.42 * ox / n, y + 0.42 * oy / n, -0.7), LETTERS[i], 0.3)
+        label_object(s, "Letter" + LETTERS[i], LETTERS[i], (x + 0.42 * ox / n, y + 0.42 * oy / n, -0.7), size=0.3,
+                     parent=details)
     diagonal = [t for _, targets in groups for t in targets if t in ("AC", "BD")]
     for name in diagonal:
         i, j = LETTERS.index(name[0]), LETTERS.index(name[1])
         bar(s, name, details, end[i], end[j], -0.65, 0.07, "#3B82F6", True, shorten=0.35)
-    label(s, "FigureName", details, (END[0], END[1] - 1.55, -0.7), title, 0.34, MUTED)
+    label_object(s, "FigureName", title, (END[0], END[1] - 1.55, -0.7), size=0.34, colour=MUTED, parent=details)
     # Word groups: a caption and its arrows, shown one at a time.
     links = s.add("Links", parent=f)
     arrows = []
     for k, (caption, targets) in enumerate(groups):
         group = s.add("Group%d" % (k + 1), parent=links)
         queue = s.add("Queue", parent=group)
-        label(s, "Word", queue, (WORDS_X, 1.55, -0.5), caption, 0.4)
-        label(s, "Hint", queue, (WORDS_X, 1.0, -0.5), "Drag each dot onto the part", 0.22, MUTED)
+        label_object(s, "Word", caption, (WORDS_X, 1.55, -0.5), size=0.4, parent=queue)
+        label_object(s, "Hint", "Drag each dot onto the part", (WORDS_X, 1.0, -0.5), size=0.22, colour=MUTED,
+                     parent=queue)
         group_arrows = []
         for j, target in enumerate(targets):
             x = WORDS_X - 0.7 * (len(targets) - 1) + 1.4 * j

@@ -4,11 +4,13 @@ Imported by make_light_shadows.py beside it and by class8/light_8/make_light8.py
 own. The game stands on the x-z plane (y up) under a camera looking straight down.
 """
 
+import functools
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, ROYAL as BUTTON, button,  # noqa: E402
-                       call, image, label_object, mesh, ref, stretch, text)
+import scene_kit
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, ROYAL as BUTTON,  # noqa: E402
+                       box_collider, button, call, image, mesh, ref, stretch, text)
 
 BEAM = "#FFC83D"
 Y = 0.5  # height of every ray
@@ -25,20 +27,13 @@ CAMERA = {"position": [0, 14, 0.5], "rotation": [90, 0, 0]}
 FLAT = (90, 0, 0)  # a text lying on the table, read from above
 
 
+# The room's labels lie flat on the table.
+label_object = functools.partial(scene_kit.label_object, size=0.22, rotation=FLAT)
+
+
 def line(colour, width=0.08, points=2):
     return {"type": "LineRenderer", "fields": {"startWidth": width, "endWidth": width, "startColor": colour,
                                                "endColor": colour, "positions": [[0, 0, 0]] * points}}
-
-
-def label3d(s, name, value, position, parent=None, size=0.22, colour=INK, active=True):
-    return label_object(s, name, value, position, size, colour, parent, FLAT, active)
-
-
-def box(size=(1, 1, 1), trigger=False):
-    f = {"size": list(size)}
-    if trigger:
-        f["isTrigger"] = True
-    return {"type": "BoxCollider", "fields": f}
 
 
 def camera(s, grade, parent=None):
@@ -58,14 +53,14 @@ def props(s, parent, with_colliders=True):
     s.add("TorchArea", parent, transform={"position": [-2.75, 0.01, 0.25], "scale": [4.5, 0.02, 4.5]},
           components=mesh("Cube", "#D3E4F5"))
     mirror = s.add("Mirror", parent, transform={"position": list(MIRROR)},
-                   components=[box((3.2, 1.0, 0.2))] if with_colliders else None)
+                   components=[box_collider((3.2, 1.0, 0.2))] if with_colliders else None)
     s.add("Glass", mirror, transform={"scale": [3.2, 1.0, 0.12]}, components=mesh("Cube", "#BFD7EA"))
     s.add("Back", mirror, transform={"position": [0, 0, 0.12], "scale": [3.3, 1.0, 0.1]},
           components=mesh("Cube", "#5B6478"))
-    label3d(s, "MirrorLabel", "Plane mirror", (0, Y + 0.1, 2.95), parent, size=0.2)
+    label_object(s, "MirrorLabel", "Plane mirror", (0, Y + 0.1, 2.95), size=0.2, parent=parent)
     a = s.add("NormalA", parent, transform={"position": list(MIRROR)})
     b = s.add("NormalB", parent, transform={"position": [MIRROR[0], Y, 0.6]})
-    label3d(s, "NormalLabel", "Normal", (0.55, Y + 0.1, 0.9), parent, size=0.18, colour=GREY)
+    label_object(s, "NormalLabel", "Normal", (0.55, Y + 0.1, 0.9), size=0.18, colour=GREY, parent=parent)
     return mirror, a, b
 
 
@@ -110,7 +105,7 @@ def learn_stage(s, grade, canvas, parent, mirror):
                     components=[{"type": "SphereCollider"}, {"type": g + ".Touch_lights", "fields": {"Infopanel": ref(panel)}}]
                     + mesh("Sphere", "#F2C94C"))
         assert got == spot, (got, spot)
-        label3d(s, "Text", "?", (0, 0.6, 0), got, size=0.5, colour=INK)
+        label_object(s, "Text", "?", (0, 0.6, 0), size=0.5, colour=INK, parent=got)
     tip = s.add("AngleInfo", canvas, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -90], "size": [600, 70]},
                 [image("#FFFFFFF0")], active=False)
     s.add("Text", tip, stretch(12, 4, 12, 4), [text("Angle of incidence = angle of reflection", 24, ACCENT)])
@@ -127,20 +122,20 @@ def game(s, grade, canvas, parent, nav_calls, home):
     mirror, a, b = props(s, parent)
     fin = s.add("Fin", parent, transform={"position": list(FIN), "scale": [0.9, 0.3, 0.9]},
                 components=mesh("Cylinder", "#8D6E63"))
-    label3d(s, "FinLabel", "Basket", (FIN[0], Y + 0.4, FIN[2] - 0.8), parent, size=0.16)
+    label_object(s, "FinLabel", "Basket", (FIN[0], Y + 0.4, FIN[2] - 0.8), size=0.16, parent=parent)
     places = s.add("Places", parent)
     place_ids = [s.add("Place%d" % i, places, transform={"position": [px, Y, pz]}) for i, (px, pz) in enumerate(PLACES)]
     target = s.add("Target", parent, tag="goodtag", transform={"position": [PLACES[0][0], Y, PLACES[0][1]]},
-                   components=[box((0.9, 1.0, 0.9))])
+                   components=[box_collider((0.9, 1.0, 0.9))])
     s.add("Ring", target, transform={"scale": [0.9, 0.5, 0.9]}, components=mesh("Cylinder", "#E4572E"))
     s.add("Bull", target, transform={"position": [0, 0.3, 0], "scale": [0.45, 0.5, 0.45]},
           components=mesh("Cylinder", "#FFFFFF"))
     for name, at, scale in WALLS:
         s.add(name, parent, tag="wall", transform={"position": list(at), "scale": list(scale)},
-              components=[box()] + mesh("Cube", "#8A94A6"))
+              components=[box_collider()] + mesh("Cube", "#8A94A6"))
 
     torch = s.add("Torch", parent, transform={"position": list(SOURCE)},
-                  components=[box((0.9, 0.9, 0.9)), {"type": g + ".ObjHold"}])
+                  components=[box_collider((0.9, 0.9, 0.9)), {"type": g + ".ObjHold"}])
     s.add("Body", torch, transform={"scale": [0.8, 0.8, 0.8]}, components=mesh("Cube", "#3C4454"))
     s.add("Lamp", torch, transform={"position": [0, 0.42, 0], "scale": [0.5, 0.05, 0.5]},
           components=mesh("Cylinder", BEAM))
@@ -149,9 +144,11 @@ def game(s, grade, canvas, parent, nav_calls, home):
                  + [{"type": "SphereCollider", "fields": {"radius": 0.5, "isTrigger": True}},
                     {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
                     {"type": g + ".basket", "fields": {"fin": ref(fin)}}])
-    label3d(s, "TorchLabel", "Torch", (0, 0.1, -0.8), torch, size=0.18)
-    text_i = label3d(s, "Text_i", "Incident ray", (-2.6, Y + 0.2, 2.4), parent, size=0.2, colour="#C0392B", active=False)
-    text_r = label3d(s, "Text_r", "Reflected ray", (2.6, Y + 0.2, 2.4), parent, size=0.2, colour="#1E8449", active=False)
+    label_object(s, "TorchLabel", "Torch", (0, 0.1, -0.8), size=0.18, parent=torch)
+    text_i = label_object(s, "Text_i", "Incident ray", (-2.6, Y + 0.2, 2.4), size=0.2, colour="#C0392B", parent=parent,
+                          active=False)
+    text_r = label_object(s, "Text_r", "Reflected ray", (2.6, Y + 0.2, 2.4), size=0.2, colour="#1E8449", parent=parent,
+                          active=False)
     path = s.add("LightPath", parent, components=[line(BEAM, 0.1, 3)])
     normal = s.add("NormalLine", parent, components=[line("#FFFFFF", 0.05, 2)])
 

@@ -184,7 +184,7 @@ def mesh(kind, colour=None, shader=None, material=None, collider=None, extra=(),
     return comps + list(extra)
 
 
-def box(size=(1, 1, 1), center=None, trigger=False, enabled=True):
+def box_collider(size=(1, 1, 1), center=None, trigger=False, enabled=True):
     f = {"size": list(size)}
     if trigger:
         f["isTrigger"] = True

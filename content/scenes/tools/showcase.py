@@ -13,7 +13,7 @@ import os
 import struct
 import zlib
 
-from scene_kit import Scene, canvas, image, text
+from scene_kit import Scene, canvas, fill, image, text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.normpath(os.path.join(HERE, ".."))
@@ -197,7 +197,7 @@ def showcase():
                   [image("#E0E6F4", raycast=False),
                    {"type": "Animator", "fields": {"controller": controller(
                        "Slide", "SlideIn", 1.0, False, "", "anchoredPosition", [(0, [300, -100]), (1.0, [-20, -100])])}}])
-    s.add("PanelLabel", panel, {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("PanelLabel", panel, fill(),
           [text("Panel", 30, "#1F2A44")])
     stick = s.add("JoystickArea", c, {"anchor": [0, 0], "position": [160, 160], "size": [200, 200]},
                   [image("#FFFFFF40")])

@@ -10,7 +10,7 @@ whatever scene is showing, so their canvas sorts above the scenes' own.
 import json
 import os
 
-from scene_kit import INK, Objects, ROYAL as ACCENT, canvas, image, stretch
+from scene_kit import INK, Objects, ROYAL as ACCENT, call, canvas, image, stretch, text
 import scene_kit
 
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -18,14 +18,6 @@ CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 def write(path, doc):
     scene_kit.write_json(os.path.join(CONTENT, path), doc)
-
-
-def text(value, size, colour=INK, align="MiddleCenter"):
-    return scene_kit.text(value, size, colour, align)
-
-
-def call(target, op, component, arg=None):
-    return scene_kit.call(target, op, arg, component)
 
 
 def splash():
@@ -76,10 +68,10 @@ def main():
     splash()
     notice("Registrationerror", "Registration incomplete",
            "This account has no active registration\nfor the app yet. Please try again later.", "OK",
-           lambda root: ([{"type": "NoticePanel"}], [call(root, "Close", "NoticePanel")]))
+           lambda root: ([{"type": "NoticePanel"}], [call(root, "Close", component="NoticePanel")]))
     notice("Sessionout", "Session ended",
            "Your session has ended.\nPlease log in again.", "Log in",
-           lambda root: ([{"type": "Main_LoadScene"}], [call(root, "LoadClass", "Main_LoadScene", "Login")]))
+           lambda root: ([{"type": "Main_LoadScene"}], [call(root, "LoadClass", "Login", "Main_LoadScene")]))
 
 
 if __name__ == "__main__":

@@ -26,9 +26,8 @@ LEARN = "Class6.c_M611_Learn"
 button = functools.partial(scene_kit.button, colour=ACCENT, size=26, inset=0)
 
 
-def label3d(value, size, colour=INK):
-    return {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
-                                           "anchor": "MiddleCenter", "alignment": "Center", "fontStyle": "Bold"}}
+# The board's 3D texts are bold.
+label3d = functools.partial(scene_kit.label3d, fontStyle="Bold")
 
 
 def toggle(target, on):
@@ -55,8 +54,10 @@ def main():
                     components=[dict(label3d("0", 0.32), fields=dict(label3d("0", 0.32)["fields"], richText=True))])
     s.components(cell).append({"type": "Class6.c_Number", "fields": {"valText": ref(caption, "TextMesh")}})
     meshes = s.add("TextMeshes")
-    s.add("XLabel", parent=meshes, transform={"position": [-3.6, 3.05, 0]}, components=[label3d("Values of x", 0.3, "#2F6FDE")])
-    s.add("YLabel", parent=meshes, transform={"position": [4.8, 3.05, 0]}, components=[label3d("Values of y", 0.3, "#C2410C")])
+    s.add("XLabel", parent=meshes, transform={"position": [-3.6, 3.05, 0]}, components=[label3d("Values of x", 0.3,
+                                                                                                "#2F6FDE")])
+    s.add("YLabel", parent=meshes, transform={"position": [4.8, 3.05, 0]}, components=[label3d("Values of y", 0.3,
+                                                                                               "#C2410C")])
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
     header = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 70]},

@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 import scene_kit  # noqa: E402
 from scene_kit import (CRIMSON as BAD, CRIMSON as POINT, GOLD as WOOD, GREEN as GOOD, GREEN as RESULT, INK,  # noqa: E402
                        NAVY as LINE, ORANGE as ARC, PAPER, ROYAL as BUTTON, SLATE as OTHER, Scene, WHITE,
-                       call, canvas, image, pose, ref, text, write_json)
+                       call, canvas, fill, image, label3d, mesh, pose, ref, text, write_json)
 
 METAL = "#8A94A6"
 
@@ -31,11 +31,6 @@ OPEN = 65.0  # the pencil arm's opening at the start, degrees
 
 # This generator's buttons: the kit's, in its colours and sizes.
 button = functools.partial(scene_kit.button, size=24)
-
-
-def mesh(kind, colour, extra=None):
-    return [{"type": "MeshFilter", "fields": {"mesh": kind}},
-            {"type": "MeshRenderer", "fields": {"color": colour}}] + (extra or [])
 
 
 def line(s, name, parent, colour, width=0.06):
@@ -55,15 +50,14 @@ def stick(s, name, parent, a, b, colour=LINE):
 
 def label(s, parent, caption, at):
     s.add("Label" + caption, parent=parent, transform=pose((at[0] - 0.25, 0.05, at[2] - 0.35), (60, 0, 0), digits=4),
-          components=[{"type": "TextMesh", "fields": {"text": caption, "characterSize": 0.25,
-                                                      "anchor": "MiddleCenter", "color": INK}}])
+          components=[label3d(caption, alignment=None)])
 
 
 def point(s, parent, name, at, kind=0, caption=None):
     o = s.add(name, parent=parent, transform=pose(at, scale=(0.24, 0.24, 0.24), digits=4),
               components=mesh("Sphere", POINT if kind == 0 else OTHER,
-                              [{"type": "SphereCollider"}, {"type": "Class6.EnumScript",
-                                                            "fields": {"TypeOfobj": kind}}]))
+                              extra=[{"type": "SphereCollider"}, {"type": "Class6.EnumScript",
+                                                                  "fields": {"TypeOfobj": kind}}]))
     label(s, parent, caption or name.upper(), at)
     return o
 
@@ -146,7 +140,7 @@ def bottom(x, width=150):
 
 
 def panel(s, parent, name, message, colour, buttons):
-    p = s.add(name, parent=parent, active=False, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    p = s.add(name, parent=parent, active=False, rect=fill(),
               components=[image("#1F2A44CC")])
     box = s.add(name + "Card", parent=p, rect={"anchor": [0.5, 0.5], "size": [600, 260]}, components=[image(WHITE)])
     s.add(name + "Bar", parent=box, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
@@ -217,7 +211,7 @@ def main():
                          "size": [440, 40]}, components=[image("#DDE3EE")])
     fill_area = s.add("Fill Area", parent=slider, rect={"anchorMin": [0, 0], "anchorMax": [1, 1],
                                                         "size": [-20, -20]})
-    fill = s.add("Fill", parent=fill_area, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    fill_bar = s.add("Fill", parent=fill_area, rect=fill(),
                  components=[image(BUTTON, raycast=False)])
     handle_area = s.add("Handle Slide Area", parent=slider, rect={"anchorMin": [0, 0], "anchorMax": [1, 1],
                                                                   "size": [-20, 0]})
@@ -225,11 +219,11 @@ def main():
                    components=[image(INK, raycast=False)])
     s.objects[slider - 1]["components"].append(
         {"type": "Slider", "fields": {"minValue": 4, "maxValue": 16, "value": 8, "wholeNumbers": True,
-                                      "fillRect": ref(fill), "handleRect": ref(handle)}})
+                                      "fillRect": ref(fill_bar), "handleRect": ref(handle)}})
     reading = s.add("RadiusText", parent=ui, rect={"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
                                                    "position": [200, 92], "size": [80, 48]},
                     components=[image(INK), ])
-    reading_text = s.add("Reading", parent=reading, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    reading_text = s.add("Reading", parent=reading, rect=fill(),
                          components=[text("8", 28, WHITE)])
 
     scale_b = button(s, "ScaleButton", ui, bottom(-240), "Opening", [call(game, "Scaler", component=g)])
@@ -243,7 +237,7 @@ def main():
                                          "position": [8, -8], "size": [44, 44]},
           components=[image(INK), {"type": "Button", "fields": {"onClick": [
               call(nav, "loadlevels", arg="PracticalGeometry", component="Class6.loadscene")]}}])
-    s.add("Text", parent=s.next_id - 1, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=s.next_id - 1, rect=fill(),
           components=[text("<", 28, WHITE)])
 
     start = panel(s, ui, "StartPanel", "Compass practice: set the opening with the slider, place the compass "

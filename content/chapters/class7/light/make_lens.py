@@ -6,6 +6,7 @@ level of the same mode lies two build indexes further).
 Run from anywhere: python3 content/chapters/class7/light/make_lens.py
 """
 
+import functools
 import math
 import os
 import sys
@@ -13,8 +14,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
+import scene_kit  # noqa: E402
 from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, ROYAL as BUTTON, Scene,  # noqa: E402
-                       button, call, canvas, image, label_object, mesh, ref, stretch, text, write_json)
+                       button, call, canvas, image, mesh, ref, stretch, text, write_json)
 
 SCENES = os.path.join(HERE, "scenes")
 BEAM_Y = 0.5
@@ -29,8 +31,9 @@ LEVELS = [
 ]
 
 
-def label3d(s, name, value, position, size=0.16, colour=INK, parent=None):
-    return label_object(s, name, value, position, size, colour, parent)
+# The lens bench's labels are small.
+label_object = functools.partial(scene_kit.label_object, size=0.16)
+
 
 def solution(lenses):
     """Where each lens stands in the working arrangement, its yaw, and the paper's place."""
@@ -86,7 +89,7 @@ def level(k, ar):
     src = s.add("LightSource", root, transform={"position": list(SOURCE), "rotation": [0, 90, 0]},
                 components=[line(), {"type": "Class7.ray", "fields": {"_lenstype": "simple", "ishit": True, "yoffset": 0.2}}])
     s.add("Torch", src, transform={"position": [0, 0.2, -0.3], "scale": [0.35, 0.35, 0.6]}, components=mesh("Cube", "#3C4454"))
-    label3d(s, "SourceLabel", "Light", (SOURCE[0], 0.05, -0.7), parent=root)
+    label_object(s, "SourceLabel", "Light", (SOURCE[0], 0.05, -0.7), parent=root)
     for i, ((kind, (sx, sz)), (x, z, yaw)) in enumerate(zip(lenses, places)):
         s.add("Mark%d" % (i + 1), root, transform={"position": [x, 0.01, z], "rotation": [0, yaw, 0], "scale": [1.0, 0.02, 0.3]},
               components=mesh("Cube", "#C9D3EA"))
@@ -96,7 +99,7 @@ def level(k, ar):
                                  {"type": "Class8.Draggers"}])
         s.add("Glass", lens, transform={"scale": [0.9, 0.9, 0.12 if kind == "convex" else 0.2]},
               components=mesh("Sphere", "#8FC9F0A0" if kind == "convex" else "#B7A6E8A0", "Transparent"))
-        label3d(s, "LensLabel", kind.capitalize(), (sx, 0.05, sz - 0.8), parent=root)
+        label_object(s, "LensLabel", kind.capitalize(), (sx, 0.05, sz - 0.8), parent=root)
     paper = s.add("Paper", root, tag="final", transform={"position": [px, BEAM_Y, pz], "rotation": [0, pyaw, 0]},
                   components=[{"type": "BoxCollider", "fields": {"size": [1.0, 1.0, 0.1]}}] + mesh("Cube", "#FFFDF5"))
     s.objects[paper - 1]["transform"]["scale"] = [1.0, 1.0, 1.0]
@@ -106,7 +109,7 @@ def level(k, ar):
         flames.append(ref(s.add("Flame%d" % (j + 1), paper, transform={"position": [dx, 0.55, 0], "scale": [0.22, 0.45, 0.22]},
                                 components=mesh("Sphere", "#FF8C1A", "Highlight"), active=False)))
     s.objects[paper - 1]["components"].append({"type": "Class7.fianl", "fields": {"allsource": flames}})
-    label3d(s, "PaperLabel", "Paper", (px, 0.05, pz - 0.8), parent=root)
+    label_object(s, "PaperLabel", "Paper", (px, 0.05, pz - 0.8), parent=root)
 
     win_text = s.add("WinningText", c, {"anchor": [0.5, 0.5], "position": [0, 80], "size": [640, 70]},
                      [image("#FFFFFFE8"), ], active=False)
@@ -125,7 +128,7 @@ def level(k, ar):
                              "size": [-40, 60]}, [text("Time is up!", 34, ACCENT)])
     button(s, "LostRetry", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24], "size": [200, 60]}, "Try again", [call(nav, "Retry", component="Class7.loadscene")], inset=4)
     button(s, "LostMenu", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [120, 24], "size": [200, 60]}, "Menu", [call(nav, "loadlevels", "Menu_Lens_7", "Class7.loadscene")], colour=GREEN, inset=4)
-    clock_text = label3d(s, "ClockText", "Time Left:60", (-1.5, 0.1, 3.6), size=0.3, parent=root)
+    clock_text = label_object(s, "ClockText", "Time Left:60", (-1.5, 0.1, 3.6), size=0.3, parent=root)
     clock = s.add("Clock", components=[{"type": "Class7.clocklens", "fields": {
         "timeleft": 60, "_text": ref(clock_text, "TextMesh"), "lostpanel": ref(lost), "TrackerFound": not ar}}])
     start = s.next_id

@@ -14,9 +14,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from make_labelling_chapters import (ACCENT, GREEN, INK, MUTED, PAPER, ROOT, button, header, label3d, mesh,  # noqa: E402
-                                     panel, pose)
-from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+from make_labelling_chapters import (ACCENT, GREEN, INK, MUTED, PAPER, ROOT, button, header, label3d, panel,  # noqa: E402
+                                     pose)
+from scene_kit import Scene, box_collider, call, canvas, fill, image, mesh, ref, text  # noqa: E402
 
 FOLDER = os.path.join(ROOT, "content", "chapters", "class9", "fundamental_unit_of_life", "scenes")
 MENU = "FundamentalUnitOfLife"
@@ -60,7 +60,7 @@ def cell(s, name, parts, colour, active, prefix):
         sy = 2.0 - row * 1.6
         sx = side * 4.4
         slot = s.add(prefix + "Slot%d" % len(slots), parent=root, transform=pose((sx, sy, 1.6), scale=(1.8, 0.6, 0.4)),
-                     components=mesh("Cube", "#FFFFFF", collider=True) + [{"type": "Class9.objectholder"}])
+                     components=mesh("Cube", "#FFFFFF", collider=box_collider()) + [{"type": "Class9.objectholder"}])
         s.add("Place", parent=slot, transform=pose((0, 0, -0.25)))
         # A fixed pointer from the slot to its part.
         s.add(prefix + "Pointer%d" % len(slots), parent=root, components=[{"type": "LineRenderer", "fields": {
@@ -79,7 +79,7 @@ def cell(s, name, parts, colour, active, prefix):
                     components=[{"type": "BoxCollider", "fields": {"size": [1.6, 0.5, 0.3]}},
                                 {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}])
         # The name faces the camera whichever way the label turns; its card sits just behind it.
-        name = s.add("Name", parent=lab, components=[label3d(part, 0.14, "#FFFFFF"), {"type": "Class7.lookat2"}])
+        name = s.add("Name", parent=lab, components=[label3d(part, size=0.14, colour="#FFFFFF"), {"type": "Class7.lookat2"}])
         s.add("Card", parent=name, transform=pose((0, 0, 0.05), scale=(1.6, 0.5, 0.01)), components=mesh("Cube", c))
         head = s.add("Arrow", parent=lab, transform=pose((0, 0, 0.3), scale=(0.15, 0.15, 0.15)),
                      components=mesh("Sphere", c))
@@ -139,11 +139,13 @@ def learn():
         end = s.add(key + "End", transform=pose((side * 4.6, y, 1.8)))
         start = s.add(key + "Start", transform=pose((x, y, 2.2)))
         desc = s.add(key + "Description", active=False, transform=pose((0, -3.0, 1.5)),
-                     components=[label3d(facts[part], 0.16, INK)])
+                     components=[label3d(facts[part], size=0.16, colour=INK)])
         line = s.add(key + "Line", components=[{"type": "LineRenderer", "fields": {
             "positions": [[0, 0, 0], [0, 0, 0]], "startWidth": 0.03, "endWidth": 0.03, "color": MUTED}}])
-        s.add(key + "Tag", transform=pose((side * 4.6 + side * 0.9, y, 1.8)), components=[label3d(part, 0.12, INK)])
-        s.add(key, transform=pose((x, y, 2.2), scale=(0.8, 0.8, 0.2)), components=mesh("Sphere", colour, collider=True) + [
+        s.add(key + "Tag", transform=pose((side * 4.6 + side * 0.9, y, 1.8)), components=[label3d(part, size=0.12,
+                                                                                                  colour=INK)])
+        s.add(key, transform=pose((x, y, 2.2), scale=(0.8, 0.8, 0.2)), components=mesh("Sphere", colour,
+                                                                                       collider=box_collider()) + [
             {"type": "Class9.FundamentalUnitOfLife.FundamentalUnitOfLifeLearn", "fields": {
                 "_Discription": ref(desc), "_PointLine": ref(line, "LineRenderer"), "Start": ref(start),
                 "End": ref(end)}}])
@@ -156,7 +158,7 @@ def menu():
     nav = shell(s)
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("MenuCanvas", rect={}, components=[canvas()])
-    s.add("Background", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Background", parent=c, rect=fill(),
           components=[image(PAPER, raycast=False)])
     bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                            "size": [0, 110]}, components=[image("#F59E0B", raycast=False)])

@@ -25,8 +25,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 sys.path.insert(0, os.path.join(HERE, "..", "kit_widgets"))
 import scene_kit  # noqa: E402
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, TEAL, VIOLET,  # noqa: E402
-                       WHITE as PAPER, call, image, ref, text, write_json)
-from make_kit_widgets import box_collider, camera, label3d, mesh, note, pose, ui  # noqa: E402
+                       WHITE as PAPER, box_collider, call, fill, image, label, mesh, ref, text, write_json)
+from make_kit_widgets import camera, label3d, note, pose, ui  # noqa: E402
 
 CHAPTER = HERE
 SCENES = os.path.join(CHAPTER, "scenes")
@@ -66,13 +66,6 @@ def at(x, y, w, h, anchor=(0.5, 0.5), pivot=None):
     if pivot is not None:
         r["pivot"] = list(pivot)
     return r
-
-
-FILL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
-
-
-def label(s, parent, name, value, rect, size=24, colour=INK, align="MiddleCenter"):
-    return s.add(name, parent=parent, rect=rect, components=[text(value, size, colour, align)])
 
 
 def panel(s, parent, name, rect, colour=PAPER, active=True, raycast=True):
@@ -157,8 +150,7 @@ def game_page():
     score = label(s, c, "ScoreText", "0", at(110, -100, 80, 40, anchor=(0, 1), pivot=(0, 1)), 28, INK, "MiddleLeft")
     s.add("HealthCaption", parent=c, rect=at(200, -100, 100, 40, anchor=(0, 1), pivot=(0, 1)),
           components=[text("Health", 24, MUTED, "MiddleLeft")])
-    health = label(s, c, "HealthText", "", at(300, -100, 80, 40, anchor=(0, 1), pivot=(0, 1)), 28, INK,
-                   "MiddleLeft")
+    health = label(s, c, "HealthText", "", at(300, -100, 80, 40, anchor=(0, 1), pivot=(0, 1)), 28, INK, "MiddleLeft")
     pause = button(s, "PauseButton", c, at(-20, -96, 130, 48, anchor=(1, 1), pivot=(1, 1)), "Pause", [])
     # The game's buttons, bound in the scene to the frame's operations.
     bar = [("ScoreButton", "+1 score", "SetScore", 1, ACCENT), ("HealthButton", "-1 health", "SetHealth", 1, AMBER),
@@ -178,7 +170,7 @@ def game_page():
     s.add("Game", components=[{"type": "KitPages.SpawnGame", "fields": {
         "piece": ref(piece), "points": [ref(p) for p in points], "parent": ref(pieces), "waitTime": 1, "limit": 3}}])
     message = panel(s, c, "MessagePanel", at(0, 150, 420, 64), AMBER, active=False)
-    message_text = label(s, message, "MessageText", "", FILL, 28, "#FFFFFF")
+    message_text = label(s, message, "MessageText", "", fill(), 28, "#FFFFFF")
     paused = panel(s, c, "PausePanel", at(0, 0, 460, 250), INK, active=False)
     label(s, paused, "PausedTitle", "Paused", at(0, 60, 420, 60), 34, "#FFFFFF")
     resume = button(s, "ResumeButton", paused, at(-105, -60, 180, 60), "Resume", [], colour=GREEN)
@@ -253,19 +245,21 @@ def learn_page():
             ("Die", "Cube", 1.3, RED, "Die", "Six faces: P(six) = 1/6")]:
         rot = (90, 0, 0) if kind == "Cylinder" else (20, 30, 0)
         sc = (1.2, 0.15, 1.2) if kind == "Cylinder" else (1.1, 1.1, 1.1)
-        s.add(name, transform=pose((x, 0.6, 0), rot, sc), components=mesh(kind, colour, box_collider()) + [
+        s.add(name, transform=pose((x, 0.6, 0), rot, sc), components=mesh(kind, colour, collider=box_collider()) + [
             {"type": "Class9.Proabability.ClickToLearn", "fields": {"Title": title, "Info": info}}])
-    s.add("Stage1Caption", transform=pose((0, 2.4, 0)), components=[label3d("Stage 1: tap the coin or the die", 0.22)])
+    s.add("Stage1Caption", transform=pose((0, 2.4, 0)), components=[label3d("Stage 1: tap the coin or the die",
+                                                                            size=0.22)])
     # Stage 2: the handler form, two namespaces with their own panels and flags.
     s.add("Cell", transform=pose((12.7, 0.6, 0), scale=(1.3, 1.3, 1.3)),
-          components=mesh("Sphere", GREEN, {"type": "SphereCollider", "fields": {"radius": 0.5}}) + [
+          components=mesh("Sphere", GREEN, collider={"type": "SphereCollider", "fields": {"radius": 0.5}}) + [
               {"type": "Class9.ObjectLearnScript", "fields": {"ObjectInfo": {
                   "Name": "Cell", "Data": "The unit of life"}}}])
     s.add("Line", transform=pose((15.3, 0.6, 0), (0, 0, 90), (0.4, 1.2, 0.4)),
-          components=mesh("Capsule", VIOLET, box_collider((1, 2, 1))) + [
+          components=mesh("Capsule", VIOLET, collider=box_collider((1, 2, 1))) + [
               {"type": "Class9.Parallel.ObjectLearnScript", "fields": {"ObjectInfo": {
                   "Name": "Parallel lines", "Data": "They never meet"}}}])
-    s.add("Stage2Caption", transform=pose((14, 2.4, 0)), components=[label3d("Stage 2: tap the cell or the line", 0.22)])
+    s.add("Stage2Caption", transform=pose((14, 2.4, 0)), components=[label3d("Stage 2: tap the cell or the line",
+                                                                             size=0.22)])
     # Stage 3: eight slides, one shown at a time.
     slides = []
     for i in range(8):
@@ -273,9 +267,9 @@ def learn_page():
         s.add("Slide%dBoard" % (i + 1), parent=board, transform=pose((0, 0, 0.2), scale=(4.4, 2.4, 0.1)),
               components=mesh("Cube", [ACCENT, GREEN, AMBER, VIOLET, RED, TEAL, INK, MUTED][i]))
         s.add("Slide%dText" % (i + 1), parent=board, transform=pose((0, 0, -0.2)),
-              components=[label3d("Slide %d of 8" % (i + 1), 0.4, "#FFFFFF")])
+              components=[label3d("Slide %d of 8" % (i + 1), size=0.4, colour="#FFFFFF")])
         slides.append(board)
-    s.add("Stage3Caption", transform=pose((28, 2.4, 0)), components=[label3d("Stage 3: pick a slide", 0.22)])
+    s.add("Stage3Caption", transform=pose((28, 2.4, 0)), components=[label3d("Stage 3: pick a slide", size=0.22)])
     slide_host = s.add("Slides", components=[{"type": "Class9.LearnSlides", "fields": {"pages": [ref(o) for o in slides]}}])
     strip = panel(s, c, "SlideStrip", at(0, 92, 600, 56, anchor=(0.5, 0), pivot=(0.5, 0)), SHADE, raycast=False)
     for i in range(8):
@@ -317,13 +311,14 @@ def atom_page():
     for i, (x, y) in enumerate([(1.6, 0.3), (-1.3, 0.9), (0.2, -1.5)]):
         s.add("Electron%d" % i, parent=t, transform=pose((x, y, 0), scale=(0.3, 0.3, 0.3)),
               components=mesh("Sphere", ACCENT, enabled=False))
-    s.add("TargetLabel", transform=pose((0, -0.9, 0)), components=[label3d("image target: atom", 0.22, MUTED)])
+    s.add("TargetLabel", transform=pose((0, -0.9, 0)), components=[label3d("image target: atom", size=0.22,
+                                                                           colour=MUTED)])
     gate = label(s, c, "TrackingLabel", "Target: not in view", at(0, -100, 600, 40, anchor=(0.5, 1), pivot=(0.5, 1)),
                  24, MUTED)
     s.add("Gate", components=[{"type": "KitShowcase.GateLabel", "fields": {"label": ref(gate)}}])
     dialog = s.add("AtomDialogue", parent=c, rect=at(0, 150, 640, 120, anchor=(0.5, 0), pivot=(0.5, 0)))
-    a, at_ = dialogue_box(s, dialog, "AtomBoxA", FILL, ACCENT)
-    b, bt = dialogue_box(s, dialog, "AtomBoxB", FILL, VIOLET)
+    a, at_ = dialogue_box(s, dialog, "AtomBoxA", fill(), ACCENT)
+    b, bt = dialogue_box(s, dialog, "AtomBoxB", fill(), VIOLET)
     comp(s, dialog, {"type": "Class9.ModelofAtom.c_textanim", "fields": {"dialogList": [
         {"dialogue": "An atom has a small, heavy nucleus.", "itext": ref(at_), "box": ref(a)},
         {"dialogue": "Electrons move around it in shells.", "itext": ref(bt), "box": ref(b)}]}})
@@ -426,7 +421,7 @@ def panels_page():
     intro = panel(s, c, "Instruction", at(0, 0, 600, 260), INK, active=False)
     label(s, intro, "InstructionText", "Instructions come first: read them, then carry on.", at(0, 40, 560, 100), 26,
           "#FFFFFF")
-    controls = s.add("MainControl", parent=c, rect=FILL, active=False)
+    controls = s.add("MainControl", parent=c, rect=fill(), active=False)
     hide = s.add("Intro")
     button(s, "GotItButton", intro, at(0, -80, 180, 56), "Got it",
            [call(hide, "HideIns", component="Class9.instructionHide")], colour=GREEN)
@@ -434,23 +429,24 @@ def panels_page():
         "Instruction": ref(intro), "MainControl": ref(controls)}}]
     # activepanel: its own flag decides; the panel starts shown, so the first press leaves it shown.
     shown = panel(s, controls, "TogglePanel", at(-165, 150, 310, 100), ACCENT)
-    label(s, shown, "TogglePanelText", "activepanel's panel", FILL, 22, "#FFFFFF")
+    label(s, shown, "TogglePanelText", "activepanel's panel", fill(), 22, "#FFFFFF")
     toggle = s.add("Toggle", components=[{"type": "Class9.activepanel", "fields": {"_panel": ref(shown)}}])
     button(s, "ToggleButton", controls, at(165, 150, 310, 56), "changeui()",
            [call(toggle, "changeui", component="Class9.activepanel")], colour=INK)
     # ContentPanel of grades 6 and 7: the fact is written as the panel is shown again.
     for i, (grade, fact) in enumerate([("6", "Magnets attract iron."), ("7", "Wool comes from sheep.")]):
         fp = panel(s, controls, "FactPanel" + grade, at(-165, 40 - 90 * i, 310, 76), GREEN, active=False)
-        ft = label(s, fp, "FactText" + grade, "", FILL, 22, "#FFFFFF")
+        ft = label(s, fp, "FactText" + grade, "", fill(), 22, "#FFFFFF")
         host = s.add("Facts" + grade, components=[{"type": "Class%s.ContentPanel" % grade, "fields": {
             "contentPanel": ref(fp), "factContent": ref(ft), "_content": fact}}])
         button(s, "FactButton" + grade, controls, at(165, 40 - 90 * i, 310, 56), "Grade %s fact" % grade,
                [call(host, "ShowContentPanel", component="Class%s.ContentPanel" % grade)], colour=INK)
     # Panelmanager: a 3D board whose text activities write.
     board = s.add("FoodChainBoard", transform=pose((0, -3.0, 0)))
-    s.add("FoodChainBack", parent=board, transform=pose((0, 0, 0.2), scale=(5.2, 1.0, 0.1)), components=mesh("Cube", AMBER))
+    s.add("FoodChainBack", parent=board, transform=pose((0, 0, 0.2), scale=(5.2, 1.0, 0.1)), components=mesh("Cube",
+                                                                                                             AMBER))
     chain = s.add("FoodChainText", parent=board, transform=pose((0, 0, -0.2)),
-                  components=[label3d("grass -> deer -> tiger", 0.3, "#FFFFFF")])
+                  components=[label3d("grass -> deer -> tiger", size=0.3, colour="#FFFFFF")])
     manager = s.add("FoodChain", components=[{"type": "Class7.Panelmanager", "fields": {
         "panel": ref(board), "text": ref(chain)}}])
     button(s, "HideBoardButton", controls, at(0, 20, 240, 56, anchor=(0.5, 0), pivot=(0.5, 0)), "hidepanel()",
@@ -463,7 +459,7 @@ def banners_page():
     rows = [("6", "Class6.removepanel"), ("7", "Class7.removepanel"), ("8", "Class8.removepanel"),
             ("9", "Class9.removepanel"), ("8R", "Class8.ReproductionInAnimals.removepanel")]
     win = panel(s, c, "WinPanel7", at(0, 20, 640, 60, anchor=(0.5, 0), pivot=(0.5, 0)), GREEN, active=False)
-    win_text = s.add("WinPanel7Text", parent=win, rect=FILL, components=[text("", 24, "#FFFFFF")])
+    win_text = s.add("WinPanel7Text", parent=win, rect=fill(), components=[text("", 24, "#FFFFFF")])
     for i, (grade, kind) in enumerate(rows):
         y = -110 - 80 * i
         banner = panel(s, c, "Banner" + grade, at(-90, y, 420, 64, anchor=(0.5, 1), pivot=(0.5, 1)), SHADE)
@@ -495,12 +491,12 @@ def drawer_page():
     main = label(s, info, "FishMain", "", at(0, 35, 560, 40), 28, "#FFFFFF")
     detail = label(s, info, "FishInfo", "", at(0, -20, 560, 60), 20, "#FFFFFF")
     fish = s.add("Fish", transform=pose((-1.8, 0.9, 0), (0, 0, 0), (1.6, 0.8, 0.6)),
-                 components=mesh("Sphere", TEAL, box_collider()))
+                 components=mesh("Sphere", TEAL, collider=box_collider()))
     comp(s, fish, {"type": "Class8.PanelClickOnSceneObject", "fields": {
         "Info": "media/fish_info.json", "InfoPanel": ref(info), "InfoText": ref(detail), "MainText": ref(main)}})
     button(s, "FishClose", info, at(270, 40, 44, 44), "x",
            [call(fish, "Close", component="Class8.PanelClickOnSceneObject")], colour=INK)
-    s.add("FishCaption", transform=pose((-1.8, -0.1, 0)), components=[label3d("tap the fish", 0.22, MUTED)])
+    s.add("FishCaption", transform=pose((-1.8, -0.1, 0)), components=[label3d("tap the fish", size=0.22, colour=MUTED)])
     # The drawer slides in and out by animation; its buttons wait for the animation to end.
     drawer = s.add("Drawer", parent=c, rect=at(0, -400, 640, 150, anchor=(0.5, 0), pivot=(0.5, 0)),
                    components=[image(VIOLET)])
@@ -526,7 +522,7 @@ def drawer_page():
         s.add("Slide8_%dBack" % (i + 1), parent=o, transform=pose((0, 0, 0.2), scale=(2.4, 1.6, 0.1)),
               components=mesh("Cube", [ACCENT, GREEN, AMBER, VIOLET, RED][i]))
         s.add("Slide8_%dText" % (i + 1), parent=o, transform=pose((0, 0, -0.2)),
-              components=[label3d("slide %d" % (i + 1), 0.35, "#FFFFFF")])
+              components=[label3d("slide %d" % (i + 1), size=0.35, colour="#FFFFFF")])
         slides.append(o)
     host = s.add("Slides8", components=[{"type": "Class8.Learning", "fields": {"Slides": [ref(o) for o in slides]}}])
     for i in range(5):
@@ -564,17 +560,19 @@ def quiz_page():
 def labels_page():
     s, nav, c = page("KitPanelsLabels", "Hover labels")
     brief = panel(s, c, "BriefPanel", at(0, -110, 600, 60, anchor=(0.5, 1), pivot=(0.5, 1)), TEAL, active=False)
-    brief_text = label(s, brief, "BriefText", "", FILL, 24, "#FFFFFF")
+    brief_text = label(s, brief, "BriefText", "", fill(), 24, "#FFFFFF")
     q6 = panel(s, c, "Quantity6Panel", at(0, -180, 600, 50, anchor=(0.5, 1), pivot=(0.5, 1)), AMBER, active=False)
-    label(s, q6, "Quantity6Text", "Mass: the amount of matter (grade 6)", FILL, 22, "#FFFFFF")
+    label(s, q6, "Quantity6Text", "Mass: the amount of matter (grade 6)", fill(), 22, "#FFFFFF")
     q7 = panel(s, c, "Quantity7Panel", at(0, -180, 600, 50, anchor=(0.5, 1), pivot=(0.5, 1)), VIOLET, active=False)
-    label(s, q7, "Quantity7Text", "Weight: the pull of gravity (grade 7)", FILL, 22, "#FFFFFF")
+    label(s, q7, "Quantity7Text", "Weight: the pull of gravity (grade 7)", fill(), 22, "#FFFFFF")
     b1 = panel(s, c, "LeafPanel", at(0, -180, 600, 50, anchor=(0.5, 1), pivot=(0.5, 1)), GREEN, active=False)
-    label(s, b1, "LeafText", "A leaf makes food (LearnB1)", FILL, 22, "#FFFFFF")
+    label(s, b1, "LeafText", "A leaf makes food (LearnB1)", fill(), 22, "#FFFFFF")
     holder6 = s.add("Holder6", transform=pose((0, 0, 4)))
-    s.add("Weight6", parent=holder6, transform=pose((-2.2, -2.6, 0), scale=(0.5, 0.5, 0.5)), components=mesh("Cube", AMBER))
+    s.add("Weight6", parent=holder6, transform=pose((-2.2, -2.6, 0), scale=(0.5, 0.5, 0.5)), components=mesh("Cube",
+                                                                                                             AMBER))
     holder7 = s.add("Holder7", transform=pose((0, -2, 4)))
-    s.add("Weight7", parent=holder7, transform=pose((2.2, -0.6, 0), scale=(0.5, 0.5, 0.5)), components=mesh("Cube", VIOLET))
+    s.add("Weight7", parent=holder7, transform=pose((2.2, -0.6, 0), scale=(0.5, 0.5, 0.5)), components=mesh("Cube",
+                                                                                                            VIOLET))
     items = [("Bone", "Capsule", GREEN, (-2.2, 1.6), {"type": "Class6.brieftext", "fields": {
                  "panel": ref(brief), "itext": ref(brief_text), "content": "The femur is the longest bone."}}, "brieftext"),
              ("Mass6", "Cube", AMBER, (0, 1.6), {"type": "Class6.LearnQuantities", "fields": {
@@ -587,8 +585,8 @@ def labels_page():
              ("Drop", "Sphere", ACCENT, (2.2, -0.6), {"type": "Class7.Touch_WW"}, "Touch_WW")]
     for name, kind, colour, (x, y), component, caption in items:
         s.add(name, transform=pose((x, y, 0), (20, 30, 0) if kind == "Cube" else None, (0.9, 0.9, 0.9)),
-              components=mesh(kind, colour, box_collider()) + [component])
-        s.add(name + "Caption", transform=pose((x, y - 0.95, 0)), components=[label3d(caption, 0.2, MUTED)])
+              components=mesh(kind, colour, collider=box_collider()) + [component])
+        s.add(name + "Caption", transform=pose((x, y - 0.95, 0)), components=[label3d(caption, size=0.2, colour=MUTED)])
     note(s, c, "Help", "Point at a shape: a label shows while the pointer stays.", y=24)
     s.write("KitPanelsLabels.json")
 
@@ -601,30 +599,33 @@ def taps_page():
         p = panel(s, c, name + "Panel", at(0, -110, 600, 80, anchor=(0.5, 1), pivot=(0.5, 1)), colour, active=False)
         label(s, p, name + "PanelText", caption, at(-40, 0, 500, 70), 24, "#FFFFFF")
         o = s.add(name, transform=pose((-2.2, 1.4 - 1.5 * i, 0), scale=(0.9, 0.9, 0.9)),
-                  components=mesh("Cube", colour, box_collider()))
+                  components=mesh("Cube", colour, collider=box_collider()))
         comp(s, o, {"type": "Class6.NUM_CB", "fields": {"InfoPanel": ref(p)}})
         button(s, name + "Close", p, at(270, 0, 48, 48), "x", [call(o, "Simple", component="Class6.NUM_CB")],
                colour=INK)
-        s.add(name + "Caption", transform=pose((-2.2, 0.75 - 1.5 * i, 0)), components=[label3d("tap: " + name, 0.2, MUTED)])
+        s.add(name + "Caption", transform=pose((-2.2, 0.75 - 1.5 * i, 0)), components=[label3d("tap: " + name, size=0.2,
+                                                                                               colour=MUTED)])
     # Sounds with a detail view each.
     s.add("SoundRay", components=[{"type": "Class6.rayobject"}])
     speaker = s.add("Speaker", components=[{"type": "AudioSource", "fields": {"playOnAwake": False}}])
     for i, (name, colour, freq) in enumerate([("Drum", RED, 196), ("Bell", ACCENT, 880)]):
         detail = s.add(name + "Detail", active=False, transform=pose((2.2, 2.3 - 1.5 * i, 0)),
-                       components=[label3d(name + ": " + str(freq) + " Hz", 0.24, colour)])
+                       components=[label3d(name + ": " + str(freq) + " Hz", size=0.24, colour=colour)])
         s.add(name, transform=pose((2.2, 1.4 - 1.5 * i, 0), scale=(0.9, 0.9, 0.9)),
-              components=mesh("Sphere", colour, {"type": "SphereCollider", "fields": {"radius": 0.5}}) + [
+              components=mesh("Sphere", colour, collider={"type": "SphereCollider", "fields": {"radius": 0.5}}) + [
                   {"type": "Class6.showoption", "fields": {"clip": tone(name.lower(), freq), "_source": ref(speaker),
                                                            "holder": ref(detail)}}])
-        s.add(name + "Caption", transform=pose((2.2, 0.75 - 1.5 * i, 0)), components=[label3d("tap: " + name, 0.2, MUTED)])
+        s.add(name + "Caption", transform=pose((2.2, 0.75 - 1.5 * i, 0)), components=[label3d("tap: " + name, size=0.2,
+                                                                                              colour=MUTED)])
     # RayHit: the last tapped part keeps its label.
     s.add("PartsRay", components=[{"type": "Class8.RayHit"}])
     for i, (name, colour, x) in enumerate([("Petal", RED, -1.2), ("Sepal", GREEN, 1.2)]):
         tag = s.add(name + "Label", active=False, transform=pose((x, -2.0, 0)),
-                    components=[label3d(name.lower(), 0.26, colour)])
+                    components=[label3d(name.lower(), size=0.26, colour=colour)])
         s.add(name, transform=pose((x, -2.9, 0), scale=(0.7, 0.7, 0.7)),
-              components=mesh("Cube", colour, box_collider()) + [{"type": "Class8.showtext", "fields": {"i_text": ref(tag)}}])
-    s.add("PartsCaption", transform=pose((0, -3.6, 0)), components=[label3d("tap a part to name it", 0.2, MUTED)])
+              components=mesh("Cube", colour, collider=box_collider()) + [{"type": "Class8.showtext", "fields": {"i_text": ref(tag)}}])
+    s.add("PartsCaption", transform=pose((0, -3.6, 0)), components=[label3d("tap a part to name it", size=0.2,
+                                                                            colour=MUTED)])
     note(s, c, "Help", "Tap a shape: one panel at a time, a sound and its detail, a part's name.", y=24)
     s.write("KitPanelsTaps.json")
 
@@ -649,7 +650,8 @@ def connectors_page():
             fields["_parentobj"] = ref(bob)
         comp(s, fields["_line"]["ref"], {"type": kind, "fields": fields})
         s.add(name + "Caption", transform=pose((-2.6, y + 0.7, 0)),
-              components=[label3d(kind.split(".", 1)[1] + " (" + kind.split(".")[0] + ")", 0.18, MUTED, "MiddleLeft")])
+              components=[label3d(kind.split(".", 1)[1] + " (" + kind.split(".")[0] + ")", size=0.18, colour=MUTED,
+                                  anchor="MiddleLeft")])
     note(s, c, "Help", "Each line keeps to both of its moving ends.", y=24)
     s.write("KitPanelsConnectors.json")
 

@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, TEAL, VIOLET,  # noqa: E402
-                       call, canvas, image, pose, ref, text)
+                       box_collider, call, canvas, fill, image, label3d, mesh, pose, ref, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTER = HERE
@@ -41,27 +41,6 @@ PAGES = [
 
 # This generator's buttons: the kit's, in its colours and sizes.
 button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
-
-
-def mesh(kind, colour, collider=None, extra=None):
-    comps = [{"type": "MeshFilter", "fields": {"mesh": kind}}, {"type": "MeshRenderer", "fields": {"color": colour}}]
-    if collider:
-        comps.append(collider)
-    return comps + (extra or [])
-
-
-def box(size=(1, 1, 1), trigger=False, center=None):
-    f = {"size": list(size)}
-    if trigger:
-        f["isTrigger"] = True
-    if center:
-        f["center"] = list(center)
-    return {"type": "BoxCollider", "fields": f}
-
-
-def label3d(value, size=0.25, colour=INK):
-    return {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
-                                           "anchor": "MiddleCenter", "alignment": "Center"}}
 
 
 def camera(s, orthographic=True, position=(0, 0, -10), rotation=None, fit=True, sun=(50, -30, 0)):
@@ -139,9 +118,9 @@ def drag_page():
         holders.append(h)
     for i, (z, colour) in enumerate(((-3, RED), (0, AMBER), (3, VIOLET))):
         p = s.add("Piece%d" % (i + 1), transform=pose((0, -2, z), scale=(0.8, 0.8, 0.8)),
-                  components=mesh("Cube", colour, box()) + [{"type": "Class7.selectbox", "fields": {
+                  components=mesh("Cube", colour, collider=box_collider()) + [{"type": "Class7.selectbox", "fields": {
                       "pointcontain1": [ref(h) for h in holders]}}])
-        s.add("Grip", parent=p, components=[box((0.5, 0.5, 0.5))])
+        s.add("Grip", parent=p, components=[box_collider((0.5, 0.5, 0.5))])
     note(s, c, "Help", "A piece let go within 1 unit of a free holder snaps onto it; otherwise it goes back.")
     s.write("KitQuizzesDrag.json")
 
@@ -155,18 +134,18 @@ def labels_page():
     s.add("Board", transform=pose((0, -0.3, 0), scale=(11, 0.2, 5)), components=mesh("Cube", "#DDE3EE"))
     for x, tag, colour in ((-3, "Water", TEAL), (0, "Salt", AMBER)):
         s.add(tag + "Slot", tag=tag, transform=pose((x, 0, 1.2), scale=(1.6, 0.1, 0.9)),
-              components=mesh("Cube", colour, box()))
+              components=mesh("Cube", colour, collider=box_collider()))
         s.add(tag + "Name", transform=pose((x, 0.1, 2.2), rotation=(45, 0, 0)), components=[label3d(tag, 0.22)])
     for x, tag, formula in ((-1.5, "Water", "H2O"), (1.5, "Salt", "NaCl")):
         card = s.add(formula + "Card", tag=tag, transform=pose((x, 0.2, -1.4), scale=(1.4, 0.15, 0.8)),
-                     components=mesh("Cube", "#FFFFFF", box()) + [{"type": "Class9.DragText",
+                     components=mesh("Cube", "#FFFFFF", collider=box_collider()) + [{"type": "Class9.DragText",
                                                                     "fields": {"elevationValue": 0.5}}])
         s.add("Formula", parent=card, transform=pose((0, 0.8, 0), rotation=(90, 0, 0), scale=(0.7, 1.2, 1)),
               components=[label3d(formula, 0.25)])
     s.add("Slide", transform=pose((4.2, 1, -0.5), scale=(0.6, 0.6, 0.6)),
-          components=mesh("Sphere", VIOLET, {"type": "SphereCollider"}) + [{"type": "Class9.Dragging"}])
+          components=mesh("Sphere", VIOLET, collider={"type": "SphereCollider"}) + [{"type": "Class9.Dragging"}])
     s.add("Puck", transform=pose((-4.5, 0.2, -1.5), scale=(0.8, 0.3, 0.8)),
-          components=mesh("Cylinder", RED, box()) + [{"type": "Class8.Draggers"}])
+          components=mesh("Cylinder", RED, collider=box_collider()) + [{"type": "Class8.Draggers"}])
     note(s, c, "Help", "Drop a card straight above the slot of its own substance. The ball and the puck are free handles.")
     s.write("KitQuizzesLabels.json")
 
@@ -178,7 +157,7 @@ def shapes_page():
     camera(s, orthographic=False, position=(0, 9, -12), rotation=(35, 0, 0), fit=False)
     nav, c = ui(s, "Turn the page; hills from noise")
     s.add("Cover", transform=pose((-2.2, 0, 1), scale=(2, 0.1, 3)), components=mesh("Cube", "#8D99AE"))
-    hinge = s.add("Page", transform=pose((-2.2, 0.1, 1)), components=[box((2, 0.1, 3), center=(-1, 0, 0)),
+    hinge = s.add("Page", transform=pose((-2.2, 0.1, 1)), components=[box_collider((2, 0.1, 3), center=(-1, 0, 0)),
                                                                      {"type": "Class9.BookPage"}])
     s.add("Sheet", parent=hinge, transform=pose((-1, 0, 0), scale=(1.95, 0.04, 2.9)), components=mesh("Cube", "#FFFFFF"))
     s.add("Hills", transform=pose((1, 0, -2), scale=(0.3, 1, 0.3)), components=[
@@ -197,11 +176,11 @@ def room_page():
     walls = {}
     for name, colour in (("right", "#C9D2E3"), ("left", "#C9D2E3"), ("up", "#C9D2E3"), ("down", "#C9D2E3"),
                          ("back", "#EEF1F7")):
-        walls[name] = s.add("Wall_" + name, components=mesh("Cube", colour, box()))
+        walls[name] = s.add("Wall_" + name, components=mesh("Cube", colour, collider=box_collider()))
     s.add("Room", components=[{"type": "Class8.RoomMaker", "fields": dict(
         {"wallWidth": 4}, **{k: ref(v) for k, v in walls.items()})}])
     s.add("Ball", transform=pose((0, 2, 1.5), scale=(1, 1, 1)),
-          components=mesh("Sphere", RED, {"type": "SphereCollider"}) + [{"type": "Rigidbody"}])
+          components=mesh("Sphere", RED, collider={"type": "SphereCollider"}) + [{"type": "Rigidbody"}])
     note(s, c, "Help", "The walls are placed from the camera's view of the screen's corners.")
     s.write("KitQuizzesRoom.json")
 
@@ -320,7 +299,7 @@ def quiz_page():
                   components=[image("#E8EEF9"), {"type": "Button", "fields": {"onClick": [
                       call(quiz, "GetAns", i + 1, component="Class7.QuizManager"),
                       call(quiz, "CheckAns", component="Class7.QuizManager")]}}])
-        t = s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        t = s.add("Text", parent=b, rect=fill(),
                   components=[text("", 24, INK)])
         opts.append(t)
     verdict = line("Verdict", -370, 26, VIOLET, 40)
@@ -330,7 +309,7 @@ def quiz_page():
                  "Next", [call(quiz, "NextQues", component="Class7.QuizManager")])
     over = s.add("GameoverPanel", parent=c, rect={"anchor": [0.5, 0.5], "position": [0, -20], "size": [560, 300]},
                  active=False, components=[image(INK)])
-    s.add("EndText", parent=over, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("EndText", parent=over, rect=fill(),
           components=[text("", 34, "#FFFFFF")])
     # The correct option sits at a different place in each question.
     rows = []
@@ -357,13 +336,17 @@ def raw_page():
     models = s.add("Models", active=False)
     wool = s.add("WoolModel", parent=models)
     for x, y in ((-0.4, 0), (0.4, 0), (0, 0.35), (0, -0.3)):
-        s.add("Puff", parent=wool, transform=pose((x, y, 0), scale=(0.9, 0.9, 0.9)), components=mesh("Sphere", "#F7F3EA"))
+        s.add("Puff", parent=wool, transform=pose((x, y, 0), scale=(0.9, 0.9, 0.9)), components=mesh("Sphere",
+                                                                                                     "#F7F3EA"))
     cotton = s.add("CottonModel", parent=models)
-    s.add("Stem", parent=cotton, transform=pose((0, -0.8, 0), scale=(0.12, 0.8, 0.12)), components=mesh("Cylinder", "#6B8E23"))
-    s.add("Boll", parent=cotton, transform=pose((0, 0.2, 0), scale=(1.1, 1.1, 1.1)), components=mesh("Sphere", "#FFFFFF"))
+    s.add("Stem", parent=cotton, transform=pose((0, -0.8, 0), scale=(0.12, 0.8, 0.12)), components=mesh("Cylinder",
+                                                                                                        "#6B8E23"))
+    s.add("Boll", parent=cotton, transform=pose((0, 0.2, 0), scale=(1.1, 1.1, 1.1)), components=mesh("Sphere",
+                                                                                                     "#FFFFFF"))
     jute = s.add("JuteModel", parent=models)
     for x in (-0.5, 0, 0.5):
-        s.add("Stalk", parent=jute, transform=pose((x, 0, 0), scale=(0.15, 1.4, 0.15)), components=mesh("Cylinder", "#C2A25A"))
+        s.add("Stalk", parent=jute, transform=pose((x, 0, 0), scale=(0.15, 1.4, 0.15)), components=mesh("Cylinder",
+                                                                                                        "#C2A25A"))
     spot = s.add("ModelSpot", transform=pose((0, 0.6, 0)))
     q = s.add("Question", parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -100],
                                           "size": [1000, 60]}, components=[text("", 26, INK)])
@@ -418,17 +401,18 @@ def door_page():
     s = Scene("KitQuizzesDoor", SCENES)
     camera(s, orthographic=False, position=(0, 14, -6), rotation=(60, 0, 0), fit=False)
     nav, c = ui(s, "Door quiz (grade 9)")
-    s.add("Floor", transform=pose((0, -0.5, 3), scale=(14, 1, 14)), components=mesh("Cube", "#E2E8F0", box()))
-    table = s.add("Table", tag="Table", transform=pose((0, 0.4, 2.5), scale=(2, 0.8, 1)), components=mesh("Cube", WOOD, box()))
+    s.add("Floor", transform=pose((0, -0.5, 3), scale=(14, 1, 14)), components=mesh("Cube", "#E2E8F0", collider=box_collider()))
+    table = s.add("Table", tag="Table", transform=pose((0, 0.4, 2.5), scale=(2, 0.8, 1)), components=mesh("Cube", WOOD,
+                                                                                                          collider=box_collider()))
     s.add("TableSpot", parent=table, transform=pose((0, 0.1, -1.6)))
-    s.add("TableTrigger", transform=pose((0, 0.5, 1)), components=[box((1, 1, 1), trigger=True), {"type": "Class9.CheckTrigger"}])
+    s.add("TableTrigger", transform=pose((0, 0.5, 1)), components=[box_collider((1, 1, 1), trigger=True), {"type": "Class9.CheckTrigger"}])
     monster = s.add("Monster", transform=pose((0, 0.8, 12)), components=[])
     model = s.add("MonsterModel", parent=monster, components=[{"type": "Animator", "fields": {"controller": flag_controller("killPlayer")}}])
     s.add("Body", parent=model, transform=pose(scale=(1.2, 1.6, 1.2)), components=mesh("Capsule", "#2D3748"))
     s.add("Eye", parent=model, transform=pose((0, 0.5, -0.55), scale=(0.5, 0.2, 0.1)), components=mesh("Cube", RED))
     hell = s.add("Hell", transform=pose((0, 0.8, 30)))
     player = s.add("Player", tag="Player", transform=pose((0, 0.5, -2)), components=[
-        box((0.6, 1, 0.6)), {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}])
+        box_collider((0.6, 1, 0.6)), {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}])
     pmodel = s.add("Model", parent=player, transform=pose((0, 0.2, 0)), components=[{"type": "Animator", "fields": {"controller": {
         "defaultState": "Stand", "parameters": [],
         "states": [{"name": "Stand", "duration": 1, "loop": True}, {"name": "Walk", "duration": 1, "loop": True}]}}}])
@@ -439,8 +423,8 @@ def door_page():
     options = []
     for n in range(1, 5):
         x = -4.5 + 3 * (n - 1)
-        d = s.add("Door%d" % n, transform=pose((x, 1, 8)), components=mesh("Cube", "#8B5E34", box((1, 1, 1))) + [
-            box((1.2, 1, 1.5), trigger=True, center=(0, 0, -1)),
+        d = s.add("Door%d" % n, transform=pose((x, 1, 8)), components=mesh("Cube", "#8B5E34", collider=box_collider((1, 1, 1))) + [
+            box_collider((1.2, 1, 1.5), center=(0, 0, -1), trigger=True),
             {"type": "Animator", "fields": {"controller": flag_controller("open")}}])
         s.objects[d - 1]["transform"]["scale"] = [2, 2, 0.2]
         s.objects[d - 1]["components"][3]["fields"]["center"] = [0, 0, -5]
@@ -453,15 +437,15 @@ def door_page():
     panels = s.add("Panels", parent=c, rect={})
     ques = s.add("QuesPanel", parent=panels, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -96],
                                                    "size": [900, 60]}, active=False, components=[image("#FFFFFF", raycast=False)])
-    s.add("Text", parent=ques, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=ques, rect=fill(),
           components=[text("How many atoms are in one molecule of water (H2O)? Walk to that door.", 24, INK)])
     wrong = s.add("WrongAnswerpanel", parent=panels, rect={"anchor": [0.5, 0.5], "size": [560, 160]}, active=False,
                   components=[image(RED)])
-    s.add("Text", parent=wrong, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=wrong, rect=fill(),
           components=[text("Wrong door! H2O has 2 hydrogen atoms and 1 oxygen atom.", 24, "#FFFFFF")])
     right = s.add("RightAnswerpanel", parent=panels, rect={"anchor": [0.5, 0.5], "size": [560, 160]}, active=False,
                   components=[image(GREEN)])
-    s.add("Text", parent=right, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=right, rect=fill(),
           components=[text("Right! 2 hydrogen + 1 oxygen = 3 atoms.", 26, "#FFFFFF")])
     quiz = s.add("DoorQuiz")
     instr = s.add("instructionPanel", parent=panels, rect={"anchor": [0.5, 0.5], "size": [700, 240]},
