@@ -14,8 +14,8 @@ import functools
 import json
 import os
 
-from scene_kit import (BRICK as ALERT, INK, PAPER, ROYAL as ACCENT, call, canvas, image, ref, stretch,
-                       top_band, write_json)
+from scene_kit import (BRICK as ALERT, INK, PAPER, ROYAL as ACCENT, call, camera, canvas, image, ref,
+                       stretch, top_band, write_json)
 import scene_kit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -56,11 +56,6 @@ button = functools.partial(scene_kit.button, size=26, inset=0)
 text = functools.partial(scene_kit.text, size=28)
 
 
-def camera(s):
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 1, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER}}])
-
-
 def input_field(s, name, parent, rect, hint, content_type="Standard", limit=None):
     f = s.add(name, parent, rect, [image("#FFFFFF")])
     hint_id = s.add("Placeholder", f, stretch(16, 0, 16, 0), [text(hint, size=26, colour="#9AA3B5", align="MiddleLeft")])
@@ -97,7 +92,7 @@ def with_loader(s, grade, main):
 
 def scene(grade, name):
     s = scene_kit.Scene(name, os.path.join(SCENES, "class%d" % grade), keep_empty_components=True)
-    camera(s)
+    camera(s, (0, 1, -10), clear=False, sun=None)
     return s
 
 

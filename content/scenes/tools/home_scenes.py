@@ -10,7 +10,7 @@ import functools
 import json
 import os
 
-from scene_kit import INK, PAPER, ROYAL as ACCENT, call, canvas, image, ref, stretch, top_band
+from scene_kit import INK, PAPER, ROYAL as ACCENT, call, camera, canvas, image, ref, stretch, top_band
 import scene_kit
 
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
@@ -38,11 +38,6 @@ SUBJECT_COLOURS = {
 }
 
 
-def camera(s):
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 1, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER}}])
-
-
 def toggle_row(s, name, parent, rect, label):
     """A toggle with its box first and its label after; returns the toggle's object id."""
     t = s.add(name, parent, rect)
@@ -65,7 +60,7 @@ def modal(s, name, parent, width, height, active=True):
 
 def main_home_menu():
     s = Scene("MainHomeMenu")
-    camera(s)
+    camera(s, (0, 1, -10), clear=False, sun=None)
     stars = s.add("StarParticle", transform={"position": [0, 1, 0]},
                   components=[{"type": "ParticleSystem", "fields": {"loop": True, "playOnAwake": True,
                                                                     "startColor": "#FFF3B0", "startSize": 0.1}}])
@@ -174,7 +169,7 @@ def main_home_menu():
 
 def subject_menu(subject, file_name):
     s = Scene(subject + "MainMenu")
-    camera(s)
+    camera(s, (0, 1, -10), clear=False, sun=None)
     chapters = s.add("ChapterList")
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
 

@@ -15,7 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 import scene_kit
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, TEAL, VIOLET,  # noqa: E402
-                       WHITE, call, canvas, fill, image, label, label3d, mesh, pose, ref, text, write_json)
+                       WHITE, call, camera, camera_fit, canvas, fill, image, label, label3d, mesh, pose, ref,
+                       text, write_json)
 
 CHAPTERS = os.path.join(ROOT, "content", "chapters")
 TARGET_PICTURE = os.path.join(CHAPTERS, "class9", "kit_widgets", "targets", "stones.png")
@@ -37,17 +38,6 @@ def rect(anchor, pivot=None, position=(0, 0), size=(100, 40)):
 
 def panel(s, parent, name, r, colour=WHITE, active=True):
     return s.add(name, parent=parent, rect=r, active=active, components=[image(colour, raycast=True)])
-
-
-def camera(s, position, rotation, orthographic=False, size=5.0, distance=0.0, ortho_dist=0.0, fov=60):
-    fields = {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": orthographic,
-              "orthographicSize": size, "fieldOfView": fov}
-    comps = [{"type": "Camera", "fields": fields},
-             {"type": "Class6.CameraAdjustScript", "fields": {"Distance": distance, "orthoDist": ortho_dist}}]
-    cam = s.add("Main Camera", tag="MainCamera", transform=pose(position, rotation), components=comps)
-    s.add("Sun", transform=pose(rotation=(50, -30, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    return cam
 
 
 def header(s, c, title, back_calls, back_text="Back", colour=INK):
@@ -87,7 +77,7 @@ def add_target_picture(chapter_dir, target_name):
 def menu_scene(folder, name, grade, subject_title, title, entries, note_text):
     """A chapter menu: one button per activity, and the way back to the subjects."""
     s = Scene(name, folder)
-    camera(s, (0, 1, -10), (0, 0, 0))
+    camera(s, (0, 1, -10), (0, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 0.0, 0.0))
     nav = s.add("MenuNavigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("ChapterCanvas", rect={}, components=[canvas()])
     s.add("Background", parent=c, rect=fill(), components=[image(PAPER, raycast=False)])
@@ -130,7 +120,7 @@ FIBRES = [
 
 def fibre_scene(folder, name, grade, menu):
     s = Scene(name, folder)
-    camera(s, (0, 0.4, -10), (0, 0, 0), distance=6)
+    camera(s, (0, 0.4, -10), (0, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 6, 0.0))
     nav = navigator(s, grade)
     c = s.add("FibreCanvas", rect={}, components=[canvas()])
     header(s, c, "Fibres", leave(nav, grade, menu))
@@ -200,7 +190,7 @@ def farm_world(s, grade, places=PLACES):
 
 def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
     s = Scene(name, folder)
-    camera(s, (0, 9, -8), (48, 0, 0), distance=9)
+    camera(s, (0, 9, -8), (48, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 9, 0.0))
     if ar:
         image_target(s, "ImageTargetFarm", "fibre_farm")
     nav = navigator(s, grade)
@@ -339,7 +329,7 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
 def walk_scene(folder, name, grade, menu):
     """The farm on its own: walk to it, wait for the shearing, take the wool."""
     s = Scene(name, folder)
-    camera(s, (0, 9, -8), (48, 0, 0), distance=9)
+    camera(s, (0, 9, -8), (48, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 9, 0.0))
     nav = navigator(s, grade)
     farm_world(s, grade, PLACES[:1])
     p = player(s, (2, 0.2, -1.5))
@@ -425,7 +415,7 @@ def vessel_animator(parameter):
 
 def pcc_game(folder, name, menu):
     s = Scene(name, folder)
-    camera(s, (0, 6.5, -5.0), (50, 0, 0), distance=9)
+    camera(s, (0, 6.5, -5.0), (50, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 9, 0.0))
     nav = navigator(s, 7)
     poster(s, 7, "70202", "Physical and Chemical Changes")
     s.add("Table", transform=pose((0, -0.05, 1), scale=(1.6, 1, 0.9)), components=mesh("Plane", "#E7DCC8"))
@@ -530,7 +520,7 @@ def pcc_game(folder, name, menu):
 
 def pcc_learn(folder, name, menu):
     s = Scene(name, folder)
-    camera(s, (0, 1.5, -9), (8, 0, 0), distance=6)
+    camera(s, (0, 1.5, -9), (8, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 6, 0.0))
     nav = navigator(s, 7)
 
     def reaction(rname, state, at, colour, keys):
@@ -605,7 +595,7 @@ ELEMENTS = [("Hydrogen", "H", "1"), ("Helium", "He", "0"), ("Lithium", "Li", "1"
 
 def cards_scene(folder, name, menu):
     s = Scene(name, folder)
-    camera(s, (0, 0.6, -10), (0, 0, 0), orthographic=True, size=5.2, ortho_dist=6)
+    camera(s, (0, 0.6, -10), (0, 0, 0), orthographic=True, size=5.2, fov=60, fit=camera_fit(6, 0.0, 6))
     nav = navigator(s, 9)
     bob = {"name": "Bob", "defaultState": "Bob", "parameters": [{"name": "speed", "type": "Float"}],
            "states": [{"name": "Bob", "duration": 2.0, "loop": True, "curves": [
@@ -654,7 +644,7 @@ def disc_collider(segments=32):
 
 def atom_game(folder, name, menu, plain):
     s = Scene(name, folder)
-    camera(s, (0, 30, 6.4), (90, 0, 0), orthographic=True, size=14.5, ortho_dist=11)
+    camera(s, (0, 30, 6.4), (90, 0, 0), orthographic=True, size=14.5, fov=60, fit=camera_fit(6, 0.0, 11))
     if not plain:
         image_target(s, "ImageTargetAtom", "atom_shells")
     nav = navigator(s, 9)
@@ -737,7 +727,7 @@ CONTAINERS = [("River", "#5DADE2"), ("Reservoir", "#2E86C1"), ("Treatment", "#48
 
 def pipeline_scene(folder, name, menu, plain):
     s = Scene(name, folder)
-    camera(s, (0, 0.3, -20), (0, 0, 0), orthographic=True, size=5.0, ortho_dist=11)
+    camera(s, (0, 0.3, -20), (0, 0, 0), orthographic=True, size=5.0, fov=60, fit=camera_fit(6, 0.0, 11))
     if not plain:
         image_target(s, "ImageTargetPipeline", "water_pipeline")
     nav = navigator(s, 9)

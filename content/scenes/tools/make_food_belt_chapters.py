@@ -13,9 +13,9 @@ import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-from make_labelling_chapters import (ACCENT, GREEN, INK, MUTED, PAPER, RED, ROOT, button, label3d, panel,  # noqa: E402
-                                     pose)
-from scene_kit import Objects, Scene, box_collider, call, canvas, fill, image, mesh, ref, text, write_json  # noqa: E402
+from make_labelling_chapters import ROOT, button, label3d, panel  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, ORANGE as RED, Objects, PAPER, Scene, box_collider, call,  # noqa: E402
+                       canvas, fill, image, mesh, pose, ref, text, write_json)
 
 CHAPTERS = [
     {"key": "food_where_does_it_come_from", "menu": "FoodWhereDoesItComeFrom", "id": 60304,

@@ -21,7 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 import scene_kit
 from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, box_collider, call,  # noqa: E402
-                       canvas, fill, image, mesh, pose, ref, text)
+                       camera, camera_fit, canvas, fill, image, mesh, pose, ref, text)
 
 BOARD = "#E7ECF5"
 SLOT = "#C9D2E3"
@@ -65,17 +65,6 @@ def on_colour(colour):
 def flag_controller(params=(), states=()):
     return {"defaultState": "Idle", "parameters": [{"name": p, "type": "Bool"} for p in params],
             "states": [{"name": s, "duration": 1, "loop": s == "Idle"} for s in ("Idle",) + tuple(states)]}
-
-
-def camera(s, ar):
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 10, 0), TOP_DOWN), components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": 5}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5}}])
-    s.add("Sun", transform=pose(rotation=(60, -30, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    if ar:
-        s.add("ARCamera", components=[{"type": "ArCamera"}])
 
 
 def shell(s, m):
@@ -129,7 +118,7 @@ def tray_positions(n):
 def puzzle(m, ar):
     name = m["menu"] + ("_AR" if ar else "_NonAR")
     s = Scene(name, m["folder"])
-    camera(s, ar)
+    camera(s, (0, 10, 0), TOP_DOWN, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(60, -30, 0), ar=ar)
     nav = shell(s, m)
     grade = m["grade"]
     title = m["title"] + (" (AR)" if ar else "")
@@ -357,7 +346,8 @@ def reproduction8_checker(s, m, ar, refs):
 
 def menu(m):
     s = Scene(m["menu"], m["folder"])
-    camera(s, False)
+    camera(s, (0, 10, 0), TOP_DOWN, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(60, -30, 0),
+           ar=False)
     nav = shell(s, m)
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("MenuCanvas", rect={}, components=[canvas()])
@@ -390,7 +380,8 @@ def menu(m):
 def learn(m):
     name = m["menu"] + "_Learn"
     s = Scene(name, m["folder"])
-    camera(s, False)
+    camera(s, (0, 10, 0), TOP_DOWN, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(60, -30, 0),
+           ar=False)
     nav = shell(s, m)
     c, bar = header(s, m["learn_caption"], nav, m["grade"], m["menu"])
     s.add("Board", transform=pose((0, 0, 0.4), scale=(9.4, 0.05, 6.0)), components=mesh("Cube", BOARD))

@@ -17,8 +17,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
 import scene_kit
 from scene_kit import (AMBER, AMBER as CELL_MARKED, CRIMSON as RED, GREEN, INK, MUTED, Objects, PAPER,  # noqa: E402
-                       ROYAL as ACCENT, Scene, WHITE as TILE, box_collider, call, canvas, fill, image, mesh,
-                       pose, ref, stretch, text, unlit, write_json)
+                       ROYAL as ACCENT, Scene, WHITE as TILE, box_collider, call, camera, camera_fit, canvas,
+                       fill, image, mesh, pose, ref, stretch, text, unlit, write_json)
 
 CELL = "#DCE4F2"
 CELL_HOVER = "#A9C1EE"
@@ -58,16 +58,6 @@ def digit_mesh(d, mirrored=False):
         tris += [base, base + 2, base + 1, base, base + 3, base + 2]
         tris += [base, base + 1, base + 2, base, base + 2, base + 3]
     return {"vertices": [[round(c, 4) for c in v] for v in verts], "triangles": tris}
-
-
-def camera(s, x=0.0, y=0.0, size=5.0, widen=5.0):
-    """Orthographic; the grade 6 fit widens it on squarer and portrait screens."""
-    s.add("Main Camera", tag="MainCamera", transform=pose((x, y, -10)), components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": size}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": widen}}])
-    s.add("Sun", transform=pose(rotation=(50, -30, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
 
 
 def top_left(x, y, w, h):
@@ -193,7 +183,7 @@ def fractions6():
         write_json(os.path.join(resources, o.objects[0]["name"] + ".json"), {"objects": o.objects})
 
     s = Scene("Fractions", scenes)
-    camera(s, x=-2.6, y=0.2, size=4.6, widen=6.0)
+    camera(s, (-2.6, 0.2, -10), orthographic=True, size=4.6, fit=camera_fit(6, ortho_dist=6.0))
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     s.add("Analytics", components=[{"type": "Class6.Analytics",
                                     "fields": {"gameId": "60417", "chapterName": "Fractions"}}])
@@ -267,7 +257,7 @@ def decimals_game(ar):
     name = "DecimalsGameAR" if ar else "DecimalsGame"
     scenes = os.path.join(CHAPTERS, "class6", "decimals", "scenes")
     s = Scene(name, scenes)
-    camera(s, y=0.2, size=4.4, widen=5.0)
+    camera(s, (0.0, 0.2, -10), orthographic=True, size=4.4, fit=camera_fit(6, ortho_dist=5.0))
     nav = s.add("Navigation", components=[{"type": "Class6.loadscene"}])
     s.add("Analytics", components=[{"type": "Class6.Analytics",
                                     "fields": {"gameId": "60418", "chapterName": "Decimals"}}])
@@ -322,7 +312,7 @@ def decimals_game(ar):
 def decimals_learn():
     scenes = os.path.join(CHAPTERS, "class6", "decimals", "scenes")
     s = Scene("DecimalsLearn", scenes)
-    camera(s, y=0.0, size=4.4, widen=5.0)
+    camera(s, (0.0, 0.0, -10), orthographic=True, size=4.4, fit=camera_fit(6, ortho_dist=5.0))
     nav = s.add("Navigation", components=[{"type": "Class6.loadscene"}])
     normal = unlit("Tile", TILE)
     tile, face = tile_object(s, "OptionTile", (1.6, 1.1), normal, True)
@@ -369,7 +359,7 @@ def decimals_learn():
 def decimals_menu():
     scenes = os.path.join(CHAPTERS, "class6", "decimals", "scenes")
     s = Scene("Decimals", scenes)
-    camera(s)
+    camera(s, (0.0, 0.0, -10), orthographic=True, size=5.0, fit=camera_fit(6, ortho_dist=5.0))
     home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     nav = s.add("Navigator", components=[{"type": "Class6.loadscene"}])
     ui = s.add("DecimalsMenu", rect={}, components=[canvas(0)])
@@ -405,7 +395,7 @@ MENU7 = "FractionsAndDecimals"
 
 def menu7():
     s = Scene(MENU7, G7)
-    camera(s)
+    camera(s, (0.0, 0.0, -10), orthographic=True, size=5.0, fit=camera_fit(6, ortho_dist=5.0))
     home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     nav = s.add("Navigator", components=[{"type": "Class7.loadscene"}])
     ui = s.add("ChapterMenu", rect={}, components=[canvas(0)])
@@ -430,7 +420,7 @@ def game_ui7(s, nav, title):
 
 def board7():
     s = Scene(BOARD7, G7)
-    camera(s, x=-1.9, y=0.6, size=5.8, widen=6.2)
+    camera(s, (-1.9, 0.6, -10), orthographic=True, size=5.8, fit=camera_fit(6, ortho_dist=6.2))
     nav = s.add("Navigator", components=[{"type": "Class7.loadscene"}])
     s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {
         "gameId": "70401", "chapterName": "Fractions and Decimals"}}])

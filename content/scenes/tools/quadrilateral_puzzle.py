@@ -11,8 +11,8 @@ import functools
 import math
 
 import scene_kit
-from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, call, canvas, fill,
-                       image, pose, ref, text)
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, call, camera, camera_fit,
+                       canvas, fill, image, pose, ref, text)
 
 HOME = (0.0, 0.4)
 END = (-2.7, 0.2)
@@ -163,13 +163,6 @@ def figure(s, title, layout, grade):
     return f
 
 
-def camera(s, ortho_dist=5.0):
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
-                                                    "orthographic": True, "orthographicSize": 5}},
-                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": ortho_dist}}])
-
-
 def header(s, c, grade, title, other, caption, size=22):
     """The learn scenes' header: a title, Subjects on the left, `caption` opening `other` on the right."""
     nav = s.add("LevelNavigator", components=[{"type": "Class%d.loadscene" % grade}])
@@ -204,7 +197,7 @@ def puzzle(folder, name, grade, ar, titles, other_mode, next_scene, next_caption
     manager_type = g + ".UQManager"
     s = Scene(name, folder, keep_empty_components=True)
     # Grade 9 scatters over a fixed 10 units across: portrait screens widen further.
-    camera(s, 5.0 if grade == 8 else 7.0)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0 if grade == 8 else 7.0), sun=None)
     if ar:
         s.add("ARCamera", components=[{"type": "ArCamera"}])
     nav = s.add("LevelNavigator", components=[{"type": "Class%d.loadscene" % grade}])

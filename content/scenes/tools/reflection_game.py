@@ -9,8 +9,8 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 import scene_kit
-from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, ROYAL as BUTTON,  # noqa: E402
-                       box_collider, button, call, image, mesh, ref, stretch, text)
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, ROYAL as BUTTON, box_collider,  # noqa: E402
+                       button, call, image, mesh, ref, stretch, text)
 
 BEAM = "#FFC83D"
 Y = 0.5  # height of every ray
@@ -34,16 +34,6 @@ label_object = functools.partial(scene_kit.label_object, size=0.22, rotation=FLA
 def line(colour, width=0.08, points=2):
     return {"type": "LineRenderer", "fields": {"startWidth": width, "endWidth": width, "startColor": colour,
                                                "endColor": colour, "positions": [[0, 0, 0]] * points}}
-
-
-def camera(s, grade, parent=None):
-    """The top-down camera, pulled back on portrait screens so the room fits across."""
-    s.add("Main Camera", parent, tag="MainCamera", transform=dict(CAMERA),
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
-                                                    "fieldOfView": 50}},
-                      {"type": "Class%d.CameraAdjustScript" % grade, "fields": {"Distance": 14}}])
-    s.add("Sun", parent, transform={"rotation": [60, -30, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
 
 
 def props(s, parent, with_colliders=True):

@@ -12,8 +12,9 @@ import sys
 sys.dont_write_bytecode = True  # the folder is packed as it stands
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from reflection_game import BUTTON, GREEN, INK, camera, game, game_canvas, learn_stage, props  # noqa: E402
-from scene_kit import Objects, Scene, button, call, image, ref, stretch, text, write_json  # noqa: E402
+from reflection_game import CAMERA, game, game_canvas, learn_stage, props  # noqa: E402
+from scene_kit import (INK, LEAF as GREEN, Objects, ROYAL as BUTTON, Scene, button, call, camera, camera_fit,  # noqa: E402
+                       image, ref, stretch, text, write_json)
 
 TARGET = "light_shadows_and_reflections"
 GAME_ID = "60102"
@@ -22,7 +23,7 @@ CHAPTER = "Light, Shadows and Reflections"
 
 def chapter_scene():
     s = Scene("LightShadowsAndReflections", os.path.join(HERE, "scenes"))
-    camera(s, 6)
+    camera(s, CAMERA["position"], CAMERA["rotation"], fov=50, fit=camera_fit(6, 14), sun=(60, -30, 0))
     s.add("ResultPoster", components=[{"type": "Class6.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     menu = s.add("LearnMenu")

@@ -15,8 +15,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, ROYAL as BLUE, Scene,  # noqa: E402
-                       VIOLET as FIGURE, call, canvas, fill, image, pose, ref, text)
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, ROYAL as BLUE, Scene,  # noqa: E402
+                       VIOLET as FIGURE, call, camera, camera_fit, canvas, fill, image, pose, ref, text)
 
 SCENES = os.path.join(HERE, "scenes")
 GAME = "UnderstandingElementaryShapes"
@@ -38,15 +38,6 @@ PANELS = [
 
 # This generator's buttons: the kit's, in its colours and sizes.
 button = functools.partial(scene_kit.button, colour=ACCENT, size=20)
-
-
-def camera(s):
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
-                                                    "orthographic": True, "orthographicSize": 5}},
-                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5.0}}])
-    s.add("Sun", transform=pose(rotation=(50, -30, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
 
 
 def figures(s, y=0.4, size=0.55):
@@ -95,7 +86,7 @@ def end_panel(s, c, name, caption, colour):
 
 def game():
     s = Scene(GAME, SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     s.add("Analytics", components=[{"type": "Class6.Analytics",
                                     "fields": {"gameId": "60452", "chapterName": "Understanding Elementary Shapes"}}])
     poly, angle = figures(s)
@@ -151,7 +142,7 @@ def game():
 
 def learn():
     s = Scene(LEARN, SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     poly, angle = figures(s, 1.3, 0.45)
     learn_obj = s.add("UESLearn", components=[])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])

@@ -15,7 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, ROYAL as BUTTON, Scene,  # noqa: E402
-                       button, call, canvas, image, label_object, mesh, ref, stretch, text, write_json)
+                       button, call, camera, camera_fit, canvas, image, label_object, mesh, ref, stretch,
+                       text, write_json)
 
 SCENES7 = os.path.join(HERE, "scenes")
 SCENES6 = os.path.join(ROOT, "content", "chapters", "class6", "electricity_and_circuits", "scenes")
@@ -51,17 +52,6 @@ def battery_controller():
             "transitions": [{"from": "Normal", "to": "Switched", "conditions": [{"parameter": "Okay", "mode": "If"}]},
                             {"from": "Switched", "to": "Normal",
                              "conditions": [{"parameter": "Okay", "mode": "IfNot"}]}]}
-
-
-def camera(s, ar):
-    # pulled back on a portrait screen so the board keeps its width
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 10.5, -7.5], "rotation": [58, 0, 0]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "fieldOfView": 50}},
-                      {"type": "Class8.CameraAdjustScript", "fields": {"Distance": 13}}])
-    s.add("Sun", transform={"rotation": [50, -30, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    if ar:
-        s.add("ARCamera", components=[{"type": "ArCamera"}])
 
 
 def board(s, grade, sockets, pieces, root, c, levelnum=None):
@@ -176,7 +166,7 @@ def help_line(s, c, words):
 
 def grade6():
     s = Scene("ElectricityAndCircuits", SCENES6)
-    camera(s, False)
+    camera(s, (0, 10.5, -7.5), (58, 0, 0), fov=50, fit=camera_fit(8, 13), clear=False, ar=False)
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     s.add("Analytics", components=[{"type": "Class6.Analytics", "fields": {"gameId": "60103",
                                                                            "chapterName": "Electricity and Circuits"}}])
@@ -199,7 +189,7 @@ def level_name(k, ar):
 def level(k, ar):
     sockets, pieces = LEVELS[k - 1]
     s = Scene(level_name(k, ar), SCENES7)
-    camera(s, ar)
+    camera(s, (0, 10.5, -7.5), (58, 0, 0), fov=50, fit=camera_fit(8, 13), clear=False, ar=ar)
     nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {
         "gameId": "70102", "chapterName": "Electric Current and its Effects"}}])
@@ -288,7 +278,7 @@ def menu(name):
 
 def learn_scene():
     s = Scene("Learn_EC", SCENES7)
-    camera(s, False)
+    camera(s, (0, 10.5, -7.5), (58, 0, 0), fov=50, fit=camera_fit(8, 13), clear=False, ar=False)
     nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
     header(s, c, "Conductors and insulators in a circuit",

@@ -11,8 +11,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, ROYAL as BUTTON, Scene,  # noqa: E402
-                       button, call, canvas, image, mesh, ref, stretch, text)
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, ROYAL as BUTTON, Scene, button,  # noqa: E402
+                       call, camera, canvas, image, mesh, ref, stretch, text)
 
 SCENES = os.path.join(HERE, "scenes")
 GAME_ID = "70103"
@@ -42,14 +42,6 @@ def portrait_fit(position, width=11.0):
     return {"type": "Class8.CameraAdjustScript", "fields": {"Distance": round(max(0.0, width / 0.527 - dist), 2)}}
 
 
-def camera(s, position, rotation=(0, 0, 0)):
-    s.add("Main Camera", tag="MainCamera", transform={"position": list(position), "rotation": list(rotation)},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "fieldOfView": 50}},
-                      portrait_fit(position)])
-    s.add("Sun", transform={"rotation": [50, -30, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-
-
 def header(s, c, title, nav, with_back=True):
     h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
               [image(INK, raycast=False)])
@@ -70,7 +62,7 @@ def shell_objects(s):
 
 def menu():
     s = Scene("Menu_Heat", SCENES)
-    camera(s, (0, 1, -10))
+    camera(s, (0, 1, -10), (0, 0, 0), fov=50, fit=portrait_fit((0, 1, -10)), clear=False)
     nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     manager = s.add("HeatMenu")
     c = s.add("ChapterCanvas", rect={}, components=[canvas(0)])
@@ -137,7 +129,7 @@ def menu():
 
 def conductors(name, ar):
     s = Scene(name, SCENES)
-    camera(s, (0, 6.5, -8.5), (35, 0, 0))
+    camera(s, (0, 6.5, -8.5), (35, 0, 0), fov=50, fit=portrait_fit((0, 6.5, -8.5)), clear=False)
     nav = shell_objects(s)
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
     header(s, c, "Conductors and Insulators", nav)
@@ -218,7 +210,7 @@ def slider(s, name, parent, y, lo, hi, colour):
 
 def temperature_scene():
     s = Scene("Scene3_Heat", SCENES)
-    camera(s, (0, 7, -6), (50, 0, 0))
+    camera(s, (0, 7, -6), (50, 0, 0), fov=50, fit=portrait_fit((0, 7, -6)), clear=False)
     nav = shell_objects(s)
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
     header(s, c, "Temperature Scales", nav)

@@ -15,8 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, ROYAL as BUTTON, Scene,  # noqa: E402
-                       button, call, canvas, image, mesh, ref, stretch, text, write_json)
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, ROYAL as BUTTON, Scene, button,  # noqa: E402
+                       call, camera, camera_fit, canvas, image, mesh, ref, stretch, text, write_json)
 
 SCENES = os.path.join(HERE, "scenes")
 BEAM_Y = 0.5
@@ -52,16 +52,6 @@ def line(colour="#FFC83D"):
                                                "positions": [[0, 0, 0], [0, 0, 0]]}}
 
 
-def camera(s, ar, position=(-1.5, 9.5, -7.5), rotation=(55, 0, 0), fit=10):
-    s.add("Main Camera", tag="MainCamera", transform={"position": list(position), "rotation": list(rotation)},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "fieldOfView": 50}},
-                      {"type": "Class8.CameraAdjustScript", "fields": {"Distance": fit}}])
-    s.add("Sun", transform={"rotation": [50, -30, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    if ar:
-        s.add("ARCamera", components=[{"type": "ArCamera"}])
-
-
 def level_name(k, ar):
     return "Level%d_Lens%s" % (k, "_AR" if ar else "")
 
@@ -70,7 +60,7 @@ def level(k, ar):
     lenses = LEVELS[k - 1]
     places, (px, pz, pyaw) = solution(lenses)
     s = Scene(level_name(k, ar), SCENES)
-    camera(s, ar)
+    camera(s, (-1.5, 9.5, -7.5), (55, 0, 0), fov=50, fit=camera_fit(8, 10), clear=False, ar=ar)
     nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {"gameId": "70101", "chapterName": "Light"}}])
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
@@ -138,7 +128,7 @@ def level(k, ar):
 
 def menu(name):
     s = Scene(name, SCENES)
-    camera(s, False, position=(0, 1, -10), rotation=(0, 0, 0), fit=21)
+    camera(s, (0, 1, -10), (0, 0, 0), fov=50, fit=camera_fit(8, 21), clear=False, ar=False)
     s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     c = s.add("ChapterCanvas", rect={}, components=[canvas(0)])
     loading = s.add("LoadingCanvas", rect={}, components=[canvas(5)], active=False)

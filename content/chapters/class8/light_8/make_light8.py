@@ -12,8 +12,9 @@ import sys
 sys.dont_write_bytecode = True  # the folders are packed as they stand
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from reflection_game import ACCENT, BUTTON, GREEN, GREY, INK, PAPER, camera, game, game_canvas, learn_stage  # noqa: E402
-from scene_kit import Scene, button, call, image, mesh, ref, stretch, text, write_json  # noqa: E402
+from reflection_game import CAMERA, game, game_canvas, learn_stage  # noqa: E402
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, Scene, button, call, camera,  # noqa: E402
+                       camera_fit, image, mesh, ref, stretch, text, write_json)
 
 SCENES = os.path.join(HERE, "scenes")
 FIRST = "Light8"
@@ -34,7 +35,7 @@ SOLUTIONS = [[45], [45, 315], [45, 315, 45]]
 
 def game_scene():
     s = Scene(FIRST, SCENES)
-    camera(s, 8)
+    camera(s, CAMERA["position"], CAMERA["rotation"], fov=50, fit=camera_fit(8, 14), sun=(60, -30, 0))
     s.add("ResultPoster", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     c = game_canvas(s, None)

@@ -17,8 +17,8 @@ import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import (BLUE as ACCENT, GREEN, INK, INK as DIGIT, PAPER, Scene, call, canvas, image, ref,  # noqa: E402
-                       stretch, text, write_json)
+from scene_kit import (BLUE as ACCENT, GREEN, INK, INK as DIGIT, Scene, call, camera, camera_fit, canvas,  # noqa: E402
+                       image, ref, stretch, text, write_json)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -72,15 +72,6 @@ def target_picture():
     png(os.path.join(TARGETS, TARGET + ".png"), 512, 512, pixel)
 
 
-def camera(s, extra=None):
-    s.add("Main Camera", tag="MainCamera", transform={"position": [1.8, -0.4, -20]}, components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": 8.6}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 11.5}}] + (extra or []))
-    s.add("Sun", transform={"rotation": [15, 10, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-
-
 def header(s, c, nav, title, back_to, back_text="Menu"):
     h = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 66]},
               components=[image(INK, raycast=False)])
@@ -99,7 +90,7 @@ def navigation(s):
 
 def menu():
     s = Scene(MENU, SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, (1.8, -0.4, -20), orthographic=True, size=8.6, fit=camera_fit(6, ortho_dist=11.5), sun=(15, 10, 0))
     nav = navigation(s)
     c = s.add("MenuCanvas", rect={}, components=[canvas()])
     header(s, c, nav, "Squares and Square Roots", "MainHomeMenu", "Subjects")
@@ -113,7 +104,7 @@ def menu():
 
 def learn():
     s = Scene(MENU + "Learn", SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, (1.8, -0.4, -20), orthographic=True, size=8.6, fit=camera_fit(6, ortho_dist=11.5), sun=(15, 10, 0))
     nav = navigation(s)
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     header(s, c, nav, "Square root by long division", MENU)
@@ -142,7 +133,7 @@ def learn():
 def game(ar):
     name = MENU + ("AR" if ar else "Plain")
     s = Scene(name, SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, (1.8, -0.4, -20), orthographic=True, size=8.6, fit=camera_fit(6, ortho_dist=11.5), sun=(15, 10, 0))
     if ar:
         s.add("ARCamera", components=[{"type": "ArCamera"}])
     nav = navigation(s)

@@ -15,10 +15,11 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import GREEN, INK, Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+from scene_kit import (GREEN, INK, Scene, call, camera, camera_fit, canvas, fill, image, pose, ref, text,  # noqa: E402
+                       write_json)
 
 sys.path.insert(0, HERE)
-from quadrilateral_puzzle import button, camera, fill, header, pose, puzzle  # noqa: E402
+from quadrilateral_puzzle import button, header, puzzle  # noqa: E402
 
 PUZZLE = "UnderstandingQuadrilaterals"
 INFO = "UnderstandingQuadrilateralsInfo"
@@ -105,7 +106,7 @@ def info_scene(grade, name, folder, other, caption, labelling=False):
     media = os.path.join(folder, "media")
     os.makedirs(media, exist_ok=True)
     s = Scene(name, os.path.join(folder, "scenes"), keep_empty_components=True)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0), sun=None)
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     header(s, c, grade, "Tap a shape to learn about it", other, caption)
     for (key, title, body, corners, colour), (x, y) in zip(SHAPES, PLACES):
@@ -152,7 +153,7 @@ def info_scene(grade, name, folder, other, caption, labelling=False):
 
 def shape_learn(name, folder, other):
     s = Scene(name, os.path.join(folder, "scenes"), keep_empty_components=True)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0), sun=None)
     poly = s.add("Polygon", transform=pose((0, 1.3, 0), scale=(0.45, 0.45, 0.45)), components=[
         {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": COLOURS[6]}}},
         {"type": "Class8.PolygonCreator", "fields": {"offset": [0, 1.3, 0]}}])

@@ -14,9 +14,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from make_labelling_chapters import (ACCENT, GREEN, INK, MUTED, PAPER, ROOT, button, header, label3d, panel,  # noqa: E402
-                                     pose)
-from scene_kit import Scene, box_collider, call, canvas, fill, image, mesh, ref, text  # noqa: E402
+from make_labelling_chapters import ROOT, button, header, label3d, panel  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, PAPER, Scene, box_collider, call, camera,  # noqa: E402
+                       camera_fit, canvas, fill, image, mesh, pose, ref, text)
 
 FOLDER = os.path.join(ROOT, "content", "chapters", "class9", "fundamental_unit_of_life", "scenes")
 MENU = "FundamentalUnitOfLife"
@@ -29,15 +29,6 @@ PLANT = [("Cell Wall", "#2E8B57", (-2.3, 1.2), -1), ("Nucleus", "#7C5CD6", (-0.8
 ANIMAL = [("Cell Membrane", "#E4572E", (-1.9, 1.1), -1), ("Nucleus", "#7C5CD6", (0.1, 0.3), -1),
           ("Mitochondria", "#D35D8A", (-1.0, -1.2), -1), ("Cytoplasm", "#F2A93B", (1.3, 1.2), 1),
           ("Golgi Body", "#8B5E34", (1.5, -1.0), 1)]
-
-
-def camera(s):
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)), components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": 5}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5}}])
-    s.add("Sun", transform=pose(rotation=(30, 20, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
 
 
 def shell(s):
@@ -92,7 +83,7 @@ def cell(s, name, parts, colour, active, prefix):
 
 def game():
     s = Scene(MENU + "_Cells", FOLDER)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(30, 20, 0))
     nav = shell(s)
     c, bar = header(s, "Label the cells", nav, 9, MENU)
     plant, plant_slots, _ = cell(s, "PlantCell", PLANT, "#DDF3D0", True, "Plant")
@@ -122,7 +113,7 @@ def game():
 
 def learn():
     s = Scene(MENU + "_Learn", FOLDER)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(30, 20, 0))
     nav = shell(s)
     c, bar = header(s, "Parts of a cell", nav, 9, MENU)
     s.add("Help", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 10],
@@ -154,7 +145,7 @@ def learn():
 
 def menu():
     s = Scene(MENU, FOLDER)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(30, 20, 0))
     nav = shell(s)
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("MenuCanvas", rect={}, components=[canvas()])

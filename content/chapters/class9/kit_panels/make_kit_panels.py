@@ -25,8 +25,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 sys.path.insert(0, os.path.join(HERE, "..", "kit_widgets"))
 import scene_kit  # noqa: E402
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, TEAL, VIOLET,  # noqa: E402
-                       WHITE as PAPER, box_collider, call, fill, image, label, mesh, ref, text, write_json)
-from make_kit_widgets import camera, label3d, note, pose, ui  # noqa: E402
+                       WHITE as PAPER, box_collider, call, camera, camera_fit, fill, image, label, mesh,
+                       pose, ref, text, write_json)
+from make_kit_widgets import label3d, note, ui  # noqa: E402
 
 CHAPTER = HERE
 SCENES = os.path.join(CHAPTER, "scenes")
@@ -75,7 +76,7 @@ def panel(s, parent, name, rect, colour=PAPER, active=True, raycast=True):
 def page(name, title, cam=True):
     s = Scene(name, SCENES)
     if cam:
-        camera(s)
+        camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, title, back_to=MENU)
     return s, nav, c
 
@@ -117,7 +118,7 @@ def media():
 
 def menu():
     s = Scene(MENU, SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "Activity kit: games, stories and panels", back_to="MainHomeMenu", back_text="Subjects",
                 back_name="HomeButton")
     # The long chapter title keeps to one line on a portrait screen.

@@ -15,8 +15,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, TEAL, VIOLET,  # noqa: E402
-                       box_collider, call, canvas, fill, image, label3d, mesh, pose, ref, text)
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, TEAL, VIOLET,  # noqa: E402
+                       box_collider, call, camera, camera_fit, canvas, fill, image, label3d, mesh, pose, ref,
+                       text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTER = HERE
@@ -41,18 +42,6 @@ PAGES = [
 
 # This generator's buttons: the kit's, in its colours and sizes.
 button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
-
-
-def camera(s, orthographic=True, position=(0, 0, -10), rotation=None, fit=True, sun=(50, -30, 0)):
-    fields = {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": orthographic,
-              "orthographicSize": 5}
-    comps = [{"type": "Camera", "fields": fields}]
-    if orthographic and fit:
-        comps.append({"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5.0}})
-    cam = s.add("Main Camera", tag="MainCamera", transform=pose(position, rotation), components=comps)
-    s.add("Sun", transform=pose(rotation=sun),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    return cam
 
 
 def ui(s, title, back=None, home=False):
@@ -82,7 +71,7 @@ def note(s, parent, name, value, y=16, height=64, size=22):
 
 def menu():
     s = Scene(MENU, SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "Activity kit: drag, shapes, effects and quizzes", home=True)
     top = -100
     for i, (name, caption, scene) in enumerate(PAGES):
@@ -109,7 +98,7 @@ def menu():
 
 def drag_page():
     s = Scene("KitQuizzesDrag", SCENES)
-    camera(s, position=(-10, 0, 0), rotation=(0, 90, 0), sun=(40, 60, 0))
+    camera(s, (-10, 0, 0), (0, 90, 0), orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0), sun=(40, 60, 0))
     nav, c = ui(s, "Drag each piece onto a holder")
     holders = []
     for i, z in enumerate((-3, 0, 3)):
@@ -129,7 +118,7 @@ def drag_page():
 
 def labels_page():
     s = Scene("KitQuizzesLabels", SCENES)
-    camera(s, position=(0, 7, -7), rotation=(45, 0, 0))
+    camera(s, (0, 7, -7), (45, 0, 0), orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "Labels snap onto their own formula")
     s.add("Board", transform=pose((0, -0.3, 0), scale=(11, 0.2, 5)), components=mesh("Cube", "#DDE3EE"))
     for x, tag, colour in ((-3, "Water", TEAL), (0, "Salt", AMBER)):
@@ -154,7 +143,7 @@ def labels_page():
 
 def shapes_page():
     s = Scene("KitQuizzesShapes", SCENES)
-    camera(s, orthographic=False, position=(0, 9, -12), rotation=(35, 0, 0), fit=False)
+    camera(s, (0, 9, -12), (35, 0, 0), orthographic=False, size=5)
     nav, c = ui(s, "Turn the page; hills from noise")
     s.add("Cover", transform=pose((-2.2, 0, 1), scale=(2, 0.1, 3)), components=mesh("Cube", "#8D99AE"))
     hinge = s.add("Page", transform=pose((-2.2, 0.1, 1)), components=[box_collider((2, 0.1, 3), center=(-1, 0, 0)),
@@ -171,7 +160,7 @@ def shapes_page():
 
 def room_page():
     s = Scene("KitQuizzesRoom", SCENES)
-    camera(s, orthographic=False, position=(0, 0, -10), fit=False)
+    camera(s, (0, 0, -10), orthographic=False, size=5)
     nav, c = ui(s, "A room that fits the screen")
     walls = {}
     for name, colour in (("right", "#C9D2E3"), ("left", "#C9D2E3"), ("up", "#C9D2E3"), ("down", "#C9D2E3"),
@@ -189,7 +178,7 @@ def room_page():
 
 def effects_page():
     s = Scene("KitQuizzesEffects", SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "Burn, blend, blinking light, sound")
     slider = s.add("FlameSlider", parent=c, rect={"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-320, 110],
                                                   "size": [420, 40]},
@@ -230,7 +219,7 @@ def effects_page():
 
 def mark_page():
     s = Scene(MARK, SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "Before the quiz: separating mixtures")
     s.add("Mark", components=[{"type": "Class7.seprefs"}])
     lines = ["Sieving separates grains of different sizes.",
@@ -273,7 +262,7 @@ QUESTIONS = [
 
 def quiz_page():
     s = Scene(QUIZ7, SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     s.add("Analytics", components=[{"type": "Class7.Analytics",
                                              "fields": {"gameId": "kit_quizzes", "chapterName": "kit_quizzes"}}])
     nav7 = s.add("LevelNavigator", components=[{"type": "Class7.loadscene"}])
@@ -329,7 +318,7 @@ def quiz_page():
 
 def raw_page():
     s = Scene("KitQuizzesRaw", SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     s.add("Analytics", components=[{"type": "Class6.Analytics",
                                     "fields": {"gameId": "kit_quizzes", "chapterName": "kit_quizzes"}}])
     nav, c = ui(s, "Raw materials (grade 6)")
@@ -399,7 +388,7 @@ def flag_controller(name):
 
 def door_page():
     s = Scene("KitQuizzesDoor", SCENES)
-    camera(s, orthographic=False, position=(0, 14, -6), rotation=(60, 0, 0), fit=False)
+    camera(s, (0, 14, -6), (60, 0, 0), orthographic=False, size=5)
     nav, c = ui(s, "Door quiz (grade 9)")
     s.add("Floor", transform=pose((0, -0.5, 3), scale=(14, 1, 14)), components=mesh("Cube", "#E2E8F0", collider=box_collider()))
     table = s.add("Table", tag="Table", transform=pose((0, 0.4, 2.5), scale=(2, 0.8, 1)), components=mesh("Cube", WOOD,

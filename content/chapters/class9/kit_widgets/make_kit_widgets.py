@@ -16,8 +16,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, TEAL, VIOLET,  # noqa: E402
-                       box_collider, call, canvas, fill, image, mesh, pose, ref, text, write_json)
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, TEAL, VIOLET,  # noqa: E402
+                       box_collider, call, camera, camera_fit, canvas, fill, image, mesh, pose, ref, text,
+                       write_json)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTER = HERE
@@ -44,20 +45,6 @@ PAGES = [
 
 # This generator's label3d: the kit's, with its own defaults.
 label3d = functools.partial(scene_kit.label3d, size=0.3)
-
-def camera(s, orthographic=True, position=(0, 0, -10), rotation=None, extra=None, ortho_dist=5.0):
-    """The main camera; on 3:2, squarer and portrait screens the grade 6 fit widens the view."""
-    fields = {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": orthographic,
-              "orthographicSize": 5}
-    comps = [{"type": "Camera", "fields": fields}]
-    if orthographic:
-        comps.append({"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": ortho_dist}})
-    comps += extra or []
-    cam = s.add("Main Camera", tag="MainCamera", transform=pose(position, rotation), components=comps)
-    s.add("Sun", transform=pose(rotation=(50, -30, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    return cam
-
 
 def ui(s, title, back_to=MENU, back_text="Menu", back_name="MenuButton"):
     """Navigation, a screen canvas with a header bar and a way back (top left)."""
@@ -87,7 +74,7 @@ def note(s, parent, name, value, y=16, height=64, size=22):
 
 def menu():
     s = Scene(MENU, SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "Activity kit: tracking, 3D text and sliders", back_to="MainHomeMenu",
                 back_text="Subjects", back_name="HomeButton")
     top = -104
@@ -125,7 +112,7 @@ def target(s, name, target_name, at, colour, tracker_reward=False):
 
 def ar_page():
     s = Scene("KitWidgetsAr", SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     s.add("ARCamera", components=[{"type": "ArCamera"}])
     nav, c = ui(s, "AR tracking gate")
     stones = target(s, "ImageTargetStones", "stones", (-2.6, 0.3, 0), AMBER)
@@ -146,7 +133,7 @@ def ar_page():
 
 def plain_page():
     s = Scene("KitWidgetsPlain", SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     s.add("ARCamera", components=[{"type": "ArCamera"}])
     s.add("CameraSwitch", components=[{"type": "Class6.arcameradisable"}])
     nav, c = ui(s, "Plain 3D mode")
@@ -197,7 +184,7 @@ def res(name):
 
 def text_page():
     s = Scene("KitWidgetsText", SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "3D text")
     s.add("Printer6", components=[{"type": "Class6.Text3D", "fields": {
         "Characters": [res("Letter" + chr(65 + i)) for i in range(26)],
@@ -234,7 +221,7 @@ def handle(s, name, at, colour, slider, parent=None):
 
 def sliders_page():
     s = Scene("KitWidgetsSliders", SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "3D sliders")
     # Slider3D: along its track's own x, centred on the parent.
     root = s.add("Slider3DRoot", transform=pose((0, 2.6, 0)))
@@ -279,7 +266,7 @@ def sliders_page():
 
 def camera_page():
     s = Scene("KitWidgetsCamera", SCENES)
-    camera(s, extra=[{"type": "Class7.TouchCamera"}])
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0), extra=[{"type": "Class7.TouchCamera"}])
     nav, c = ui(s, "Touch camera")
     for i in range(-8, 9):
         s.add("GridV%d" % i, transform=pose((i, 0, 1), scale=(0.04, 16.04, 0.04)), components=mesh("Cube", "#C9CFDB"))
@@ -296,7 +283,7 @@ def camera_page():
 
 def movers_page():
     s = Scene("KitWidgetsMovers", SCENES)
-    camera(s, orthographic=False, position=(0, 0.8, -8.5), rotation=(6, 0, 0),
+    camera(s, (0, 0.8, -8.5), (6, 0, 0), orthographic=False, size=5,
            extra=[{"type": "Class8.CameraAdjustScript", "fields": {"Distance": 12}}])
     nav, c = ui(s, "Rotators, movers and billboards")
     row1 = [("TouchRotator", "Cube", RED, [{"type": "Class7.rotate"}], "touch: swipe up"),
@@ -345,7 +332,7 @@ def movers_page():
 
 def fit_page():
     s = Scene("KitWidgetsFit", SCENES)
-    camera(s, orthographic=False, position=(0, 0, -10),
+    camera(s, (0, 0, -10), orthographic=False, size=5,
            extra=[{"type": "Class8.CameraAdjustScript", "fields": {"Distance": 3}}, {"type": "Class8.FitToScreen"}])
     nav, c = ui(s, "Camera fit")
     s.add("Backdrop", transform=pose((0, 0, 4), (-90, 0, 0), (1.6, 1, 0.9)),
@@ -359,7 +346,7 @@ def fit_page():
 
 def follow_page():
     s = Scene("KitWidgetsFollow", SCENES)
-    cam = camera(s, orthographic=False, position=(0, 2, -10), rotation=(8, 0, 0),
+    cam = camera(s, (0, 2, -10), (8, 0, 0), orthographic=False, size=5,
                  extra=[{"type": "Class8.CameraAdjustScript", "fields": {"Distance": 10}}])
     nav, c = ui(s, "Camera follow")
     car = s.add("Car", transform=pose((0, -0.6, 0), scale=(1.6, 0.6, 0.9)), components=mesh("Cube", RED)
@@ -379,7 +366,7 @@ def follow_page():
 
 def drop_page():
     s = Scene("KitWidgetsDrop", SCENES)
-    camera(s, orthographic=False, position=(0, 12, -10))
+    camera(s, (0, 12, -10), orthographic=False, size=5)
     nav, c = ui(s, "Tracking camera")
     ball = s.add("Ball", transform=pose((0, 12, 0)),
                  components=mesh("Sphere", RED, collider={"type": "SphereCollider", "fields": {"radius": 0.5}})

@@ -15,9 +15,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import GREEN, INK, MUTED, ORANGE as RED, Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+from scene_kit import (GREEN, INK, MUTED, ORANGE as RED, Scene, call, camera, camera_fit, canvas, fill,  # noqa: E402
+                       image, pose, ref, text, write_json)
 
-from quadrilateral_puzzle import button, camera, fill, header, pose, puzzle  # noqa: E402
+from quadrilateral_puzzle import button, header, puzzle  # noqa: E402
 
 SCENES = os.path.join(HERE, "scenes")
 PUZZLE = "Quadrilaterals"
@@ -55,7 +56,7 @@ def end_panel(s, c, name, caption, colour):
 
 def game():
     s = Scene(GAME, SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0), sun=None)
     s.add("Analytics", components=[{"type": "Class9.Analytics",
                                     "fields": {"gameId": "90454", "chapterName": "Quadrilaterals"}}])
     poly = shape(s, 0.4, 0.55)
@@ -94,7 +95,7 @@ def game():
 
 def learn():
     s = Scene(LEARN, SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0), sun=None)
     poly = shape(s, 1.3, 0.45)
     learn_obj = s.add("QuardrilateralsLearn", components=[])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
