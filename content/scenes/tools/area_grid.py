@@ -10,7 +10,7 @@ import functools
 
 import scene_kit
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, call, canvas,
-                       fill, image, label3d, mesh, pose, ref, text)
+                       fill, header_bar, image, label3d, mesh, pose, ref, text)
 
 
 GRID_Y = 0.2
@@ -68,9 +68,7 @@ def write_scene(grade, name, folder, game_id, chapter):
     check_fields["ScoreText"] = ref(score, "TextMesh")
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 70]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect=fill(340), components=[text("Build the figure, press Check", 24, "#FFFFFF")])
+    bar = header_bar(s, c, "Build the figure, press Check", height=70, size=24, title_rect=fill(340))
     button(s, "HomeButton", bar,
            {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
             "size": [140, 50]}, "Subjects",

@@ -14,8 +14,8 @@ import functools
 import json
 import os
 
-from scene_kit import (BRICK as ALERT, INK, PAPER, ROYAL as ACCENT, call, camera, canvas, image, ref,
-                       stretch, top_band, write_json)
+from scene_kit import (BRICK as ALERT, INK, PAPER, ROYAL as ACCENT, call, camera, canvas, header_bar, image,
+                       ref, stretch, top_band, write_json)
 import scene_kit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -73,8 +73,8 @@ def centred(width, height, y=0):
 
 def header(s, parent, title, colour=INK, margin=200):
     """A band across the top; `margin` keeps the title clear of buttons placed on the band."""
-    h = s.add("Header", parent, top_band(110), [image(colour, raycast=False)])
-    s.add("Title", h, stretch(margin, 0, margin, 0), [text(title, size=40, colour="#FFFFFF")])
+    h = header_bar(s, parent, title, size=40, title_rect=stretch(margin, 0, margin, 0), colour=colour,
+                   band=top_band(110))
     return h
 
 
@@ -164,7 +164,7 @@ def home(grade):
     comp = "Class%d.MainHome_UI" % grade
     main = s.add("MainCanvas", rect={}, components=[canvas(0)])
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
-    h = s.add("Header", main, top_band(110), [image(INK, raycast=False)])
+    h = header_bar(s, main, None, band=top_band(110))
     # Grade 8 leaves this text as the scene sets it.
     name = s.add("UserName", h, stretch(40, 0, 200, 0), [text("Class %d" % grade, size=34, colour="#FFFFFF",
                                                               align="MiddleLeft")])

@@ -10,7 +10,7 @@ import functools
 import json
 import os
 
-from scene_kit import INK, PAPER, ROYAL as ACCENT, call, camera, canvas, image, ref, stretch, top_band
+from scene_kit import INK, PAPER, ROYAL as ACCENT, call, camera, canvas, header_bar, image, ref, stretch, top_band
 import scene_kit
 
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
@@ -70,7 +70,7 @@ def main_home_menu():
     main = s.add("MainCanvas", rect={}, components=[canvas(0)])
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
 
-    header = s.add("Header", main, top_band(110), [image(INK, raycast=False)])
+    header = header_bar(s, main, None, band=top_band(110))
     user = s.add("UserName", header, {"anchorMin": [0, 0.5], "anchorMax": [1, 1], "position": [-150, 0],
                                       "size": [-340, 0]},
                  [text("", size=34, colour="#FFFFFF", align="LowerLeft")])
@@ -175,7 +175,7 @@ def subject_menu(subject, file_name):
 
     main = s.add("Canvas", rect={}, components=[canvas(0)])
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
-    header = s.add("Header", main, top_band(110), [image(SUBJECT_COLOURS[subject], raycast=False)])
+    header = header_bar(s, main, None, colour=SUBJECT_COLOURS[subject], band=top_band(110))
     button(s, "BackButton", header,
            {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [24, 0],
             "size": [150, 60]}, "Back",

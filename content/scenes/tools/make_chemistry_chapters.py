@@ -15,8 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 import scene_kit
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, TEAL, VIOLET,  # noqa: E402
-                       WHITE, call, camera, camera_fit, canvas, fill, image, label, label3d, mesh, pose, ref,
-                       text, write_json)
+                       WHITE, call, camera, camera_fit, canvas, fill, header_bar, image, label, label3d,
+                       mesh, pose, ref, text, write_json)
 
 CHAPTERS = os.path.join(ROOT, "content", "chapters")
 TARGET_PICTURE = os.path.join(CHAPTERS, "class9", "kit_widgets", "targets", "stones.png")
@@ -41,10 +41,7 @@ def panel(s, parent, name, r, colour=WHITE, active=True):
 
 
 def header(s, c, title, back_calls, back_text="Back", colour=INK):
-    h = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                         "size": [0, 84]}, components=[image(colour, raycast=False)])
-    s.add("Title", parent=h, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [90, 0],
-                                   "size": [-200, 0]}, components=[text(title, 30, WHITE)])
+    h = header_bar(s, c, title, colour=colour)
     button(s, "BackButton", h, rect((0, 0.5), (0, 0.5), (12, 0), (150, 56)), back_text, back_calls)
     return h
 
@@ -81,10 +78,9 @@ def menu_scene(folder, name, grade, subject_title, title, entries, note_text):
     nav = s.add("MenuNavigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("ChapterCanvas", rect={}, components=[canvas()])
     s.add("Background", parent=c, rect=fill(), components=[image(PAPER, raycast=False)])
-    h = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                         "size": [0, 110]}, components=[image(GREEN, raycast=False)])
-    s.add("Grade", parent=h, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]},
-          components=[text("Class %d - %s" % (grade, subject_title), 30, WHITE)])
+    h = header_bar(s, c, "Class %d - %s" % (grade, subject_title), height=110,
+                   title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]}, title_name="Grade",
+                   colour=GREEN)
     label(s, c, "Title", title, rect((0.5, 1), (0.5, 1), (0, -130), (1000, 80)), 48)
     label(s, c, "Note", note_text, rect((0.5, 1), (0.5, 1), (0, -205), (640, 60)), 22, MUTED)
     for i, (button_name, caption, scene) in enumerate(entries):

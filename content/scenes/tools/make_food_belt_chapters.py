@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 from make_labelling_chapters import ROOT, button, label3d, panel  # noqa: E402
 from scene_kit import (BLUE as ACCENT, GREEN, INK, ORANGE as RED, Objects, PAPER, Scene, box_collider, call,  # noqa: E402
-                       canvas, fill, image, mesh, pose, ref, text, write_json)
+                       canvas, fill, header_bar, image, mesh, pose, ref, text, write_json)
 
 CHAPTERS = [
     {"key": "food_where_does_it_come_from", "menu": "FoodWhereDoesItComeFrom", "id": 60304,
@@ -85,10 +85,8 @@ def belt_template(m, ar):
           components=[label3d("Tap to learn", size=0.16, colour="#FFFFFF")])
 
     c = s.add("BeltCanvas", parent=root, rect={}, components=[canvas()])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
-                components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [60, 0], "size": [-360, 0]},
-          components=[text(m["question"] + (" (AR)" if ar else ""), 26, "#FFFFFF")])
+    bar = header_bar(s, c, m["question"] + (" (AR)" if ar else ""), size=26,
+                     title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [60, 0], "size": [-360, 0]})
     button(s, "BackButton", bar, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]},
            "Menu", [call(nav, "loadlevels", m["menu"], component="Class6.loadscene")])
     score_box = s.add("ScoreBox", parent=c, rect={"anchor": [1, 1], "pivot": [1, 1], "position": [-16, -96],
@@ -147,10 +145,9 @@ def menu(m, ar_template, plain_template):
     c = s.add("MenuCanvas", rect={}, components=[canvas()])
     menu_obj = s.add("FoodMenu", parent=c, rect=fill(),
                      components=[image(PAPER, raycast=False)])
-    bar = s.add("Header", parent=menu_obj, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                                 "size": [0, 110]}, components=[image("#F59E0B", raycast=False)])
-    s.add("Grade", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]},
-          components=[text("Class 6 - Biology", 30, "#FFFFFF")])
+    bar = header_bar(s, menu_obj, "Class 6 - Biology", height=110,
+                     title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]}, title_name="Grade",
+                     colour="#F59E0B")
     s.add("Title", parent=menu_obj, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                           "position": [0, -130], "size": [-40, 80]},
           components=[text(m["chapter"], 44, INK)])

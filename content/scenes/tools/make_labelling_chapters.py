@@ -21,7 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 import scene_kit
 from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, box_collider, call,  # noqa: E402
-                       camera, camera_fit, canvas, fill, image, mesh, pose, ref, text)
+                       camera, camera_fit, canvas, fill, header_bar, image, mesh, pose, ref, text)
 
 BOARD = "#E7ECF5"
 SLOT = "#C9D2E3"
@@ -75,10 +75,8 @@ def shell(s, m):
 
 def header(s, title, nav, grade, back_to, back_text="Menu"):
     c = s.add("PageCanvas", rect={}, components=[canvas()])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 84]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [60, 0],
-                                     "size": [-360, 0]}, components=[text(title, 26, "#FFFFFF")])
+    bar = header_bar(s, c, title, size=26,
+                     title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [60, 0], "size": [-360, 0]})
     button(s, "BackButton", bar,
            {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0],
             "size": [150, 56]}, back_text,
@@ -353,10 +351,9 @@ def menu(m):
     c = s.add("MenuCanvas", rect={}, components=[canvas()])
     s.add("Background", parent=c, rect=fill(),
           components=[image(PAPER, raycast=False)])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 110]}, components=[image("#F59E0B", raycast=False)])
-    s.add("Grade", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]},
-          components=[text("Class %d - Biology" % m["grade"], 30, "#FFFFFF")])
+    bar = header_bar(s, c, "Class %d - Biology" % m["grade"], height=110,
+                     title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]}, title_name="Grade",
+                     colour="#F59E0B")
     s.add("Title", parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -130],
                                    "size": [1000, 80]}, components=[text(m["chapter"], 46, INK)])
     load = "Class%d.loadscene" % m["grade"]

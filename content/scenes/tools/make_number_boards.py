@@ -18,7 +18,7 @@ CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
 import scene_kit
 from scene_kit import (AMBER, AMBER as CELL_MARKED, CRIMSON as RED, GREEN, INK, MUTED, Objects, PAPER,  # noqa: E402
                        ROYAL as ACCENT, Scene, WHITE as TILE, box_collider, call, camera, camera_fit, canvas,
-                       fill, image, mesh, pose, ref, stretch, text, unlit, write_json)
+                       fill, header_bar, image, mesh, pose, ref, stretch, unlit, write_json)
 
 CELL = "#DCE4F2"
 CELL_HOVER = "#A9C1EE"
@@ -77,10 +77,8 @@ def centre(x, y, w, h):
 
 
 def header(s, parent, title):
-    bar = s.add("Header", parent=parent, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                                "size": [0, 76]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-340, 0]},
-          components=[text(title, 26, "#FFFFFF")])
+    bar = header_bar(s, parent, title, height=76, size=26,
+                     title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-340, 0]})
     return bar
 
 

@@ -12,7 +12,7 @@ import math
 
 import scene_kit
 from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, call, camera, camera_fit,
-                       canvas, fill, image, pose, ref, text)
+                       canvas, fill, header_bar, image, pose, ref, text)
 
 HOME = (0.0, 0.4)
 END = (-2.7, 0.2)
@@ -163,23 +163,6 @@ def figure(s, title, layout, grade):
     return f
 
 
-def header(s, c, grade, title, other, caption, size=22):
-    """The learn scenes' header: a title, Subjects on the left, `caption` opening `other` on the right."""
-    nav = s.add("LevelNavigator", components=[{"type": "Class%d.loadscene" % grade}])
-    home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 70]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect=fill(340), components=[text(title, 26, "#FFFFFF")])
-    button(s, "HomeButton", bar,
-           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-            "size": [140, 50]}, "Subjects",
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], size=size)
-    button(s, "SwitchButton", bar,
-           {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-            "size": [140, 50]}, caption,
-           [call(nav, "loadlevels", other, component="Class%d.loadscene" % grade)], colour=GREEN, size=size)
-
-
 def end_panel(s, c, name, caption, colour, manager, manager_type):
     p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [440, 220]},
               components=[image(colour)], active=False)
@@ -212,10 +195,7 @@ def puzzle(folder, name, grade, ar, titles, other_mode, next_scene, next_caption
     figures = [figure(s, t, FIGURES[t], grade) for t in titles]
     manager = s.add("UQManager", components=[])
     c = s.add("PuzzleCanvas", rect={}, components=[canvas()])
-    bar_ = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                            "size": [0, 70]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar_, rect=fill(470), components=[text("Build the shape, then link its parts", 24,
-                                                                 "#FFFFFF")])
+    bar_ = header_bar(s, c, "Build the shape, then link its parts", height=70, size=24, title_rect=fill(470))
     button(s, "HomeButton", bar_,
            {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
             "size": [130, 50]}, "Subjects",

@@ -208,13 +208,27 @@ def button(s, name, parent, rect, caption, calls, colour=ROYAL, size=22, ink=WHI
     return o
 
 
-def header(s, parent, title, height=84, size=30, title_rect=None, colour=INK, band=None):
-    """A band across the top of `parent` with a title (clear of the buttons callers put on the band)."""
+def header_bar(s, parent, title, height=84, size=30, title_rect=None, colour=INK, band=None, title_name="Title"):
+    """A band across the top of `parent` with a title (None for none) clear of the buttons callers put on it."""
     h = s.add("Header", parent, band or {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, height]},
               [image(colour, raycast=False)])
-    s.add("Title", h, title_rect or {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [90, 0], "size": [-200, 0]},
-          [text(title, size, WHITE)])
+    if title is not None:
+        s.add(title_name, h,
+              title_rect or {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [90, 0], "size": [-200, 0]},
+              [text(title, size, WHITE)])
     return h
+
+
+def switch_header(s, parent, grade, title, other, caption, size=22):
+    """A learn or game scene's header: a title, Subjects on the left, `caption` opening `other` on the right."""
+    nav = s.add("LevelNavigator", components=[{"type": "Class%d.loadscene" % grade}])
+    home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
+    bar = header_bar(s, parent, title, height=70, size=26, title_rect=fill(340))
+    button(s, "HomeButton", bar, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [140, 50]},
+           "Subjects", [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=BLUE, size=size)
+    button(s, "SwitchButton", bar, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0], "size": [140, 50]},
+           caption, [call(nav, "loadlevels", other, component="Class%d.loadscene" % grade)], colour=GREEN, size=size)
+    return bar
 
 
 def camera_fit(grade, distance=0, ortho_dist=None):

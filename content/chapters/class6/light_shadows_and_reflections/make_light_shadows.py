@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from reflection_game import CAMERA, game, game_canvas, learn_stage, props  # noqa: E402
 from scene_kit import (INK, LEAF as GREEN, Objects, ROYAL as BUTTON, Scene, button, call, camera, camera_fit,  # noqa: E402
-                       image, ref, stretch, text, write_json)
+                       header_bar, image, ref, stretch, text, write_json)
 
 TARGET = "light_shadows_and_reflections"
 GAME_ID = "60102"
@@ -29,9 +29,7 @@ def chapter_scene():
     menu = s.add("LearnMenu")
     mirror, _, _ = props(s, menu, with_colliders=False)
     c = game_canvas(s, menu, "MenuCanvas")
-    header = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 76]},
-                   [image(INK, raycast=False)])
-    s.add("Title", header, stretch(170, 0, 170, 0), [text(CHAPTER, 28, "#FFFFFF")])
+    header = header_bar(s, c, CHAPTER, height=76, size=28, title_rect=stretch(170, 0, 170, 0))
     button(s, "HomeButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [150, 56]}, "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], inset=4)
     switcher = s.add("gameManager")
     row = s.add("PlayRow", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -88], "size": [560, 60]})

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
 from scene_kit import (AMBER as MARKED, BLUE as ACCENT, INK, PAPER, Scene, WHITE as TILE, call, canvas,  # noqa: E402
-                       image, pose, ref, stretch, text)
+                       header_bar, image, pose, ref, stretch, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -57,8 +57,7 @@ def main():
         tiles.append(tile)
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    header = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 70]},
-                   components=[image(INK, raycast=False)])
+    header = header_bar(s, c, None, height=70)
     button(s, "BackButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [130, 52]},
            "Back", [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], size=22)
     question = s.add("QuestionText", parent=header, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-300, 0]},

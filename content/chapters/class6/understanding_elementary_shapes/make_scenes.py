@@ -16,7 +16,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
 from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, ROYAL as BLUE, Scene,  # noqa: E402
-                       VIOLET as FIGURE, call, camera, camera_fit, canvas, fill, image, pose, ref, text)
+                       VIOLET as FIGURE, call, camera, camera_fit, canvas, fill, image, pose, ref,
+                       switch_header, text)
 
 SCENES = os.path.join(HERE, "scenes")
 GAME = "UnderstandingElementaryShapes"
@@ -60,23 +61,6 @@ def figures(s, y=0.4, size=0.55):
     return poly, angle
 
 
-def header(s, c, title, other, other_caption):
-    nav = s.add("LevelNavigator", components=[{"type": "Class6.loadscene"}])
-    home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 70]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect=fill(margin=340, left=0.0, bottom=0.0, right=1.0, top=1.0), components=[text(title, 26, "#FFFFFF")])
-    button(s, "HomeButton", bar,
-           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-            "size": [140, 50]}, "Subjects",
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
-    button(s, "SwitchButton", bar,
-           {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-           "size": [140, 50]}, other_caption,
-           [call(nav, "loadlevels", other, component="Class6.loadscene")], colour=GREEN)
-    return bar
-
-
 def end_panel(s, c, name, caption, colour):
     p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "position": [0, 60], "size": [460, 200]},
               components=[image(colour, raycast=False)], active=False)
@@ -92,7 +76,7 @@ def game():
     poly, angle = figures(s)
     manager = s.add("UESManager", components=[])
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    bar = header(s, c, "Name the shape", LEARN, "Learn")
+    bar = switch_header(s, c, 6, "Name the shape", LEARN, "Learn", size=20)
     health = s.add("HealthText", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [16, -80],
                                                 "size": [220, 50]}, components=[text("", 34, RED, "MiddleLeft")])
     s.add("ScoreLabel", parent=c, rect={"anchor": [1, 1], "pivot": [1, 1], "position": [-76, -80], "size": [120, 50]},
@@ -146,7 +130,7 @@ def learn():
     poly, angle = figures(s, 1.3, 0.45)
     learn_obj = s.add("UESLearn", components=[])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
-    header(s, c, "Shapes and their definitions", GAME, "Game")
+    switch_header(s, c, 6, "Shapes and their definitions", GAME, "Game", size=20)
     line = s.add("DefinitionText", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                  "position": [0, 236], "size": [-40, 70]},
                  components=[text("Press a shape's name to see an example and its definition.", 22, INK)])

@@ -15,8 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, ROYAL as BUTTON, Scene,  # noqa: E402
-                       button, call, camera, camera_fit, canvas, image, label_object, mesh, ref, stretch,
-                       text, write_json)
+                       button, call, camera, camera_fit, canvas, header_bar, image, label_object, mesh, ref,
+                       stretch, text, write_json)
 
 SCENES7 = os.path.join(HERE, "scenes")
 SCENES6 = os.path.join(ROOT, "content", "chapters", "class6", "electricity_and_circuits", "scenes")
@@ -145,9 +145,7 @@ def board(s, grade, sockets, pieces, root, c, levelnum=None):
 
 
 def header(s, c, title, buttons):
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 72]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(280, 0, 280, 0), [text(title, 26, "#FFFFFF")])
+    h = header_bar(s, c, title, height=72, size=26, title_rect=stretch(280, 0, 280, 0))
     left = [b for b in buttons if b[2] == "left"]
     right = [b for b in buttons if b[2] == "right"]
     for i, (name, label, _, on_click) in enumerate(left):
@@ -237,9 +235,7 @@ def menu(name):
     s.add("Loader", components=[{"type": "Class7.Loader", "fields": {"mainCanvas": ref(c), "loadingCanvas": ref(loading)}}])
     s.add("TimeSpent", components=[{"type": "Class7.circuitanalytics"}])
     manager = s.add("MenuManager")
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(170, 0, 170, 0), [text("Electric Current and its Effects", 28, "#FFFFFF")])
+    h = header_bar(s, c, "Electric Current and its Effects", size=28, title_rect=stretch(170, 0, 170, 0))
     # home, the shell's way out of every chapter; the physics menu, the menu's own way back
     home = s.add("Home", components=[{"type": "Main_LoadScene"}])
     button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]}, "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], inset=4)

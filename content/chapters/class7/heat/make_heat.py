@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, ROYAL as BUTTON, Scene, button,  # noqa: E402
-                       call, camera, canvas, image, mesh, ref, stretch, text)
+                       call, camera, canvas, header_bar, image, mesh, ref, stretch, text)
 
 SCENES = os.path.join(HERE, "scenes")
 GAME_ID = "70103"
@@ -43,9 +43,7 @@ def portrait_fit(position, width=11.0):
 
 
 def header(s, c, title, nav, with_back=True):
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(170, 0, 170, 0), [text(title, 30, "#FFFFFF")])
+    h = header_bar(s, c, title, title_rect=stretch(170, 0, 170, 0))
     if with_back:
         button(s, "MenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]}, "Menu", [call(nav, "loadlevels", "Menu_Heat", "Class7.loadscene")], colour=BUTTON, size=24, inset=0)
         button(s, "MainMenuButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-12, 0],
@@ -71,9 +69,7 @@ def menu():
     s.add("LoadingText", loading, {"anchor": [0.5, 0.5], "size": [600, 80]}, [text("Loading...", 36, "#FFFFFF")])
     s.add("Loader", components=[{"type": "Class7.Loader", "fields": {"mainCanvas": ref(c), "loadingCanvas": ref(loading)}}])
 
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(170, 0, 170, 0), [text("Heat", 32, "#FFFFFF")])
+    h = header_bar(s, c, "Heat", size=32, title_rect=stretch(170, 0, 170, 0))
     # home, the shell's way out of every chapter; the physics menu, the menu's own way back
     home = s.add("Home", components=[{"type": "Main_LoadScene"}])
     button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]}, "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], colour=BUTTON, size=24, inset=0)

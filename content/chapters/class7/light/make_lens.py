@@ -16,7 +16,8 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 import scene_kit  # noqa: E402
 from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, ROYAL as BUTTON, Scene, button,  # noqa: E402
-                       call, camera, camera_fit, canvas, image, mesh, ref, stretch, text, write_json)
+                       call, camera, camera_fit, canvas, header_bar, image, mesh, ref, stretch, text,
+                       write_json)
 
 SCENES = os.path.join(HERE, "scenes")
 BEAM_Y = 0.5
@@ -64,9 +65,7 @@ def level(k, ar):
     nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {"gameId": "70101", "chapterName": "Light"}}])
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 72]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(280, 0, 280, 0), [text("Lens level %d" % k, 26, "#FFFFFF")])
+    h = header_bar(s, c, "Lens level %d" % k, height=72, size=26, title_rect=stretch(280, 0, 280, 0))
     button(s, "MenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [8, 0], "size": [130, 52]}, "Menu", [call(nav, "loadlevels", "Menu_Lens_7", "Class7.loadscene")], size=20, inset=4)
     button(s, "MainMenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [144, 0], "size": [130, 52]}, "Main Menu", [call(nav, "loadlevels", "PhysicsMainMenu", "Class7.loadscene")], size=20, inset=4)
     s.add("Help", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -78], "size": [-40, 34]},
@@ -135,9 +134,7 @@ def menu(name):
     s.add("Backdrop", loading, stretch(), [image(INK, raycast=False)])
     s.add("LoadingText", loading, {"anchor": [0.5, 0.5], "size": [600, 80]}, [text("Loading...", 36, "#FFFFFF")])
     s.add("Loader", components=[{"type": "Class7.Loader", "fields": {"mainCanvas": ref(c), "loadingCanvas": ref(loading)}}])
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(170, 0, 170, 0), [text("Light", 32, "#FFFFFF")])
+    h = header_bar(s, c, "Light", size=32, title_rect=stretch(170, 0, 170, 0))
     manager = s.add("MenuManager")
     # home, the shell's way out of every chapter; the physics menu, the menu's own way back
     home = s.add("Home", components=[{"type": "Main_LoadScene"}])

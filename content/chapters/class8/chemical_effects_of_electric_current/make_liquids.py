@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, Scene, button, call,  # noqa: E402
-                       canvas, image, label_object, mesh, ref, stretch, text)
+                       canvas, header_bar, image, label_object, mesh, ref, stretch, text)
 
 SCENES = os.path.join(HERE, "scenes")
 
@@ -98,9 +98,7 @@ def scene():
 
     # UI
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 72]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(170, 0, 170, 0), [text("Which liquids conduct electricity?", 28, "#FFFFFF")])
+    h = header_bar(s, c, "Which liquids conduct electricity?", height=72, size=28, title_rect=stretch(170, 0, 170, 0))
     button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [140, 52]}, "Back", [call(nav, "LoadClass", "MainHomeMenu", "Main_LoadScene")], inset=4)
     learn_open = s.add("LearnButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0], "size": [140, 52]})
 

@@ -14,7 +14,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import BLUE as ACCENT, GREEN, INK, PAPER, Scene, call, canvas, image, ref, stretch, text  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, PAPER, Scene, call, canvas, header_bar, image, ref,  # noqa: E402
+                       stretch, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -80,8 +81,7 @@ def main():
     manager = s.add("CubeManager", transform={"position": [-4.8, 3.9, 0]})
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    h = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 66]},
-              components=[image(INK, raycast=False)])
+    h = header_bar(s, c, None, height=66)
     button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [140, 50]},
            "Subjects", [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], size=22)
     question = s.add("QuestionText", parent=h, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [80, 0],

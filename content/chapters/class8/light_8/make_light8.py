@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from reflection_game import CAMERA, game, game_canvas, learn_stage  # noqa: E402
 from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, Scene, button, call, camera,  # noqa: E402
-                       camera_fit, image, mesh, ref, stretch, text, write_json)
+                       camera_fit, header_bar, image, mesh, ref, stretch, text, write_json)
 
 SCENES = os.path.join(HERE, "scenes")
 FIRST = "Light8"
@@ -39,9 +39,7 @@ def game_scene():
     s.add("ResultPoster", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     c = game_canvas(s, None)
-    header = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 76]},
-                   [image(INK, raycast=False)])
-    s.add("Title", header, stretch(170, 0, 200, 0), [text("Light: reflection", 28, "#FFFFFF")])
+    header = header_bar(s, c, "Light: reflection", height=76, size=28, title_rect=stretch(170, 0, 200, 0))
     button(s, "HomeButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [150, 56]}, "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], inset=4)
     mirror = game(s, 8, c, None, [("MirrorLevelsButton", "Mirror levels",
                                    [call(home, "LoadClass", "Mirror_Level1", "Main_LoadScene")])], home)
@@ -69,9 +67,8 @@ def mirror_level(k):
     s.add("ResultPoster", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     s.add("Board", transform={"position": [0, 0, 0.8], "scale": [12.5, 8.5, 0.2]}, components=mesh("Cube", "#1F2A44"))
     c = game_canvas(s, None)
-    header = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 70]},
-                   [image("#000000A0", raycast=False)])
-    s.add("Title", header, stretch(170, 0, 250, 0), [text("Mirror level %d" % k, 26, "#FFFFFF")])
+    header = header_bar(s, c, "Mirror level %d" % k, height=70, size=26, title_rect=stretch(170, 0, 250, 0),
+                        colour="#000000A0")
     timer = s.add("TimerText", header, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-16, 0], "size": [230, 56]},
                   [text("Timer : %d" % spec["time"], 26, "#FFC83D", "MiddleRight")])
     target_id_later = []

@@ -18,7 +18,7 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
 from scene_kit import (BLUE as ACCENT, GREEN, INK, INK as DIGIT, Scene, call, camera, camera_fit, canvas,  # noqa: E402
-                       image, ref, stretch, text, write_json)
+                       header_bar, image, ref, stretch, text, write_json)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -73,10 +73,7 @@ def target_picture():
 
 
 def header(s, c, nav, title, back_to, back_text="Menu"):
-    h = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 66]},
-              components=[image(INK, raycast=False)])
-    s.add("Title", parent=h, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-320, 0]},
-          components=[text(title, 30, "#FFFFFF")])
+    h = header_bar(s, c, title, height=66, title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-320, 0]})
     target = "LoadClass" if back_to == "MainHomeMenu" else "loadlevels"
     comp = "Main_LoadScene" if back_to == "MainHomeMenu" else NAV
     button(s, "MenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [140, 50]},

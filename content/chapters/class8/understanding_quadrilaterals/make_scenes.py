@@ -15,11 +15,11 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import (GREEN, INK, Scene, call, camera, camera_fit, canvas, fill, image, pose, ref, text,  # noqa: E402
-                       write_json)
+from scene_kit import (GREEN, INK, Scene, call, camera, camera_fit, canvas, fill, image, pose, ref,  # noqa: E402
+                       switch_header, text, write_json)
 
 sys.path.insert(0, HERE)
-from quadrilateral_puzzle import button, header, puzzle  # noqa: E402
+from quadrilateral_puzzle import button, puzzle  # noqa: E402
 
 PUZZLE = "UnderstandingQuadrilaterals"
 INFO = "UnderstandingQuadrilateralsInfo"
@@ -108,7 +108,7 @@ def info_scene(grade, name, folder, other, caption, labelling=False):
     s = Scene(name, os.path.join(folder, "scenes"), keep_empty_components=True)
     camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0), sun=None)
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
-    header(s, c, grade, "Tap a shape to learn about it", other, caption)
+    switch_header(s, c, grade, "Tap a shape to learn about it", other, caption)
     for (key, title, body, corners, colour), (x, y) in zip(SHAPES, PLACES):
         with open(os.path.join(media, key + ".json"), "w", encoding="utf-8") as f:
             json.dump({"MainText": title, "Info": body}, f, indent=1)
@@ -159,7 +159,7 @@ def shape_learn(name, folder, other):
         {"type": "Class8.PolygonCreator", "fields": {"offset": [0, 1.3, 0]}}])
     learn = s.add("UESLearn", components=[])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
-    header(s, c, 8, "Shapes and their definitions", other, "Puzzle")
+    switch_header(s, c, 8, "Shapes and their definitions", other, "Puzzle")
     line = s.add("DefinitionText", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                  "position": [0, 236], "size": [-40, 70]},
                  components=[text("Press a name to see an example and its definition.", 22, INK)])

@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from make_labelling_chapters import ROOT, button, header, label3d, panel  # noqa: E402
 from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, PAPER, Scene, box_collider, call, camera,  # noqa: E402
-                       camera_fit, canvas, fill, image, mesh, pose, ref, text)
+                       camera_fit, canvas, fill, header_bar, image, mesh, pose, ref, text)
 
 FOLDER = os.path.join(ROOT, "content", "chapters", "class9", "fundamental_unit_of_life", "scenes")
 MENU = "FundamentalUnitOfLife"
@@ -151,10 +151,9 @@ def menu():
     c = s.add("MenuCanvas", rect={}, components=[canvas()])
     s.add("Background", parent=c, rect=fill(),
           components=[image(PAPER, raycast=False)])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 110]}, components=[image("#F59E0B", raycast=False)])
-    s.add("Grade", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]},
-          components=[text("Class 9 - Biology", 30, "#FFFFFF")])
+    bar = header_bar(s, c, "Class 9 - Biology", height=110,
+                     title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]}, title_name="Grade",
+                     colour="#F59E0B")
     s.add("Title", parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -130], "size": [1000, 80]},
           components=[text("The Fundamental Unit of Life", 46, INK)])
     for i, (bname, caption, scene) in enumerate([("CellsButton", "Label the cells", MENU + "_Cells"),

@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, ORANGE as RED, PAPER, Scene, call, canvas, fill,  # noqa: E402
-                       image, pose, ref, text)
+                       header_bar, image, pose, ref, text)
 
 SCENES = os.path.join(HERE, "scenes")
 NAME = "HeronsFormula"
@@ -81,9 +81,7 @@ def main():
         {"type": "Class9.HeronsFormula.HeronsTriangleGenerator", "fields": {"inputHolder": ref(box)}}])
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 70]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect=fill(340), components=[text("Find the missing sides", 26, "#FFFFFF")])
+    bar = header_bar(s, c, "Find the missing sides", height=70, size=26, title_rect=fill(340))
     button(s, "HomeButton", bar,
            {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
             "size": [140, 50]}, "Subjects",

@@ -16,8 +16,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, TEAL, VIOLET,  # noqa: E402
-                       box_collider, call, camera, camera_fit, canvas, fill, image, label3d, mesh, pose, ref,
-                       text)
+                       box_collider, call, camera, camera_fit, canvas, fill, header_bar, image, label3d,
+                       mesh, pose, ref, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTER = HERE
@@ -50,10 +50,7 @@ def ui(s, title, back=None, home=False):
     if home:
         back = [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")]
     c = s.add("PageCanvas", rect={}, components=[canvas()])
-    header = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                              "size": [0, 84]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=header, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [90, 0],
-                                        "size": [-200, 0]}, components=[text(title, 28, "#FFFFFF")])
+    header = header_bar(s, c, title, size=28)
     button(s, "HomeButton" if home else "MenuButton", header,
            {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0],
 "size": [150, 56]},

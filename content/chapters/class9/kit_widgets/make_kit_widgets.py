@@ -17,8 +17,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, TEAL, VIOLET,  # noqa: E402
-                       box_collider, call, camera, camera_fit, canvas, fill, image, mesh, pose, ref, text,
-                       write_json)
+                       box_collider, call, camera, camera_fit, canvas, fill, header_bar, image, mesh, pose,
+                       ref, text, write_json)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTER = HERE
@@ -50,10 +50,7 @@ def ui(s, title, back_to=MENU, back_text="Menu", back_name="MenuButton"):
     """Navigation, a screen canvas with a header bar and a way back (top left)."""
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("PageCanvas", rect={}, components=[canvas()])
-    header = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                              "size": [0, 84]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=header, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [90, 0],
-                                        "size": [-200, 0]}, components=[text(title, 30, "#FFFFFF")])
+    header = header_bar(s, c, title)
     back = s.add(back_name, parent=header, rect={"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0],
                                                  "size": [150, 56]},
                  components=[image(ACCENT), {"type": "Button", "fields": {"onClick": [

@@ -16,9 +16,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from scene_kit import (GREEN, INK, MUTED, ORANGE as RED, Scene, call, camera, camera_fit, canvas, fill,  # noqa: E402
-                       image, pose, ref, text, write_json)
+                       image, pose, ref, switch_header, text, write_json)
 
-from quadrilateral_puzzle import button, header, puzzle  # noqa: E402
+from quadrilateral_puzzle import button, puzzle  # noqa: E402
 
 SCENES = os.path.join(HERE, "scenes")
 PUZZLE = "Quadrilaterals"
@@ -62,7 +62,7 @@ def game():
     poly = shape(s, 0.4, 0.55)
     manager = s.add("QuardrilateralsLevel1", components=[])
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    header(s, c, 9, "Name the shape", LEARN, "Learn", size=20)
+    switch_header(s, c, 9, "Name the shape", LEARN, "Learn", size=20)
     health = s.add("HealthText", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [16, -80],
                                                 "size": [220, 50]}, components=[text("", 34, RED, "MiddleLeft")])
     s.add("ScoreLabel", parent=c, rect={"anchor": [1, 1], "pivot": [1, 1], "position": [-76, -80], "size": [120, 50]},
@@ -99,7 +99,7 @@ def learn():
     poly = shape(s, 1.3, 0.45)
     learn_obj = s.add("QuardrilateralsLearn", components=[])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
-    header(s, c, 9, "Shapes and their definitions", "QuadrilateralsInfo", "Info", size=20)
+    switch_header(s, c, 9, "Shapes and their definitions", "QuadrilateralsInfo", "Info", size=20)
     line = s.add("DefinitionText", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                  "position": [0, 236], "size": [-40, 70]},
                  components=[text("Press a shape's name to see an example and its definition.", 22, INK)])
