@@ -9,8 +9,8 @@ the grade 6 fit), so the game reads at 1280x720 and at 720x1280 alike.
 import functools
 
 import scene_kit
-from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, call, canvas,
-                       fill, header_bar, image, label3d, mesh, pose, ref, text)
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, call, camera,
+                       camera_fit, canvas, fill, header_bar, image, label3d, mesh, pose, ref, text)
 
 
 GRID_Y = 0.2
@@ -24,12 +24,7 @@ button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
 def write_scene(grade, name, folder, game_id, chapter):
     g = "Class%d" % grade
     s = Scene(name, folder, keep_empty_components=True)
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
-                                                    "orthographic": True, "orthographicSize": 7}},
-                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5.0}}])
-    s.add("Sun", transform=pose(rotation=(50, -30, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, orthographic=True, size=7, fit=camera_fit(6, 0, ortho_dist=5.0))
     s.add("Analytics", components=[{"type": g + ".Analytics", "fields": {"gameId": game_id, "chapterName": chapter}}])
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
 

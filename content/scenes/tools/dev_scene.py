@@ -11,7 +11,7 @@ so it sits on an inactive object that the "Open local bundle" button shows.
 import functools
 import os
 
-from scene_kit import INK, PAPER, ROYAL as ACCENT, call, canvas, image, ref, stretch, text, write_json
+from scene_kit import INK, PAPER, ROYAL as ACCENT, call, camera, canvas, image, ref, stretch, text, write_json
 import scene_kit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -36,8 +36,7 @@ def main():
     folder = os.path.join(SCENES, "dev")
     os.makedirs(folder, exist_ok=True)
     s = scene_kit.Scene("DevTools", folder, keep_empty_components=True)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 1, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER}}])
+    camera(s, [0, 1, -10], sun=None, clear=False)
     s.add("Session", components=[{"type": "userDetails"}])
     web = s.add("WebApi")
     api = s.add("ApiTest")

@@ -15,7 +15,7 @@ import functools
 import os
 
 import scene_kit
-from scene_kit import Scene, canvas, image, ref, stretch, text
+from scene_kit import Scene, camera, canvas, image, ref, stretch, text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.normpath(os.path.join(HERE, ".."))
@@ -46,10 +46,7 @@ solid = functools.partial(scene_kit.mesh, shader="Standard")
 
 def kit_helpers():
     s = Scene("KitHelpers", SCENES)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 0, -13]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": BACKGROUND, "fieldOfView": 60}}])
-    s.add("Sun", transform={"rotation": [40, 20, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 0.9}}])
+    camera(s, [0, 0, -13], fov=60, sun=[40, 20, 0], light=0.9, background=BACKGROUND, clear=False)
 
     for i, (caption, rule, resolver) in enumerate(DRAGS):
         x, y = PLACES[i]

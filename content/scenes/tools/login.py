@@ -11,8 +11,8 @@ import functools
 import json
 import os
 
-from scene_kit import (BRICK as DANGER, INK, PAPER, ROYAL as ACCENT, WHITE as FIELD, call, canvas, image,
-                       ref, stretch, text)
+from scene_kit import (BRICK as DANGER, INK, PAPER, ROYAL as ACCENT, WHITE as FIELD, call, camera, canvas,
+                       image, ref, stretch, text)
 import scene_kit
 
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
@@ -109,8 +109,7 @@ def row(y, h=58, w=480):
 
 def login():
     s = Scene("Login")
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 1, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER}}])
+    camera(s, [0, 1, -10], sun=None, clear=False)
     screen = s.add("LoginScreen")
 
     ui = s.add("Canvas", rect={}, components=[canvas(0)])

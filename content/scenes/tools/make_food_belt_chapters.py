@@ -15,7 +15,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 from make_labelling_chapters import ROOT, button, label3d, panel  # noqa: E402
 from scene_kit import (BLUE as ACCENT, GREEN, INK, ORANGE as RED, Objects, PAPER, Scene, box_collider, call,  # noqa: E402
-                       canvas, fill, header_bar, image, mesh, pose, ref, text, write_json)
+                       camera, camera_fit, canvas, fill, header_bar, image, mesh, pose, ref, text,
+                       write_json)
 
 CHAPTERS = [
     {"key": "food_where_does_it_come_from", "menu": "FoodWhereDoesItComeFrom", "id": 60304,
@@ -132,12 +133,7 @@ def belt_template(m, ar):
 
 def menu(m, ar_template, plain_template):
     s = Scene(m["menu"], folder(m, "scenes"))
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)), components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": 5}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 9}}])
-    s.add("Sun", transform=pose(rotation=(30, 20, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, 0, ortho_dist=9), sun=(30, 20, 0))
     s.add("ResultPoster", components=[{"type": "Class6.Analytics",
                                        "fields": {"gameId": str(m["id"]), "chapterName": m["chapter"]}}])
     s.add("Navigator", components=[{"type": "Class6.loadscene"}])

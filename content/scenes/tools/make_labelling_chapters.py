@@ -550,10 +550,7 @@ def tap_level(m, index):
     kind, help_text = TAP_LEVELS[index]
     name = m["menu"] + "_Tap%d" % (index + 1)
     s = Scene(name, m["folder"])
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)), components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": 5}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5}}])
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, 0, ortho_dist=5), sun=None)
     s.add("Sun Light", transform=pose(rotation=(30, 20, 0)),
           components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
     nav = shell(s, m)

@@ -457,12 +457,7 @@ def board7():
 def compare7():
     """A table seen from above: the signs slide on it in x and z at their own height."""
     s = Scene(COMPARE7, G7)
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 10, 0.4), (90, 0, 0)), components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": 4.6}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 4.3}}])
-    s.add("Sun", transform=pose(rotation=(50, -30, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, (0, 10, 0.4), (90, 0, 0), orthographic=True, size=4.6, fit=camera_fit(6, 0, ortho_dist=4.3))
     flat = (90, 0, 0)
     nav = s.add("Navigator", components=[{"type": "Class7.loadscene"}])
     s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {

@@ -24,8 +24,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from scene_kit import (CRIMSON as BAD, CRIMSON as SELECTED, GOLD as WARN, GREEN as GIVEN, GREEN as GOOD, INK,  # noqa: E402
-                       INK as MARK, NAVY as LINE, ORANGE as ARC, Objects, PAPER, ROYAL as BUTTON,
-                       SLATE as GUIDE, Scene, WHITE, call, canvas, fill, image, ref, text, unlit, write_json)
+                       INK as MARK, NAVY as LINE, ORANGE as ARC, Objects, ROYAL as BUTTON, SLATE as GUIDE,
+                       Scene, WHITE, call, camera, canvas, fill, image, ref, text, unlit, write_json)
 
 BAR = "#DDE3F0"
 UNDO = "#B23A48"
@@ -56,17 +56,16 @@ def marker(scene, name, colour, size):
                                  {"type": "MeshRenderer", "fields": {"color": colour}}])
 
 
-def board(grade, scene_name, folder, way_home, s=None, groups=False, camera=True):
+def board(grade, scene_name, folder, way_home, s=None, groups=False, with_camera=True):
     """The board; with `groups` the tools that the task bank unlocks sit in the two `toolSet` groups
-    (returned in s.tool_groups). `s` may be a template's object list; `camera` False leaves the
+    (returned in s.tool_groups). `s` may be a template's object list; `with_camera` False leaves the
     camera to the scene that copies the template."""
     ns = "Class%d.Construction" % grade
     tools = TOOLS_9 if grade == 9 else TOOLS_68
     if s is None:
         s = Scene(scene_name, folder)
-    if camera:
-        s.add("Main Camera", tag="MainCamera", transform={"position": [0, 0, -10]},
-              components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "clearFlags": "SolidColor"}}])
+    if with_camera:
+        camera(s, sun=None)
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}]) if way_home else None
 
     t1 = marker(s, "PointTemplate", MARK, 0.22)
@@ -278,8 +277,7 @@ def board_scene(grade, name, folder, home_scene):
 def chapter_menu(grade, name, folder, buttons, extra=None):
     """A chapter menu: a title, one button per (caption, calls maker) and the way home."""
     s = Scene(name, folder)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 0, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "clearFlags": "SolidColor"}}])
+    camera(s, sun=None)
     menu = s.add("ChapterMenu", rect={}, components=[canvas(2)])
     s.add("Title", parent=menu, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -40],
                                       "size": [640, 70]}, components=[text(BANKS[grade][4], 44, INK)])
@@ -319,7 +317,7 @@ def grade6_bank_template(resources, name, is_in_ar):
     target and an AR camera."""
     s = Objects()
     root = s.add(name)
-    board(6, name, resources, False, s=s, groups=True, camera=False)
+    board(6, name, resources, False, s=s, groups=True, with_camera=False)
     _, nav, layer = bank_ui(s, 6, is_in_ar, "PracticalGeometry")
     corner(s, layer, "BackButton", [0, 1], [8, -8], [44, 44], INK, "<",
            [call(nav, "loadlevels", arg="PracticalGeometry", component="Class6.loadscene")], font=28)

@@ -11,7 +11,7 @@ import functools
 import json
 import os
 
-from scene_kit import CORAL as LOSS, INK, PAPER, ROYAL as ACCENT, WHITE as CARD, ref, stretch, top_band
+from scene_kit import CORAL as LOSS, INK, PAPER, ROYAL as ACCENT, WHITE as CARD, camera, ref, stretch, top_band
 import scene_kit
 
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
@@ -51,8 +51,7 @@ def image(colour, raycast=False, **more):
 
 def progress_report():
     s = Scene("ProgressReport")
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 1, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER}}])
+    camera(s, [0, 1, -10], sun=None, clear=False)
     s.add("Poster", components=[{"type": GRADE + ".Analytics", "fields": {"gameId": "", "chapterName": ""}}])
     report = s.add("Report")
     canvas = s.add("Canvas", rect={}, components=[

@@ -10,7 +10,7 @@ whatever scene is showing, so their canvas sorts above the scenes' own.
 import json
 import os
 
-from scene_kit import INK, Objects, ROYAL as ACCENT, call, canvas, image, stretch, text
+from scene_kit import INK, Objects, ROYAL as ACCENT, call, camera, canvas, image, stretch, text
 import scene_kit
 
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -22,8 +22,7 @@ def write(path, doc):
 
 def splash():
     s = Objects()
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 1, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": INK}}])
+    camera(s, [0, 1, -10], sun=None, background=INK, clear=False)
     s.add("UserDetails", components=[
         {"type": "userDetails"},
         {"type": "AudioSource", "fields": {

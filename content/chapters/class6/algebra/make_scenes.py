@@ -13,8 +13,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import (BLUE as ACCENT, GREEN, INK, PAPER, Scene, call, canvas, header_bar, image, ref,  # noqa: E402
-                       stretch, text)
+from scene_kit import (BLUE as ACCENT, GREEN, INK, PAPER, Scene, call, camera, camera_fit, canvas,  # noqa: E402
+                       header_bar, image, ref, stretch, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -38,12 +38,8 @@ def toggle(target, on):
 def main():
     os.makedirs(SCENES, exist_ok=True)
     s = Scene(NAME, SCENES, keep_empty_components=True)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0.6, 0.2, -10]}, components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": "#D3DBEA", "orthographic": True,
-                                      "orthographicSize": 5}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 9.5}}])
-    s.add("Sun", transform={"rotation": [15, 10, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, [0.6, 0.2, -10], orthographic=True, size=5, fit=camera_fit(6, 0, ortho_dist=9.5), sun=[15, 10, 0],
+           background="#D3DBEA")
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     s.add("Analytics", components=[{"type": "Class6.Analytics", "fields": {"gameId": "60421", "chapterName": "Algebra"}}])
     manager = s.add("GameManager")

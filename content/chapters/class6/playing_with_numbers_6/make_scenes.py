@@ -13,8 +13,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import (AMBER as MARKED, BLUE as ACCENT, INK, PAPER, Scene, WHITE as TILE, call, canvas,  # noqa: E402
-                       header_bar, image, pose, ref, stretch, text)
+from scene_kit import (AMBER as MARKED, BLUE as ACCENT, INK, PAPER, Scene, WHITE as TILE, call, camera,  # noqa: E402
+                       camera_fit, canvas, header_bar, image, pose, ref, stretch, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -30,12 +30,8 @@ button = functools.partial(scene_kit.button, colour=ACCENT, size=26, inset=0)
 def main():
     os.makedirs(SCENES, exist_ok=True)
     s = Scene(NAME, SCENES, keep_empty_components=True)
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0.2, -10)), components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": "#D3DBEA", "orthographic": True,
-                                      "orthographicSize": 7.2}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 4.0}}])
-    s.add("Sun", transform={"rotation": [15, 10, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, (0, 0.2, -10), orthographic=True, size=7.2, fit=camera_fit(6, 0, ortho_dist=4.0), sun=[15, 10, 0],
+           background="#D3DBEA")
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     s.add("Analytics", components=[{"type": "Class6.Analytics", "fields": {
         "gameId": "60413", "chapterName": "Playing with Numbers"}}])

@@ -224,8 +224,7 @@ def level(k, ar):
 
 def menu(name):
     s = Scene(name, SCENES7)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 1, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER}}])
+    camera(s, [0, 1, -10], sun=None, clear=False)
     s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     c = s.add("MenuCanvas", rect={}, components=[canvas(0)])
     s.add("Background", c, stretch(), [image(PAPER, raycast=False)])

@@ -11,8 +11,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, Scene, button, call,  # noqa: E402
-                       canvas, header_bar, image, label_object, mesh, ref, stretch, text)
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, Scene, button, call, camera,  # noqa: E402
+                       camera_fit, canvas, header_bar, image, label_object, mesh, ref, stretch, text)
 
 SCENES = os.path.join(HERE, "scenes")
 
@@ -50,11 +50,7 @@ def glow(s, name, parent):
 
 def scene():
     s = Scene("ChemicalEffectsOfElectricCurrent", SCENES)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 9.5, -9.0], "rotation": [52, 0, 0]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "fieldOfView": 50}},
-                      {"type": "Class8.CameraAdjustScript", "fields": {"Distance": 9}}])
-    s.add("Sun", transform={"rotation": [50, -30, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, [0, 9.5, -9.0], [52, 0, 0], fov=50, fit=camera_fit(8, 9), clear=False)
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     s.add("Analytics", components=[{"type": "Class8.Analytics", "fields": {
         "gameId": "80103", "chapterName": "Chemical Effects of Electric Current"}}])

@@ -14,8 +14,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import (BLUE as ACCENT, GREEN, INK, PAPER, Scene, call, canvas, header_bar, image, ref,  # noqa: E402
-                       stretch, text)
+from scene_kit import (BLUE as ACCENT, GREEN, INK, Scene, call, camera, camera_fit, canvas, header_bar,  # noqa: E402
+                       image, ref, stretch, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -67,12 +67,7 @@ def main():
         shutil.rmtree(SCENES)
     os.makedirs(SCENES)
     s = Scene(NAME, SCENES, keep_empty_components=True)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, -1.0, -20]}, components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": 9.4}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 3}}])
-    s.add("Sun", transform={"rotation": [15, 10, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, [0, -1.0, -20], orthographic=True, size=9.4, fit=camera_fit(6, 0, ortho_dist=3), sun=[15, 10, 0])
     nav = s.add("Navigation", components=[{"type": "Class8.loadscene"}, {"type": "Main_LoadScene"}])
     s.add("Analytics", components=[{"type": "Class8.Analytics", "fields": {
         "gameId": "80417", "chapterName": "Cubes and Cube Roots"}}])

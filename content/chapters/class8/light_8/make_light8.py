@@ -59,10 +59,7 @@ def level_name(k):
 def mirror_level(k):
     spec = LEVELS[k - 1]
     s = Scene(level_name(k), SCENES)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 0, -15]},
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": "#14213D",
-                                                    "fieldOfView": 50}},
-                      {"type": "Class8.CameraAdjustScript", "fields": {"Distance": 11}}])
+    camera(s, [0, 0, -15], fov=50, fit=camera_fit(8, 11), sun=None, background="#14213D")
     s.add("Sun", transform={"rotation": [30, 20, 0]}, components=[{"type": "Light", "fields": {"type": "Directional"}}])
     s.add("ResultPoster", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     s.add("Board", transform={"position": [0, 0, 0.8], "scale": [12.5, 8.5, 0.2]}, components=mesh("Cube", "#1F2A44"))

@@ -16,8 +16,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, ORANGE as RED, PAPER, Scene, call, canvas, fill,  # noqa: E402
-                       header_bar, image, pose, ref, text)
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, ORANGE as RED, Scene, call, camera, camera_fit,  # noqa: E402
+                       canvas, fill, header_bar, image, pose, ref, text)
 
 SCENES = os.path.join(HERE, "scenes")
 NAME = "HeronsFormula"
@@ -41,12 +41,7 @@ def glyph(value, size=GLYPH, colour=INK):
 def main():
     os.makedirs(SCENES, exist_ok=True)
     s = Scene(NAME, SCENES, keep_empty_components=True)
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0.6, -10)),
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
-                                                    "orthographic": True, "orthographicSize": 6.3}},
-                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 12.5}}])
-    s.add("Sun", transform={"rotation": [50, -30, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, (0, 0.6, -10), orthographic=True, size=6.3, fit=camera_fit(6, 0, ortho_dist=12.5))
     s.add("Analytics", components=[{"type": "Class9.Analytics",
                                     "fields": {"gameId": "90457", "chapterName": "Heron's Formula"}}])
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])

@@ -234,11 +234,7 @@ def info_panel(s, c, name, y, colour):
 
 def learn_page():
     s = Scene("KitPanelsLearn", SCENES)
-    cam = s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)), components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": "#F4F6FB", "orthographic": True,
-                                      "orthographicSize": 5}}])
-    s.add("Sun", transform=pose(rotation=(50, -30, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    cam = camera(s, orthographic=True, size=5)
     nav, c = ui(s, "Learn stages and slides", back_to=MENU)
     # Stage 1: the container form.
     for name, kind, x, colour, title, info in [
