@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Writes the scenes of grade 9 "Quadrilaterals": the assembly puzzle first (plain, then AR), the
-shape-naming game, its learn panel, and the manifest that keeps that order with the info-panel scene
-last. "QuadrilateralsInfo" and its media/ texts come from the grade 8 chapter's generator
-(../../class8/understanding_quadrilaterals/make_scenes.py), which shares its layout; so does the
-puzzle (content/scenes/tools/quadrilateral_puzzle.py).
+shape-naming game, its learn panel, the info-panel scene "QuadrilateralsInfo" with its media/ texts,
+and the manifest that keeps that order with the info panel last. The puzzle and the info panel share
+their layouts with grade 8 (content/scenes/tools/quadrilateral_puzzle.py).
 
 Run from anywhere: python3 content/chapters/class9/quadrilaterals/make_scenes.py
 A won naming game opens the puzzle by its `nextSceneName`. Each kind is drawn in its own colour at half size above the answer panels of an orthographic
@@ -18,7 +17,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from scene_kit import (GREEN, INK, MUTED, ORANGE as RED, Scene, call, camera, camera_fit, canvas, fill,  # noqa: E402
                        image, pose, ref, switch_header, text, write_json)
 
-from quadrilateral_puzzle import button, puzzle  # noqa: E402
+from quadrilateral_puzzle import button, info_scene, puzzle  # noqa: E402
 
 SCENES = os.path.join(HERE, "scenes")
 PUZZLE = "Quadrilaterals"
@@ -127,6 +126,7 @@ def main():
     puzzle(SCENES, PUZZLE + "AR", 9, True, figures, PUZZLE, GAME, "Name", "quadrilaterals")
     game()
     learn()
+    info_scene(9, INFO, HERE, PUZZLE, "Game")
     order = [PUZZLE, PUZZLE + "AR", GAME, LEARN, INFO]
     write_json(os.path.join(HERE, "manifest.json"), {
         "name": "quadrilaterals", "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in order]})

@@ -4,22 +4,21 @@
 four levels, each as an AR scene followed by its plain scene, in the order of the chapter's
 manifest (the next level of the same mode lies two build indexes further).
 
-Run from anywhere: python3 content/chapters/class7/electric_current_and_its_effects/make_circuits.py
+Run from anywhere: python3 content/scenes/tools/make_circuits.py
 """
 
 import json
 import os
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
+CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
 from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, ROYAL as BUTTON, Scene,  # noqa: E402
                        button, call, camera, camera_fit, canvas, header_bar, image, label_object, mesh, ref,
                        stretch, text, write_json)
 
-SCENES7 = os.path.join(HERE, "scenes")
-SCENES6 = os.path.join(ROOT, "content", "chapters", "class6", "electricity_and_circuits", "scenes")
+CHAPTER7 = os.path.join(CHAPTERS, "class7", "electric_current_and_its_effects")
+SCENES7 = os.path.join(CHAPTER7, "scenes")
+SCENES6 = os.path.join(CHAPTERS, "class6", "electricity_and_circuits", "scenes")
 METAL = "#B8C2CC"
 
 # Level k: sockets, then the loose pieces (type, name).
@@ -318,7 +317,7 @@ def manifest():
     names = ["Menu_EC", "Menu_EC_7", "Learn_EC"]
     for k in range(1, len(LEVELS) + 1):
         names += [level_name(k, True), level_name(k, False)]
-    write_json(os.path.join(HERE, "manifest.json"), {
+    write_json(os.path.join(CHAPTER7, "manifest.json"), {
         "name": "electric_current_and_its_effects",
         "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in names], "resources": "resources"})
     return names
