@@ -172,11 +172,11 @@ def menu(m, ar_template, plain_template):
 
 def main():
     for m in CHAPTERS:
-        base = os.path.join(ROOT, "content", "chapters", "class6", m["key"])
-        if os.path.isdir(base):
-            shutil.rmtree(base)
-        os.makedirs(folder(m, "scenes"))
-        os.makedirs(folder(m, "resources"))
+        # targets/ holds the printed picture (make_ar_targets): only what is written here is made afresh.
+        for kind in ("scenes", "resources"):
+            if os.path.isdir(folder(m, kind)):
+                shutil.rmtree(folder(m, kind))
+            os.makedirs(folder(m, kind))
         menu(m, belt_template(m, True), belt_template(m, False))
     print("wrote the food belt chapters")
     return 0

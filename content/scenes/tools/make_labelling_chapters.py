@@ -689,8 +689,10 @@ def main():
         m["folder"] = folder(m["grade"], m["key"])
         m["parts_index"] = {p[0]: i for i, p in enumerate(m["parts"])}
         chapter = os.path.dirname(m["folder"])
-        if os.path.isdir(chapter):
-            shutil.rmtree(chapter)
+        # targets/ holds the printed picture (make_ar_targets): only what is written here is made afresh.
+        for made in (m["folder"], os.path.join(chapter, "media")):
+            if os.path.isdir(made):
+                shutil.rmtree(made)
         os.makedirs(m["folder"])
         write_snap(chapter)
         menu(m)
