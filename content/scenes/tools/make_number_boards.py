@@ -18,7 +18,7 @@ CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
 import scene_kit
 from scene_kit import (AMBER, AMBER as CELL_MARKED, CRIMSON as RED, GREEN, INK, MUTED, Objects, PAPER,  # noqa: E402
                        ROYAL as ACCENT, Scene, WHITE as TILE, box_collider, call, camera, camera_fit, canvas,
-                       fill, header_bar, image, mesh, pose, ref, stretch, unlit, write_json)
+                       fill, image, mesh, pose, ref, stretch, unlit, write_json)
 
 CELL = "#DCE4F2"
 CELL_HOVER = "#A9C1EE"
@@ -40,6 +40,9 @@ DIGITS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "a
 
 # This generator's buttons: the kit's, in its colours and sizes.
 button = functools.partial(scene_kit.button, size=26)
+# The boards' header bars, their titles clear of the buttons at both ends.
+header = functools.partial(scene_kit.header_bar, height=76, size=26,
+                           title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-340, 0]})
 
 
 # This generator's label: the kit's, with its own defaults.
@@ -74,12 +77,6 @@ def bottom(x, y, w, h, side=0.5):
 
 def centre(x, y, w, h):
     return {"anchor": [0.5, 0.5], "position": [x, y], "size": [w, h]}
-
-
-def header(s, parent, title):
-    bar = header_bar(s, parent, title, height=76, size=26,
-                     title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-340, 0]})
-    return bar
 
 
 def end_panel(s, parent, name, message, calls, button_name="RestartButton", caption="Restart", active=False):

@@ -204,14 +204,15 @@ def button(s, name, parent, rect, caption, calls, colour=ROYAL, size=22, ink=WHI
     if not enabled:
         b["enabled"] = False
     o = s.add(name, parent, rect, [image(colour), b], active=active)
-    s.add(name + "Text" if named_caption else "Text", o, fill() if inset is None else stretch(inset, 0, inset, 0), [text(caption, size, ink)])
+    caption_rect = fill() if inset is None else stretch(inset, 0, inset, 0)
+    s.add(name + "Text" if named_caption else "Text", o, caption_rect, [text(caption, size, ink)])
     return o
 
 
 def header_bar(s, parent, title, height=84, size=30, title_rect=None, colour=INK, band=None, title_name="Title"):
     """A band across the top of `parent` with a title (None for none) clear of the buttons callers put on it."""
-    h = s.add("Header", parent, band or {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, height]},
-              [image(colour, raycast=False)])
+    band = band or {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, height]}
+    h = s.add("Header", parent, band, [image(colour, raycast=False)])
     if title is not None:
         s.add(title_name, h,
               title_rect or {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [90, 0], "size": [-200, 0]},

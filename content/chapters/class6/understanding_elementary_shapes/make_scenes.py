@@ -64,7 +64,7 @@ def figures(s, y=0.4, size=0.55):
 def end_panel(s, c, name, caption, colour):
     p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "position": [0, 60], "size": [460, 200]},
               components=[image(colour, raycast=False)], active=False)
-    s.add("Text", parent=p, rect=fill(margin=20, left=0.0, bottom=0.0, right=1.0, top=1.0), components=[text(caption, 36, "#FFFFFF")])
+    s.add("Text", parent=p, rect=fill(20), components=[text(caption, 36, "#FFFFFF")])
     return p
 
 

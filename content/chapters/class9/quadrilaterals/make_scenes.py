@@ -49,7 +49,7 @@ def shape(s, y, size):
 def end_panel(s, c, name, caption, colour):
     p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "position": [0, 60], "size": [460, 200]},
               components=[image(colour, raycast=False)], active=False)
-    s.add("Text", parent=p, rect=fill(margin=20), components=[text(caption, 36, "#FFFFFF")])
+    s.add("Text", parent=p, rect=fill(20), components=[text(caption, 36, "#FFFFFF")])
     return p
 
 
