@@ -1,5 +1,5 @@
-"""The quadrilateral assembly puzzle of grades 8 and 9, as one layout: imported by the chapters'
-make_scenes.py.
+"""The quadrilateral assembly puzzle and info panel of grades 8 and 9, as one layout: imported by the
+chapters' make_scenes.py.
 
 Each figure is built at HOME (outline and red pieces scattered round it), glides to END when every
 piece is home, then shows its parts (sides, angle markers, one diagonal, letters) and its word groups

@@ -1,7 +1,7 @@
 """The reflection game and its learn stage, shared by the grade 6 and grade 8 light chapters.
 
-Imported by make_light_shadows.py beside it and by class8/light_8/make_light8.py; not run on its
-own. The game stands on the x-z plane (y up) under a camera looking straight down.
+Imported by class6/light_shadows_and_reflections/make_light_shadows.py and class8/light_8/make_light8.py;
+not run on its own. The game stands on the x-z plane (y up) under a camera looking straight down.
 """
 
 import functools

@@ -18,7 +18,7 @@ import struct
 import sys
 import wave
 
-# The shared helpers are imported from beside this file; no byte-code is left in the tree.
+# The kit and the widget page's helpers are imported from their folders; no byte-code is left in the tree.
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
