@@ -8,22 +8,19 @@ bundle loader whose fields nothing reads. The local-bundle loader `Class7.loadin
 so it sits on an inactive object that the "Open local bundle" button shows.
 """
 
+import functools
 import os
 
-from scene_kit import call, canvas, image, ref, stretch, write_json
+from scene_kit import INK, PAPER, ROYAL as ACCENT, call, camera, canvas, image, ref, stretch, text, write_json
 import scene_kit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.normpath(os.path.join(HERE, ".."))
 CONTENT = os.path.normpath(os.path.join(SCENES, ".."))
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#2F6FDE"
 
-
-def text(value, size=26, colour=INK, align="MiddleCenter"):
-    return scene_kit.text(value, size, colour, align)
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, inset=0, colour=ACCENT, size=24)
 
 
 def field(s, name, parent, y, hint, content_type="Standard"):
@@ -35,19 +32,11 @@ def field(s, name, parent, y, hint, content_type="Standard"):
     return f
 
 
-def button(s, name, parent, y, label, calls):
-    b = s.add(name, parent, {"anchor": [0.5, 0.5], "position": [0, y], "size": [420, 60]},
-              [image(ACCENT), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", b, stretch(), [text(label, 24, "#FFFFFF")])
-    return b
-
-
 def main():
     folder = os.path.join(SCENES, "dev")
     os.makedirs(folder, exist_ok=True)
     s = scene_kit.Scene("DevTools", folder, keep_empty_components=True)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 1, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER}}])
+    camera(s, [0, 1, -10], sun=None, clear=False)
     s.add("Session", components=[{"type": "userDetails"}])
     web = s.add("WebApi")
     api = s.add("ApiTest")
@@ -62,14 +51,16 @@ def main():
     column = s.add("Column", main_canvas, {"anchor": [0.5, 0.5], "size": [560, 640]})
     user = field(s, "UserName", column, 270, "User name")
     password = field(s, "Password", column, 195, "Password", "Password")
-    button(s, "WebApiLoginButton", column, 115, "Test login (session)", [call(web, "loginPress", component="WebApi")])
-    button(s, "ApiTestLoginButton", column, 45, "Test login (confirm)", [call(api, "loginPress", component="apiTest")])
+    button(s, "WebApiLoginButton", column, {"anchor": [0.5, 0.5], "position": [0, 115], "size": [420, 60]},
+           "Test login (session)", [call(web, "loginPress", component="WebApi")])
+    button(s, "ApiTestLoginButton", column, {"anchor": [0.5, 0.5], "position": [0, 45], "size": [420, 60]},
+           "Test login (confirm)", [call(api, "loginPress", component="apiTest")])
     url = field(s, "BundleUrl", column, -45, "Bundle address")
     scene_name = field(s, "BundleScene", column, -120, "Scene name")
-    button(s, "LoadBundleButton", column, -195, "Load bundle",
-           [call(bundle, "LoadBundle", component="AssetsBundleLoad")])
-    button(s, "LocalBundleButton", column, -265, "Open local bundle",
-           [{"target": ref(local), "op": "SetActive", "arg": True}])
+    button(s, "LoadBundleButton", column, {"anchor": [0.5, 0.5], "position": [0, -195], "size": [420, 60]},
+           "Load bundle", [call(bundle, "LoadBundle", component="AssetsBundleLoad")])
+    button(s, "LocalBundleButton", column, {"anchor": [0.5, 0.5], "position": [0, -265], "size": [420, 60]},
+           "Open local bundle", [{"target": ref(local), "op": "SetActive", "arg": True}])
 
     fields = {"username": ref(user, "InputField"), "password": ref(password, "InputField")}
     s.components(web).append({"type": "WebApi", "fields": dict(fields)})

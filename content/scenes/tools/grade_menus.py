@@ -10,23 +10,19 @@ its build list from those same files. Canvases scale from 1280x720 with a 0.5 ma
 720x1280 window gets a 720x1280 canvas: panels centre and the lists scroll.
 """
 
+import functools
 import json
 import os
-import sys
 
-from scene_kit import call, canvas, image, ref, stretch, write_json
+from scene_kit import (BRICK as ALERT, INK, PAPER, ROYAL as ACCENT, call, camera, canvas, header_bar, image,
+                       ref, stretch, top_band, write_json)
 import scene_kit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.normpath(os.path.join(HERE, ".."))
 CONTENT = os.path.normpath(os.path.join(SCENES, ".."))
-sys.path.insert(0, os.path.join(CONTENT, "chapters", "tools"))
 from make_placeholders import placeholder  # noqa: E402
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#2F6FDE"
-ALERT = "#C0392B"
 SUBJECT_COLOURS = {"Physics": "#3B82F6", "Chemistry": "#10B981", "Biology": "#F59E0B"}
 
 # The grade 7 chapters behind the fixed menus: (key, first scene, subject, name).
@@ -52,29 +48,18 @@ CHEMISTRY_BUTTONS = [("Fibre to Fabric", "FibreToFabric"), ("Acids, Bases and Sa
                      ("Water", "Water"), ("Forests", "Forests"), ("Wastewater Story", "WasteWaterStory")]
 
 
-def text(value, size=28, colour=None, align="MiddleCenter"):
-    return scene_kit.text(value, size, colour or INK, align)
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, size=26, inset=0)
 
 
-def camera(s):
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 1, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER}}])
-
-
-def top_band(height, top=0):
-    return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -top], "size": [0, height]}
-
-
-def button(s, name, parent, rect, label, colour, calls, size=26):
-    b = s.add(name, parent, rect, [image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", b, stretch(), [text(label, size, "#FFFFFF")])
-    return b
+# This generator's texts: the kit's, in its own size.
+text = functools.partial(scene_kit.text, size=28)
 
 
 def input_field(s, name, parent, rect, hint, content_type="Standard", limit=None):
     f = s.add(name, parent, rect, [image("#FFFFFF")])
-    hint_id = s.add("Placeholder", f, stretch(16, 0, 16, 0), [text(hint, 26, "#9AA3B5", "MiddleLeft")])
-    text_id = s.add("Text", f, stretch(16, 0, 16, 0), [text("", 26, INK, "MiddleLeft")])
+    hint_id = s.add("Placeholder", f, stretch(16, 0, 16, 0), [text(hint, size=26, colour="#9AA3B5", align="MiddleLeft")])
+    text_id = s.add("Text", f, stretch(16, 0, 16, 0), [text("", size=26, colour=INK, align="MiddleLeft")])
     fields = {"textComponent": ref(text_id, "Text"), "placeholder": ref(hint_id, "Text"), "contentType": content_type}
     if limit:
         fields["characterLimit"] = limit
@@ -88,8 +73,8 @@ def centred(width, height, y=0):
 
 def header(s, parent, title, colour=INK, margin=200):
     """A band across the top; `margin` keeps the title clear of buttons placed on the band."""
-    h = s.add("Header", parent, top_band(110), [image(colour, raycast=False)])
-    s.add("Title", h, stretch(margin, 0, margin, 0), [text(title, 40, "#FFFFFF")])
+    h = header_bar(s, parent, title, size=40, title_rect=stretch(margin, 0, margin, 0), colour=colour,
+                   band=top_band(110))
     return h
 
 
@@ -98,7 +83,7 @@ def with_loader(s, grade, main):
     loader = s.add("Loader")
     loading = s.add("LoadingCanvas", rect={}, components=[canvas(10)], active=False)
     s.add("Background", loading, stretch(), [image(INK)])
-    s.add("Label", loading, centred(600, 60, -110), [text("Loading...", 34, "#FFFFFF")])
+    s.add("Label", loading, centred(600, 60, -110), [text("Loading...", size=34, colour="#FFFFFF")])
     s.add("Spinner", loading, centred(120, 120, 20), [image(ACCENT), {"type": "Class%d.LoadRot" % grade,
                                                                       "fields": {"rot_speed": 3}}])
     s.components(loader).append({"type": "Class%d.Loader" % grade,
@@ -107,7 +92,7 @@ def with_loader(s, grade, main):
 
 def scene(grade, name):
     s = scene_kit.Scene(name, os.path.join(SCENES, "class%d" % grade), keep_empty_components=True)
-    camera(s)
+    camera(s, (0, 1, -10), clear=False, sun=None)
     return s
 
 
@@ -120,14 +105,14 @@ def login(grade):
     header(s, main, "Class %d - Parent login" % grade, margin=20)
 
     form = s.add("LoginForm", main, centred(560, 360, -20), [image("#E3E8F4")])
-    s.add("Heading", form, top_band(60, 16), [text("Parent login", 32)])
+    s.add("Heading", form, top_band(60, 16), [text("Parent login", size=32)])
     user = input_field(s, "UserName", form, centred(480, 64, 50), "User name")
     password = input_field(s, "Password", form, centred(480, 64, -30), "Password", "Password")
     button(s, "LoginButton", form, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [240, 64]},
-           "Log in", ACCENT, [call(screen, "LogIn", component=comp)])
+           "Log in", [call(screen, "LogIn", component=comp)], colour=ACCENT)
 
     show = s.add("ShowChild", main, stretch(40, 120, 40, 150), [image("#E3E8F4")], active=False)
-    s.add("Heading", show, top_band(60, 10), [text("Choose your child", 32)])
+    s.add("Heading", show, top_band(60, 10), [text("Choose your child", size=32)])
     scroll = s.add("ChildScroll", show, stretch(20, 20, 20, 80), [image("#00000000"), {"type": "RectMask2D"}])
     content = s.add("ContentPanel1", scroll, {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5],
                                               "size": [0, 0]},
@@ -139,26 +124,26 @@ def login(grade):
     # The student button template: the button's first child carries its text.
     child = s.add("child", main, {"size": [540, 140]}, [image("#00000000")], active=False)
     s.components(child).append({"type": "Button", "fields": {}})
-    s.add("Text", child, stretch(20, 10, 28, 10), [text("", 30, "#FFFFFF")])
+    s.add("Text", child, stretch(20, 10, 28, 10), [text("", size=30, colour="#FFFFFF")])
     # Buttons sit edge to edge (540 each): a strip of the panel's colour parts them.
     s.add("Divider", child, {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "size": [12, 0]},
           [image("#E3E8F4", raycast=False)])
     s.objects[child - 1]["components"][0] = image(ACCENT)
 
     validate = s.add("ValidateForm", main, centred(560, 360, -20), [image("#E3E8F4")], active=False)
-    s.add("Heading", validate, top_band(60, 16), [text("Enter the PIN", 32)])
+    s.add("Heading", validate, top_band(60, 16), [text("Enter the PIN", size=32)])
     uname = input_field(s, "uName", validate, centred(480, 64, 50), "Student")
     pin = input_field(s, "Pin", validate, centred(480, 64, -30), "PIN", "Pin", 8)
     button(s, "PinButton", validate, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [240, 64]},
-           "Continue", ACCENT, [call(screen, "ValidatePin", component=comp)])
+           "Continue", [call(screen, "ValidatePin", component=comp)], colour=ACCENT)
     needed = s.add("NeededThings", main, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                           "position": [0, -120], "size": [-80, 50]},
-                   [text("Ask your parent if you do not know your PIN.", 24, "#5B6478")], active=False)
+                   [text("Ask your parent if you do not know your PIN.", size=24, colour="#5B6478")], active=False)
 
     message = s.add("Message", main, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-                                      "position": [0, 30], "size": [-80, 60]}, [text("", 26, ALERT)])
+                                      "position": [0, 30], "size": [-80, 60]}, [text("", size=26, colour=ALERT)])
     loading = s.add("LoadingPanel", main, stretch(), [image("#000000A0")], active=False)
-    s.add("Label", loading, centred(600, 60), [text("Please wait...", 34, "#FFFFFF")])
+    s.add("Label", loading, centred(600, 60), [text("Please wait...", size=34, colour="#FFFFFF")])
 
     s.components(screen).append({"type": comp, "fields": {
         "LoginForm": ref(form), "ValidateForm": ref(validate), "NeededThings": ref(needed), "ShowChild": ref(show),
@@ -179,18 +164,19 @@ def home(grade):
     comp = "Class%d.MainHome_UI" % grade
     main = s.add("MainCanvas", rect={}, components=[canvas(0)])
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
-    h = s.add("Header", main, top_band(110), [image(INK, raycast=False)])
+    h = header_bar(s, main, None, band=top_band(110))
     # Grade 8 leaves this text as the scene sets it.
-    name = s.add("UserName", h, stretch(40, 0, 200, 0), [text("Class %d" % grade, 34, "#FFFFFF", "MiddleLeft")])
+    name = s.add("UserName", h, stretch(40, 0, 200, 0), [text("Class %d" % grade, size=34, colour="#FFFFFF",
+                                                              align="MiddleLeft")])
     button(s, "LogoutButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-24, 0], "size": [150, 60]},
-           "Logout", "#E5484D", [call(ui, "logOut", component=comp)])
-    s.add("Title", main, top_band(60, 130), [text("Choose a subject", 32)])
+           "Logout", [call(ui, "logOut", component=comp)], colour="#E5484D")
+    s.add("Title", main, top_band(60, 130), [text("Choose a subject", size=32)])
     g = grid(s, main, stretch(40, 120, 40, 200), [250, 160])
     for subject, op in (("Physics", "LoadPhysics"), ("Chemistry", "LoadChemistry"), ("Biology", "LoadBiology")):
-        button(s, subject + "Button", g, {"size": [250, 160]}, subject, SUBJECT_COLOURS[subject],
-               [call(ui, op, component=comp)], 32)
+        button(s, subject + "Button", g, {"size": [250, 160]}, subject, [call(ui, op, component=comp)],
+               colour=SUBJECT_COLOURS[subject], size=32)
     button(s, "ExitButton", main, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 30], "size": [200, 60]},
-           "Exit", "#5B6478", [call(ui, "Exit", component=comp)])
+           "Exit", [call(ui, "Exit", component=comp)], colour="#5B6478")
     with_loader(s, grade, main)
     s.components(ui).append({"type": comp, "fields": {"userName": ref(name, "Text")}})
     s.write("main_home_menu.json")
@@ -203,28 +189,29 @@ def subject_menu(grade, subject, buttons, file_name):
     main = s.add("MainCanvas", rect={}, components=[canvas(0)])
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
     h = header(s, main, subject, SUBJECT_COLOURS[subject])
-    button(s, "HomeButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [24, 0], "size": [150, 60]},
-           "Home", INK, [call(ui, "MainHome", component=comp)])
+    button(s, "HomeButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [24, 0], "size": [150, 60]}, "Home",
+           [call(ui, "MainHome", component=comp)], colour=INK)
     fields = {}
     if buttons:
         g = grid(s, main, stretch(40, 120, 40, 150), [300, 110])
         for label, op in buttons:
-            button(s, op + "Button", g, {"size": [300, 110]}, label, SUBJECT_COLOURS[subject],
-                   [call(ui, op, component=comp)], 26)
+            button(s, op + "Button", g, {"size": [300, 110]}, label, [call(ui, op, component=comp)],
+                   colour=SUBJECT_COLOURS[subject], size=26)
     else:
-        s.add("Note", main, centred(640, 80), [text("The chapters of this subject are on their way.", 26, "#5B6478")])
+        s.add("Note", main, centred(640, 80), [text("The chapters of this subject are on their way.", size=26,
+                                                    colour="#5B6478")])
     if subject == "Physics":
         button(s, "AboutButton", main, {"anchor": [0, 0], "pivot": [0, 0], "position": [30, 30], "size": [180, 60]},
-               "About", INK, [call(ui, "AboutUs", component=comp)])
+               "About", [call(ui, "AboutUs", component=comp)], colour=INK)
         button(s, "ExitButton", main, {"anchor": [1, 0], "pivot": [1, 0], "position": [-30, 30], "size": [180, 60]},
-               "Exit", "#5B6478", [call(ui, "Exit", component=comp)])
+               "Exit", [call(ui, "Exit", component=comp)], colour="#5B6478")
         panel = s.add("ExitPanel", main, stretch(), [image("#000000A0")], active=False)
         box = s.add("Box", panel, centred(560, 260), [image("#FFFFFF")])
-        s.add("Question", box, top_band(90, 30), [text("Leave the app?", 32)])
+        s.add("Question", box, top_band(90, 30), [text("Leave the app?", size=32)])
         button(s, "ExitYesButton", box, {"anchor": [0.5, 0], "pivot": [1, 0], "position": [-20, 30], "size": [180, 60]},
-               "Yes", "#E5484D", [call(ui, "ExitYes", component=comp)])
+               "Yes", [call(ui, "ExitYes", component=comp)], colour="#E5484D")
         button(s, "ExitNoButton", box, {"anchor": [0.5, 0], "pivot": [0, 0], "position": [20, 30], "size": [180, 60]},
-               "No", ACCENT, [call(ui, "ExitNo", component=comp)])
+               "No", [call(ui, "ExitNo", component=comp)], colour=ACCENT)
         fields["exitPanel"] = ref(panel)
     with_loader(s, grade, main)
     s.components(ui).append({"type": comp, "fields": fields})
@@ -239,9 +226,9 @@ def about(grade):
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
     header(s, main, "About")
     s.add("Body", main, stretch(60, 160, 60, 160),
-          [text("Orrery brings the chapters of classes 6 to 9 to life as 3D and AR activities.", 28)])
+          [text("Orrery brings the chapters of classes 6 to 9 to life as 3D and AR activities.", size=28)])
     button(s, "HomeButton", main, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 40], "size": [240, 64]},
-           "Home", ACCENT, [call(ui, "MainHome", component=comp)])
+           "Home", [call(ui, "MainHome", component=comp)], colour=ACCENT)
     with_loader(s, grade, main)
     s.components(ui).append({"type": comp, "fields": {}})
     s.write("about.json")
@@ -257,13 +244,13 @@ def class_choice(grade):
     controls = s.add("Controls", main, stretch(40, 120, 40, 150))
     g = grid(s, controls, stretch(), [220, 120])
     for klass in ("Class6", "Class7", "Class8"):
-        button(s, klass + "Button", g, {"size": [220, 120]}, "Class " + klass[-1], ACCENT,
-               [call(ui, klass, component=comp)], 30)
-    button(s, "MenuButton", g, {"size": [220, 120]}, "Menu", INK, [call(ui, "Menu", component=comp)], 30)
+        button(s, klass + "Button", g, {"size": [220, 120]}, "Class " + klass[-1], [call(ui, klass, component=comp)],
+               colour=ACCENT, size=30)
+    button(s, "MenuButton", g, {"size": [220, 120]}, "Menu", [call(ui, "Menu", component=comp)], colour=INK, size=30)
     button(s, "ExitButton", main, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 30], "size": [200, 60]},
-           "Exit", "#5B6478", [call(ui, "Exit", component=comp)])
+           "Exit", [call(ui, "Exit", component=comp)], colour="#5B6478")
     page = s.add("LoadingPage", main, stretch(), [image(INK)], active=False)
-    s.add("Label", page, centred(600, 60), [text("Loading...", 34, "#FFFFFF")])
+    s.add("Label", page, centred(600, 60), [text("Loading...", size=34, colour="#FFFFFF")])
     s.components(ui).append({"type": comp, "fields": {"controls": ref(controls), "OverlayBG": ref(overlay),
                                                       "LoadingPage": ref(page)}})
     s.write("main_menu.json")
@@ -278,12 +265,13 @@ def scene_buttons(grade, name, file_name, title):
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
     header(s, main, title)
     g = grid(s, main, stretch(40, 120, 40, 150), [260, 110])
-    button(s, "HomeButton", g, {"size": [260, 110]}, "Home", ACCENT,
-           [call(ui, "OpenScene", "MainHomeMenu", component=comp)], 28)
-    button(s, "ClassesButton", g, {"size": [260, 110]}, "Classes", INK,
-           [call(ui, "OpenScene", "MainMenu", component=comp)], 28)
+    button(s, "HomeButton", g, {"size": [260, 110]}, "Home", [call(ui, "OpenScene", "MainHomeMenu", component=comp)],
+           colour=ACCENT, size=28)
+    button(s, "ClassesButton", g, {"size": [260, 110]}, "Classes", [call(ui, "OpenScene", "MainMenu", component=comp)],
+           colour=INK, size=28)
     if name != "Menu":
-        button(s, "MenuButton", g, {"size": [260, 110]}, "Menu", INK, [call(ui, "LoadMenu", component=comp)], 28)
+        button(s, "MenuButton", g, {"size": [260, 110]}, "Menu", [call(ui, "LoadMenu", component=comp)], colour=INK,
+               size=28)
     s.components(ui).append({"type": comp, "fields": {}})
     s.write(file_name)
 

@@ -6,27 +6,30 @@ The canvases scale from 1280x720 with a 0.5 width/height match, so a portrait 72
 gets a 720x1280 canvas: every panel stretches or centres, and the card grids reflow.
 """
 
+import functools
 import json
 import os
 
-from scene_kit import call, canvas, image, ref, stretch
+from scene_kit import INK, PAPER, ROYAL as ACCENT, call, camera, canvas, header_bar, image, ref, stretch, top_band
 import scene_kit
 
 SCENES = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, size=26, inset=0)
+
+
+# This generator's texts: the kit's, in its own size.
+text = functools.partial(scene_kit.text, size=28)
 
 
 def Scene(name):
     return scene_kit.Scene(name, SCENES)
 
 
-def text(value, size=28, colour=None, align="MiddleCenter"):
-    return scene_kit.text(value, size, colour or INK, align)
-
 SUBJECTS = ["Physics", "Chemistry", "Biology", "Maths"]
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#2F6FDE"
 SUBJECT_COLOURS = {
     "Physics": "#3B82F6",
     "Chemistry": "#10B981",
@@ -35,28 +38,12 @@ SUBJECT_COLOURS = {
 }
 
 
-def top_band(height, top=0, left=0, right=0):
-    return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [(left - right) / 2, -top],
-            "size": [-(left + right), height]}
-
-
-def button(s, name, parent, rect, label, colour, calls, label_size=26, label_colour="#FFFFFF"):
-    b = s.add(name, parent, rect, [image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", b, stretch(), [text(label, label_size, label_colour)])
-    return b
-
-
-def camera(s):
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 1, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER}}])
-
-
 def toggle_row(s, name, parent, rect, label):
     """A toggle with its box first and its label after; returns the toggle's object id."""
     t = s.add(name, parent, rect)
     box = s.add("Box", t, {"anchor": [0, 0.5], "pivot": [0, 0.5], "size": [40, 40]}, [image("#C9D3EA")])
     check = s.add("Checkmark", box, stretch(8, 8, 8, 8), [image(ACCENT, raycast=False)])
-    s.add("Label", t, stretch(52, 0, 0, 0), [text(label, 24, INK, "MiddleLeft")])
+    s.add("Label", t, stretch(52, 0, 0, 0), [text(label, size=24, colour=INK, align="MiddleLeft")])
     s.objects[t - 1]["components"] = [
         image("#00000000"),
         {"type": "Toggle", "fields": {"isOn": False, "graphic": ref(check, "Image"),
@@ -73,7 +60,7 @@ def modal(s, name, parent, width, height, active=True):
 
 def main_home_menu():
     s = Scene("MainHomeMenu")
-    camera(s)
+    camera(s, (0, 1, -10), clear=False, sun=None)
     stars = s.add("StarParticle", transform={"position": [0, 1, 0]},
                   components=[{"type": "ParticleSystem", "fields": {"loop": True, "playOnAwake": True,
                                                                     "startColor": "#FFF3B0", "startSize": 0.1}}])
@@ -83,76 +70,82 @@ def main_home_menu():
     main = s.add("MainCanvas", rect={}, components=[canvas(0)])
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
 
-    header = s.add("Header", main, top_band(110), [image(INK, raycast=False)])
+    header = header_bar(s, main, None, band=top_band(110))
     user = s.add("UserName", header, {"anchorMin": [0, 0.5], "anchorMax": [1, 1], "position": [-150, 0],
                                       "size": [-340, 0]},
-                 [text("", 34, "#FFFFFF", "LowerLeft")])
+                 [text("", size=34, colour="#FFFFFF", align="LowerLeft")])
     klass = s.add("StudentClass", header, {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "position": [-150, 0],
                                            "size": [-340, 0]},
-                  [text("", 24, "#C9D3EA", "UpperLeft")])
-    button(s, "LogoutButton", header, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-24, 0],
-                                       "size": [150, 60]},
-           "Logout", "#E5484D", [call(home, "logOut", component="Class9.MainHome_UI")])
-    button(s, "PosterButton", header, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-190, 0],
-                                       "size": [120, 60]},
-           "Poster", ACCENT, [call(home, "openimageforscreenshot", component="Class9.MainHome_UI")], 24)
+                  [text("", size=24, colour="#C9D3EA", align="UpperLeft")])
+    button(s, "LogoutButton", header,
+           {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-24, 0],
+            "size": [150, 60]}, "Logout",
+           [call(home, "logOut", component="Class9.MainHome_UI")], colour="#E5484D")
+    button(s, "PosterButton", header,
+           {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-190, 0],
+            "size": [120, 60]}, "Poster",
+           [call(home, "openimageforscreenshot", component="Class9.MainHome_UI")], colour=ACCENT, size=24)
 
-    s.add("Title", main, top_band(60, 130, 40, 40), [text("Choose a subject", 32, INK)])
+    s.add("Title", main, top_band(60, 130, 40, 40), [text("Choose a subject", size=32, colour=INK)])
     container = s.add("SubjectContainer", main, stretch(40, 90, 40, 200),
                       [{"type": "GridLayoutGroup", "fields": {"cellSize": [250, 210], "spacing": [28, 28],
                                                               "childAlignment": "UpperCenter"}}])
     errortxt = s.add("Errortxt", main, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                         "position": [0, 20], "size": [-80, 60]},
-                     [text("", 24, "#C0392B")])
+                     [text("", size=24, colour="#C0392B")])
 
     # The card template: first child the name, second the picture, the card itself the button.
     card = s.add("SubjectCard", main, {"size": [250, 210]},
                  [image("#FFFFFF"), {"type": "Button", "fields": {}}], active=False)
     s.add("Name", card, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 10],
-                         "size": [-20, 50]}, [text("", 28, INK)])
+                         "size": [-20, 50]}, [text("", size=28, colour=INK)])
     s.add("Icon", card, {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 30], "size": [-60, -100]},
           [image(ACCENT, raycast=False)])
 
     # Instructions, shown until closed.
     ins, box = modal(s, "InstructionPanel", main, 620, 420, active=False)
-    s.add("Heading", box, top_band(70, 20), [text("How it works", 34, INK)])
+    s.add("Heading", box, top_band(70, 20), [text("How it works", size=34, colour=INK)])
     s.add("Body", box, stretch(40, 150, 40, 100),
           [text("Pick a subject, then a chapter. Each chapter opens its own activities: learn, "
-                "explore in 3D or AR, and play the games to test yourself.", 24, INK, "UpperLeft")])
+                "explore in 3D or AR, and play the games to test yourself.",
+                size=24, colour=INK, align="UpperLeft")])
     instoggle = toggle_row(s, "DontShowAgain", box, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                      "position": [0, 90], "size": [-80, 44]},
                            "Don't show this again")
-    button(s, "InstructionsCloseButton", box, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                               "size": [200, 56]},
-           "Got it", ACCENT, [call(home, "closeinspanel", component="Class9.MainHome_UI")])
+    button(s, "InstructionsCloseButton", box,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+            "size": [200, 56]}, "Got it",
+           [call(home, "closeinspanel", component="Class9.MainHome_UI")], colour=ACCENT)
 
     # The one-time notice, drawn over the instructions.
     alert, abox = modal(s, "OneTimeNotice", main, 620, 360, active=False)
-    s.add("Heading", abox, top_band(70, 20), [text("Welcome", 34, INK)])
+    s.add("Heading", abox, top_band(70, 20), [text("Welcome", size=34, colour=INK)])
     s.add("Body", abox, stretch(40, 150, 40, 100),
-          [text("New chapters arrive from time to time: keep the app connected to see them.", 24, INK,
-                "UpperLeft")])
+          [text("New chapters arrive from time to time: keep the app connected to see them.", size=24, colour=INK,
+                align="UpperLeft")])
     atoggle = toggle_row(s, "DontShowAgain", abox, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                     "position": [0, 90], "size": [-80, 44]},
                          "Don't show this again")
-    button(s, "NoticeOkButton", abox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                       "size": [200, 56]},
-           "OK", ACCENT, [call(alert, "OneTimeFuntion", component="Onetimescript")])
+    button(s, "NoticeOkButton", abox,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+            "size": [200, 56]}, "OK",
+           [call(alert, "OneTimeFuntion", component="Onetimescript")], colour=ACCENT)
     s.objects[alert - 1]["components"].append(
         {"type": "Onetimescript", "fields": {"OneTimeObject": ref(alert), "toggle": ref(atoggle)}})
 
     # A full-screen picture for screenshots.
     picture = s.add("ImagePanel", main, stretch(), [image(INK)], active=False)
     s.add("Picture", picture, stretch(60, 120, 60, 60), [image(ACCENT, raycast=False)])
-    s.add("Caption", picture, stretch(60, 120, 60, 60), [text("Orrery", 72, "#FFFFFF")])
-    button(s, "PictureCloseButton", picture, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 30],
-                                       "size": [200, 60]},
-           "Close", "#E5484D", [call(home, "closeimageforscreenshot", component="Class9.MainHome_UI")])
+    s.add("Caption", picture, stretch(60, 120, 60, 60), [text("Orrery", size=72, colour="#FFFFFF")])
+    button(s, "PictureCloseButton", picture,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 30],
+     "size": [200, 60]}, "Close",
+           [call(home, "closeimageforscreenshot", component="Class9.MainHome_UI")], colour="#E5484D")
 
     loading = s.add("LoadingCanvas", rect={}, components=[canvas(10)], active=False)
     s.add("Background", loading, stretch(), [image(INK)])
     s.add("Label", loading, {"anchor": [0.5, 0.5], "position": [0, -110], "size": [600, 60]},
-          [text("Loading...", 34, "#FFFFFF")])
+          [text("Loading...", size=34, colour="#FFFFFF")])
     s.add("Spinner", loading, {"anchor": [0.5, 0.5], "position": [0, 20], "size": [120, 120]},
           [image(ACCENT), {"type": "Class9.LoadRot", "fields": {"rot_speed": 3}}])
 
@@ -176,18 +169,19 @@ def main_home_menu():
 
 def subject_menu(subject, file_name):
     s = Scene(subject + "MainMenu")
-    camera(s)
+    camera(s, (0, 1, -10), clear=False, sun=None)
     chapters = s.add("ChapterList")
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
 
     main = s.add("Canvas", rect={}, components=[canvas(0)])
     s.add("Background", main, stretch(), [image(PAPER, raycast=False)])
-    header = s.add("Header", main, top_band(110), [image(SUBJECT_COLOURS[subject], raycast=False)])
-    button(s, "BackButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [24, 0],
-                                     "size": [150, 60]},
-           "Back", INK, [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
-    s.add("Title", header, stretch(200, 0, 200, 0), [text(subject, 40, "#FFFFFF")])
-    s.add("Subtitle", main, top_band(60, 125, 40, 40), [text("Choose a chapter", 30, INK)])
+    header = header_bar(s, main, None, colour=SUBJECT_COLOURS[subject], band=top_band(110))
+    button(s, "BackButton", header,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [24, 0],
+            "size": [150, 60]}, "Back",
+           [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=INK)
+    s.add("Title", header, stretch(200, 0, 200, 0), [text(subject, size=40, colour="#FFFFFF")])
+    s.add("Subtitle", main, top_band(60, 125, 40, 40), [text("Choose a chapter", size=30, colour=INK)])
 
     scroll = s.add("ChapterScroll", main, stretch(40, 90, 40, 200), [image("#00000000"), {"type": "RectMask2D"}])
     content = s.add("ChaptersContainer", scroll, top_band(0),
@@ -200,12 +194,12 @@ def subject_menu(subject, file_name):
                                           "movementType": "Clamped"}})
     message = s.add("Message", main, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                       "position": [0, 20], "size": [-80, 60]},
-                    [text("", 24, "#C0392B")])
+                    [text("", size=24, colour="#C0392B")])
 
     # The card template: first child the chapter's name, the card itself the button.
     card = s.add("ChapterCard", main, {"size": [600, 96]},
                  [image("#FFFFFF"), {"type": "Button", "fields": {}}], active=False)
-    s.add("Name", card, stretch(24, 0, 24, 0), [text("", 28, INK, "MiddleLeft")])
+    s.add("Name", card, stretch(24, 0, 24, 0), [text("", size=28, colour=INK, align="MiddleLeft")])
     s.add("Stripe", card, {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [10, 0]},
           [image(SUBJECT_COLOURS[subject], raycast=False)])
 

@@ -11,9 +11,11 @@ Everything stays inside x -3..3 and y -4..5 (camera 13 back) so it fits 720x1280
 1280x720.
 """
 
+import functools
 import os
 
-from scene_kit import Scene, canvas, image, ref, stretch, text
+import scene_kit
+from scene_kit import Scene, camera, canvas, image, ref, stretch, text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.normpath(os.path.join(HERE, ".."))
@@ -34,26 +36,17 @@ DRAGS = [
 ]
 
 
-def material(colour, shader="Standard"):
-    return {"shader": shader, "color": colour}
+# This generator's label3d: the kit's, with its own defaults.
+label3d = functools.partial(scene_kit.label3d, size=0.24, colour="#FFFFFF")
 
 
-def solid(mesh, colour, shader="Standard"):
-    return [{"type": "MeshFilter", "fields": {"mesh": mesh}},
-            {"type": "MeshRenderer", "fields": {"material": material(colour, shader)}}]
-
-
-def label3d(value, size=0.24, colour="#FFFFFF"):
-    return {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "anchor": "MiddleCenter",
-                                           "alignment": "Center", "color": colour}}
+# The page's objects are lit.
+solid = functools.partial(scene_kit.mesh, shader="Standard")
 
 
 def kit_helpers():
     s = Scene("KitHelpers", SCENES)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 0, -13]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": BACKGROUND, "fieldOfView": 60}}])
-    s.add("Sun", transform={"rotation": [40, 20, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 0.9}}])
+    camera(s, [0, 0, -13], fov=60, sun=[40, 20, 0], light=0.9, background=BACKGROUND, clear=False)
 
     for i, (caption, rule, resolver) in enumerate(DRAGS):
         x, y = PLACES[i]

@@ -1,10 +1,32 @@
-"""Pieces the scene generators share: a numbered object list and the usual UI components.
+"""Pieces the scene generators share: a numbered object list, the palette, poses, fills, meshes,
+labels, buttons, headers and cameras.
 
-Imported by the generators beside it (and by content/chapters/tools/); not run on its own.
+Imported by the generators beside it and by each chapter's own (content/chapters/class*/*/); not run
+on its own. Keep every piece's output stable: the committed scenes are what the generators write.
 """
 
 import json
 import os
+
+# The palette, by hue: a generator imports the ones it uses, under its own role names where they differ.
+INK = "#1F2A44"
+PAPER = "#F4F6FB"
+WHITE = "#FFFFFF"
+MUTED = "#5B6478"
+BLUE = "#3B82F6"
+ROYAL = "#2F6FDE"
+NAVY = "#1F3C88"
+SLATE = "#A7B0C4"
+ORANGE = "#E4572E"
+CRIMSON = "#D7263D"
+CORAL = "#E5484D"
+BRICK = "#C0392B"
+GREEN = "#17A673"
+LEAF = "#2E9E5B"
+AMBER = "#F2A93B"
+GOLD = "#E0A100"
+VIOLET = "#7C5CD6"
+TEAL = "#1B9AAA"
 
 
 class Objects:
@@ -73,10 +95,33 @@ def call(target, op, arg=None, component=None):
     return c
 
 
+def pose(position=None, rotation=None, scale=None, digits=None):
+    """A transform of the parts given; `digits` rounds the position (for points computed with trigonometry)."""
+    t = {}
+    if position is not None:
+        t["position"] = list(position) if digits is None else [round(v, digits) for v in position]
+    if rotation is not None:
+        t["rotation"] = list(rotation)
+    if scale is not None:
+        t["scale"] = list(scale)
+    return t
+
+
 def stretch(left=0, bottom=0, right=0, top=0):
     """Fills the parent with margins (in canvas units)."""
     return {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [(left - right) / 2, (bottom - top) / 2],
             "size": [-(left + right), -(bottom + top)]}
+
+
+def fill(margin=0, left=0, bottom=0, right=1, top=1):
+    """Anchored to the parent's box from (left, bottom) to (right, top), `margin` smaller both ways."""
+    return {"anchorMin": [left, bottom], "anchorMax": [right, top], "size": [-margin, -margin]}
+
+
+def top_band(height, top=0, left=0, right=0):
+    """A band along the parent's top edge, `top` below it, with margins at the sides."""
+    return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [(left - right) / 2, -top],
+            "size": [-(left + right), height]}
 
 
 def image(colour, raycast=True):
@@ -86,31 +131,136 @@ def image(colour, raycast=True):
     return {"type": "Image", "fields": f}
 
 
-def text(value, size, colour, align="MiddleCenter"):
+def text(value, size=26, colour=INK, align="MiddleCenter"):
     return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": colour, "alignment": align,
                                        "raycastTarget": False}}
 
 
-def drawn(mesh, colour, shader=None):
-    """A mesh and its renderer in a flat colour, or with a material of `shader`."""
-    fields = {"material": {"shader": shader, "color": colour}} if shader else {"color": colour}
-    return [{"type": "MeshFilter", "fields": {"mesh": mesh}}, {"type": "MeshRenderer", "fields": fields}]
+def label(s, parent, name, value, rect, size=24, colour=INK, align="MiddleCenter", active=True):
+    """A UI text object."""
+    return s.add(name, parent, rect, [text(value, size, colour, align)], active=active)
 
 
-def label_object(s, name, value, position, size=0.2, colour="#1F2A44", parent=None, rotation=(60, 0, 0),
-                 active=True):
+def label3d(value, size=0.25, colour=INK, hidden=False, anchor="MiddleCenter", alignment="Center", **more):
+    """A 3D text component; `hidden` leaves it off until the game turns it on, `more` adds fields (fontStyle)."""
+    f = {"text": value, "characterSize": size, "color": colour, "anchor": anchor}
+    if alignment is not None:
+        f["alignment"] = alignment
+    f.update(more)
+    c = {"type": "TextMesh", "fields": f}
+    if hidden:
+        c["enabled"] = False
+    return c
+
+
+def label_object(s, name, value, position, size=0.2, colour=INK, parent=None, rotation=(60, 0, 0), active=True):
     """A 3D text object, centred, tilted towards a camera looking down at the table."""
-    return s.add(name, parent, transform={"position": list(position), "rotation": list(rotation)}, active=active,
-                 components=[{"type": "TextMesh", "fields": {"text": value, "characterSize": size,
-                                                             "anchor": "MiddleCenter", "alignment": "Center",
-                                                             "color": colour}}])
+    return s.add(name, parent, transform=pose(position, rotation), active=active,
+                 components=[label3d(value, size, colour)])
 
 
-def text_button(s, name, parent, rect, label, on_click, colour="#2F6FDE", size=22, active=True, inset=4):
-    """A coloured button with a white caption, `inset` canvas units from its sides."""
-    b = s.add(name, parent, rect, [image(colour), {"type": "Button", "fields": {"onClick": on_click}}], active=active)
-    s.add("Text", b, stretch(inset, 0, inset, 0), [text(label, size, "#FFFFFF")])
-    return b
+def unlit(name, colour):
+    """A named unlit material, shared by the objects that name it."""
+    return {"name": name, "shader": "Unlit", "color": colour}
+
+
+def mesh(kind, colour=None, shader=None, material=None, collider=None, extra=(), enabled=True):
+    """A mesh and its renderer: in a flat `colour`, a material of `shader` in that colour, or `material`;
+    then `collider` and the `extra` components."""
+    if material is not None:
+        fields = {"material": material}
+    elif shader:
+        fields = {"material": {"shader": shader, "color": colour}}
+    elif colour is not None:
+        fields = {"color": colour}
+    else:
+        fields = {}
+    renderer = {"type": "MeshRenderer", "fields": fields}
+    if not enabled:
+        renderer["enabled"] = False
+    comps = [{"type": "MeshFilter", "fields": {"mesh": kind}}, renderer]
+    if collider:
+        comps.append(collider)
+    return comps + list(extra)
+
+
+def box_collider(size=(1, 1, 1), center=None, trigger=False, enabled=True):
+    f = {"size": list(size)}
+    if trigger:
+        f["isTrigger"] = True
+    if center is not None:
+        f["center"] = list(center)
+    c = {"type": "BoxCollider", "fields": f}
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def button(s, name, parent, rect, caption, calls, colour=ROYAL, size=22, ink=WHITE, inset=None, active=True,
+           enabled=True, named_caption=False):
+    """A coloured button, its caption filling it or `inset` canvas units in from its sides; a named caption is
+    called after the button (NameText), else "Text"."""
+    b = {"type": "Button", "fields": {"onClick": calls}}
+    if not enabled:
+        b["enabled"] = False
+    o = s.add(name, parent, rect, [image(colour), b], active=active)
+    caption_rect = fill() if inset is None else stretch(inset, 0, inset, 0)
+    s.add(name + "Text" if named_caption else "Text", o, caption_rect, [text(caption, size, ink)])
+    return o
+
+
+def header_bar(s, parent, title, height=84, size=30, title_rect=None, colour=INK, band=None, title_name="Title"):
+    """A band across the top of `parent` with a title (None for none) clear of the buttons callers put on it."""
+    band = band or {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, height]}
+    h = s.add("Header", parent, band, [image(colour, raycast=False)])
+    if title is not None:
+        s.add(title_name, h,
+              title_rect or {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [90, 0], "size": [-200, 0]},
+              [text(title, size, WHITE)])
+    return h
+
+
+def switch_header(s, parent, grade, title, other, caption, size=22):
+    """A learn or game scene's header: a title, Subjects on the left, `caption` opening `other` on the right."""
+    nav = s.add("LevelNavigator", components=[{"type": "Class%d.loadscene" % grade}])
+    home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
+    bar = header_bar(s, parent, title, height=70, size=26, title_rect=fill(340))
+    button(s, "HomeButton", bar, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [140, 50]},
+           "Subjects", [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=BLUE, size=size)
+    button(s, "SwitchButton", bar, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0], "size": [140, 50]},
+           caption, [call(nav, "loadlevels", other, component="Class%d.loadscene" % grade)], colour=GREEN, size=size)
+    return bar
+
+
+def camera_fit(grade, distance=0, ortho_dist=None):
+    """The grade's camera fit: pulls a perspective camera back, or widens an orthographic one, on squarer and
+    portrait screens."""
+    f = {"Distance": distance}
+    if ortho_dist is not None:
+        f["orthoDist"] = ortho_dist
+    return {"type": "Class%d.CameraAdjustScript" % grade, "fields": f}
+
+
+def camera(s, position=(0, 0, -10), rotation=None, orthographic=None, size=None, fov=None, fit=None, extra=(),
+           sun=(50, -30, 0), light=1.0, background=PAPER, clear=True, ar=False, parent=None):
+    """The main camera clearing to `background`, a directional light turned to `sun` (None for none) and, in
+    AR, the AR camera."""
+    fields = {"clearFlags": "SolidColor"} if clear else {}
+    fields["backgroundColor"] = background
+    if orthographic is not None:
+        fields["orthographic"] = orthographic
+    if size is not None:
+        fields["orthographicSize"] = size
+    if fov is not None:
+        fields["fieldOfView"] = fov
+    comps = [{"type": "Camera", "fields": fields}] + ([fit] if fit else []) + list(extra)
+    cam = s.add("Main Camera", parent, tag="MainCamera", transform=pose(position, rotation), components=comps)
+    if sun is not None:
+        s.add("Sun", parent, transform=pose(rotation=sun),
+              components=[{"type": "Light", "fields": {"type": "Directional", "intensity": light}}])
+    if ar:
+        s.add("ARCamera", components=[{"type": "ArCamera"}])
+    return cam
 
 
 def canvas(order=0):

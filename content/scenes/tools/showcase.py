@@ -13,7 +13,7 @@ import os
 import struct
 import zlib
 
-from scene_kit import Scene, canvas, image, text
+from scene_kit import Scene, camera, canvas, fill, image, text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.normpath(os.path.join(HERE, ".."))
@@ -137,10 +137,7 @@ def controller(name, state, duration, loop, path, prop, keys):
 
 def showcase():
     s = Scene("Showcase", SCENES)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 0, -14]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": BACKGROUND, "fieldOfView": 60}}])
-    s.add("Sun", transform={"rotation": [40, 20, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 0.8}}])
+    camera(s, [0, 0, -14], fov=60, sun=[40, 20, 0], light=0.8, background=BACKGROUND, clear=False)
 
     mesh_item(s, "TexturedCube", "Cube", material("#FFFFFF", texture=TEXTURE), scale=[1.3, 1.3, 1.3],
               rotation=[0, 30, 0])
@@ -197,7 +194,7 @@ def showcase():
                   [image("#E0E6F4", raycast=False),
                    {"type": "Animator", "fields": {"controller": controller(
                        "Slide", "SlideIn", 1.0, False, "", "anchoredPosition", [(0, [300, -100]), (1.0, [-20, -100])])}}])
-    s.add("PanelLabel", panel, {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("PanelLabel", panel, fill(),
           [text("Panel", 30, "#1F2A44")])
     stick = s.add("JoystickArea", c, {"anchor": [0, 0], "position": [160, 160], "size": [200, 200]},
                   [image("#FFFFFF40")])

@@ -10,33 +10,19 @@ whatever scene is showing, so their canvas sorts above the scenes' own.
 import json
 import os
 
-from scene_kit import Objects, canvas, image, stretch
+from scene_kit import INK, Objects, ROYAL as ACCENT, call, camera, canvas, image, stretch, text
 import scene_kit
 
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#2F6FDE"
-WARN = "#E5484D"
 
 
 def write(path, doc):
     scene_kit.write_json(os.path.join(CONTENT, path), doc)
 
 
-def text(value, size, colour=INK, align="MiddleCenter"):
-    return scene_kit.text(value, size, colour, align)
-
-
-def call(target, op, component, arg=None):
-    return scene_kit.call(target, op, arg, component)
-
-
 def splash():
     s = Objects()
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 1, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": INK}}])
+    camera(s, [0, 1, -10], sun=None, background=INK, clear=False)
     s.add("UserDetails", components=[
         {"type": "userDetails"},
         {"type": "AudioSource", "fields": {
@@ -81,10 +67,10 @@ def main():
     splash()
     notice("Registrationerror", "Registration incomplete",
            "This account has no active registration\nfor the app yet. Please try again later.", "OK",
-           lambda root: ([{"type": "NoticePanel"}], [call(root, "Close", "NoticePanel")]))
+           lambda root: ([{"type": "NoticePanel"}], [call(root, "Close", component="NoticePanel")]))
     notice("Sessionout", "Session ended",
            "Your session has ended.\nPlease log in again.", "Log in",
-           lambda root: ([{"type": "Main_LoadScene"}], [call(root, "LoadClass", "Main_LoadScene", "Login")]))
+           lambda root: ([{"type": "Main_LoadScene"}], [call(root, "LoadClass", "Login", "Main_LoadScene")]))
 
 
 if __name__ == "__main__":

@@ -7,11 +7,14 @@ at (-7.8, 1.75, 0) and (0.6, 1.75, 0) and the view (orthographic, widened on por
 centred on both. The learn panel (4x + 5y = 31) opens over the game from the header.
 """
 
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, stretch, text  # noqa: E402
+import scene_kit  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, PAPER, Scene, call, camera, camera_fit, canvas,  # noqa: E402
+                       header_bar, image, ref, stretch, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -19,21 +22,13 @@ NAME = "Algebra"
 MANAGER = "Class6.c_M611Manager"
 LEARN = "Class6.c_M611_Learn"
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-GREEN = "#17A673"
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=26, inset=0)
 
 
-def button(s, name, parent, rect, label, calls, colour=ACCENT, size=26):
-    b = s.add(name, parent=parent, rect=rect, components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect=stretch(), components=[text(label, size, "#FFFFFF")])
-    return b
-
-
-def label3d(value, size, colour=INK):
-    return {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
-                                           "anchor": "MiddleCenter", "alignment": "Center", "fontStyle": "Bold"}}
+# The board's 3D texts are bold.
+label3d = functools.partial(scene_kit.label3d, fontStyle="Bold")
 
 
 def toggle(target, on):
@@ -43,12 +38,8 @@ def toggle(target, on):
 def main():
     os.makedirs(SCENES, exist_ok=True)
     s = Scene(NAME, SCENES, keep_empty_components=True)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0.6, 0.2, -10]}, components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": "#D3DBEA", "orthographic": True,
-                                      "orthographicSize": 5}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 9.5}}])
-    s.add("Sun", transform={"rotation": [15, 10, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, [0.6, 0.2, -10], orthographic=True, size=5, fit=camera_fit(6, 0, ortho_dist=9.5), sun=[15, 10, 0],
+           background="#D3DBEA")
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     s.add("Analytics", components=[{"type": "Class6.Analytics", "fields": {"gameId": "60421", "chapterName": "Algebra"}}])
     manager = s.add("GameManager")
@@ -60,18 +51,21 @@ def main():
                     components=[dict(label3d("0", 0.32), fields=dict(label3d("0", 0.32)["fields"], richText=True))])
     s.components(cell).append({"type": "Class6.c_Number", "fields": {"valText": ref(caption, "TextMesh")}})
     meshes = s.add("TextMeshes")
-    s.add("XLabel", parent=meshes, transform={"position": [-3.6, 3.05, 0]}, components=[label3d("Values of x", 0.3, "#2F6FDE")])
-    s.add("YLabel", parent=meshes, transform={"position": [4.8, 3.05, 0]}, components=[label3d("Values of y", 0.3, "#C2410C")])
+    s.add("XLabel", parent=meshes, transform={"position": [-3.6, 3.05, 0]}, components=[label3d("Values of x", 0.3,
+                                                                                                "#2F6FDE")])
+    s.add("YLabel", parent=meshes, transform={"position": [4.8, 3.05, 0]}, components=[label3d("Values of y", 0.3,
+                                                                                               "#C2410C")])
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    header = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 70]},
-                   components=[image(INK, raycast=False)])
+    header = header_bar(s, c, None, height=70)
     button(s, "BackButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [120, 52]},
            "Back", [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], size=22)
     question = s.add("QuestionText", parent=header, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-280, 0]},
                      components=[text("", 32, "#FFFFFF")])
-    learn_button = button(s, "LearnButton", header, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-                                                     "size": [120, 52]}, "Learn", [], size=22)
+    learn_button = button(s, "LearnButton", header,
+                          {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
+                           "size": [120, 52]},
+                          "Learn", [], size=22)
     game = s.add("GamePanel", parent=c, rect=stretch())
     score = s.add("ScoreText", parent=game, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [20, -80], "size": [300, 44]},
                   components=[text("SCORE : 0", 28, INK, "MiddleLeft")])
@@ -114,8 +108,9 @@ def main():
                    [call(learner, op, n, component=LEARN)], colour=colour, size=28)
     nxt = button(s, "NextButton", learn, {"anchor": [0.5, 0.5], "position": [0, -150], "size": [200, 60]}, "Next",
                  [call(learner, "NextStep", component=LEARN)], colour=GREEN)
-    button(s, "CloseLearnButton", learn, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [240, 56]},
-           "Back to game", [toggle(learn, False)], colour=INK, size=24)
+    button(s, "CloseLearnButton", learn,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [240, 56]}, "Back to game",
+           [toggle(learn, False)], colour=INK, size=24)
     s.components(learner).append({"type": LEARN, "fields": {"questionText": ref(lq, "Text"), "StepText": ref(step, "Text"),
                                                            "nextButton": ref(nxt)}})
     s.components(learn_button)[1]["fields"]["onClick"] = [toggle(learn, True)]

@@ -11,9 +11,10 @@ import sys
 
 sys.dont_write_bytecode = True  # the folder is packed as it stands
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from reflection_game import BUTTON, GREEN, INK, camera, game, game_canvas, learn_stage, props  # noqa: E402
-from scene_kit import Objects, Scene, call, image, ref, stretch, text, text_button, write_json  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+from reflection_game import CAMERA, game, game_canvas, learn_stage, props  # noqa: E402
+from scene_kit import (INK, LEAF as GREEN, Objects, ROYAL as BUTTON, Scene, button, call, camera, camera_fit,  # noqa: E402
+                       header_bar, image, ref, stretch, text, write_json)
 
 TARGET = "light_shadows_and_reflections"
 GAME_ID = "60102"
@@ -22,17 +23,14 @@ CHAPTER = "Light, Shadows and Reflections"
 
 def chapter_scene():
     s = Scene("LightShadowsAndReflections", os.path.join(HERE, "scenes"))
-    camera(s, 6)
+    camera(s, CAMERA["position"], CAMERA["rotation"], fov=50, fit=camera_fit(6, 14), sun=(60, -30, 0))
     s.add("ResultPoster", components=[{"type": "Class6.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     menu = s.add("LearnMenu")
     mirror, _, _ = props(s, menu, with_colliders=False)
     c = game_canvas(s, menu, "MenuCanvas")
-    header = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 76]},
-                   [image(INK, raycast=False)])
-    s.add("Title", header, stretch(170, 0, 170, 0), [text(CHAPTER, 28, "#FFFFFF")])
-    text_button(s, "HomeButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [150, 56]},
-                "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")])
+    header = header_bar(s, c, CHAPTER, height=76, size=28, title_rect=stretch(170, 0, 170, 0))
+    button(s, "HomeButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [150, 56]}, "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], inset=4)
     switcher = s.add("gameManager")
     row = s.add("PlayRow", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -88], "size": [560, 60]})
     toggle = s.add("ArToggle", row, {"anchor": [0, 0.5], "pivot": [0, 0.5], "size": [250, 56]})
@@ -44,8 +42,7 @@ def chapter_scene():
         image("#FFFFFFE0"),
         {"type": "Toggle", "fields": {"isOn": False, "graphic": ref(check, "Image"), "targetGraphic": ref(check_box, "Image"),
                                       "onValueChanged": [call(switcher, "onClickToogle", component="LoaderScript")]}}]
-    text_button(s, "PlayGameButton", row, {"anchor": [1, 0.5], "pivot": [1, 0.5], "size": [290, 56]},
-                "Play the ray game", [call(switcher, "mainGameScene", component="LoaderScript")], colour=GREEN)
+    button(s, "PlayGameButton", row, {"anchor": [1, 0.5], "pivot": [1, 0.5], "size": [290, 56]}, "Play the ray game", [call(switcher, "mainGameScene", component="LoaderScript")], colour=GREEN, inset=4)
     learn_stage(s, 6, c, menu, mirror)
     s.objects[switcher - 1]["components"] = [{"type": "LoaderScript", "fields": {
         "Menuscene": ref(menu), "ArScene": {"resource": "ReflectionGameAr"},
@@ -63,8 +60,7 @@ def template(name, ar):
         parent = s.add("ImageTarget", root, components=[
             {"type": "ImageTargetBehaviour", "fields": {"targetName": TARGET}}, {"type": "DefaultTrackableEventHandler"}])
     c = game_canvas(s, root)
-    text_button(s, "HomeButton", c, {"anchor": [0, 1], "pivot": [0, 1], "position": [16, -16], "size": [150, 56]},
-                "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], colour=BUTTON)
+    button(s, "HomeButton", c, {"anchor": [0, 1], "pivot": [0, 1], "position": [16, -16], "size": [150, 56]}, "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], colour=BUTTON, inset=4)
     if ar:
         s.add("FindTarget", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -16], "size": [600, 44]},
               [text("Point the camera at the light picture.", 22, INK)])

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Grade 6 "Mensuration" shares its grid scene's generator with grade 7 "Perimeter and Area".
+"""Writes grade 6 "Mensuration": the area and perimeter grid of content/scenes/tools/area_grid.py.
 
 Run from anywhere: python3 content/chapters/class6/mensuration_6/make_scenes.py
 """
 
 import os
-import runpy
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-runpy.run_path(os.path.join(HERE, "..", "..", "class7", "perimeter_and_area", "make_scenes.py"), run_name="__main__")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+from area_grid import write_scene  # noqa: E402
+
+if __name__ == "__main__":
+    write_scene(6, "Mensuration6", os.path.join(HERE, "scenes"), "60453", "Mensuration")

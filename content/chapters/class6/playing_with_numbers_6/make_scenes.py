@@ -7,11 +7,14 @@ portrait screens), the question, lives, score and verdict texts, submit, the gam
 restart, and a learn panel over the game opened from the header.
 """
 
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, stretch, text  # noqa: E402
+import scene_kit  # noqa: E402
+from scene_kit import (AMBER as MARKED, BLUE as ACCENT, INK, PAPER, Scene, WHITE as TILE, call, camera,  # noqa: E402
+                       camera_fit, canvas, header_bar, image, pose, ref, stretch, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -19,37 +22,16 @@ NAME = "PlayingWithNumbers6"
 MANAGER = "Class6.PlayingWithNumbers.c_gameManager"
 LEARN = "Class6.PlayingWithNumbers.c_LearnManager"
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-TILE = "#FFFFFF"
-MARKED = "#F2A93B"
 
-
-def pose(position=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def button(s, name, parent, rect, label, calls, colour=ACCENT, size=26):
-    b = s.add(name, parent=parent, rect=rect, components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect=stretch(), components=[text(label, size, "#FFFFFF")])
-    return b
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=26, inset=0)
 
 
 def main():
     os.makedirs(SCENES, exist_ok=True)
     s = Scene(NAME, SCENES, keep_empty_components=True)
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0.2, -10)), components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": "#D3DBEA", "orthographic": True,
-                                      "orthographicSize": 7.2}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 4.0}}])
-    s.add("Sun", transform={"rotation": [15, 10, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, (0, 0.2, -10), orthographic=True, size=7.2, fit=camera_fit(6, 0, ortho_dist=4.0), sun=[15, 10, 0],
+           background="#D3DBEA")
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     s.add("Analytics", components=[{"type": "Class6.Analytics", "fields": {
         "gameId": "60413", "chapterName": "Playing with Numbers"}}])
@@ -58,11 +40,11 @@ def main():
     tiles = []
     for i in range(100):
         row, col = divmod(i, 10)
-        tile = s.add("Tile%d" % (i + 1), parent=grid, transform=pose((-4.5 + col, 4.5 - row, 0), (0.92, 0.92, 0.2)),
+        tile = s.add("Tile%d" % (i + 1), parent=grid, transform=pose((-4.5 + col, 4.5 - row, 0), scale=(0.92, 0.92, 0.2)),
                      components=[{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
                                  {"type": "MeshRenderer", "fields": {"color": TILE}},
                                  {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}])
-        caption = s.add("Caption", parent=tile, transform=pose((0, 0, -0.6), (1 / 0.92, 1 / 0.92, 5)), components=[
+        caption = s.add("Caption", parent=tile, transform=pose((0, 0, -0.6), scale=(1 / 0.92, 1 / 0.92, 5)), components=[
             {"type": "TextMesh", "fields": {"text": str(i + 1), "characterSize": 0.3, "color": INK,
                                             "anchor": "MiddleCenter", "alignment": "Center", "fontStyle": "Bold",
                                             "richText": True}}])
@@ -71,15 +53,16 @@ def main():
         tiles.append(tile)
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    header = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 70]},
-                   components=[image(INK, raycast=False)])
+    header = header_bar(s, c, None, height=70)
     button(s, "BackButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [130, 52]},
            "Back", [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], size=22)
     question = s.add("QuestionText", parent=header, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-300, 0]},
                      components=[text("Select all multiples of", 28, "#FFFFFF")])
     learn_panel_holder = []
-    learn_button = button(s, "LearnButton", header, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-                                                     "size": [130, 52]}, "Learn", [], size=22)
+    learn_button = button(s, "LearnButton", header,
+                          {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
+                           "size": [130, 52]},
+                          "Learn", [], size=22)
     bar = s.add("StatusBar", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                              "position": [0, -74], "size": [-20, 44]})
     lives = s.add("LivesText", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [0.3, 1], "size": [0, 0]},
@@ -112,12 +95,15 @@ def main():
              ("PrimeButton", "Prime?", 3), ("EvenButton", "Even or odd", 4)]
     for i, (name, label, n) in enumerate(names):
         col, row = i % 2, i // 2
-        button(s, name, learn, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [-135 + 270 * col, -170 - 70 * row],
-                                "size": [250, 58]}, label, [call(learner, "f_ButtonClick", n, component=LEARN)], size=24)
+        button(s, name, learn,
+               {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [-135 + 270 * col, -170 - 70 * row],
+                "size": [250, 58]},
+               label, [call(learner, "f_ButtonClick", n, component=LEARN)], size=24)
     result = s.add("ResultText", parent=learn, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, -150],
                                                     "size": [-80, -420]}, components=[text("", 26, INK)])
-    button(s, "CloseLearnButton", learn, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [240, 56]},
-           "Back to game", [{"target": ref(learn), "op": "SetActive", "arg": False}], colour=INK, size=24)
+    button(s, "CloseLearnButton", learn,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [240, 56]}, "Back to game",
+           [{"target": ref(learn), "op": "SetActive", "arg": False}], colour=INK, size=24)
     s.components(learner).append({"type": LEARN, "fields": {"g_NumberText": ref(field, "InputField"),
                                                            "g_ResultText": ref(result, "Text")}})
     s.components(learn_button)[1]["fields"]["onClick"] = [{"target": ref(learn), "op": "SetActive", "arg": True}]

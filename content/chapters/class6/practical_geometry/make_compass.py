@@ -10,6 +10,7 @@ into ARC1 and ARC2 and its result into Line1 (and Line2). Headings are the compa
 the vertical axis: at heading h its pencil points along (cos h, 0, -sin h) from the pin.
 """
 
+import functools
 import math
 import os
 import sys
@@ -17,40 +18,19 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+import scene_kit  # noqa: E402
+from scene_kit import (CRIMSON as BAD, CRIMSON as POINT, GOLD as WOOD, GREEN as GOOD, GREEN as RESULT, INK,  # noqa: E402
+                       NAVY as LINE, ORANGE as ARC, PAPER, ROYAL as BUTTON, SLATE as OTHER, Scene, WHITE,
+                       call, canvas, fill, image, label3d, mesh, pose, ref, text, write_json)
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-BUTTON = "#2F6FDE"
-GOOD = "#17A673"
-BAD = "#D7263D"
-WHITE = "#FFFFFF"
-LINE = "#1F3C88"
-ARC = "#E4572E"
-RESULT = "#17A673"
-POINT = "#D7263D"
-OTHER = "#A7B0C4"
 METAL = "#8A94A6"
-WOOD = "#E0A100"
 
 ARM = 2.2  # arm length of the compass model
 OPEN = 65.0  # the pencil arm's opening at the start, degrees
 
 
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = [round(v, 4) for v in position]
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def mesh(kind, colour, extra=None):
-    return [{"type": "MeshFilter", "fields": {"mesh": kind}},
-            {"type": "MeshRenderer", "fields": {"color": colour}}] + (extra or [])
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, size=24)
 
 
 def line(s, name, parent, colour, width=0.06):
@@ -64,27 +44,26 @@ def stick(s, name, parent, a, b, colour=LINE):
     mx, mz = (a[0] + b[0]) / 2, (a[2] + b[2]) / 2
     length = math.hypot(b[0] - a[0], b[2] - a[2])
     heading = -math.degrees(math.atan2(b[2] - a[2], b[0] - a[0]))
-    return s.add(name, parent=parent, transform=pose((mx, 0.0, mz), (0, heading, 0), (length, 0.04, 0.06)),
+    return s.add(name, parent=parent, transform=pose((mx, 0.0, mz), (0, heading, 0), (length, 0.04, 0.06), digits=4),
                  components=mesh("Cube", colour))
 
 
 def label(s, parent, caption, at):
-    s.add("Label" + caption, parent=parent, transform=pose((at[0] - 0.25, 0.05, at[2] - 0.35), (60, 0, 0)),
-          components=[{"type": "TextMesh", "fields": {"text": caption, "characterSize": 0.25,
-                                                      "anchor": "MiddleCenter", "color": INK}}])
+    s.add("Label" + caption, parent=parent, transform=pose((at[0] - 0.25, 0.05, at[2] - 0.35), (60, 0, 0), digits=4),
+          components=[label3d(caption, alignment=None)])
 
 
 def point(s, parent, name, at, kind=0, caption=None):
-    o = s.add(name, parent=parent, transform=pose(at, scale=(0.24, 0.24, 0.24)),
+    o = s.add(name, parent=parent, transform=pose(at, scale=(0.24, 0.24, 0.24), digits=4),
               components=mesh("Sphere", POINT if kind == 0 else OTHER,
-                              [{"type": "SphereCollider"}, {"type": "Class6.EnumScript",
-                                                            "fields": {"TypeOfobj": kind}}]))
+                              extra=[{"type": "SphereCollider"}, {"type": "Class6.EnumScript",
+                                                                  "fields": {"TypeOfobj": kind}}]))
     label(s, parent, caption or name.upper(), at)
     return o
 
 
 def marker(s, parent, name, at):
-    return s.add(name, parent=parent, transform=pose(at))
+    return s.add(name, parent=parent, transform=pose(at, digits=4))
 
 
 def polar(origin, distance, degrees):
@@ -155,21 +134,13 @@ def angle60(s, model):
             "Line1": ref(line(s, "Line1", model, RESULT, 0.08), "LineRenderer")}
 
 
-def button(s, parent, name, caption, rect, calls, colour=BUTTON, active=True):
-    b = s.add(name, parent=parent, active=active, rect=rect,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-          components=[text(caption, 24, WHITE)])
-    return b
-
-
 def bottom(x, width=150):
     return {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "position": [x, 20],
             "size": [width, 56]}
 
 
 def panel(s, parent, name, message, colour, buttons):
-    p = s.add(name, parent=parent, active=False, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    p = s.add(name, parent=parent, active=False, rect=fill(),
               components=[image("#1F2A44CC")])
     box = s.add(name + "Card", parent=p, rect={"anchor": [0.5, 0.5], "size": [600, 260]}, components=[image(WHITE)])
     s.add(name + "Bar", parent=box, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
@@ -177,27 +148,28 @@ def panel(s, parent, name, message, colour, buttons):
     s.add(name + "Text", parent=box, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 30],
                                            "size": [-48, -90]}, components=[text(message, 28, INK)])
     for i, (bname, caption, calls) in enumerate(buttons):
-        button(s, box, bname, caption, {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
-                                        "position": [(i - (len(buttons) - 1) / 2) * 220, 18], "size": [200, 52]},
-               calls)
+        button(s, bname, box,
+               {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                "position": [(i - (len(buttons) - 1) / 2) * 220, 18], "size": [200, 52]},
+               caption, calls)
     return p
 
 
 def compass_model(s):
-    c = s.add("Compass", transform=pose((-1.6, 0, -2.6), (0, 0, 0)))
-    s.add("Hinge", parent=c, transform=pose((0, ARM, 0), scale=(0.3, 0.3, 0.3)),
+    c = s.add("Compass", transform=pose((-1.6, 0, -2.6), (0, 0, 0), digits=4))
+    s.add("Hinge", parent=c, transform=pose((0, ARM, 0), scale=(0.3, 0.3, 0.3), digits=4),
                   components=mesh("Sphere", METAL))
-    s.add("Handle", parent=c, transform=pose((0, ARM + 0.35, 0), scale=(0.12, 0.35, 0.12)),
+    s.add("Handle", parent=c, transform=pose((0, ARM + 0.35, 0), scale=(0.12, 0.35, 0.12), digits=4),
           components=mesh("Cylinder", WOOD))
-    pin_arm = s.add("PinArm", parent=c, transform=pose((0, ARM, 0)))
-    s.add("PinRod", parent=pin_arm, transform=pose((0, -ARM / 2, 0), scale=(0.1, ARM / 2, 0.1)),
+    pin_arm = s.add("PinArm", parent=c, transform=pose((0, ARM, 0), digits=4))
+    s.add("PinRod", parent=pin_arm, transform=pose((0, -ARM / 2, 0), scale=(0.1, ARM / 2, 0.1), digits=4),
           components=mesh("Cylinder", METAL))
-    pin_tip = s.add("PinTip", parent=pin_arm, transform=pose((0, -ARM, 0), scale=(0.1, 0.1, 0.1)),
+    pin_tip = s.add("PinTip", parent=pin_arm, transform=pose((0, -ARM, 0), scale=(0.1, 0.1, 0.1), digits=4),
                     components=mesh("Sphere", INK))
-    pencil_arm = s.add("PencilArm", parent=c, transform=pose((0, ARM, 0), (0, 0, OPEN)))
-    s.add("PencilRod", parent=pencil_arm, transform=pose((0, -ARM / 2, 0), scale=(0.12, ARM / 2, 0.12)),
+    pencil_arm = s.add("PencilArm", parent=c, transform=pose((0, ARM, 0), (0, 0, OPEN), digits=4))
+    s.add("PencilRod", parent=pencil_arm, transform=pose((0, -ARM / 2, 0), scale=(0.12, ARM / 2, 0.12), digits=4),
           components=mesh("Cylinder", WOOD))
-    pencil_tip = s.add("PencilTip", parent=pencil_arm, transform=pose((0, -ARM, 0), scale=(0.12, 0.12, 0.12)),
+    pencil_tip = s.add("PencilTip", parent=pencil_arm, transform=pose((0, -ARM, 0), scale=(0.12, 0.12, 0.12), digits=4),
                        components=mesh("Sphere", ARC))
     return c, pin_tip, pencil_tip, pin_arm, pencil_arm
 
@@ -205,12 +177,12 @@ def compass_model(s):
 def main():
     scenes = os.path.join(HERE, "scenes")
     s = Scene("CompassPractice", scenes)
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 9, -9), (45, 0, 0)),
+    s.add("Main Camera", tag="MainCamera", transform=pose((0, 9, -9), (45, 0, 0), digits=4),
           components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "clearFlags": "SolidColor",
                                                     "fieldOfView": 50}}])
-    s.add("Sun", transform=pose((0, 10, 0), (50, -30, 0)),
+    s.add("Sun", transform=pose((0, 10, 0), (50, -30, 0), digits=4),
           components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    s.add("Table", transform=pose((0, -0.06, 0), scale=(11, 0.1, 8)), components=mesh("Cube", "#E6EAF2"))
+    s.add("Table", transform=pose((0, -0.06, 0), scale=(11, 0.1, 8), digits=4), components=mesh("Cube", "#E6EAF2"))
     s.add("ResultPoster", components=[{"type": "Class6.Analytics",
                                       "fields": {"gameId": "60401", "chapterName": "Practical Geometry"}}])
     nav = s.add("Navigator", components=[{"type": "Class6.loadscene"}])
@@ -239,7 +211,7 @@ def main():
                          "size": [440, 40]}, components=[image("#DDE3EE")])
     fill_area = s.add("Fill Area", parent=slider, rect={"anchorMin": [0, 0], "anchorMax": [1, 1],
                                                         "size": [-20, -20]})
-    fill = s.add("Fill", parent=fill_area, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    fill_bar = s.add("Fill", parent=fill_area, rect=fill(),
                  components=[image(BUTTON, raycast=False)])
     handle_area = s.add("Handle Slide Area", parent=slider, rect={"anchorMin": [0, 0], "anchorMax": [1, 1],
                                                                   "size": [-20, 0]})
@@ -247,25 +219,25 @@ def main():
                    components=[image(INK, raycast=False)])
     s.objects[slider - 1]["components"].append(
         {"type": "Slider", "fields": {"minValue": 4, "maxValue": 16, "value": 8, "wholeNumbers": True,
-                                      "fillRect": ref(fill), "handleRect": ref(handle)}})
+                                      "fillRect": ref(fill_bar), "handleRect": ref(handle)}})
     reading = s.add("RadiusText", parent=ui, rect={"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
                                                    "position": [200, 92], "size": [80, 48]},
                     components=[image(INK), ])
-    reading_text = s.add("Reading", parent=reading, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    reading_text = s.add("Reading", parent=reading, rect=fill(),
                          components=[text("8", 28, WHITE)])
 
-    scale_b = button(s, ui, "ScaleButton", "Opening", bottom(-240), [call(game, "Scaler", component=g)])
-    place_b = button(s, ui, "PlaceButton", "Place", bottom(-80), [call(game, "Placer", component=g)])
-    draw_b = button(s, ui, "DrawButton", "Draw", bottom(80), [call(game, "Drawer", component=g)], active=False)
-    next_b = button(s, ui, "NextButton", "Next", bottom(240), [call(game, "NextFunc", component=g)], colour=GOOD,
+    scale_b = button(s, "ScaleButton", ui, bottom(-240), "Opening", [call(game, "Scaler", component=g)])
+    place_b = button(s, "PlaceButton", ui, bottom(-80), "Place", [call(game, "Placer", component=g)])
+    draw_b = button(s, "DrawButton", ui, bottom(80), "Draw", [call(game, "Drawer", component=g)], active=False)
+    next_b = button(s, "NextButton", ui, bottom(240), "Next", [call(game, "NextFunc", component=g)], colour=GOOD,
                     active=False)
-    okay_b = button(s, ui, "OkayButton", "Okay", bottom(0), [call(game, "Okay", component=g)], colour=GOOD,
+    okay_b = button(s, "OkayButton", ui, bottom(0), "Okay", [call(game, "Okay", component=g)], colour=GOOD,
                     active=False)
     s.add("BackButton", parent=ui, rect={"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
                                          "position": [8, -8], "size": [44, 44]},
           components=[image(INK), {"type": "Button", "fields": {"onClick": [
               call(nav, "loadlevels", arg="PracticalGeometry", component="Class6.loadscene")]}}])
-    s.add("Text", parent=s.next_id - 1, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=s.next_id - 1, rect=fill(),
           components=[text("<", 28, WHITE)])
 
     start = panel(s, ui, "StartPanel", "Compass practice: set the opening with the slider, place the compass "

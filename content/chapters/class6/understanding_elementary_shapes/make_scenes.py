@@ -8,25 +8,21 @@ drawn at half size above the answer panels of an orthographic view of size 5, wi
 screens by the grade 6 fit, so it reads at 1280x720 and at 720x1280 alike.
 """
 
+import functools
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+import scene_kit  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, ROYAL as BLUE, Scene,  # noqa: E402
+                       VIOLET as FIGURE, call, camera, camera_fit, canvas, fill, image, pose, ref,
+                       switch_header, text)
 
 SCENES = os.path.join(HERE, "scenes")
 GAME = "UnderstandingElementaryShapes"
 LEARN = "UnderstandingElementaryShapesLearn"
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
-RED = "#E4572E"
-BLUE = "#2F6FDE"
-GREEN = "#17A673"
-FIGURE = "#7C5CD6"
 
 # (button text passed to the game, label) per answer panel, in the game's family order.
 PANELS = [
@@ -41,35 +37,8 @@ PANELS = [
 ]
 
 
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def fill(left=0.0, bottom=0.0, right=1.0, top=1.0, margin=0):
-    return {"anchorMin": [left, bottom], "anchorMax": [right, top], "size": [-margin, -margin]}
-
-
-def camera(s):
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
-                                                    "orthographic": True, "orthographicSize": 5}},
-                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5.0}}])
-    s.add("Sun", transform=pose(rotation=(50, -30, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-
-
-def button(s, parent, name, caption, rect, on_click, colour=ACCENT, ink="#FFFFFF", size=20):
-    o = s.add(name, parent=parent, rect=rect,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
-    s.add("Text", parent=o, rect=fill(), components=[text(caption, size, ink)])
-    return o
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=20)
 
 
 def figures(s, y=0.4, size=0.55):
@@ -92,37 +61,22 @@ def figures(s, y=0.4, size=0.55):
     return poly, angle
 
 
-def header(s, c, title, other, other_caption):
-    nav = s.add("LevelNavigator", components=[{"type": "Class6.loadscene"}])
-    home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 70]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect=fill(margin=340), components=[text(title, 26, "#FFFFFF")])
-    button(s, bar, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-                                              "size": [140, 50]},
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
-    button(s, bar, "SwitchButton", other_caption, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-                                                  "size": [140, 50]},
-           [call(nav, "loadlevels", other, component="Class6.loadscene")], colour=GREEN)
-    return bar
-
-
 def end_panel(s, c, name, caption, colour):
     p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "position": [0, 60], "size": [460, 200]},
               components=[image(colour, raycast=False)], active=False)
-    s.add("Text", parent=p, rect=fill(margin=20), components=[text(caption, 36, "#FFFFFF")])
+    s.add("Text", parent=p, rect=fill(20), components=[text(caption, 36, "#FFFFFF")])
     return p
 
 
 def game():
     s = Scene(GAME, SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     s.add("Analytics", components=[{"type": "Class6.Analytics",
                                     "fields": {"gameId": "60452", "chapterName": "Understanding Elementary Shapes"}}])
     poly, angle = figures(s)
     manager = s.add("UESManager", components=[])
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    bar = header(s, c, "Name the shape", LEARN, "Learn")
+    bar = switch_header(s, c, 6, "Name the shape", LEARN, "Learn", size=20)
     health = s.add("HealthText", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [16, -80],
                                                 "size": [220, 50]}, components=[text("", 34, RED, "MiddleLeft")])
     s.add("ScoreLabel", parent=c, rect={"anchor": [1, 1], "pivot": [1, 1], "position": [-76, -80], "size": [120, 50]},
@@ -139,13 +93,12 @@ def game():
                   components=[image("#E3E8F4", raycast=False)], active=False)
         n = len(buttons)
         for j, (kind, label) in enumerate(buttons):
-            button(s, p, "Answer_" + kind, label,
-                   {"anchorMin": [j / n, 0], "anchorMax": [(j + 1) / n, 1], "size": [-10, -16]},
-                   [call(manager, "ButtonClick", kind, component="Class6.UESManager")], size=17)
+            button(s, "Answer_" + kind, p, {"anchorMin": [j / n, 0], "anchorMax": [(j + 1) / n, 1], "size": [-10, -16]},
+                   label, [call(manager, "ButtonClick", kind, component="Class6.UESManager")], size=17)
         panels.append(p)
     won = end_panel(s, c, "YouWonPanel", "You Won!", GREEN)
     lost = end_panel(s, c, "YouLostPanel", "You Lost!", RED)
-    tut = s.add("TutorialPanel", parent=c, rect=fill(), components=[image("#1F2A44CC")])
+    tut = s.add("TutorialPanel", parent=c, rect=fill(left=0.0, bottom=0.0, right=1.0, top=1.0), components=[image("#1F2A44CC")])
     card = s.add("TutorialCard", parent=tut, rect={"anchor": [0.5, 0.5], "size": [620, 380]},
                  components=[image("#FFFFFF", raycast=False)])
     s.add("TutorialTitle", parent=card, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -20],
@@ -155,10 +108,12 @@ def game():
                            "Press the button that names it.\n"
                            "A right answer scores a point; a wrong one costs a life.\n"
                            "Score 10 to win. You have 3 lives.", 22, INK)])
-    button(s, card, "TutorialCloseButton", "Start", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                                     "size": [200, 56]},
+    button(s, "TutorialCloseButton", card,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+            "size": [200, 56]}, "Start",
            [call(manager, "TutFlagSwitch", False, component="Class6.UESManager"),
-            {"target": ref(tut), "op": "SetActive", "arg": False}], colour=GREEN, size=24)
+            {"target": ref(tut), "op": "SetActive", "arg": False}],
+           colour=GREEN, size=24)
     s.components(manager).append({"type": "Class6.UESManager", "fields": {
         "HealthTxt": ref(health, "Text"), "ScoreTxt": ref(score, "Text"),
         "PanelList": [ref(p) for p in panels],
@@ -171,11 +126,11 @@ def game():
 
 def learn():
     s = Scene(LEARN, SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     poly, angle = figures(s, 1.3, 0.45)
     learn_obj = s.add("UESLearn", components=[])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
-    header(s, c, "Shapes and their definitions", GAME, "Game")
+    switch_header(s, c, 6, "Shapes and their definitions", GAME, "Game", size=20)
     line = s.add("DefinitionText", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                  "position": [0, 236], "size": [-40, 70]},
                  components=[text("Press a shape's name to see an example and its definition.", 22, INK)])
@@ -187,8 +142,8 @@ def learn():
         n = len(row)
         top = 1 - r / 4
         for j, (kind, label) in enumerate(row):
-            button(s, box, "Learn_" + kind, label,
-                   {"anchorMin": [j / n, top - 0.25], "anchorMax": [(j + 1) / n, top], "size": [-8, -8]},
+            button(s, "Learn_" + kind, box,
+                   {"anchorMin": [j / n, top - 0.25], "anchorMax": [(j + 1) / n, top], "size": [-8, -8]}, label,
                    [call(learn_obj, "ButtonClick", kind, component="Class6.UESLearn")], size=16)
     s.components(learn_obj).append({"type": "Class6.UESLearn", "fields": {
         "DiscriptionHolder": ref(line, "Text"), "poly": ref(poly, "Class6.PolygonCreator"),

@@ -11,15 +11,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, drawn, image, ref, stretch, text, text_button  # noqa: E402
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, ROYAL as BUTTON, Scene, button,  # noqa: E402
+                       call, camera, canvas, header_bar, image, mesh, ref, stretch, text)
 
 SCENES = os.path.join(HERE, "scenes")
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#E4572E"
-BUTTON = "#2F6FDE"
-GREEN = "#2E9E5B"
-GREY = "#5B6478"
 GAME_ID = "70103"
 CHAPTER = "Heat"
 
@@ -36,14 +31,8 @@ TABLE = [
 ]
 
 
-solid = drawn
-
-
-def button(s, name, parent, rect, label, on_click, colour=BUTTON, size=24):
-    return text_button(s, name, parent, rect, label, on_click, colour, size, inset=0)
-
-def collider(mesh):
-    return {"type": "SphereCollider", "fields": {"radius": 0.5}} if mesh == "Sphere" else \
+def collider(kind):
+    return {"type": "SphereCollider", "fields": {"radius": 0.5}} if kind == "Sphere" else \
         {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}
 
 
@@ -53,24 +42,12 @@ def portrait_fit(position, width=11.0):
     return {"type": "Class8.CameraAdjustScript", "fields": {"Distance": round(max(0.0, width / 0.527 - dist), 2)}}
 
 
-def camera(s, position, rotation=(0, 0, 0)):
-    s.add("Main Camera", tag="MainCamera", transform={"position": list(position), "rotation": list(rotation)},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "fieldOfView": 50}},
-                      portrait_fit(position)])
-    s.add("Sun", transform={"rotation": [50, -30, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-
-
 def header(s, c, title, nav, with_back=True):
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(170, 0, 170, 0), [text(title, 30, "#FFFFFF")])
+    h = header_bar(s, c, title, title_rect=stretch(170, 0, 170, 0))
     if with_back:
-        button(s, "MenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]},
-               "Menu", [call(nav, "loadlevels", "Menu_Heat", "Class7.loadscene")])
+        button(s, "MenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]}, "Menu", [call(nav, "loadlevels", "Menu_Heat", "Class7.loadscene")], colour=BUTTON, size=24, inset=0)
         button(s, "MainMenuButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-12, 0],
-                                        "size": [150, 56]},
-               "Main Menu", [call(nav, "loadlevels", "PhysicsMainMenu", "Class7.loadscene")])
+                                        "size": [150, 56]}, "Main Menu", [call(nav, "loadlevels", "PhysicsMainMenu", "Class7.loadscene")], colour=BUTTON, size=24, inset=0)
 
 
 def shell_objects(s):
@@ -83,7 +60,7 @@ def shell_objects(s):
 
 def menu():
     s = Scene("Menu_Heat", SCENES)
-    camera(s, (0, 1, -10))
+    camera(s, (0, 1, -10), (0, 0, 0), fov=50, fit=portrait_fit((0, 1, -10)), clear=False)
     nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     manager = s.add("HeatMenu")
     c = s.add("ChapterCanvas", rect={}, components=[canvas(0)])
@@ -92,15 +69,11 @@ def menu():
     s.add("LoadingText", loading, {"anchor": [0.5, 0.5], "size": [600, 80]}, [text("Loading...", 36, "#FFFFFF")])
     s.add("Loader", components=[{"type": "Class7.Loader", "fields": {"mainCanvas": ref(c), "loadingCanvas": ref(loading)}}])
 
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(170, 0, 170, 0), [text("Heat", 32, "#FFFFFF")])
+    h = header_bar(s, c, "Heat", size=32, title_rect=stretch(170, 0, 170, 0))
     # home, the shell's way out of every chapter; the physics menu, the menu's own way back
     home = s.add("Home", components=[{"type": "Main_LoadScene"}])
-    button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]},
-           "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")])
-    button(s, "PhysicsMenuButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-12, 0], "size": [150, 56]},
-           "Physics", [call(manager, "MainMenu", component="Class7.UiManagerHeat")], colour=GREEN)
+    button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]}, "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], colour=BUTTON, size=24, inset=0)
+    button(s, "PhysicsMenuButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-12, 0], "size": [150, 56]}, "Physics", [call(manager, "MainMenu", component="Class7.UiManagerHeat")], colour=GREEN, size=24, inset=0)
 
     # AR toggle
     t = s.add("ARToggle", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -110], "size": [260, 48]})
@@ -114,17 +87,13 @@ def menu():
     s.objects[manager - 1]["components"] = [{"type": "Class7.UiManagerHeat", "fields": {"ARmode": ref(t, "Toggle")}}]
 
     col = s.add("Buttons", c, {"anchor": [0.5, 0.5], "position": [0, 0], "size": [520, 300]})
-    button(s, "ConductorButton", col, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, 0], "size": [520, 80]},
-           "Conductors and Insulators", [call(manager, "Conductor", component="Class7.UiManagerHeat")], size=28)
+    button(s, "ConductorButton", col, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, 0], "size": [520, 80]}, "Conductors and Insulators", [call(manager, "Conductor", component="Class7.UiManagerHeat")], colour=BUTTON, size=28, inset=0)
     button(s, "TemperatureButton", col, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -110],
-                                         "size": [520, 80]},
-           "Temperature and Sorting", [call(manager, "Temperature", component="Class7.UiManagerHeat")], size=28)
+                                         "size": [520, 80]}, "Temperature and Sorting", [call(manager, "Temperature", component="Class7.UiManagerHeat")], colour=BUTTON, size=28, inset=0)
 
     # learn panel: one model at a time with its description
     learn = s.add("HeatLearn")
-    button(s, "LearnButton", col, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -220], "size": [520, 80]},
-           "Learn", [call(learn, "checkcomponent", 0, "Class7.heatlearn"), call(col, "SetActive", False)],
-           colour=GREEN, size=28)
+    button(s, "LearnButton", col, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -220], "size": [520, 80]}, "Learn", [call(learn, "checkcomponent", 0, "Class7.heatlearn"), call(col, "SetActive", False)], colour=GREEN, size=28, inset=0)
     # the panel along the bottom, the model above it where the buttons were
     panel = s.add("LearnPanel", c, stretch(), active=False)
     pbox = s.add("Box", panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "size": [1000, 250]},
@@ -140,16 +109,13 @@ def menu():
               "A thermometer measures temperature. In science we use the Celsius and the Kelvin scales: "
               "K = C + 273.15.")]
     comp_records = []
-    for i, (name, mesh, colour, scale, desc) in enumerate(comps):
+    for i, (name, kind, colour, scale, desc) in enumerate(comps):
         g = s.add(name + "Model", transform={"position": [0, 1.6, 0], "rotation": [15, 30, 0], "scale": list(scale)},
-                  components=solid(mesh, colour), active=False)
+                  components=mesh(kind, colour), active=False)
         comp_records.append({"_gamo": ref(g), "_str": desc})
         button(s, "Learn" + name, pbox, {"anchor": [0, 0], "pivot": [0, 0], "position": [30 + i * 230, 20],
-                                        "size": [210, 56]},
-               name, [call(learn, "checkcomponent", i, "Class7.heatlearn")], size=22)
-    button(s, "LearnClose", pbox, {"anchor": [1, 0], "pivot": [1, 0], "position": [-30, 20], "size": [160, 56]},
-           "Close", [call(learn, "closebutton", component="Class7.heatlearn"), call(col, "SetActive", True)],
-           colour=ACCENT, size=22)
+                                        "size": [210, 56]}, name, [call(learn, "checkcomponent", i, "Class7.heatlearn")], colour=BUTTON, size=22, inset=0)
+    button(s, "LearnClose", pbox, {"anchor": [1, 0], "pivot": [1, 0], "position": [-30, 20], "size": [160, 56]}, "Close", [call(learn, "closebutton", component="Class7.heatlearn"), call(col, "SetActive", True)], colour=ACCENT, size=22, inset=0)
     s.objects[learn - 1]["components"] = [{"type": "Class7.heatlearn", "fields": {
         "itext": ref(itext, "Text"), "_panel": ref(panel), "_comp": comp_records}}]
     s.write("Menu_Heat.json")
@@ -159,7 +125,7 @@ def menu():
 
 def conductors(name, ar):
     s = Scene(name, SCENES)
-    camera(s, (0, 6.5, -8.5), (35, 0, 0))
+    camera(s, (0, 6.5, -8.5), (35, 0, 0), fov=50, fit=portrait_fit((0, 6.5, -8.5)), clear=False)
     nav = shell_objects(s)
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
     header(s, c, "Conductors and Insulators", nav)
@@ -174,10 +140,8 @@ def conductors(name, ar):
                  [image("#FFFFFF")], active=False)
     s.add("Question", ques, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -10],
                              "size": [-40, 60]}, [text("Is it a conductor or an insulator of heat?", 26, INK)])
-    button(s, "ConductorAnswer", ques, {"anchor": [0, 0], "pivot": [0, 0], "position": [30, 20], "size": [290, 70]},
-           "Conductor", [call(checker, "CheckConductor", component="Class7.questionCheck")], size=26)
-    button(s, "InsulatorAnswer", ques, {"anchor": [1, 0], "pivot": [1, 0], "position": [-30, 20], "size": [290, 70]},
-           "Insulator", [call(checker, "CheckInsulator", component="Class7.questionCheck")], colour=GREEN, size=26)
+    button(s, "ConductorAnswer", ques, {"anchor": [0, 0], "pivot": [0, 0], "position": [30, 20], "size": [290, 70]}, "Conductor", [call(checker, "CheckConductor", component="Class7.questionCheck")], colour=BUTTON, size=26, inset=0)
+    button(s, "InsulatorAnswer", ques, {"anchor": [1, 0], "pivot": [1, 0], "position": [-30, 20], "size": [290, 70]}, "Insulator", [call(checker, "CheckInsulator", component="Class7.questionCheck")], colour=GREEN, size=26, inset=0)
 
     def answer_panel(pname, title, colour):
         p = s.add(pname, c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "size": [680, 170]},
@@ -185,8 +149,7 @@ def conductors(name, ar):
         s.add("Title", p, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -8],
                            "size": [-40, 40]}, [text(title, 26, colour)])
         t = s.add("AnswerText", p, stretch(20, 70, 20, 50), [text("", 22, INK)])
-        button(s, "CloseButton", p, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 12], "size": [200, 52]},
-               "OK", [call(p, "SetActive", False), call(prompter, "CallNext", component="Class7.randonText")], size=22)
+        button(s, "CloseButton", p, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 12], "size": [200, 52]}, "OK", [call(p, "SetActive", False), call(prompter, "CallNext", component="Class7.randonText")], colour=BUTTON, size=22, inset=0)
         return p, t
     cpanel, ctext = answer_panel("ConductorPanel", "You chose: conductor", BUTTON)
     ipanel, itext = answer_panel("InsulatorPanel", "You chose: insulator", GREEN)
@@ -197,20 +160,20 @@ def conductors(name, ar):
         root = s.add("ImageTargetHeat", components=[{"type": "ImageTargetBehaviour", "fields": {"targetName": "heat"}},
                                                     {"type": "DefaultTrackableEventHandler"}])
     s.add("Table", root, transform={"position": [0, -0.25, 0.5], "scale": [9, 0.5, 4.6]},
-          components=solid("Cube", "#D8C3A5"))
+          components=mesh("Cube", "#D8C3A5"))
     hits = []
-    for i, (oname, label, conductor, mesh, colour, scale) in enumerate(TABLE):
+    for i, (oname, label, conductor, shape, colour, scale) in enumerate(TABLE):
         x = -3.3 + (i % 4) * 2.2
         z = 1.6 if i < 4 else -0.6
-        y = scale[1] / 2 if mesh != "Cylinder" else scale[1]
+        y = scale[1] / 2 if shape != "Cylinder" else scale[1]
         kind = "conductor" if conductor else "insulator"
         o = s.add(oname, root, transform={"position": [x, y, z], "scale": list(scale)},
-                  components=solid(mesh, colour) + [collider(mesh)])
+                  components=mesh(shape, colour) + [collider(shape)])
         marker = s.add("TapMarker", root, transform={"position": [x, y + scale[1] + 0.45, z], "scale": [0.22, 0.22, 0.22]},
-                       components=solid("Sphere", ACCENT))
+                       components=mesh("Sphere", ACCENT))
         chosen = s.add("ChosenMarker", root, transform={"position": [x, y + scale[1] + 0.45, z],
                                                         "scale": [0.3, 0.3, 0.3]},
-                       components=solid("Cube", GREEN), active=False)
+                       components=mesh("Cube", GREEN), active=False)
         s.add("Label", root, transform={"position": [x, 0.02, z - 0.75], "rotation": [90, 0, 0]},
               components=[{"type": "TextMesh", "fields": {"text": label, "characterSize": 0.16, "anchor": "MiddleCenter",
                                                           "alignment": "Center", "color": INK}}])
@@ -243,7 +206,7 @@ def slider(s, name, parent, y, lo, hi, colour):
 
 def temperature_scene():
     s = Scene("Scene3_Heat", SCENES)
-    camera(s, (0, 7, -6), (50, 0, 0))
+    camera(s, (0, 7, -6), (50, 0, 0), fov=50, fit=portrait_fit((0, 7, -6)), clear=False)
     nav = shell_objects(s)
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
     header(s, c, "Temperature Scales", nav)
@@ -286,7 +249,7 @@ def temperature_scene():
     for i, (label, kind, colour) in enumerate(items):
         bx = -4.0 + i * 1.6
         box = s.add("Box" + str(i + 1), transform={"position": [bx, 0.25, -1.0], "scale": [1.3, 0.5, 1.1]},
-                    components=solid("Cube", "#C9D3EA"))
+                    components=mesh("Cube", "#C9D3EA"))
         s.add("BoxLabel" + str(i + 1), transform={"position": [bx, 0.02, -1.85], "rotation": [90, 0, 0]},
               components=[{"type": "TextMesh", "fields": {"text": kind, "characterSize": 0.14, "anchor": "MiddleCenter",
                                                           "alignment": "Center", "color": INK}}])
@@ -296,7 +259,7 @@ def temperature_scene():
                      components=[{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
                                  {"type": "MeshRenderer", "fields": {"color": colour}},
                                  {"type": "BoxCollider", "fields": {"size": [2.3, 2.0, 2.3]}}])
-        s.add("Look", item, transform={"scale": [1, 1, 1]}, components=solid("Sphere", colour))
+        s.add("Look", item, transform={"scale": [1, 1, 1]}, components=mesh("Sphere", colour))
         s.add("ItemLabel", item, transform={"position": [0, 0.8, -0.2], "rotation": [50, 0, 0]},
               components=[{"type": "TextMesh", "fields": {"text": label, "characterSize": 0.2,
                                                           "anchor": "MiddleCenter", "alignment": "Center",

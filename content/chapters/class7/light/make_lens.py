@@ -6,6 +6,7 @@ level of the same mode lies two build indexes further).
 Run from anywhere: python3 content/chapters/class7/light/make_lens.py
 """
 
+import functools
 import math
 import os
 import sys
@@ -13,15 +14,12 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, drawn, image, label_object, ref, stretch, text, text_button, write_json  # noqa: E402
+import scene_kit  # noqa: E402
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, ROYAL as BUTTON, Scene, button,  # noqa: E402
+                       call, camera, camera_fit, canvas, header_bar, image, mesh, ref, stretch, text,
+                       write_json)
 
 SCENES = os.path.join(HERE, "scenes")
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#E4572E"
-BUTTON = "#2F6FDE"
-GREEN = "#2E9E5B"
-GREY = "#5B6478"
 BEAM_Y = 0.5
 SOURCE = (-4.5, 0.3, 0.0)
 BEND = {"convex": -45, "concave": -135}
@@ -34,12 +32,9 @@ LEVELS = [
 ]
 
 
-solid = drawn
-button = text_button
+# The lens bench's labels are small.
+label_object = functools.partial(scene_kit.label_object, size=0.16)
 
-
-def label3d(s, name, value, position, size=0.16, colour=INK, parent=None):
-    return label_object(s, name, value, position, size, colour, parent)
 
 def solution(lenses):
     """Where each lens stands in the working arrangement, its yaw, and the paper's place."""
@@ -58,16 +53,6 @@ def line(colour="#FFC83D"):
                                                "positions": [[0, 0, 0], [0, 0, 0]]}}
 
 
-def camera(s, ar, position=(-1.5, 9.5, -7.5), rotation=(55, 0, 0), fit=10):
-    s.add("Main Camera", tag="MainCamera", transform={"position": list(position), "rotation": list(rotation)},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "fieldOfView": 50}},
-                      {"type": "Class8.CameraAdjustScript", "fields": {"Distance": fit}}])
-    s.add("Sun", transform={"rotation": [50, -30, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    if ar:
-        s.add("ARCamera", components=[{"type": "ArCamera"}])
-
-
 def level_name(k, ar):
     return "Level%d_Lens%s" % (k, "_AR" if ar else "")
 
@@ -76,48 +61,44 @@ def level(k, ar):
     lenses = LEVELS[k - 1]
     places, (px, pz, pyaw) = solution(lenses)
     s = Scene(level_name(k, ar), SCENES)
-    camera(s, ar)
+    camera(s, (-1.5, 9.5, -7.5), (55, 0, 0), fov=50, fit=camera_fit(8, 10), clear=False, ar=ar)
     nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {"gameId": "70101", "chapterName": "Light"}}])
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 72]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(280, 0, 280, 0), [text("Lens level %d" % k, 26, "#FFFFFF")])
-    button(s, "MenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [8, 0], "size": [130, 52]}, "Menu",
-           [call(nav, "loadlevels", "Menu_Lens_7", "Class7.loadscene")], size=20)
-    button(s, "MainMenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [144, 0], "size": [130, 52]},
-           "Main Menu", [call(nav, "loadlevels", "PhysicsMainMenu", "Class7.loadscene")], size=20)
+    h = header_bar(s, c, "Lens level %d" % k, height=72, size=26, title_rect=stretch(280, 0, 280, 0))
+    button(s, "MenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [8, 0], "size": [130, 52]}, "Menu", [call(nav, "loadlevels", "Menu_Lens_7", "Class7.loadscene")], size=20, inset=4)
+    button(s, "MainMenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [144, 0], "size": [130, 52]}, "Main Menu", [call(nav, "loadlevels", "PhysicsMainMenu", "Class7.loadscene")], size=20, inset=4)
     s.add("Help", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -78], "size": [-40, 34]},
           [text("Press Start, then drag the lenses onto the marks so the light sets the paper on fire.", 21, GREY)])
     root = None
     if ar:
         root = s.add("ImageTargetLens", components=[{"type": "ImageTargetBehaviour", "fields": {"targetName": "lens"}},
                                                     {"type": "DefaultTrackableEventHandler"}])
-    s.add("Table", root, transform={"position": [-1.5, -0.1, 0.6], "scale": [10, 0.2, 7]}, components=solid("Cube", "#D8C3A5"))
+    s.add("Table", root, transform={"position": [-1.5, -0.1, 0.6], "scale": [10, 0.2, 7]}, components=mesh("Cube", "#D8C3A5"))
     src = s.add("LightSource", root, transform={"position": list(SOURCE), "rotation": [0, 90, 0]},
                 components=[line(), {"type": "Class7.ray", "fields": {"_lenstype": "simple", "ishit": True, "yoffset": 0.2}}])
-    s.add("Torch", src, transform={"position": [0, 0.2, -0.3], "scale": [0.35, 0.35, 0.6]}, components=solid("Cube", "#3C4454"))
-    label3d(s, "SourceLabel", "Light", (SOURCE[0], 0.05, -0.7), parent=root)
+    s.add("Torch", src, transform={"position": [0, 0.2, -0.3], "scale": [0.35, 0.35, 0.6]}, components=mesh("Cube", "#3C4454"))
+    label_object(s, "SourceLabel", "Light", (SOURCE[0], 0.05, -0.7), parent=root)
     for i, ((kind, (sx, sz)), (x, z, yaw)) in enumerate(zip(lenses, places)):
         s.add("Mark%d" % (i + 1), root, transform={"position": [x, 0.01, z], "rotation": [0, yaw, 0], "scale": [1.0, 0.02, 0.3]},
-              components=solid("Cube", "#C9D3EA"))
+              components=mesh("Cube", "#C9D3EA"))
         lens = s.add("Lens%d" % (i + 1), root, tag=kind, transform={"position": [sx, BEAM_Y, sz], "rotation": [0, yaw, 90]},
                      components=[{"type": "BoxCollider", "fields": {"size": [1.0, 1.0, 0.25]}}, line(),
                                  {"type": "Class7.ray", "fields": {"_lenstype": kind}},
                                  {"type": "Class8.Draggers"}])
         s.add("Glass", lens, transform={"scale": [0.9, 0.9, 0.12 if kind == "convex" else 0.2]},
-              components=solid("Sphere", "#8FC9F0A0" if kind == "convex" else "#B7A6E8A0", "Transparent"))
-        label3d(s, "LensLabel", kind.capitalize(), (sx, 0.05, sz - 0.8), parent=root)
+              components=mesh("Sphere", "#8FC9F0A0" if kind == "convex" else "#B7A6E8A0", "Transparent"))
+        label_object(s, "LensLabel", kind.capitalize(), (sx, 0.05, sz - 0.8), parent=root)
     paper = s.add("Paper", root, tag="final", transform={"position": [px, BEAM_Y, pz], "rotation": [0, pyaw, 0]},
-                  components=[{"type": "BoxCollider", "fields": {"size": [1.0, 1.0, 0.1]}}] + solid("Cube", "#FFFDF5"))
+                  components=[{"type": "BoxCollider", "fields": {"size": [1.0, 1.0, 0.1]}}] + mesh("Cube", "#FFFDF5"))
     s.objects[paper - 1]["transform"]["scale"] = [1.0, 1.0, 1.0]
-    s.add("Sheet", paper, transform={"scale": [0.9, 0.9, 0.05]}, components=solid("Cube", "#FFFDF5"))
+    s.add("Sheet", paper, transform={"scale": [0.9, 0.9, 0.05]}, components=mesh("Cube", "#FFFDF5"))
     flames = []
     for j, dx in enumerate((-0.25, 0.0, 0.25)):
         flames.append(ref(s.add("Flame%d" % (j + 1), paper, transform={"position": [dx, 0.55, 0], "scale": [0.22, 0.45, 0.22]},
-                                components=solid("Sphere", "#FF8C1A", "Highlight"), active=False)))
+                                components=mesh("Sphere", "#FF8C1A", "Highlight"), active=False)))
     s.objects[paper - 1]["components"].append({"type": "Class7.fianl", "fields": {"allsource": flames}})
-    label3d(s, "PaperLabel", "Paper", (px, 0.05, pz - 0.8), parent=root)
+    label_object(s, "PaperLabel", "Paper", (px, 0.05, pz - 0.8), parent=root)
 
     win_text = s.add("WinningText", c, {"anchor": [0.5, 0.5], "position": [0, 80], "size": [640, 70]},
                      [image("#FFFFFFE8"), ], active=False)
@@ -125,10 +106,8 @@ def level(k, ar):
     controls = s.add("NextControls", c, {"anchor": [0.5, 0.5], "position": [0, 0], "size": [480, 64]}, active=False)
     ui_id = s.next_id + (2 if k < len(LEVELS) else 0) + 2
     if k < len(LEVELS):
-        button(s, "NextButton", controls, {"anchor": [0, 0.5], "pivot": [0, 0.5], "size": [230, 64]}, "Next level",
-               [call(ui_id, "nextlevel", component="Class7.canvasui")])
-    button(s, "WinMenu", controls, {"anchor": [1, 0.5], "pivot": [1, 0.5], "size": [230, 64]}, "Menu",
-           [call(nav, "loadlevels", "Menu_Lens_7", "Class7.loadscene")], colour=GREEN)
+        button(s, "NextButton", controls, {"anchor": [0, 0.5], "pivot": [0, 0.5], "size": [230, 64]}, "Next level", [call(ui_id, "nextlevel", component="Class7.canvasui")], inset=4)
+    button(s, "WinMenu", controls, {"anchor": [1, 0.5], "pivot": [1, 0.5], "size": [230, 64]}, "Menu", [call(nav, "loadlevels", "Menu_Lens_7", "Class7.loadscene")], colour=GREEN, inset=4)
     ui = s.add("LevelUi", components=[{"type": "Class7.canvasui", "fields": {"winningtext": ref(win_text), "ui_show": ref(controls)}}])
     assert ui == ui_id, (ui, ui_id)
 
@@ -136,38 +115,31 @@ def level(k, ar):
     lbox = s.add("Box", lost, {"anchor": [0.5, 0.5], "size": [560, 240]}, [image("#FFFFFF")])
     s.add("LostText", lbox, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -24],
                              "size": [-40, 60]}, [text("Time is up!", 34, ACCENT)])
-    button(s, "LostRetry", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24], "size": [200, 60]},
-           "Try again", [call(nav, "Retry", component="Class7.loadscene")])
-    button(s, "LostMenu", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [120, 24], "size": [200, 60]},
-           "Menu", [call(nav, "loadlevels", "Menu_Lens_7", "Class7.loadscene")], colour=GREEN)
-    clock_text = label3d(s, "ClockText", "Time Left:60", (-1.5, 0.1, 3.6), size=0.3, parent=root)
+    button(s, "LostRetry", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24], "size": [200, 60]}, "Try again", [call(nav, "Retry", component="Class7.loadscene")], inset=4)
+    button(s, "LostMenu", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [120, 24], "size": [200, 60]}, "Menu", [call(nav, "loadlevels", "Menu_Lens_7", "Class7.loadscene")], colour=GREEN, inset=4)
+    clock_text = label_object(s, "ClockText", "Time Left:60", (-1.5, 0.1, 3.6), size=0.3, parent=root)
     clock = s.add("Clock", components=[{"type": "Class7.clocklens", "fields": {
         "timeleft": 60, "_text": ref(clock_text, "TextMesh"), "lostpanel": ref(lost), "TrackerFound": not ar}}])
     start = s.next_id
-    button(s, "StartButton", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-20, 20], "size": [180, 64]}, "Start",
-           [call(clock, "pressbutton", component="Class7.clocklens"), call(start, "SetActive", False)], colour=GREEN, size=26)
+    button(s, "StartButton", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-20, 20], "size": [180, 64]}, "Start", [call(clock, "pressbutton", component="Class7.clocklens"), call(start, "SetActive", False)], colour=GREEN, size=26, inset=4)
     s.write(level_name(k, ar) + ".json")
 
 
 def menu(name):
     s = Scene(name, SCENES)
-    camera(s, False, position=(0, 1, -10), rotation=(0, 0, 0), fit=21)
+    camera(s, (0, 1, -10), (0, 0, 0), fov=50, fit=camera_fit(8, 21), clear=False, ar=False)
     s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     c = s.add("ChapterCanvas", rect={}, components=[canvas(0)])
     loading = s.add("LoadingCanvas", rect={}, components=[canvas(5)], active=False)
     s.add("Backdrop", loading, stretch(), [image(INK, raycast=False)])
     s.add("LoadingText", loading, {"anchor": [0.5, 0.5], "size": [600, 80]}, [text("Loading...", 36, "#FFFFFF")])
     s.add("Loader", components=[{"type": "Class7.Loader", "fields": {"mainCanvas": ref(c), "loadingCanvas": ref(loading)}}])
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(170, 0, 170, 0), [text("Light", 32, "#FFFFFF")])
+    h = header_bar(s, c, "Light", size=32, title_rect=stretch(170, 0, 170, 0))
     manager = s.add("MenuManager")
     # home, the shell's way out of every chapter; the physics menu, the menu's own way back
     home = s.add("Home", components=[{"type": "Main_LoadScene"}])
-    button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]}, "Home",
-           [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")])
-    button(s, "PhysicsMenuButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-12, 0], "size": [150, 56]},
-           "Physics", [call(manager, "MainMenu", component="Class7.loadlevel")], colour=GREEN)
+    button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]}, "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], inset=4)
+    button(s, "PhysicsMenuButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-12, 0], "size": [150, 56]}, "Physics", [call(manager, "MainMenu", component="Class7.loadlevel")], colour=GREEN, inset=4)
     t = s.add("ARToggle", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -104], "size": [260, 48]})
     box = s.add("Box", t, {"anchor": [0, 0.5], "pivot": [0, 0.5], "size": [40, 40]}, [image("#C9D3EA")])
     check = s.add("Checkmark", box, stretch(8, 8, 8, 8), [image(ACCENT, raycast=False)])
@@ -195,23 +167,18 @@ def menu(name):
     learn = s.add("LensLearn")
     holder = s.add("TextHolder", panel, stretch(20, 80, 20, 10), [image("#EEF2FA", raycast=False)], active=False)
     itext = s.add("Text", holder, stretch(10, 4, 10, 4), [text("", 22, INK)])
-    button(s, "ConvexButton", panel, {"anchor": [0, 0], "pivot": [0, 0], "position": [20, 14], "size": [200, 56]}, "Convex lens",
-           [call(learn, "convexbutton", component="Class7.lenslearn")])
-    button(s, "ConcaveButton", panel, {"anchor": [0, 0], "pivot": [0, 0], "position": [236, 14], "size": [200, 56]},
-           "Concave lens", [call(learn, "concavebutton", component="Class7.lenslearn")])
-    button(s, "LearnClose", panel, {"anchor": [1, 0], "pivot": [1, 0], "position": [-20, 14], "size": [150, 56]}, "Close",
-           [call(panel, "SetActive", False), call(row, "SetActive", True)], colour=ACCENT)
-    button(s, "LearnButton", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 250], "size": [320, 64]},
-           "Learn about lenses", [call(panel, "SetActive", True), call(row, "SetActive", False)], colour=GREEN,
-           size=24)
-    axis = s.add("PrincipleAxis", transform={"position": [0, 1.4, 0], "scale": [5, 0.04, 0.04]}, components=solid("Cube", INK),
+    button(s, "ConvexButton", panel, {"anchor": [0, 0], "pivot": [0, 0], "position": [20, 14], "size": [200, 56]}, "Convex lens", [call(learn, "convexbutton", component="Class7.lenslearn")], inset=4)
+    button(s, "ConcaveButton", panel, {"anchor": [0, 0], "pivot": [0, 0], "position": [236, 14], "size": [200, 56]}, "Concave lens", [call(learn, "concavebutton", component="Class7.lenslearn")], inset=4)
+    button(s, "LearnClose", panel, {"anchor": [1, 0], "pivot": [1, 0], "position": [-20, 14], "size": [150, 56]}, "Close", [call(panel, "SetActive", False), call(row, "SetActive", True)], colour=ACCENT, inset=4)
+    button(s, "LearnButton", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 250], "size": [320, 64]}, "Learn about lenses", [call(panel, "SetActive", True), call(row, "SetActive", False)], colour=GREEN, size=24, inset=4)
+    axis = s.add("PrincipleAxis", transform={"position": [0, 1.4, 0], "scale": [5, 0.04, 0.04]}, components=mesh("Cube", INK),
                  active=False)
     convex = s.add("ConvexLens", transform={"position": [0, 1.4, 0], "scale": [0.25, 1.6, 1.6]},
-                   components=solid("Sphere", "#8FC9F0"), active=False)
+                   components=mesh("Sphere", "#8FC9F0"), active=False)
     concave = s.add("ConcaveLens", transform={"position": [0, 1.4, 0]}, active=False)
     for dy in (0.7, -0.7):
-        s.add("Edge", concave, transform={"position": [0, dy, 0], "scale": [0.35, 0.3, 0.35]}, components=solid("Cube", "#B7A6E8"))
-    s.add("Middle", concave, transform={"scale": [0.12, 1.2, 0.3]}, components=solid("Cube", "#B7A6E8"))
+        s.add("Edge", concave, transform={"position": [0, dy, 0], "scale": [0.35, 0.3, 0.35]}, components=mesh("Cube", "#B7A6E8"))
+    s.add("Middle", concave, transform={"scale": [0.12, 1.2, 0.3]}, components=mesh("Cube", "#B7A6E8"))
     s.objects[learn - 1]["components"] = [{"type": "Class7.lenslearn", "fields": {
         "convexlens": ref(convex), "concavelens": ref(concave), "principleaxis": ref(axis), "textholder": ref(holder),
         "itext": ref(itext, "Text"),

@@ -11,15 +11,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, drawn, image, label_object, ref, stretch, text, text_button  # noqa: E402
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, Scene, button, call, camera,  # noqa: E402
+                       camera_fit, canvas, header_bar, image, label_object, mesh, ref, stretch, text)
 
 SCENES = os.path.join(HERE, "scenes")
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#E4572E"
-BUTTON = "#2F6FDE"
-GREEN = "#2E9E5B"
-GREY = "#5B6478"
 
 # Button order of the liquid table.
 LIQUIDS = ["Benzene", "Honey", "Hydrochloric Acid", "Mercury", "Milk", "Distilled Water", "Sea Water",
@@ -27,10 +22,6 @@ LIQUIDS = ["Benzene", "Honey", "Hydrochloric Acid", "Mercury", "Milk", "Distille
 # 0 clear liquids, 1 oils and honey, 2 milk and glue, 3 mercury, 4 the bulb's glow, 5 unused, 6 petrol, 7 starch
 COLOURS = ["#8FC9F0B0", "#E3B23CC8", "#F4F2EA", "#B5BCC4", "#FFE066", "#888888", "#F0D98CB0", "#E8E4D2"]
 
-
-solid = drawn
-label3d = label_object
-button = text_button
 
 def needle_controller():
     def state(name, angle):
@@ -59,59 +50,52 @@ def glow(s, name, parent):
 
 def scene():
     s = Scene("ChemicalEffectsOfElectricCurrent", SCENES)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 9.5, -9.0], "rotation": [52, 0, 0]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "fieldOfView": 50}},
-                      {"type": "Class8.CameraAdjustScript", "fields": {"Distance": 9}}])
-    s.add("Sun", transform={"rotation": [50, -30, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, [0, 9.5, -9.0], [52, 0, 0], fov=50, fit=camera_fit(8, 9), clear=False)
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     s.add("Analytics", components=[{"type": "Class8.Analytics", "fields": {
         "gameId": "80103", "chapterName": "Chemical Effects of Electric Current"}}])
 
     # table and circuit
-    s.add("Table", transform={"position": [0, -0.25, 0.3], "scale": [10, 0.5, 6]}, components=solid("Cube", "#D8C3A5"))
-    s.add("Battery", transform={"position": [-3.2, 0.5, 2.4], "scale": [1.4, 1.0, 0.7]}, components=solid("Cube", "#3C4454"))
-    label3d(s, "BatteryLabel", "Battery", (-3.2, 0.1, 1.75))
+    s.add("Table", transform={"position": [0, -0.25, 0.3], "scale": [10, 0.5, 6]}, components=mesh("Cube", "#D8C3A5"))
+    s.add("Battery", transform={"position": [-3.2, 0.5, 2.4], "scale": [1.4, 1.0, 0.7]}, components=mesh("Cube", "#3C4454"))
+    label_object(s, "BatteryLabel", "Battery", (-3.2, 0.1, 1.75))
     bulb = s.add("Bulb", transform={"position": [0, 1.1, 2.6], "scale": [0.8, 0.8, 0.8]},
-                 components=solid("Sphere", "#FFF7D6"))
-    s.add("BulbBase", transform={"position": [0, 0.4, 2.6], "scale": [0.4, 0.35, 0.4]}, components=solid("Cylinder", "#8A8F98"))
+                 components=mesh("Sphere", "#FFF7D6"))
+    s.add("BulbBase", transform={"position": [0, 0.4, 2.6], "scale": [0.4, 0.35, 0.4]}, components=mesh("Cylinder", "#8A8F98"))
     light = glow(s, "BulbGlow", bulb)
     compass = s.add("Compass", transform={"position": [3.2, 0.08, 2.4], "scale": [1.6, 0.08, 1.6]},
-                    components=solid("Cylinder", "#F7F7F2"))
+                    components=mesh("Cylinder", "#F7F7F2"))
     needle_root = s.add("NeedlePivot", transform={"position": [3.2, 0.2, 2.4]})
     needle = s.add("Needle", needle_root, transform={"position": [0, 0, 0]},
                    components=[{"type": "Animator", "fields": {"controller": needle_controller()}}])
-    s.add("NeedleBar", needle, transform={"position": [0, 0, 0.35], "scale": [0.08, 0.05, 0.75]}, components=solid("Cube", ACCENT))
-    label3d(s, "CompassLabel", "Compass", (3.2, 0.6, 1.3))
+    s.add("NeedleBar", needle, transform={"position": [0, 0, 0.35], "scale": [0.08, 0.05, 0.75]}, components=mesh("Cube", ACCENT))
+    label_object(s, "CompassLabel", "Compass", (3.2, 0.6, 1.3))
     for i, (p, sc) in enumerate([((-1.6, 0.1, 2.6), (1.8, 0.05, 0.06)), ((1.6, 0.1, 2.6), (1.8, 0.05, 0.06)),
                                  ((-2.0, 0.1, 1.4), (0.06, 0.05, 1.6)), ((2.0, 0.1, 1.4), (0.06, 0.05, 1.6))]):
-        s.add("Wire%d" % i, transform={"position": list(p), "scale": list(sc)}, components=solid("Cube", "#C8743A"))
-    s.add("SpawnPad", transform={"position": [0, 0.02, 0.3], "scale": [1.6, 0.02, 1.2]}, components=solid("Cube", "#C9D3EA"))
+        s.add("Wire%d" % i, transform={"position": list(p), "scale": list(sc)}, components=mesh("Cube", "#C8743A"))
+    s.add("SpawnPad", transform={"position": [0, 0.02, 0.3], "scale": [1.6, 0.02, 1.2]}, components=mesh("Cube", "#C9D3EA"))
 
     zones = []
     for i, (name, label, colour) in enumerate([("GoodZone", "Good conductor", GREEN),
                                                ("PoorZone", "Poor conductor", "#F2A93B"),
                                                ("InsulatorZone", "Insulator", "#B23A48")]):
         x = -3.2 + i * 3.2
-        s.add(name + "Pad", transform={"position": [x, 0.02, -1.6], "scale": [2.2, 0.02, 1.6]}, components=solid("Cube", colour))
-        label3d(s, name + "Label", label, (x, 0.1, -2.7))
+        s.add(name + "Pad", transform={"position": [x, 0.02, -1.6], "scale": [2.2, 0.02, 1.6]}, components=mesh("Cube", colour))
+        label_object(s, name + "Label", label, (x, 0.1, -2.7))
         zones.append(s.add(name, transform={"position": [x, 1, -1.6]}))
 
     beaker = s.add("LiquidContainer", active=False, transform={"position": [0, 1, 0.3]},
                    components=[{"type": "BoxCollider", "fields": {"size": [1.0, 1.4, 1.0]}}])
     s.add("Liquid", beaker, transform={"position": [0, -0.2, 0], "scale": [0.8, 0.45, 0.8]},
-          components=solid("Cylinder", COLOURS[0]))
+          components=mesh("Cylinder", COLOURS[0]))
     s.add("Glass", beaker, transform={"position": [0, 0, 0], "scale": [0.9, 0.7, 0.9]},
           components=[{"type": "MeshFilter", "fields": {"mesh": "Cylinder"}},
                       {"type": "MeshRenderer", "fields": {"material": {"shader": "Transparent", "color": "#FFFFFF40"}}}])
 
     # UI
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 72]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(170, 0, 170, 0), [text("Which liquids conduct electricity?", 28, "#FFFFFF")])
-    button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [140, 52]},
-           "Back", [call(nav, "LoadClass", "MainHomeMenu", "Main_LoadScene")])
+    h = header_bar(s, c, "Which liquids conduct electricity?", height=72, size=28, title_rect=stretch(170, 0, 170, 0))
+    button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [140, 52]}, "Back", [call(nav, "LoadClass", "MainHomeMenu", "Main_LoadScene")], inset=4)
     learn_open = s.add("LearnButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0], "size": [140, 52]})
 
     game = s.add("GamePanel", c, stretch(), [])
@@ -130,15 +114,13 @@ def scene():
         bid = s.next_id
         rect = {"anchorMin": [col / 7, 0], "anchorMax": [(col + 1) / 7, 0], "pivot": [0.5, 0],
                 "position": [0, 88 - row * 80], "size": [-8, 72]}
-        button(s, "LiquidButton%d" % n, grid, rect, name,
-               [call(mgr, "f_SetInteractive", ref(bid, "Button"), "Class8.c_814_Manager"),
-                call(mgr, "f_SpawnObj", n, "Class8.c_814_Manager")], size=17)
+        button(s, "LiquidButton%d" % n, grid, rect, name, [call(mgr, "f_SetInteractive", ref(bid, "Button"), "Class8.c_814_Manager"),
+                call(mgr, "f_SpawnObj", n, "Class8.c_814_Manager")], size=17, inset=4)
 
     over = s.add("GameOverPanel", c, stretch(), [image("#000000A0")], active=False)
     s.add("GameOverText", over, {"anchor": [0.5, 0.5], "position": [0, 60], "size": [700, 90]},
           [text("Game Over", 44, "#FFFFFF")])
-    button(s, "RetryButton", over, {"anchor": [0.5, 0.5], "position": [0, -40], "size": [240, 64]}, "Play again",
-           [call(mgr, "f_ResetGame", component="Class8.c_814_Manager")], size=26)
+    button(s, "RetryButton", over, {"anchor": [0.5, 0.5], "position": [0, -40], "size": [240, 64]}, "Play again", [call(mgr, "f_ResetGame", component="Class8.c_814_Manager")], size=26, inset=4)
 
     s.objects[mgr - 1]["components"] = [{"type": "Class8.c_814_Manager", "fields": {
         "spawnPos": [0, 1, 0.3], "liquidContainer": ref(beaker), "colorList": COLOURS,
@@ -155,10 +137,8 @@ def scene():
     info = s.add("InfoText", panel, stretch(24, 80, 24, 12), [text("Pick a case to see what the circuit shows.", 21, INK)])
     for i, label in enumerate(["Good conductor", "Poor conductor", "Insulator"]):
         button(s, "LearnCase%d" % (i + 1), panel, {"anchor": [0, 0], "pivot": [0, 0], "position": [24 + i * 230, 14],
-                                                    "size": [215, 56]}, label,
-               [call(learn, "f_ButtonClick", i + 1, "Class8.c_814_Learn")], colour=GREEN, size=20)
-    button(s, "LearnClose", panel, {"anchor": [1, 0], "pivot": [1, 0], "position": [-24, 14], "size": [150, 56]}, "Close",
-           [call(learn, "f_ButtonClick", 3, "Class8.c_814_Learn"), call(panel, "SetActive", False)], colour=ACCENT)
+                                                    "size": [215, 56]}, label, [call(learn, "f_ButtonClick", i + 1, "Class8.c_814_Learn")], colour=GREEN, size=20, inset=4)
+    button(s, "LearnClose", panel, {"anchor": [1, 0], "pivot": [1, 0], "position": [-24, 14], "size": [150, 56]}, "Close", [call(learn, "f_ButtonClick", 3, "Class8.c_814_Learn"), call(panel, "SetActive", False)], colour=ACCENT, inset=4)
     s.objects[learn - 1]["components"] = [{"type": "Class8.c_814_Learn", "fields": {
         "infoText": ref(info, "Text"), "needleAnimator": ref(needle, "Animator"),
         "lightBulb": ref(learn_glow, "ParticleSystem")}}]

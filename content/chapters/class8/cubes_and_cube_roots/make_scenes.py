@@ -7,28 +7,31 @@ inline in the manager's `Numbers`; the templates `Cube` and `Cube1` carry one an
 The grid is 4 x 4, 3.2 apart with rows 3.5 apart, below and right of the manager.
 """
 
+import functools
 import os
 import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, stretch, text  # noqa: E402
+import scene_kit  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, Scene, call, camera, camera_fit, canvas, header_bar,  # noqa: E402
+                       image, ref, stretch, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
 NAME = "CubesAndCubeRoots"
 MANAGER = "Class8.CubeManager"
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-GREEN = "#17A673"
 CUBE = "#DDE7FA"
 
 # Segments a..g of a digit 1 wide and 2 tall: (centre x, centre y, horizontal).
 SEGMENTS = {"a": (0, 1, True), "b": (0.5, 0.5, False), "c": (0.5, -0.5, False), "d": (0, -1, True),
             "e": (-0.5, -0.5, False), "f": (-0.5, 0.5, False), "g": (0, 0, True)}
 DIGITS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
+
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=26, inset=0)
 
 
 def digit_mesh(d):
@@ -49,12 +52,6 @@ def digit_mesh(d):
     return {"name": "Digit%d" % d, "vertices": vertices, "triangles": triangles}
 
 
-def button(s, name, parent, rect, label, calls, colour=ACCENT, size=26):
-    b = s.add(name, parent=parent, rect=rect, components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect=stretch(), components=[text(label, size, "#FFFFFF")])
-    return b
-
-
 def cube_template(s, name, faces):
     t = s.add(name, active=False, tag="Cube", transform={"scale": [2.4, 2.4, 2.4]}, components=[
         {"type": "MeshFilter", "fields": {"mesh": "Cube"}}, {"type": "MeshRenderer", "fields": {"color": CUBE}},
@@ -70,12 +67,7 @@ def main():
         shutil.rmtree(SCENES)
     os.makedirs(SCENES)
     s = Scene(NAME, SCENES, keep_empty_components=True)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, -1.0, -20]}, components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": 9.4}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 3}}])
-    s.add("Sun", transform={"rotation": [15, 10, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, [0, -1.0, -20], orthographic=True, size=9.4, fit=camera_fit(6, 0, ortho_dist=3), sun=[15, 10, 0])
     nav = s.add("Navigation", components=[{"type": "Class8.loadscene"}, {"type": "Main_LoadScene"}])
     s.add("Analytics", components=[{"type": "Class8.Analytics", "fields": {
         "gameId": "80417", "chapterName": "Cubes and Cube Roots"}}])
@@ -84,8 +76,7 @@ def main():
     manager = s.add("CubeManager", transform={"position": [-4.8, 3.9, 0]})
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    h = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 66]},
-              components=[image(INK, raycast=False)])
+    h = header_bar(s, c, None, height=66)
     button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [140, 50]},
            "Subjects", [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], size=22)
     question = s.add("QuestionText", parent=h, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [80, 0],
@@ -96,20 +87,24 @@ def main():
     buttons = s.add("ButtonContainer", parent=c, rect=stretch())
     button(s, "CheckButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 12], "size": [200, 56]},
            "Check", [call(manager, "Check", component=MANAGER)], colour=GREEN)
-    button(s, "RestartButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [220, 12], "size": [200, 56]},
-           "Restart", [call(manager, "Restart", component=MANAGER)], colour=INK)
-    button(s, "TutorialButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-220, 12], "size": [200, 56]},
-           "How to play", [call(manager, "tutorial", component=MANAGER)], size=22)
+    button(s, "RestartButton", buttons,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [220, 12], "size": [200, 56]}, "Restart",
+           [call(manager, "Restart", component=MANAGER)], colour=INK)
+    button(s, "TutorialButton", buttons,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-220, 12], "size": [200, 56]}, "How to play",
+           [call(manager, "tutorial", component=MANAGER)], size=22)
     result = s.add("ResultPanel", parent=c, active=False, rect={"anchor": [0.5, 0.5], "size": [460, 220]},
                    components=[image("#FFFFFF")])
     s.add("ResultTitle", parent=result, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -14], "size": [420, 36]},
           components=[text("Result", 24, "#5B6478")])
     s.add("ResultText", parent=result, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -52], "size": [420, 70]},
           components=[text("", 40, INK)])
-    button(s, "CloseResultButton", result, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-110, 20], "size": [190, 56]},
-           "Continue", [{"target": ref(result), "op": "SetActive", "arg": False}], size=22)
-    button(s, "ResultRestartButton", result, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [110, 20], "size": [190, 56]},
-           "Restart", [call(manager, "Restart", component=MANAGER)], colour=INK, size=22)
+    button(s, "CloseResultButton", result,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-110, 20], "size": [190, 56]}, "Continue",
+           [{"target": ref(result), "op": "SetActive", "arg": False}], size=22)
+    button(s, "ResultRestartButton", result,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [110, 20], "size": [190, 56]}, "Restart",
+           [call(manager, "Restart", component=MANAGER)], colour=INK, size=22)
     tut = s.add("TutorialPanel", parent=c, active=False, rect=stretch(), components=[image("#1F2A44DD")])
     s.add("TutorialText", parent=tut, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [680, 260]},
           components=[text("A cube number is a number times itself three times: 4 x 4 x 4 = 64.\n"

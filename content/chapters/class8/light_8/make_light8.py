@@ -11,9 +11,10 @@ import sys
 
 sys.dont_write_bytecode = True  # the folders are packed as they stand
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "class6", "light_shadows_and_reflections")))
-from reflection_game import ACCENT, BUTTON, GREEN, GREY, INK, PAPER, camera, game, game_canvas, learn_stage  # noqa: E402
-from scene_kit import Scene, call, drawn, image, ref, stretch, text, text_button, write_json  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+from reflection_game import CAMERA, game, game_canvas, learn_stage  # noqa: E402
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, Scene, button, call, camera,  # noqa: E402
+                       camera_fit, header_bar, image, mesh, ref, stretch, text, write_json)
 
 SCENES = os.path.join(HERE, "scenes")
 FIRST = "Light8"
@@ -34,15 +35,12 @@ SOLUTIONS = [[45], [45, 315], [45, 315, 45]]
 
 def game_scene():
     s = Scene(FIRST, SCENES)
-    camera(s, 8)
+    camera(s, CAMERA["position"], CAMERA["rotation"], fov=50, fit=camera_fit(8, 14), sun=(60, -30, 0))
     s.add("ResultPoster", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     c = game_canvas(s, None)
-    header = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 76]},
-                   [image(INK, raycast=False)])
-    s.add("Title", header, stretch(170, 0, 200, 0), [text("Light: reflection", 28, "#FFFFFF")])
-    text_button(s, "HomeButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [150, 56]},
-                "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")])
+    header = header_bar(s, c, "Light: reflection", height=76, size=28, title_rect=stretch(170, 0, 200, 0))
+    button(s, "HomeButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [150, 56]}, "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], inset=4)
     mirror = game(s, 8, c, None, [("MirrorLevelsButton", "Mirror levels",
                                    [call(home, "LoadClass", "Mirror_Level1", "Main_LoadScene")])], home)
     # the score sits in the header on this screen
@@ -61,17 +59,13 @@ def level_name(k):
 def mirror_level(k):
     spec = LEVELS[k - 1]
     s = Scene(level_name(k), SCENES)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 0, -15]},
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": "#14213D",
-                                                    "fieldOfView": 50}},
-                      {"type": "Class8.CameraAdjustScript", "fields": {"Distance": 11}}])
+    camera(s, [0, 0, -15], fov=50, fit=camera_fit(8, 11), sun=None, background="#14213D")
     s.add("Sun", transform={"rotation": [30, 20, 0]}, components=[{"type": "Light", "fields": {"type": "Directional"}}])
     s.add("ResultPoster", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
-    s.add("Board", transform={"position": [0, 0, 0.8], "scale": [12.5, 8.5, 0.2]}, components=drawn("Cube", "#1F2A44"))
+    s.add("Board", transform={"position": [0, 0, 0.8], "scale": [12.5, 8.5, 0.2]}, components=mesh("Cube", "#1F2A44"))
     c = game_canvas(s, None)
-    header = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 70]},
-                   [image("#000000A0", raycast=False)])
-    s.add("Title", header, stretch(170, 0, 250, 0), [text("Mirror level %d" % k, 26, "#FFFFFF")])
+    header = header_bar(s, c, "Mirror level %d" % k, height=70, size=26, title_rect=stretch(170, 0, 250, 0),
+                        colour="#000000A0")
     timer = s.add("TimerText", header, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-16, 0], "size": [230, 56]},
                   [text("Timer : %d" % spec["time"], 26, "#FFC83D", "MiddleRight")])
     target_id_later = []
@@ -81,23 +75,19 @@ def mirror_level(k):
         target_id_later.append(c_)
         return [c_]
 
-    text_button(s, "BackButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [150, 52]},
-                "Back", win_call("next", FIRST))
+    button(s, "BackButton", header, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [150, 52]}, "Back", win_call("next", FIRST), inset=4)
 
     result = s.add("ResultPanel", c, {"anchor": [0.5, 0.5], "size": [520, 240]}, [image("#FFFFFFF5")], active=False)
     s.add("ResultText", result, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -24],
                                  "size": [-40, 70]}, [text("", 38, ACCENT)])
     last = k == len(LEVELS)
-    text_button(s, "NextButton", result, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 28], "size": [280, 64]},
-                "Back to the game" if last else "Next level", win_call("next", FIRST if last else level_name(k + 1)),
-                colour=GREEN, size=24)
+    button(s, "NextButton", result, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 28], "size": [280, 64]}, "Back to the game" if last else "Next level", win_call("next", FIRST if last else level_name(k + 1)), colour=GREEN, size=24, inset=4)
 
     tutorial = s.add("TutorialPanel", c, {"anchor": [0.5, 0.5], "size": [600, 280]}, [image("#FFFFFFF5")], active=False)
     s.add("TutorialText", tutorial, stretch(24, 90, 24, 20), [text(
         "Tap the torch or a mirror, then turn it with the slider. Guide the light to the red target before "
         "the time runs out.", 24, INK)])
-    text_button(s, "StartButton", tutorial, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [220, 60]},
-                "Start", win_call("hideTutorial"), colour=GREEN, size=24)
+    button(s, "StartButton", tutorial, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [220, 60]}, "Start", win_call("hideTutorial"), colour=GREEN, size=24, inset=4)
 
     panel = s.add("SliderPanel", c, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 12],
                                      "size": [-60, 80]}, [image("#FFFFFFD0", raycast=False)])
@@ -120,25 +110,25 @@ def mirror_level(k):
     emitter = s.add("Emitter", transform={"position": [ex, ey, 0], "rotation": [0, 270, 0]},
                     components=[{"type": "BoxCollider", "fields": {"size": [0.6, 0.6, 0.9]}},
                                 {"type": "Class8.ray", "fields": {"isfirst": True}}])
-    s.add("Body", emitter, transform={"scale": [0.6, 0.6, 0.9]}, components=drawn("Cube", "#8A94A6"))
+    s.add("Body", emitter, transform={"scale": [0.6, 0.6, 0.9]}, components=mesh("Cube", "#8A94A6"))
     s.add("Lens", emitter, transform={"position": [0, 0, 0.47], "rotation": [90, 0, 0], "scale": [0.45, 0.04, 0.45]},
-          components=drawn("Cylinder", "#FFC83D"))
+          components=mesh("Cylinder", "#FFC83D"))
     for i, ((mx, my), angle) in enumerate(spec["mirrors"]):
         m = s.add("Mirror%d" % (i + 1), transform={"position": [mx, my, 0], "rotation": [0, 0, angle]},
                   components=[{"type": "BoxCollider", "fields": {"size": [0.2, 2.0, 1.0]}}, {"type": "Class8.ray"}])
-        s.add("Glass", m, transform={"scale": [0.12, 2.0, 1.0]}, components=drawn("Cube", "#BFD7EA"))
-        s.add("Back", m, transform={"position": [0.1, 0, 0], "scale": [0.08, 2.0, 1.0]}, components=drawn("Cube", "#5B6478"))
+        s.add("Glass", m, transform={"scale": [0.12, 2.0, 1.0]}, components=mesh("Cube", "#BFD7EA"))
+        s.add("Back", m, transform={"position": [0.1, 0, 0], "scale": [0.08, 2.0, 1.0]}, components=mesh("Cube", "#5B6478"))
     for i, ((bx, by), (w, h)) in enumerate(spec["blocks"]):
         s.add("Block%d" % (i + 1), transform={"position": [bx, by, 0], "scale": [w, h, 1.0]},
-              components=[{"type": "BoxCollider"}] + drawn("Cube", "#A0522D"))
+              components=[{"type": "BoxCollider"}] + mesh("Cube", "#A0522D"))
     tx, ty = spec["target"]
     flare = s.add("Flare", transform={"position": [tx, ty, -0.6], "scale": [1.6, 1.6, 0.2]},
-                  components=drawn("Sphere", "#FFF3B0", "Highlight"), active=False)
+                  components=mesh("Sphere", "#FFF3B0", "Highlight"), active=False)
     target = s.add("Target", transform={"position": [tx, ty, 0]}, components=[
         {"type": "BoxCollider", "fields": {"size": [0.9, 0.9, 1.0]}},
         {"type": "Class8.win", "fields": {"lensflare": ref(flare), "_slider": ref(panel), "resultPanel": ref(result),
                                          "tutorialPanel": ref(tutorial), "timerText": ref(timer, "Text"),
-                                         "timer": spec["time"]}}] + drawn("Sphere", "#E4572E"))
+                                         "timer": spec["time"]}}] + mesh("Sphere", "#E4572E"))
     for c_ in target_id_later:
         c_["target"]["ref"] = target
     s.add("Path", components=[{"type": "LineRenderer", "fields": {"startWidth": 0.08, "endWidth": 0.08,

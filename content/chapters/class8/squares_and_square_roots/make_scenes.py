@@ -8,6 +8,7 @@ scene of its own, so its restart (a reload by name) restarts that version. resou
 digit glyphs of the grade 8 number printer; targets/ the AR version's image target.
 """
 
+import functools
 import os
 import shutil
 import struct
@@ -15,7 +16,9 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, stretch, text, write_json  # noqa: E402
+import scene_kit  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, INK as DIGIT, Scene, call, camera, camera_fit, canvas,  # noqa: E402
+                       header_bar, image, ref, stretch, text, write_json)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -26,18 +29,11 @@ MANAGER = "Class8.SquareClass8.SquareManager"
 NAV = "Class8.loadscene"
 TARGET = "squares_and_square_roots"
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-GREEN = "#17A673"
 CUBE = "#CFE0FF"
-DIGIT = "#1F2A44"
 
 
-def button(s, name, parent, rect, label, calls, colour=ACCENT, size=26):
-    b = s.add(name, parent=parent, rect=rect, components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect=stretch(), components=[text(label, size, "#FFFFFF")])
-    return b
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=26, inset=0)
 
 
 def glyphs():
@@ -76,20 +72,8 @@ def target_picture():
     png(os.path.join(TARGETS, TARGET + ".png"), 512, 512, pixel)
 
 
-def camera(s, extra=None):
-    s.add("Main Camera", tag="MainCamera", transform={"position": [1.8, -0.4, -20]}, components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": 8.6}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 11.5}}] + (extra or []))
-    s.add("Sun", transform={"rotation": [15, 10, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-
-
 def header(s, c, nav, title, back_to, back_text="Menu"):
-    h = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 66]},
-              components=[image(INK, raycast=False)])
-    s.add("Title", parent=h, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-320, 0]},
-          components=[text(title, 30, "#FFFFFF")])
+    h = header_bar(s, c, title, height=66, title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-320, 0]})
     target = "LoadClass" if back_to == "MainHomeMenu" else "loadlevels"
     comp = "Main_LoadScene" if back_to == "MainHomeMenu" else NAV
     button(s, "MenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [140, 50]},
@@ -103,7 +87,7 @@ def navigation(s):
 
 def menu():
     s = Scene(MENU, SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, (1.8, -0.4, -20), orthographic=True, size=8.6, fit=camera_fit(6, ortho_dist=11.5), sun=(15, 10, 0))
     nav = navigation(s)
     c = s.add("MenuCanvas", rect={}, components=[canvas()])
     header(s, c, nav, "Squares and Square Roots", "MainHomeMenu", "Subjects")
@@ -117,7 +101,7 @@ def menu():
 
 def learn():
     s = Scene(MENU + "Learn", SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, (1.8, -0.4, -20), orthographic=True, size=8.6, fit=camera_fit(6, ortho_dist=11.5), sun=(15, 10, 0))
     nav = navigation(s)
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     header(s, c, nav, "Square root by long division", MENU)
@@ -136,16 +120,17 @@ def learn():
     learner = s.add("Learn", components=[{"type": "Class8.SquareLearn", "fields": {
         "stepsText": ref(steps_text, "Text"), "steps": [ref(o) for o in steps]}}])
     for i, roman in enumerate(["I", "II", "III", "IV", "V"]):
-        button(s, "StepButton%d" % (i + 1), c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-260 + 130 * i, 20],
-                                                "size": [116, 58]}, "Step " + roman,
-               [call(learner, "Step", i + 1, component="Class8.SquareLearn")], size=22)
+        button(s, "StepButton%d" % (i + 1), c,
+               {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-260 + 130 * i, 20],
+                "size": [116, 58]},
+               "Step " + roman, [call(learner, "Step", i + 1, component="Class8.SquareLearn")], size=22)
     s.write(MENU + "Learn.json")
 
 
 def game(ar):
     name = MENU + ("AR" if ar else "Plain")
     s = Scene(name, SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, (1.8, -0.4, -20), orthographic=True, size=8.6, fit=camera_fit(6, ortho_dist=11.5), sun=(15, 10, 0))
     if ar:
         s.add("ARCamera", components=[{"type": "ArCamera"}])
     nav = navigation(s)
@@ -181,18 +166,22 @@ def game(ar):
     buttons = s.add("ButtonPanel", parent=c, rect=stretch())
     button(s, "CheckButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-20, 12], "size": [200, 56]},
            "Check", [call(manager, "check", component=MANAGER)], colour=GREEN)
-    button(s, "RestartButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [200, 12], "size": [200, 56]},
-           "Restart", [call(manager, "restart", component=MANAGER)], colour=INK)
-    button(s, "TutorialButton", buttons, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-240, 12], "size": [200, 56]},
-           "How to play", [call(manager, "Tutorial", component=MANAGER)], colour=ACCENT, size=22)
+    button(s, "RestartButton", buttons,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [200, 12], "size": [200, 56]}, "Restart",
+           [call(manager, "restart", component=MANAGER)], colour=INK)
+    button(s, "TutorialButton", buttons,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-240, 12], "size": [200, 56]}, "How to play",
+           [call(manager, "Tutorial", component=MANAGER)], colour=ACCENT, size=22)
     result = s.add("ResultPanel", parent=c, active=False, rect=stretch(), components=[image("#1F2A4499")])
     box = s.add("ResultBox", parent=result, rect={"anchor": [0.5, 0.5], "size": [460, 220]}, components=[image("#FFFFFF")])
     s.add("ResultText", parent=box, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -20], "size": [420, 80]},
           components=[text("", 40, INK)])
-    button(s, "CloseResultButton", box, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-110, 24], "size": [190, 56]},
-           "Continue", [{"target": ref(result), "op": "SetActive", "arg": False}], colour=ACCENT, size=22)
-    button(s, "ResultRestartButton", box, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [110, 24], "size": [190, 56]},
-           "Restart", [call(manager, "restart", component=MANAGER)], colour=INK, size=22)
+    button(s, "CloseResultButton", box,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-110, 24], "size": [190, 56]}, "Continue",
+           [{"target": ref(result), "op": "SetActive", "arg": False}], colour=ACCENT, size=22)
+    button(s, "ResultRestartButton", box,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [110, 24], "size": [190, 56]}, "Restart",
+           [call(manager, "restart", component=MANAGER)], colour=INK, size=22)
     tut = s.add("TutorialPanel", parent=c, active=False, rect=stretch(), components=[image("#1F2A44DD")])
     s.add("TutorialText", parent=tut, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [700, 300]},
           components=[text("Tap the numbered cubes to choose the digits of the square root.\n"

@@ -8,23 +8,20 @@ them, all inside |x| <= 10.5 of an orthographic view of size 6.3, widened on por
 show the same width.
 """
 
+import functools
 import os
 import string
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+import scene_kit  # noqa: E402
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, ORANGE as RED, Scene, call, camera, camera_fit,  # noqa: E402
+                       canvas, fill, header_bar, image, pose, ref, text)
 
 SCENES = os.path.join(HERE, "scenes")
 NAME = "HeronsFormula"
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-RED = "#E4572E"
-GREEN = "#17A673"
-AMBER = "#F2A93B"
 
 # Glyph height in the units of a label row (scaled 0.03 and 0.025 by the game).
 GLYPH = 24
@@ -32,17 +29,8 @@ GLYPH = 24
 FRONT = -10
 
 
-def pose(position=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def fill(margin=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-margin, -margin]}
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT)
 
 
 def glyph(value, size=GLYPH, colour=INK):
@@ -50,22 +38,10 @@ def glyph(value, size=GLYPH, colour=INK):
                                             "anchor": "MiddleCenter", "alignment": "Center"}}]
 
 
-def button(s, parent, name, caption, rect, on_click, colour=ACCENT, size=22):
-    o = s.add(name, parent=parent, rect=rect,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
-    s.add("Text", parent=o, rect=fill(), components=[text(caption, size, "#FFFFFF")])
-    return o
-
-
 def main():
     os.makedirs(SCENES, exist_ok=True)
     s = Scene(NAME, SCENES, keep_empty_components=True)
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0.6, -10)),
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
-                                                    "orthographic": True, "orthographicSize": 6.3}},
-                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 12.5}}])
-    s.add("Sun", transform={"rotation": [50, -30, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
+    camera(s, (0, 0.6, -10), orthographic=True, size=6.3, fit=camera_fit(6, 0, ortho_dist=12.5))
     s.add("Analytics", components=[{"type": "Class9.Analytics",
                                     "fields": {"gameId": "90457", "chapterName": "Heron's Formula"}}])
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
@@ -93,18 +69,17 @@ def main():
     # The triangle template and its answer box (pivot where the hidden label's row starts).
     templates = s.add("Templates", active=False)
     box = s.add("AnswerBox", parent=templates)
-    s.add("BoxFace", parent=box, transform=pose((0.62, 0, -0.2), (1.1, 0.75, 0.05)),
+    s.add("BoxFace", parent=box, transform=pose((0.62, 0, -0.2), scale=(1.1, 0.75, 0.05)),
           components=[{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
                       {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": AMBER}}}])
     tri = s.add("Triangle", parent=templates, components=[
         {"type": "Class9.HeronsFormula.HeronsTriangleGenerator", "fields": {"inputHolder": ref(box)}}])
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 70]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect=fill(340), components=[text("Find the missing sides", 26, "#FFFFFF")])
-    button(s, bar, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-                                              "size": [140, 50]},
+    bar = header_bar(s, c, "Find the missing sides", height=70, size=26, title_rect=fill(340))
+    button(s, "HomeButton", bar,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
+            "size": [140, 50]}, "Subjects",
            [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
     health = s.add("HealthText", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [16, -80],
                                                 "size": [240, 50]}, components=[text("", 30, RED, "MiddleLeft")])
@@ -117,12 +92,14 @@ def main():
           components=[text("Drag each missing length onto its yellow box, then Check.", 22, INK)])
     manager = s.add("HeronsManager", components=[])
     hc = "Class9.HeronsFormula.HeronsManager"
-    button(s, c, "CheckButton", "Check", {"anchor": [0.5, 0], "pivot": [1, 0], "position": [-10, 16],
-                                          "size": [200, 60]}, [call(manager, "CheckAnswer", component=hc)],
-           colour=GREEN, size=26)
-    button(s, c, "RestartButton", "Restart", {"anchor": [0.5, 0], "pivot": [0, 0], "position": [10, 16],
-                                              "size": [200, 60]}, [call(manager, "ResetGame", component=hc)],
-           colour=INK, size=26)
+    button(s, "CheckButton", c,
+           {"anchor": [0.5, 0], "pivot": [1, 0], "position": [-10, 16],
+            "size": [200, 60]}, "Check",
+           [call(manager, "CheckAnswer", component=hc)], colour=GREEN, size=26)
+    button(s, "RestartButton", c,
+           {"anchor": [0.5, 0], "pivot": [0, 0], "position": [10, 16],
+            "size": [200, 60]}, "Restart",
+           [call(manager, "ResetGame", component=hc)], colour=INK, size=26)
 
     def end_panel(name, caption, colour, retry):
         p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "size": [460, 240]},
@@ -130,9 +107,10 @@ def main():
         s.add("Text", parent=p, rect={"anchorMin": [0, 0.35], "anchorMax": [1, 1], "size": [-20, -10]},
               components=[text(caption, 36, "#FFFFFF")])
         if retry:
-            button(s, p, "RetryButton", "Try again", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                                      "size": [220, 56]},
-                   [call(manager, "ResetGame", component=hc)], colour=INK)
+            button(s, "RetryButton", p,
+                   {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+                    "size": [220, 56]},
+                   "Try again", [call(manager, "ResetGame", component=hc)], colour=INK)
         return p
 
     won = end_panel("WinPanel", "You Won!", GREEN, False)

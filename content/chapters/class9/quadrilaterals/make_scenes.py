@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Writes the scenes of grade 9 "Quadrilaterals": the assembly puzzle first (plain, then AR), the
-shape-naming game, its learn panel, and the manifest that keeps that order with the info-panel scene
-last. "QuadrilateralsInfo" and its media/ texts come from the grade 8 chapter's generator
-(../../class8/understanding_quadrilaterals/make_scenes.py), which shares its layout; so does the
-puzzle (puzzle_scene.py there).
+shape-naming game, its learn panel, the info-panel scene "QuadrilateralsInfo" with its media/ texts,
+and the manifest that keeps that order with the info panel last. The puzzle and the info panel share
+their layouts with grade 8 (content/scenes/tools/quadrilateral_puzzle.py).
 
 Run from anywhere: python3 content/chapters/class9/quadrilaterals/make_scenes.py
 A won naming game opens the puzzle by its `nextSceneName`. Each kind is drawn in its own colour at half size above the answer panels of an orthographic
@@ -15,10 +14,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+from scene_kit import (GREEN, INK, MUTED, ORANGE as RED, Scene, call, camera, camera_fit, canvas, fill,  # noqa: E402
+                       image, pose, ref, switch_header, text, write_json)
 
-sys.path.insert(0, os.path.join(HERE, "..", "..", "class8", "understanding_quadrilaterals"))
-from puzzle_scene import button, camera, fill, header, pose, puzzle  # noqa: E402
+from quadrilateral_puzzle import button, info_scene, puzzle  # noqa: E402
 
 SCENES = os.path.join(HERE, "scenes")
 PUZZLE = "Quadrilaterals"
@@ -26,10 +25,6 @@ GAME = "QuadrilateralsNaming"
 LEARN = "QuadrilateralsLearn"
 INFO = "QuadrilateralsInfo"
 
-INK = "#1F2A44"
-MUTED = "#5B6478"
-RED = "#E4572E"
-GREEN = "#17A673"
 
 PANELS = [
     [("_Quad_Square", "Square"), ("_Quad_Rectangle", "Rectangle"), ("_Quad_Rhombus", "Rhombus"),
@@ -54,19 +49,19 @@ def shape(s, y, size):
 def end_panel(s, c, name, caption, colour):
     p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "position": [0, 60], "size": [460, 200]},
               components=[image(colour, raycast=False)], active=False)
-    s.add("Text", parent=p, rect=fill(margin=20), components=[text(caption, 36, "#FFFFFF")])
+    s.add("Text", parent=p, rect=fill(20), components=[text(caption, 36, "#FFFFFF")])
     return p
 
 
 def game():
     s = Scene(GAME, SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0), sun=None)
     s.add("Analytics", components=[{"type": "Class9.Analytics",
                                     "fields": {"gameId": "90454", "chapterName": "Quadrilaterals"}}])
     poly = shape(s, 0.4, 0.55)
     manager = s.add("QuardrilateralsLevel1", components=[])
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    header(s, c, 9, "Name the shape", LEARN, "Learn", size=20)
+    switch_header(s, c, 9, "Name the shape", LEARN, "Learn", size=20)
     health = s.add("HealthText", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [16, -80],
                                                 "size": [220, 50]}, components=[text("", 34, RED, "MiddleLeft")])
     s.add("ScoreLabel", parent=c, rect={"anchor": [1, 1], "pivot": [1, 1], "position": [-76, -80], "size": [120, 50]},
@@ -83,8 +78,8 @@ def game():
                   components=[image("#E3E8F4", raycast=False)], active=False)
         n = len(buttons)
         for j, (kind, label) in enumerate(buttons):
-            button(s, p, "Answer" + kind, label,
-                   {"anchorMin": [j / n, 0], "anchorMax": [(j + 1) / n, 1], "size": [-10, -16]},
+            button(s, "Answer" + kind, p, {"anchorMin": [j / n, 0], "anchorMax": [(j + 1) / n, 1], "size": [-10, -16]},
+                   label,
                    [call(manager, "ButtonClick", kind, component="Class9.Quardrilaterals.QuardrilateralsLevel1")],
                    size=17)
         panels.append(p)
@@ -99,11 +94,11 @@ def game():
 
 def learn():
     s = Scene(LEARN, SCENES, keep_empty_components=True)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0), sun=None)
     poly = shape(s, 1.3, 0.45)
     learn_obj = s.add("QuardrilateralsLearn", components=[])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
-    header(s, c, 9, "Shapes and their definitions", "QuadrilateralsInfo", "Info", size=20)
+    switch_header(s, c, 9, "Shapes and their definitions", "QuadrilateralsInfo", "Info", size=20)
     line = s.add("DefinitionText", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                  "position": [0, 236], "size": [-40, 70]},
                  components=[text("Press a shape's name to see an example and its definition.", 22, INK)])
@@ -115,8 +110,8 @@ def learn():
         n = len(row)
         top = 1 - r / 4
         for j, (kind, label) in enumerate(row):
-            button(s, box, "Learn" + kind, label,
-                   {"anchorMin": [j / n, top - 0.25], "anchorMax": [(j + 1) / n, top], "size": [-8, -8]},
+            button(s, "Learn" + kind, box,
+                   {"anchorMin": [j / n, top - 0.25], "anchorMax": [(j + 1) / n, top], "size": [-8, -8]}, label,
                    [call(learn_obj, "ButtonClick", kind, component="Class9.Quardrilaterals.QuardrilateralsLearn")],
                    size=16)
     s.components(learn_obj).append({"type": "Class9.Quardrilaterals.QuardrilateralsLearn", "fields": {
@@ -131,6 +126,7 @@ def main():
     puzzle(SCENES, PUZZLE + "AR", 9, True, figures, PUZZLE, GAME, "Name", "quadrilaterals")
     game()
     learn()
+    info_scene(9, INFO, HERE, PUZZLE, "Game")
     order = [PUZZLE, PUZZLE + "AR", GAME, LEARN, INFO]
     write_json(os.path.join(HERE, "manifest.json"), {
         "name": "quadrilaterals", "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in order]})

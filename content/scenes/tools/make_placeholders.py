@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a placeholder chapter for every chapter of content/server/catalog.json.
 
-Run from anywhere: python3 content/chapters/tools/make_placeholders.py
+Run from anywhere: python3 content/scenes/tools/make_placeholders.py
 Each chapter becomes content/chapters/class<grade>/<bundle key>/scenes/<SceneName>.json, where
 SceneName is the bundle key in CamelCase (the scene the bundle record names). The folders carry no
 manifest: the packer makes one named after the folder, which is the bundle key. A folder that
@@ -14,16 +14,12 @@ import json
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scenes", "tools"))
-from scene_kit import image, text  # noqa: E402
+from scene_kit import INK, PAPER, ROYAL as ACCENT, fill, image, text  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CHAPTERS = os.path.normpath(os.path.join(HERE, ".."))
+CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
 CATALOG = os.path.normpath(os.path.join(HERE, "..", "..", "server", "catalog.json"))
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#2F6FDE"
 SUBJECT_COLOURS = {
     "Physics": "#3B82F6",
     "Chemistry": "#10B981",
@@ -47,7 +43,7 @@ def placeholder(name, grade, subject, chapter):
                                                       "referenceResolution": [1280, 720],
                                                       "matchWidthOrHeight": 0.5}}]},
         {"id": 4, "name": "Background", "parent": 3,
-         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+         "rect": fill(),
          "components": [image(PAPER, raycast=False)]},
         {"id": 5, "name": "Header", "parent": 3,
          "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 110]},
@@ -66,7 +62,7 @@ def placeholder(name, grade, subject, chapter):
          "components": [image(INK), {"type": "Button", "fields": {"onClick": [
              {"target": {"ref": 2, "component": "Main_LoadScene"}, "op": "LoadClass", "arg": "MainHomeMenu"}]}}]},
         {"id": 10, "name": "Text", "parent": 9,
-         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+         "rect": fill(),
          "components": [text("Back to subjects", 28, "#FFFFFF")]},
     ]
     return {"scene": name, "objects": objects}

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the construction workbench scenes of grades 6, 8 and 9 and their task banks.
 
-Run from anywhere: python3 content/chapters/tools/make_workbench.py
+Run from anywhere: python3 content/scenes/tools/make_workbench.py
 Writes, beside the bare fixture scenes the workbench tests load (tests/construction/fixtures/,
 the board without the way home):
 - grade 6: the chapter menu PracticalGeometry (AR toggle, the task bank, the compass practice)
@@ -23,19 +23,12 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Objects, Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+from scene_kit import (CRIMSON as BAD, CRIMSON as SELECTED, GOLD as WARN, GREEN as GIVEN, GREEN as GOOD, INK,  # noqa: E402
+                       INK as MARK, NAVY as LINE, ORANGE as ARC, Objects, ROYAL as BUTTON, SLATE as GUIDE,
+                       Scene, WHITE, call, camera, canvas, fill, image, ref, text, unlit, write_json)
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
 BAR = "#DDE3F0"
-BUTTON = "#2F6FDE"
 UNDO = "#B23A48"
-LINE = "#1F3C88"
-GUIDE = "#A7B0C4"
-ARC = "#E4572E"
-MARK = "#1F2A44"
-GIVEN = "#17A673"
-SELECTED = "#D7263D"
 
 # (label, creator, operation, hint) per tool, in tool-bar order.
 TOOLS_68 = [
@@ -57,27 +50,22 @@ TOOLS_9 = [t for t in TOOLS_68 if t[0] != "Ruler"]
 TOOL_GROUPS = [("MidpointTools", ["Midpoint"]), ("BisectorTools", ["Bisector"])]
 
 
-def material(name, colour):
-    return {"name": name, "shader": "Unlit", "color": colour}
-
-
 def marker(scene, name, colour, size):
     return scene.add(name, active=False, transform={"scale": [size, size, size]},
                      components=[{"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
                                  {"type": "MeshRenderer", "fields": {"color": colour}}])
 
 
-def board(grade, scene_name, folder, way_home, s=None, groups=False, camera=True):
+def board(grade, scene_name, folder, way_home, s=None, groups=False, with_camera=True):
     """The board; with `groups` the tools that the task bank unlocks sit in the two `toolSet` groups
-    (returned in s.tool_groups). `s` may be a template's object list; `camera` False leaves the
+    (returned in s.tool_groups). `s` may be a template's object list; `with_camera` False leaves the
     camera to the scene that copies the template."""
     ns = "Class%d.Construction" % grade
     tools = TOOLS_9 if grade == 9 else TOOLS_68
     if s is None:
         s = Scene(scene_name, folder)
-    if camera:
-        s.add("Main Camera", tag="MainCamera", transform={"position": [0, 0, -10]},
-              components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "clearFlags": "SolidColor"}}])
+    if with_camera:
+        camera(s, sun=None)
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}]) if way_home else None
 
     t1 = marker(s, "PointTemplate", MARK, 0.22)
@@ -99,8 +87,8 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, camera=True
     bench = s.add("Workbench", transform={"position": [0, 0, 0]})
     creators = {
         "PointCreator": {"pointTemplate1": ref(t1), "pointTemplate2": ref(t2), "selPointTemplate": ref(t3)},
-        "LineCreator": {"LineMat": material("Line", LINE)},
-        "CircleCreator": {"CircleMaterial": material("Guide", GUIDE), "ArcMaterial": material("Arc", ARC)},
+        "LineCreator": {"LineMat": unlit("Line", LINE)},
+        "CircleCreator": {"CircleMaterial": unlit("Guide", GUIDE), "ArcMaterial": unlit("Arc", ARC)},
     }
     ruler = None
     if grade != 9:
@@ -122,7 +110,7 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, camera=True
     if groups:
         # Full-size groups, so the buttons inside keep the places they have without them.
         for name, members in TOOL_GROUPS:
-            g = s.add(name, parent=ui, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]})
+            g = s.add(name, parent=ui, rect=fill())
             s.tool_groups.append(g)
             for m in members:
                 group_of[m] = g
@@ -136,7 +124,7 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, camera=True
                         "position": [-250 + col * 100, -8 - row * 48], "size": [96, 44]},
                   components=[image(UNDO if label == "Undo" else BUTTON),
                               {"type": "Button", "fields": {"onClick": calls}}])
-        s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        s.add("Text", parent=b, rect=fill(),
               components=[text(label, 20, "#FFFFFF")])
     s.objects[ui - 1]["components"][1]["fields"] = {"TextArray": [ref(o, "Text") for o in labels]}
 
@@ -159,18 +147,14 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, camera=True
                                                  "position": [8, -8], "size": [44, 44]},
                   components=[image(INK), {"type": "Button", "fields": {"onClick": [
                       call(nav, "LoadClass", arg="MainHomeMenu", component="Main_LoadScene")]}}])
-        s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        s.add("Text", parent=b, rect=fill(),
               components=[text("<", 28, "#FFFFFF")])
     s.ui = ui
     s.nav = nav
     return s
 
 
-WHITE = "#FFFFFF"
 SHADE = "#1F2A44CC"
-GOOD = "#17A673"
-BAD = "#D7263D"
-WARN = "#E0A100"
 
 # grade: (bank type, poster, navigator, gameId, chapter name)
 BANKS = {
@@ -184,7 +168,7 @@ def corner(s, parent, name, anchor, position, size, colour, label, calls, font=2
     b = s.add(name, parent=parent, rect={"anchorMin": anchor, "anchorMax": anchor, "pivot": anchor,
                                          "position": position, "size": size},
               components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=b, rect=fill(),
           components=[text(label, font, WHITE)])
     return b
 
@@ -221,7 +205,7 @@ def bank_ui(s, grade, is_in_ar, home_scene):
     timer = s.add("TimerText", parent=layer, rect={"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
                                                    "position": [-12, -112], "size": [120, 44]},
                   components=[image(INK), ])
-    timer_text = s.add("Time", parent=timer, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    timer_text = s.add("Time", parent=timer, rect=fill(),
                        components=[text("", 26, WHITE)])
     # Under every panel, so a panel that shows covers them.
     corner(s, layer, "QuestionButton", [0, 1], [8, -112], [96, 44], INK, "Task",
@@ -233,7 +217,7 @@ def bank_ui(s, grade, is_in_ar, home_scene):
     # A shade over the whole screen: while the task is read, nothing under it (the check button
     # above all) takes a touch.
     question = s.add("QuestionPanel", parent=layer, active=False,
-                     rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, components=[image(SHADE)])
+                     rect=fill(), components=[image(SHADE)])
     question_card = s.add("QuestionCard", parent=question, rect={"anchor": [0.5, 0.5], "size": [620, 300]},
                           components=[image(WHITE)])
     s.add("QuestionBar", parent=question_card, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
@@ -293,8 +277,7 @@ def board_scene(grade, name, folder, home_scene):
 def chapter_menu(grade, name, folder, buttons, extra=None):
     """A chapter menu: a title, one button per (caption, calls maker) and the way home."""
     s = Scene(name, folder)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 0, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "clearFlags": "SolidColor"}}])
+    camera(s, sun=None)
     menu = s.add("ChapterMenu", rect={}, components=[canvas(2)])
     s.add("Title", parent=menu, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -40],
                                       "size": [640, 70]}, components=[text(BANKS[grade][4], 44, INK)])
@@ -305,7 +288,7 @@ def chapter_menu(grade, name, folder, buttons, extra=None):
         b = s.add(caption.replace(" ", "") + "Button", parent=menu,
                   rect={"anchor": [0.5, 0.5], "position": [0, 90 - i * 100], "size": [420, 80]},
                   components=[image(BUTTON), {"type": "Button", "fields": {"onClick": calls(s)}}])
-        s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        s.add("Text", parent=b, rect=fill(),
               components=[text(caption, 30, WHITE)])
     return s
 
@@ -334,7 +317,7 @@ def grade6_bank_template(resources, name, is_in_ar):
     target and an AR camera."""
     s = Objects()
     root = s.add(name)
-    board(6, name, resources, False, s=s, groups=True, camera=False)
+    board(6, name, resources, False, s=s, groups=True, with_camera=False)
     _, nav, layer = bank_ui(s, 6, is_in_ar, "PracticalGeometry")
     corner(s, layer, "BackButton", [0, 1], [8, -8], [44, 44], INK, "<",
            [call(nav, "loadlevels", arg="PracticalGeometry", component="Class6.loadscene")], font=28)

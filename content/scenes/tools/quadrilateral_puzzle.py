@@ -1,5 +1,5 @@
-"""The quadrilateral assembly puzzle of grades 8 and 9, as one layout: imported by the chapters'
-make_scenes.py.
+"""The quadrilateral assembly puzzle and info panel of grades 8 and 9, as one layout: imported by the
+chapters' make_scenes.py.
 
 Each figure is built at HOME (outline and red pieces scattered round it), glides to END when every
 piece is home, then shows its parts (sides, angle markers, one diagonal, letters) and its word groups
@@ -7,16 +7,15 @@ on the right, one at a time, last child first. Everything stays inside |x| <= 5.
 an orthographic view of size 5 (widened on portrait screens), so it reads at 1280x720 and 720x1280.
 """
 
+import functools
+import json
 import math
+import os
 
-from scene_kit import Scene, call, canvas, image, ref, text
+import scene_kit
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, call, camera, camera_fit,
+                       canvas, fill, header_bar, image, pose, ref, switch_header, text)
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
-GREEN = "#17A673"
-RED = "#E4572E"
 HOME = (0.0, 0.4)
 END = (-2.7, 0.2)
 PIECE_Z = -0.5
@@ -44,19 +43,12 @@ PIECE_COLOURS = ["#F4B6A6", "#F7D08A", "#BFD7EA", "#C9E4C5"]
 LETTERS = "ABCD"
 
 
-def pose(position=None, scale=None, rotation=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT)
 
 
-def fill(margin=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-margin, -margin]}
+# The figures' letters face the camera.
+label_object = functools.partial(scene_kit.label_object, size=0.32, rotation=None)
 
 
 def cuts(corners, kind):
@@ -90,13 +82,7 @@ def bar(s, name, parent, p, q, z, width, colour, collider, shorten=0.0):
              {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": colour}}}]
     if collider:
         comps.append({"type": "BoxCollider", "fields": {"size": [1, 4, 1]}})
-    return s.add(name, parent=parent, transform=pose(mid, (length, width, 0.05), (0, 0, angle)), components=comps)
-
-
-def label(s, name, parent, position, value, size=0.32, colour=INK):
-    return s.add(name, parent=parent, transform=pose(position), components=[
-        {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
-                                        "anchor": "MiddleCenter", "alignment": "Center"}}])
+    return s.add(name, parent=parent, transform=pose(mid, (0, 0, angle), (length, width, 0.05)), components=comps)
 
 
 def figure(s, title, layout, grade):
@@ -132,31 +118,33 @@ def figure(s, title, layout, grade):
     cx = sum(p[0] for p in end) / 4
     cy = sum(p[1] for p in end) / 4
     for i, (x, y) in enumerate(end):
-        s.add("Angle" + LETTERS[i], parent=details, transform=pose((x, y, -0.7), (0.36, 0.36, 0.05)), components=[
+        s.add("Angle" + LETTERS[i], parent=details, transform=pose((x, y, -0.7), scale=(0.36, 0.36, 0.05)), components=[
             {"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
             {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": "#7C5CD6"}}},
             {"type": "SphereCollider", "fields": {"radius": 1.0}}])
         ox, oy = x - cx, y - cy
         n = math.hypot(ox, oy) or 1
-        label(s, "Letter" + LETTERS[i], details, (x + 0.42 * ox / n, y + 0.42 * oy / n, -0.7), LETTERS[i], 0.3)
+        label_object(s, "Letter" + LETTERS[i], LETTERS[i], (x + 0.42 * ox / n, y + 0.42 * oy / n, -0.7), size=0.3,
+                     parent=details)
     diagonal = [t for _, targets in groups for t in targets if t in ("AC", "BD")]
     for name in diagonal:
         i, j = LETTERS.index(name[0]), LETTERS.index(name[1])
         bar(s, name, details, end[i], end[j], -0.65, 0.07, "#3B82F6", True, shorten=0.35)
-    label(s, "FigureName", details, (END[0], END[1] - 1.55, -0.7), title, 0.34, MUTED)
+    label_object(s, "FigureName", title, (END[0], END[1] - 1.55, -0.7), size=0.34, colour=MUTED, parent=details)
     # Word groups: a caption and its arrows, shown one at a time.
     links = s.add("Links", parent=f)
     arrows = []
     for k, (caption, targets) in enumerate(groups):
         group = s.add("Group%d" % (k + 1), parent=links)
         queue = s.add("Queue", parent=group)
-        label(s, "Word", queue, (WORDS_X, 1.55, -0.5), caption, 0.4)
-        label(s, "Hint", queue, (WORDS_X, 1.0, -0.5), "Drag each dot onto the part", 0.22, MUTED)
+        label_object(s, "Word", caption, (WORDS_X, 1.55, -0.5), size=0.4, parent=queue)
+        label_object(s, "Hint", "Drag each dot onto the part", (WORDS_X, 1.0, -0.5), size=0.22, colour=MUTED,
+                     parent=queue)
         group_arrows = []
         for j, target in enumerate(targets):
             x = WORDS_X - 0.7 * (len(targets) - 1) + 1.4 * j
             name = "Link" if j == 0 else "Link (%d)" % j
-            a = s.add(name, parent=queue, transform=pose((x, 0.3, -0.5), (0.4, 0.4, 0.4)), components=[
+            a = s.add(name, parent=queue, transform=pose((x, 0.3, -0.5), scale=(0.4, 0.4, 0.4)), components=[
                 {"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
                 {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": RED}}},
                 {"type": "SphereCollider", "fields": {"radius": 0.5}},
@@ -177,42 +165,13 @@ def figure(s, title, layout, grade):
     return f
 
 
-def camera(s, ortho_dist=5.0):
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)),
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
-                                                    "orthographic": True, "orthographicSize": 5}},
-                      {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": ortho_dist}}])
-
-
-def button(s, parent, name, caption, rect, on_click, colour=ACCENT, size=22):
-    o = s.add(name, parent=parent, rect=rect,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": on_click}}])
-    s.add("Text", parent=o, rect=fill(), components=[text(caption, size, "#FFFFFF")])
-    return o
-
-
-def header(s, c, grade, title, other, caption, size=22):
-    """The learn scenes' header: a title, Subjects on the left, `caption` opening `other` on the right."""
-    nav = s.add("LevelNavigator", components=[{"type": "Class%d.loadscene" % grade}])
-    home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 70]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect=fill(340), components=[text(title, 26, "#FFFFFF")])
-    button(s, bar, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-                                              "size": [140, 50]},
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], size=size)
-    button(s, bar, "SwitchButton", caption, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-                                             "size": [140, 50]},
-           [call(nav, "loadlevels", other, component="Class%d.loadscene" % grade)], colour=GREEN, size=size)
-
-
 def end_panel(s, c, name, caption, colour, manager, manager_type):
     p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [440, 220]},
               components=[image(colour)], active=False)
     s.add("Text", parent=p, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -20], "size": [400, 90]},
           components=[text(caption, 38, "#FFFFFF")])
-    button(s, p, name.replace("Panel", "") + "RestartButton", "Play again",
-           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [220, 60]},
+    button(s, name.replace("Panel", "") + "RestartButton", p,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [220, 60]}, "Play again",
            [call(manager, "ResetGame", component=manager_type)], colour=INK)
     return p
 
@@ -223,7 +182,7 @@ def puzzle(folder, name, grade, ar, titles, other_mode, next_scene, next_caption
     manager_type = g + ".UQManager"
     s = Scene(name, folder, keep_empty_components=True)
     # Grade 9 scatters over a fixed 10 units across: portrait screens widen further.
-    camera(s, 5.0 if grade == 8 else 7.0)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0 if grade == 8 else 7.0), sun=None)
     if ar:
         s.add("ARCamera", components=[{"type": "ArCamera"}])
     nav = s.add("LevelNavigator", components=[{"type": "Class%d.loadscene" % grade}])
@@ -238,19 +197,20 @@ def puzzle(folder, name, grade, ar, titles, other_mode, next_scene, next_caption
     figures = [figure(s, t, FIGURES[t], grade) for t in titles]
     manager = s.add("UQManager", components=[])
     c = s.add("PuzzleCanvas", rect={}, components=[canvas()])
-    bar_ = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                            "size": [0, 70]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar_, rect=fill(470), components=[text("Build the shape, then link its parts", 24,
-                                                                 "#FFFFFF")])
-    button(s, bar_, "HomeButton", "Subjects", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
-                                               "size": [130, 50]},
+    bar_ = header_bar(s, c, "Build the shape, then link its parts", height=70, size=24, title_rect=fill(470))
+    button(s, "HomeButton", bar_,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0],
+            "size": [130, 50]}, "Subjects",
            [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")])
-    button(s, bar_, "SwitchButton", next_caption, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
-                                                   "size": [110, 50]},
+    button(s, "SwitchButton", bar_,
+           {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-10, 0],
+            "size": [110, 50]}, next_caption,
            [call(nav, "loadlevels", next_scene, component="Class%d.loadscene" % grade)], colour=GREEN)
-    button(s, bar_, "ModeButton", "3D" if ar else "AR", {"anchor": [1, 0.5], "pivot": [1, 0.5],
-                                                         "position": [-130, 0], "size": [90, 50]},
-           [call(nav, "loadlevels", other_mode, component="Class%d.loadscene" % grade)], colour=ACCENT)
+    button(s, "ModeButton", bar_,
+           {"anchor": [1, 0.5], "pivot": [1, 0.5],
+            "position": [-130, 0], "size": [90, 50]},
+           "3D" if ar else "AR", [call(nav, "loadlevels", other_mode, component="Class%d.loadscene" % grade)],
+           colour=ACCENT)
     s.add("TimerLabel", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [16, -80], "size": [90, 44]},
           components=[text("Time", 24, MUTED, "MiddleLeft")])
     timer = s.add("TimerText", parent=c, rect={"anchor": [0, 1], "pivot": [0, 1], "position": [90, -80],
@@ -268,4 +228,115 @@ def puzzle(folder, name, grade, ar, titles, other_mode, next_scene, next_caption
     s.components(manager).append({"type": manager_type, "fields": {
         "youLostPanel": ref(lost), "youWonPanel": ref(won), "timerText": ref(timer, "Text"), "isARGame": ar,
         "ListObjects": [ref(f, g + ".ObjectBehavior") for f in figures]}})
+    s.write(name + ".json")
+
+
+# (key, title, text, corners, colour)
+SHAPES = [
+    ("parallelogram", "Parallelogram",
+     "A quadrilateral whose opposite sides are parallel. Its opposite sides are equal, its opposite angles "
+     "are equal, and its diagonals bisect each other.",
+     [(-1.2, -0.7), (-0.5, 0.7), (1.2, 0.7), (0.5, -0.7)], "#7C5CD6"),
+    ("rhombus", "Rhombus",
+     "A parallelogram whose four sides are all equal. Its diagonals bisect each other at right angles and "
+     "bisect its angles.",
+     [(0, -1.0), (-0.7, 0), (0, 1.0), (0.7, 0)], "#E4572E"),
+    ("rectangle", "Rectangle",
+     "A parallelogram whose every angle is a right angle. Its opposite sides are equal and its diagonals are "
+     "equal and bisect each other.",
+     [(-1.1, -0.65), (-1.1, 0.65), (1.1, 0.65), (1.1, -0.65)], "#3B82F6"),
+    ("square", "Square",
+     "A rectangle whose four sides are all equal. Its diagonals are equal, bisect each other at right angles "
+     "and bisect its angles.",
+     [(-0.8, -0.8), (-0.8, 0.8), (0.8, 0.8), (0.8, -0.8)], "#17A673"),
+    ("trapezium", "Trapezium",
+     "A quadrilateral with one pair of parallel sides. When its other two sides are equal it is an isosceles "
+     "trapezium.",
+     [(-1.2, -0.65), (-0.6, 0.65), (0.6, 0.65), (1.2, -0.65)], "#F2A93B"),
+]
+
+
+PLACES = [(-3.6, 1.6), (0, 1.6), (3.6, 1.6), (-1.8, -1.6), (1.8, -1.6)]
+
+
+def labelling_figure(s):
+    """A free figure to label: two arrows that stay on whatever part they are dropped on."""
+    x0, y0 = 4.3, -1.8
+    corners = [(-0.7, -0.5), (-0.7, 0.5), (0.7, 0.5), (0.7, -0.5)]
+    fig = s.add("LabelFigure", transform=pose((x0, y0, 0)), components=[
+        {"type": "MeshFilter", "fields": {"mesh": {"vertices": [[x, y, 0] for x, y in corners],
+                                                   "triangles": [0, 1, 2, 0, 2, 3]}}},
+        {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": "#DDE3EE"}}}])
+    for name, pos, size in [("Side", (0, 0.5, -0.1), (1.4, 0.12, 0.05)), ("Corner", (0.7, -0.5, -0.1),
+                                                                          (0.3, 0.3, 0.05))]:
+        s.add(name, parent=fig, transform=pose(pos, scale=size), components=[
+            {"type": "MeshFilter", "fields": {"mesh": "Cube" if name == "Side" else "Sphere"}},
+            {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": INK}}},
+            {"type": "BoxCollider" if name == "Side" else "SphereCollider"}])
+    s.add("LabelCaption", transform=pose((x0, y0 - 1.0, 0)), components=[
+        {"type": "TextMesh", "fields": {"text": "Label it: side, corner", "characterSize": 0.22, "color": INK,
+                                        "anchor": "MiddleCenter", "alignment": "Center"}}])
+    for i, word in enumerate(["side", "corner"]):
+        wx, wy = x0 - 0.55 + 1.1 * i, y0 + 1.35
+        s.add("LabelWord%d" % i, transform=pose((wx, wy + 0.35, 0)), components=[
+            {"type": "TextMesh", "fields": {"text": word, "characterSize": 0.22, "color": INK,
+                                            "anchor": "MiddleCenter", "alignment": "Center"}}])
+        arrow = s.add("LabelArrow%d" % i, transform=pose((wx, wy, -0.5), scale=(0.3, 0.3, 0.3)), components=[
+            {"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
+            {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": "#E4572E"}}},
+            {"type": "SphereCollider", "fields": {"radius": 0.5}},
+            {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+            {"type": "LineRenderer", "fields": {"startWidth": 0.05, "endWidth": 0.05}}])
+        s.components(arrow).append({"type": "Class8.LinkPiece1", "fields": {
+            "lineMat": {"name": "Label", "shader": "Unlit", "color": "#E4572E"}, "color": "#E4572E",
+            "lineRenderer": ref(arrow, "LineRenderer"), "arrowHeads": [ref(arrow, "MeshRenderer")]}})
+
+
+def info_scene(grade, name, folder, other, caption, labelling=False):
+    g = "Class%d" % grade
+    media = os.path.join(folder, "media")
+    os.makedirs(media, exist_ok=True)
+    s = Scene(name, os.path.join(folder, "scenes"), keep_empty_components=True)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0), sun=None)
+    c = s.add("LearnCanvas", rect={}, components=[canvas()])
+    switch_header(s, c, grade, "Tap a shape to learn about it", other, caption)
+    for (key, title, body, corners, colour), (x, y) in zip(SHAPES, PLACES):
+        with open(os.path.join(media, key + ".json"), "w", encoding="utf-8") as f:
+            json.dump({"MainText": title, "Info": body}, f, indent=1)
+            f.write("\n")
+        shape_mesh = {"vertices": [[cx, cy, 0] for cx, cy in corners], "triangles": [0, 1, 2, 0, 2, 3]}
+        s.add(title, transform=pose((x, y, 0)), components=[
+            {"type": "MeshFilter", "fields": {"mesh": shape_mesh}},
+            {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": colour}}},
+            {"type": "BoxCollider", "fields": {"size": [2.4, 2.0, 0.2]}},
+            {"type": g + ".Learn_Polygons", "fields": {"ThisPanel": "media/%s.json" % key}}])
+        s.add(title + "Caption", transform=pose((x, y - 1.25, 0)), components=[
+            {"type": "TextMesh", "fields": {"text": title, "characterSize": 0.3, "color": INK,
+                                            "anchor": "MiddleCenter", "alignment": "Center"}}])
+    if labelling:
+        labelling_figure(s)
+    work = s.add("PanelWork", components=[])
+    info = s.add("InfoPanel", parent=c, rect={"anchor": [0.5, 0.5], "size": [620, 330]},
+                 components=[image("#FFFFFF")], active=False)
+    main = s.add("InfoTitle", parent=info, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -18],
+                                                "size": [560, 50]}, components=[text("", 32, INK)])
+    body = s.add("InfoText", parent=info, rect={"anchor": [0.5, 0.5], "position": [0, 0], "size": [560, 160]},
+                 components=[text("", 22, INK)])
+    wc = g + ".PanelWork"
+    button(s, "InfoCloseButton", info,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 18],
+            "size": [180, 54]}, "Close",
+           [call(work, "Close", component=wc)], colour=INK)
+    start = s.add("StartPanel", parent=c, rect=fill(), components=[image("#1F2A44CC")])
+    card = s.add("StartCard", parent=start, rect={"anchor": [0.5, 0.5], "size": [600, 300]},
+                 components=[image("#FFFFFF", raycast=False)])
+    s.add("StartText", parent=card, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [540, 160]},
+          components=[text("Five kinds of quadrilateral stand on the page.\nTap one to read what makes it special.",
+                           24, INK)])
+    button(s, "StartButton", card,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24],
+            "size": [200, 56]}, "Start",
+           [call(work, "Continue", component=wc)], colour=GREEN, size=24)
+    s.components(work).append({"type": wc, "fields": {"StartPanel": ref(start), "main": ref(main, "Text"),
+                                                     "info": ref(body, "Text"), "InfoPanel": ref(info)}})
     s.write(name + ".json")

@@ -3,7 +3,7 @@
 content/chapters/class9/fundamental_unit_of_life/: the menu, the two-stage cell labelling game and
 the learn screen.
 
-Run from anywhere: python3 science/biology/tools/make_cell_labels_chapter.py
+Run from anywhere: python3 content/chapters/class9/fundamental_unit_of_life/make_cell_labels.py
 The game looks along +z through an orthographic camera of size 5 that the grade 6 fit widens on
 portrait screens; labels are dragged in the plane z = 1.5 in front of the cells.
 """
@@ -13,10 +13,10 @@ import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from make_labelling_chapters import (ACCENT, GREEN, INK, MUTED, PAPER, ROOT, button, header, label3d, mesh,  # noqa: E402
-                                     panel, pose)
-from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+from make_labelling_chapters import ROOT, button, header, label3d, panel  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, PAPER, Scene, box_collider, call, camera,  # noqa: E402
+                       camera_fit, canvas, fill, header_bar, image, mesh, pose, ref, text)
 
 FOLDER = os.path.join(ROOT, "content", "chapters", "class9", "fundamental_unit_of_life", "scenes")
 MENU = "FundamentalUnitOfLife"
@@ -29,16 +29,6 @@ PLANT = [("Cell Wall", "#2E8B57", (-2.3, 1.2), -1), ("Nucleus", "#7C5CD6", (-0.8
 ANIMAL = [("Cell Membrane", "#E4572E", (-1.9, 1.1), -1), ("Nucleus", "#7C5CD6", (0.1, 0.3), -1),
           ("Mitochondria", "#D35D8A", (-1.0, -1.2), -1), ("Cytoplasm", "#F2A93B", (1.3, 1.2), 1),
           ("Golgi Body", "#8B5E34", (1.5, -1.0), 1)]
-LABEL_LINE = "#5B6478"
-
-
-def camera(s):
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)), components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": 5}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5}}])
-    s.add("Sun", transform=pose(rotation=(30, 20, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
 
 
 def shell(s):
@@ -61,7 +51,7 @@ def cell(s, name, parts, colour, active, prefix):
         sy = 2.0 - row * 1.6
         sx = side * 4.4
         slot = s.add(prefix + "Slot%d" % len(slots), parent=root, transform=pose((sx, sy, 1.6), scale=(1.8, 0.6, 0.4)),
-                     components=mesh("Cube", "#FFFFFF", collider=True) + [{"type": "Class9.objectholder"}])
+                     components=mesh("Cube", "#FFFFFF", collider=box_collider()) + [{"type": "Class9.objectholder"}])
         s.add("Place", parent=slot, transform=pose((0, 0, -0.25)))
         # A fixed pointer from the slot to its part.
         s.add(prefix + "Pointer%d" % len(slots), parent=root, components=[{"type": "LineRenderer", "fields": {
@@ -80,7 +70,7 @@ def cell(s, name, parts, colour, active, prefix):
                     components=[{"type": "BoxCollider", "fields": {"size": [1.6, 0.5, 0.3]}},
                                 {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}])
         # The name faces the camera whichever way the label turns; its card sits just behind it.
-        name = s.add("Name", parent=lab, components=[label3d(part, 0.14, "#FFFFFF"), {"type": "Class7.lookat2"}])
+        name = s.add("Name", parent=lab, components=[label3d(part, size=0.14, colour="#FFFFFF"), {"type": "Class7.lookat2"}])
         s.add("Card", parent=name, transform=pose((0, 0, 0.05), scale=(1.6, 0.5, 0.01)), components=mesh("Cube", c))
         head = s.add("Arrow", parent=lab, transform=pose((0, 0, 0.3), scale=(0.15, 0.15, 0.15)),
                      components=mesh("Sphere", c))
@@ -93,7 +83,7 @@ def cell(s, name, parts, colour, active, prefix):
 
 def game():
     s = Scene(MENU + "_Cells", FOLDER)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(30, 20, 0))
     nav = shell(s)
     c, bar = header(s, "Label the cells", nav, 9, MENU)
     plant, plant_slots, _ = cell(s, "PlantCell", PLANT, "#DDF3D0", True, "Plant")
@@ -110,18 +100,20 @@ def game():
         "allobj2": [ref(o, "Class9.objectholder") for o, _ in animal_slots],
         "plantcell": ref(plant), "animalcell": ref(animal), "tutorialPanel": ref(tutorial),
         "resultPanel": ref(result_panel)}}]
-    button(s, tutorial, "TutorialOkButton", "OK", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24],
-                                                   "size": [190, 60]},
+    button(s, "TutorialOkButton", tutorial,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24],
+            "size": [190, 60]}, "OK",
            [call(checker, "hideTutorial", component="Class9.result")])
-    button(s, c, "SubmitButton", "Submit", {"anchor": [1, 1], "pivot": [1, 1], "position": [-16, -96],
-                                            "size": [170, 60]},
+    button(s, "SubmitButton", c,
+           {"anchor": [1, 1], "pivot": [1, 1], "position": [-16, -96],
+            "size": [170, 60]}, "Submit",
            [call(checker, "Submit", component="Class9.result")], colour=GREEN, size=28)
     s.write(MENU + "_Cells.json")
 
 
 def learn():
     s = Scene(MENU + "_Learn", FOLDER)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(30, 20, 0))
     nav = shell(s)
     c, bar = header(s, "Parts of a cell", nav, 9, MENU)
     s.add("Help", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 10],
@@ -138,11 +130,13 @@ def learn():
         end = s.add(key + "End", transform=pose((side * 4.6, y, 1.8)))
         start = s.add(key + "Start", transform=pose((x, y, 2.2)))
         desc = s.add(key + "Description", active=False, transform=pose((0, -3.0, 1.5)),
-                     components=[label3d(facts[part], 0.16, INK)])
+                     components=[label3d(facts[part], size=0.16, colour=INK)])
         line = s.add(key + "Line", components=[{"type": "LineRenderer", "fields": {
             "positions": [[0, 0, 0], [0, 0, 0]], "startWidth": 0.03, "endWidth": 0.03, "color": MUTED}}])
-        s.add(key + "Tag", transform=pose((side * 4.6 + side * 0.9, y, 1.8)), components=[label3d(part, 0.12, INK)])
-        s.add(key, transform=pose((x, y, 2.2), scale=(0.8, 0.8, 0.2)), components=mesh("Sphere", colour, collider=True) + [
+        s.add(key + "Tag", transform=pose((side * 4.6 + side * 0.9, y, 1.8)), components=[label3d(part, size=0.12,
+                                                                                                  colour=INK)])
+        s.add(key, transform=pose((x, y, 2.2), scale=(0.8, 0.8, 0.2)), components=mesh("Sphere", colour,
+                                                                                       collider=box_collider()) + [
             {"type": "Class9.FundamentalUnitOfLife.FundamentalUnitOfLifeLearn", "fields": {
                 "_Discription": ref(desc), "_PointLine": ref(line, "LineRenderer"), "Start": ref(start),
                 "End": ref(end)}}])
@@ -151,25 +145,26 @@ def learn():
 
 def menu():
     s = Scene(MENU, FOLDER)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(30, 20, 0))
     nav = shell(s)
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("MenuCanvas", rect={}, components=[canvas()])
-    s.add("Background", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Background", parent=c, rect=fill(),
           components=[image(PAPER, raycast=False)])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 110]}, components=[image("#F59E0B", raycast=False)])
-    s.add("Grade", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]},
-          components=[text("Class 9 - Biology", 30, "#FFFFFF")])
+    bar = header_bar(s, c, "Class 9 - Biology", height=110,
+                     title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]}, title_name="Grade",
+                     colour="#F59E0B")
     s.add("Title", parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -130], "size": [1000, 80]},
           components=[text("The Fundamental Unit of Life", 46, INK)])
     for i, (bname, caption, scene) in enumerate([("CellsButton", "Label the cells", MENU + "_Cells"),
                                                  ("LearnButton", "Parts of a cell", MENU + "_Learn")]):
-        button(s, c, bname, caption, {"anchor": [0.5, 0.5], "position": [0, 40 - i * 84], "size": [460, 68]},
+        button(s, bname, c, {"anchor": [0.5, 0.5], "position": [0, 40 - i * 84], "size": [460, 68]}, caption,
                [call(nav, "loadlevels", scene, component=LOAD)], colour=INK, size=26)
-    button(s, c, "HomeButton", "Back to subjects", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50],
-                                                   "size": [320, 64]},
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT, size=26)
+    button(s, "HomeButton", c,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50],
+           "size": [320, 64]},
+           "Back to subjects", [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT,
+           size=26)
     s.write(MENU + ".json")
 
 

@@ -2,32 +2,27 @@
 """Writes the activity kit's second showcase chapter (drag pieces, book page and terrain, small
 effects, chapter quizzes, door quiz) into content/chapters/class9/kit_quizzes/.
 
-Run from anywhere: python3 content/chapters/tools/make_kit_quizzes.py
+Run from anywhere: python3 content/chapters/class9/kit_quizzes/make_kit_quizzes.py
 Scenes open in name order, so the menu "KitQuizzes" comes first. 3D content stays inside |x| <= 5.5
 and |y| <= 3.5 of an orthographic view of size 5 (widened on portrait screens by the grade 6 fit),
 so pages read at 1280x720 and at 720x1280 alike.
 """
 
+import functools
 import os
 import shutil
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
+import scene_kit  # noqa: E402
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, TEAL, VIOLET,  # noqa: E402
+                       box_collider, call, camera, camera_fit, canvas, fill, header_bar, image, label3d,
+                       mesh, pose, ref, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CHAPTER = os.path.normpath(os.path.join(HERE, "..", "class9", "kit_quizzes"))
+CHAPTER = HERE
 SCENES = os.path.join(CHAPTER, "scenes")
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
-RED = "#E4572E"
-GREEN = "#17A673"
-AMBER = "#F2A93B"
-VIOLET = "#7C5CD6"
-TEAL = "#1B9AAA"
 WOOD = "#A0703C"
 
 MENU = "KitQuizzes"
@@ -45,58 +40,8 @@ PAGES = [
 ]
 
 
-def mesh(kind, colour, collider=None, extra=None):
-    comps = [{"type": "MeshFilter", "fields": {"mesh": kind}}, {"type": "MeshRenderer", "fields": {"color": colour}}]
-    if collider:
-        comps.append(collider)
-    return comps + (extra or [])
-
-
-def box(size=(1, 1, 1), trigger=False, center=None):
-    f = {"size": list(size)}
-    if trigger:
-        f["isTrigger"] = True
-    if center:
-        f["center"] = list(center)
-    return {"type": "BoxCollider", "fields": f}
-
-
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def label3d(value, size=0.25, colour=INK):
-    return {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
-                                           "anchor": "MiddleCenter", "alignment": "Center"}}
-
-
-def camera(s, orthographic=True, position=(0, 0, -10), rotation=None, fit=True, sun=(50, -30, 0)):
-    fields = {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": orthographic,
-              "orthographicSize": 5}
-    comps = [{"type": "Camera", "fields": fields}]
-    if orthographic and fit:
-        comps.append({"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5.0}})
-    cam = s.add("Main Camera", tag="MainCamera", transform=pose(position, rotation), components=comps)
-    s.add("Sun", transform=pose(rotation=sun),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    return cam
-
-
-def button(s, parent, name, caption, rect, on_click, colour=ACCENT, ink="#FFFFFF", size=24, enabled=True):
-    b = {"type": "Button", "fields": {"onClick": on_click}}
-    if not enabled:
-        b["enabled"] = False
-    o = s.add(name, parent=parent, rect=rect, components=[image(colour), b])
-    s.add("Text", parent=o, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-          components=[text(caption, size, ink)])
-    return o
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
 
 
 def ui(s, title, back=None, home=False):
@@ -105,13 +50,11 @@ def ui(s, title, back=None, home=False):
     if home:
         back = [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")]
     c = s.add("PageCanvas", rect={}, components=[canvas()])
-    header = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                              "size": [0, 84]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=header, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [90, 0],
-                                        "size": [-200, 0]}, components=[text(title, 28, "#FFFFFF")])
-    button(s, header, "HomeButton" if home else "MenuButton", "Subjects" if home else "Menu", {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0],
-                                            "size": [150, 56]},
-           back or [call(nav, "LoadClass", MENU, component="Main_LoadScene")])
+    header = header_bar(s, c, title, size=28)
+    button(s, "HomeButton" if home else "MenuButton", header,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0],
+"size": [150, 56]},
+           "Subjects" if home else "Menu", back or [call(nav, "LoadClass", MENU, component="Main_LoadScene")])
     return nav, c
 
 
@@ -125,18 +68,21 @@ def note(s, parent, name, value, y=16, height=64, size=22):
 
 def menu():
     s = Scene(MENU, SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "Activity kit: drag, shapes, effects and quizzes", home=True)
     top = -100
     for i, (name, caption, scene) in enumerate(PAGES):
         col, row = i % 2, i // 2
-        button(s, c, name, caption, {"anchor": [0.5, 1], "pivot": [0.5, 1],
-                                     "position": [-230 + 460 * col, top - row * 66], "size": [440, 56]},
-               [call(nav, "LoadClass", scene, component="Main_LoadScene")], colour="#FFFFFF", ink=INK)
+        button(s, name, c,
+               {"anchor": [0.5, 1], "pivot": [0.5, 1],
+                "position": [-230 + 460 * col, top - row * 66], "size": [440, 56]},
+               caption, [call(nav, "LoadClass", scene, component="Main_LoadScene")], colour="#FFFFFF", ink=INK)
     # The chapter quiz opens once the separation page (which holds seprefs) was visited.
-    quiz = button(s, c, "QuizButton", "Chapter quiz (grade 7)", {"anchor": [0.5, 1], "pivot": [0.5, 1],
-                                                                 "position": [0, top - 4 * 66 - 10], "size": [440, 56]},
-                  [call(nav, "LoadClass", QUIZ7, component="Main_LoadScene")], colour=GREEN, enabled=False)
+    quiz = button(s, "QuizButton", c,
+                  {"anchor": [0.5, 1], "pivot": [0.5, 1],
+                   "position": [0, top - 4 * 66 - 10], "size": [440, 56]},
+                  "Chapter quiz (grade 7)", [call(nav, "LoadClass", QUIZ7, component="Main_LoadScene")], colour=GREEN,
+                  enabled=False)
     banner = s.add("QuizBanner", parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1],
                                                  "position": [0, top - 5 * 66 - 10], "size": [640, 44]},
                    components=[text("Visit \"Before the quiz\" first to open the chapter quiz.", 20, MUTED)])
@@ -149,7 +95,7 @@ def menu():
 
 def drag_page():
     s = Scene("KitQuizzesDrag", SCENES)
-    camera(s, position=(-10, 0, 0), rotation=(0, 90, 0), sun=(40, 60, 0))
+    camera(s, (-10, 0, 0), (0, 90, 0), orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0), sun=(40, 60, 0))
     nav, c = ui(s, "Drag each piece onto a holder")
     holders = []
     for i, z in enumerate((-3, 0, 3)):
@@ -158,9 +104,9 @@ def drag_page():
         holders.append(h)
     for i, (z, colour) in enumerate(((-3, RED), (0, AMBER), (3, VIOLET))):
         p = s.add("Piece%d" % (i + 1), transform=pose((0, -2, z), scale=(0.8, 0.8, 0.8)),
-                  components=mesh("Cube", colour, box()) + [{"type": "Class7.selectbox", "fields": {
+                  components=mesh("Cube", colour, collider=box_collider()) + [{"type": "Class7.selectbox", "fields": {
                       "pointcontain1": [ref(h) for h in holders]}}])
-        s.add("Grip", parent=p, components=[box((0.5, 0.5, 0.5))])
+        s.add("Grip", parent=p, components=[box_collider((0.5, 0.5, 0.5))])
     note(s, c, "Help", "A piece let go within 1 unit of a free holder snaps onto it; otherwise it goes back.")
     s.write("KitQuizzesDrag.json")
 
@@ -169,23 +115,23 @@ def drag_page():
 
 def labels_page():
     s = Scene("KitQuizzesLabels", SCENES)
-    camera(s, position=(0, 7, -7), rotation=(45, 0, 0))
+    camera(s, (0, 7, -7), (45, 0, 0), orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "Labels snap onto their own formula")
     s.add("Board", transform=pose((0, -0.3, 0), scale=(11, 0.2, 5)), components=mesh("Cube", "#DDE3EE"))
     for x, tag, colour in ((-3, "Water", TEAL), (0, "Salt", AMBER)):
         s.add(tag + "Slot", tag=tag, transform=pose((x, 0, 1.2), scale=(1.6, 0.1, 0.9)),
-              components=mesh("Cube", colour, box()))
+              components=mesh("Cube", colour, collider=box_collider()))
         s.add(tag + "Name", transform=pose((x, 0.1, 2.2), rotation=(45, 0, 0)), components=[label3d(tag, 0.22)])
     for x, tag, formula in ((-1.5, "Water", "H2O"), (1.5, "Salt", "NaCl")):
         card = s.add(formula + "Card", tag=tag, transform=pose((x, 0.2, -1.4), scale=(1.4, 0.15, 0.8)),
-                     components=mesh("Cube", "#FFFFFF", box()) + [{"type": "Class9.DragText",
+                     components=mesh("Cube", "#FFFFFF", collider=box_collider()) + [{"type": "Class9.DragText",
                                                                     "fields": {"elevationValue": 0.5}}])
         s.add("Formula", parent=card, transform=pose((0, 0.8, 0), rotation=(90, 0, 0), scale=(0.7, 1.2, 1)),
               components=[label3d(formula, 0.25)])
     s.add("Slide", transform=pose((4.2, 1, -0.5), scale=(0.6, 0.6, 0.6)),
-          components=mesh("Sphere", VIOLET, {"type": "SphereCollider"}) + [{"type": "Class9.Dragging"}])
+          components=mesh("Sphere", VIOLET, collider={"type": "SphereCollider"}) + [{"type": "Class9.Dragging"}])
     s.add("Puck", transform=pose((-4.5, 0.2, -1.5), scale=(0.8, 0.3, 0.8)),
-          components=mesh("Cylinder", RED, box()) + [{"type": "Class8.Draggers"}])
+          components=mesh("Cylinder", RED, collider=box_collider()) + [{"type": "Class8.Draggers"}])
     note(s, c, "Help", "Drop a card straight above the slot of its own substance. The ball and the puck are free handles.")
     s.write("KitQuizzesLabels.json")
 
@@ -194,10 +140,10 @@ def labels_page():
 
 def shapes_page():
     s = Scene("KitQuizzesShapes", SCENES)
-    camera(s, orthographic=False, position=(0, 9, -12), rotation=(35, 0, 0), fit=False)
+    camera(s, (0, 9, -12), (35, 0, 0), orthographic=False, size=5)
     nav, c = ui(s, "Turn the page; hills from noise")
     s.add("Cover", transform=pose((-2.2, 0, 1), scale=(2, 0.1, 3)), components=mesh("Cube", "#8D99AE"))
-    hinge = s.add("Page", transform=pose((-2.2, 0.1, 1)), components=[box((2, 0.1, 3), center=(-1, 0, 0)),
+    hinge = s.add("Page", transform=pose((-2.2, 0.1, 1)), components=[box_collider((2, 0.1, 3), center=(-1, 0, 0)),
                                                                      {"type": "Class9.BookPage"}])
     s.add("Sheet", parent=hinge, transform=pose((-1, 0, 0), scale=(1.95, 0.04, 2.9)), components=mesh("Cube", "#FFFFFF"))
     s.add("Hills", transform=pose((1, 0, -2), scale=(0.3, 1, 0.3)), components=[
@@ -211,16 +157,16 @@ def shapes_page():
 
 def room_page():
     s = Scene("KitQuizzesRoom", SCENES)
-    camera(s, orthographic=False, position=(0, 0, -10), fit=False)
+    camera(s, (0, 0, -10), orthographic=False, size=5)
     nav, c = ui(s, "A room that fits the screen")
     walls = {}
     for name, colour in (("right", "#C9D2E3"), ("left", "#C9D2E3"), ("up", "#C9D2E3"), ("down", "#C9D2E3"),
                          ("back", "#EEF1F7")):
-        walls[name] = s.add("Wall_" + name, components=mesh("Cube", colour, box()))
+        walls[name] = s.add("Wall_" + name, components=mesh("Cube", colour, collider=box_collider()))
     s.add("Room", components=[{"type": "Class8.RoomMaker", "fields": dict(
         {"wallWidth": 4}, **{k: ref(v) for k, v in walls.items()})}])
     s.add("Ball", transform=pose((0, 2, 1.5), scale=(1, 1, 1)),
-          components=mesh("Sphere", RED, {"type": "SphereCollider"}) + [{"type": "Rigidbody"}])
+          components=mesh("Sphere", RED, collider={"type": "SphereCollider"}) + [{"type": "Rigidbody"}])
     note(s, c, "Help", "The walls are placed from the camera's view of the screen's corners.")
     s.write("KitQuizzesRoom.json")
 
@@ -229,7 +175,7 @@ def room_page():
 
 def effects_page():
     s = Scene("KitQuizzesEffects", SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "Burn, blend, blinking light, sound")
     slider = s.add("FlameSlider", parent=c, rect={"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-320, 110],
                                                   "size": [420, 40]},
@@ -250,8 +196,9 @@ def effects_page():
         {"type": "Class9.LightBlink", "fields": {"startTime": 1, "RepeatTime": 2}}])
     s.add("Bulb", transform=pose((2.5, 0, 0), scale=(1.2, 1.2, 1.2)), components=mesh("Sphere", "#FFFFFF"))
     speaker = s.add("Speaker", components=[{"type": "AudioSource"}, {"type": "Class7.PlayAudioClip"}])
-    button(s, c, "SoundButton", "Play sound", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [320, 110],
-                                             "size": [240, 56]},
+    button(s, "SoundButton", c,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [320, 110],
+          "size": [240, 56]}, "Play sound",
            [call(speaker, "PlayAudio", component="Class7.PlayAudioClip")])
     # Every inert component on one active object, out of sight.
     s.add("InertComponents", transform=pose((0, -40, 0)), components=[
@@ -269,7 +216,7 @@ def effects_page():
 
 def mark_page():
     s = Scene(MARK, SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "Before the quiz: separating mixtures")
     s.add("Mark", components=[{"type": "Class7.seprefs"}])
     lines = ["Sieving separates grains of different sizes.",
@@ -312,7 +259,7 @@ QUESTIONS = [
 
 def quiz_page():
     s = Scene(QUIZ7, SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     s.add("Analytics", components=[{"type": "Class7.Analytics",
                                              "fields": {"gameId": "kit_quizzes", "chapterName": "kit_quizzes"}}])
     nav7 = s.add("LevelNavigator", components=[{"type": "Class7.loadscene"}])
@@ -338,16 +285,17 @@ def quiz_page():
                   components=[image("#E8EEF9"), {"type": "Button", "fields": {"onClick": [
                       call(quiz, "GetAns", i + 1, component="Class7.QuizManager"),
                       call(quiz, "CheckAns", component="Class7.QuizManager")]}}])
-        t = s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        t = s.add("Text", parent=b, rect=fill(),
                   components=[text("", 24, INK)])
         opts.append(t)
     verdict = line("Verdict", -370, 26, VIOLET, 40)
-    nxt = button(s, card, "NextButton", "Next", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                                "size": [220, 56]},
-                 [call(quiz, "NextQues", component="Class7.QuizManager")])
+    nxt = button(s, "NextButton", card,
+                 {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+                 "size": [220, 56]},
+                 "Next", [call(quiz, "NextQues", component="Class7.QuizManager")])
     over = s.add("GameoverPanel", parent=c, rect={"anchor": [0.5, 0.5], "position": [0, -20], "size": [560, 300]},
                  active=False, components=[image(INK)])
-    s.add("EndText", parent=over, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("EndText", parent=over, rect=fill(),
           components=[text("", 34, "#FFFFFF")])
     # The correct option sits at a different place in each question.
     rows = []
@@ -367,20 +315,24 @@ def quiz_page():
 
 def raw_page():
     s = Scene("KitQuizzesRaw", SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     s.add("Analytics", components=[{"type": "Class6.Analytics",
                                     "fields": {"gameId": "kit_quizzes", "chapterName": "kit_quizzes"}}])
     nav, c = ui(s, "Raw materials (grade 6)")
     models = s.add("Models", active=False)
     wool = s.add("WoolModel", parent=models)
     for x, y in ((-0.4, 0), (0.4, 0), (0, 0.35), (0, -0.3)):
-        s.add("Puff", parent=wool, transform=pose((x, y, 0), scale=(0.9, 0.9, 0.9)), components=mesh("Sphere", "#F7F3EA"))
+        s.add("Puff", parent=wool, transform=pose((x, y, 0), scale=(0.9, 0.9, 0.9)), components=mesh("Sphere",
+                                                                                                     "#F7F3EA"))
     cotton = s.add("CottonModel", parent=models)
-    s.add("Stem", parent=cotton, transform=pose((0, -0.8, 0), scale=(0.12, 0.8, 0.12)), components=mesh("Cylinder", "#6B8E23"))
-    s.add("Boll", parent=cotton, transform=pose((0, 0.2, 0), scale=(1.1, 1.1, 1.1)), components=mesh("Sphere", "#FFFFFF"))
+    s.add("Stem", parent=cotton, transform=pose((0, -0.8, 0), scale=(0.12, 0.8, 0.12)), components=mesh("Cylinder",
+                                                                                                        "#6B8E23"))
+    s.add("Boll", parent=cotton, transform=pose((0, 0.2, 0), scale=(1.1, 1.1, 1.1)), components=mesh("Sphere",
+                                                                                                     "#FFFFFF"))
     jute = s.add("JuteModel", parent=models)
     for x in (-0.5, 0, 0.5):
-        s.add("Stalk", parent=jute, transform=pose((x, 0, 0), scale=(0.15, 1.4, 0.15)), components=mesh("Cylinder", "#C2A25A"))
+        s.add("Stalk", parent=jute, transform=pose((x, 0, 0), scale=(0.15, 1.4, 0.15)), components=mesh("Cylinder",
+                                                                                                        "#C2A25A"))
     spot = s.add("ModelSpot", transform=pose((0, 0.6, 0)))
     q = s.add("Question", parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -100],
                                           "size": [1000, 60]}, components=[text("", 26, INK)])
@@ -388,9 +340,10 @@ def raw_page():
     names = ["Wool", "Cotton", "Jute"]
     btns = []
     for i, n in enumerate(names):
-        btns.append(button(s, c, "Answer%d" % i, n, {"anchor": [0.5, 0], "pivot": [0.5, 0],
-                                                    "position": [-300 + 300 * i, 100], "size": [240, 60]},
-                           [call(ctl, "check", i, component="Class6.Controller1")]))
+        btns.append(button(s, "Answer%d" % i, c,
+                           {"anchor": [0.5, 0], "pivot": [0.5, 0],
+                           "position": [-300 + 300 * i, 100], "size": [240, 60]},
+                           n, [call(ctl, "check", i, component="Class6.Controller1")]))
     failed = s.add("FailedPanel", parent=c, rect={"anchor": [0.5, 0.5], "size": [520, 200]}, active=False,
                    components=[image(RED)])
     s.add("Text", parent=failed, rect={"anchorMin": [0, 0.4], "anchorMax": [1, 1], "size": [0, 0]},
@@ -400,14 +353,16 @@ def raw_page():
     s.add("Text", parent=done, rect={"anchorMin": [0, 0.4], "anchorMax": [1, 1], "size": [0, 0]},
           components=[text("Right!", 30, "#FFFFFF")])
     for p in (failed, done):
-        button(s, p, "ContinueButton", "Next question", {"anchor": [0.5, 0], "pivot": [0.5, 0],
-                                                          "position": [0, 16], "size": [240, 56]},
-               [call(ctl, "Continue", component="Class6.Controller1")], colour=INK)
+        button(s, "ContinueButton", p,
+               {"anchor": [0.5, 0], "pivot": [0.5, 0],
+                 "position": [0, 16], "size": [240, 56]},
+               "Next question", [call(ctl, "Continue", component="Class6.Controller1")], colour=INK)
     tut = s.add("TutorialPanel", parent=c, rect={"anchor": [0.5, 0.5], "size": [700, 260]}, components=[image(INK)])
     s.add("Text", parent=tut, rect={"anchorMin": [0, 0.35], "anchorMax": [1, 1], "size": [0, 0]},
           components=[text("Look at the model and tap the fibre it gives.", 26, "#FFFFFF")])
-    button(s, tut, "StartButton", "Start", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
-                                           "size": [200, 56]},
+    button(s, "StartButton", tut,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
+           "size": [200, 56]}, "Start",
            [call(ctl, "hideTutorial", component="Class6.Controller1")])
     data = [
         {"Question": "This fibre is sheared from the fleece of sheep. Which is it?", "answer": 0, "model": ref(wool)},
@@ -430,19 +385,20 @@ def flag_controller(name):
 
 def door_page():
     s = Scene("KitQuizzesDoor", SCENES)
-    camera(s, orthographic=False, position=(0, 14, -6), rotation=(60, 0, 0), fit=False)
+    camera(s, (0, 14, -6), (60, 0, 0), orthographic=False, size=5)
     nav, c = ui(s, "Door quiz (grade 9)")
-    s.add("Floor", transform=pose((0, -0.5, 3), scale=(14, 1, 14)), components=mesh("Cube", "#E2E8F0", box()))
-    table = s.add("Table", tag="Table", transform=pose((0, 0.4, 2.5), scale=(2, 0.8, 1)), components=mesh("Cube", WOOD, box()))
+    s.add("Floor", transform=pose((0, -0.5, 3), scale=(14, 1, 14)), components=mesh("Cube", "#E2E8F0", collider=box_collider()))
+    table = s.add("Table", tag="Table", transform=pose((0, 0.4, 2.5), scale=(2, 0.8, 1)), components=mesh("Cube", WOOD,
+                                                                                                          collider=box_collider()))
     s.add("TableSpot", parent=table, transform=pose((0, 0.1, -1.6)))
-    s.add("TableTrigger", transform=pose((0, 0.5, 1)), components=[box((1, 1, 1), trigger=True), {"type": "Class9.CheckTrigger"}])
+    s.add("TableTrigger", transform=pose((0, 0.5, 1)), components=[box_collider((1, 1, 1), trigger=True), {"type": "Class9.CheckTrigger"}])
     monster = s.add("Monster", transform=pose((0, 0.8, 12)), components=[])
     model = s.add("MonsterModel", parent=monster, components=[{"type": "Animator", "fields": {"controller": flag_controller("killPlayer")}}])
     s.add("Body", parent=model, transform=pose(scale=(1.2, 1.6, 1.2)), components=mesh("Capsule", "#2D3748"))
     s.add("Eye", parent=model, transform=pose((0, 0.5, -0.55), scale=(0.5, 0.2, 0.1)), components=mesh("Cube", RED))
     hell = s.add("Hell", transform=pose((0, 0.8, 30)))
     player = s.add("Player", tag="Player", transform=pose((0, 0.5, -2)), components=[
-        box((0.6, 1, 0.6)), {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}])
+        box_collider((0.6, 1, 0.6)), {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}])
     pmodel = s.add("Model", parent=player, transform=pose((0, 0.2, 0)), components=[{"type": "Animator", "fields": {"controller": {
         "defaultState": "Stand", "parameters": [],
         "states": [{"name": "Stand", "duration": 1, "loop": True}, {"name": "Walk", "duration": 1, "loop": True}]}}}])
@@ -453,8 +409,8 @@ def door_page():
     options = []
     for n in range(1, 5):
         x = -4.5 + 3 * (n - 1)
-        d = s.add("Door%d" % n, transform=pose((x, 1, 8)), components=mesh("Cube", "#8B5E34", box((1, 1, 1))) + [
-            box((1.2, 1, 1.5), trigger=True, center=(0, 0, -1)),
+        d = s.add("Door%d" % n, transform=pose((x, 1, 8)), components=mesh("Cube", "#8B5E34", collider=box_collider((1, 1, 1))) + [
+            box_collider((1.2, 1, 1.5), center=(0, 0, -1), trigger=True),
             {"type": "Animator", "fields": {"controller": flag_controller("open")}}])
         s.objects[d - 1]["transform"]["scale"] = [2, 2, 0.2]
         s.objects[d - 1]["components"][3]["fields"]["center"] = [0, 0, -5]
@@ -467,22 +423,22 @@ def door_page():
     panels = s.add("Panels", parent=c, rect={})
     ques = s.add("QuesPanel", parent=panels, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -96],
                                                    "size": [900, 60]}, active=False, components=[image("#FFFFFF", raycast=False)])
-    s.add("Text", parent=ques, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=ques, rect=fill(),
           components=[text("How many atoms are in one molecule of water (H2O)? Walk to that door.", 24, INK)])
     wrong = s.add("WrongAnswerpanel", parent=panels, rect={"anchor": [0.5, 0.5], "size": [560, 160]}, active=False,
                   components=[image(RED)])
-    s.add("Text", parent=wrong, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=wrong, rect=fill(),
           components=[text("Wrong door! H2O has 2 hydrogen atoms and 1 oxygen atom.", 24, "#FFFFFF")])
     right = s.add("RightAnswerpanel", parent=panels, rect={"anchor": [0.5, 0.5], "size": [560, 160]}, active=False,
                   components=[image(GREEN)])
-    s.add("Text", parent=right, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=right, rect=fill(),
           components=[text("Right! 2 hydrogen + 1 oxygen = 3 atoms.", 26, "#FFFFFF")])
     quiz = s.add("DoorQuiz")
     instr = s.add("instructionPanel", parent=panels, rect={"anchor": [0.5, 0.5], "size": [700, 240]},
                   components=[image(INK)])
     s.add("Text", parent=instr, rect={"anchorMin": [0, 0.35], "anchorMax": [1, 1], "size": [0, 0]},
           components=[text("Tap the table to walk there and read the question, then tap a door.", 24, "#FFFFFF")])
-    button(s, instr, "OkButton", "OK", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "size": [200, 56]},
+    button(s, "OkButton", instr, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "size": [200, 56]}, "OK",
            [call(quiz, "hideInstruc", component="Class9.MasterScript")])
     # Whichever row is drawn, 3 stands on the third door, so a scripted walk knows its way.
     rows = [{"Choice1": 1, "Choice2": 2, "Choice3": 3, "Choice4": 4, "CorrectAns": 3},

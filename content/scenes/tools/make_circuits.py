@@ -4,26 +4,21 @@
 four levels, each as an AR scene followed by its plain scene, in the order of the chapter's
 manifest (the next level of the same mode lies two build indexes further).
 
-Run from anywhere: python3 content/chapters/class7/electric_current_and_its_effects/make_circuits.py
+Run from anywhere: python3 content/scenes/tools/make_circuits.py
 """
 
 import json
 import os
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, drawn, image, label_object, ref, stretch, text, text_button, write_json  # noqa: E402
+CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER, ROYAL as BUTTON, Scene,  # noqa: E402
+                       button, call, camera, camera_fit, canvas, header_bar, image, label_object, mesh, ref,
+                       stretch, text, write_json)
 
-SCENES7 = os.path.join(HERE, "scenes")
-SCENES6 = os.path.join(ROOT, "content", "chapters", "class6", "electricity_and_circuits", "scenes")
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#E4572E"
-BUTTON = "#2F6FDE"
-GREEN = "#2E9E5B"
-GREY = "#5B6478"
+CHAPTER7 = os.path.join(CHAPTERS, "class7", "electric_current_and_its_effects")
+SCENES7 = os.path.join(CHAPTER7, "scenes")
+SCENES6 = os.path.join(CHAPTERS, "class6", "electricity_and_circuits", "scenes")
 METAL = "#B8C2CC"
 
 # Level k: sockets, then the loose pieces (type, name).
@@ -39,10 +34,6 @@ LEVELS = [
 LOOKS = {"Metal": METAL, "NonMetal": None, "Battery": "#3C4454"}
 INSULATOR_LOOKS = {"Wood": "#B7833F", "Plastic": "#3BA3D9", "Rubber": "#2B2B2B"}
 
-
-solid = drawn
-label3d = label_object
-button = text_button
 
 def message(s, name, parent, y, words, colour=ACCENT, active=False):
     p = s.add(name, parent, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, y], "size": [760, 56]},
@@ -62,17 +53,6 @@ def battery_controller():
                              "conditions": [{"parameter": "Okay", "mode": "IfNot"}]}]}
 
 
-def camera(s, ar):
-    # pulled back on a portrait screen so the board keeps its width
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 10.5, -7.5], "rotation": [58, 0, 0]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER, "fieldOfView": 50}},
-                      {"type": "Class8.CameraAdjustScript", "fields": {"Distance": 13}}])
-    s.add("Sun", transform={"rotation": [50, -30, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    if ar:
-        s.add("ARCamera", components=[{"type": "ArCamera"}])
-
-
 def board(s, grade, sockets, pieces, root, c, levelnum=None):
     """The board, its sockets, the loose pieces, the switch, the bulb and the check's panels."""
     ns = "Class%d." % grade
@@ -80,37 +60,37 @@ def board(s, grade, sockets, pieces, root, c, levelnum=None):
     piece_type = ns + ("selectbox_ES" if grade == 7 else "selectbox1")
     span = (sockets - 1) * 2.0
     s.add("Board", root, transform={"position": [0, -0.1, 0.9], "scale": [span + 4.6, 0.2, 3.4]},
-          components=solid("Cube", "#E7D9C2"))
+          components=mesh("Cube", "#E7D9C2"))
     socket_ids = []
     for i in range(sockets):
         x = -span / 2 + i * 2.0 - 0.8
         sid = s.add("Socket%d" % (i + 1), root, transform={"position": [x, 0.15, 0.4]}, components=[{"type": holder}])
-        s.add("Pad", sid, transform={"position": [0, -0.13, 0], "scale": [1.3, 0.04, 0.8]}, components=solid("Cube", "#C9D3EA"))
+        s.add("Pad", sid, transform={"position": [0, -0.13, 0], "scale": [1.3, 0.04, 0.8]}, components=mesh("Cube", "#C9D3EA"))
         socket_ids.append(sid)
     # wires along the board from the first socket to the bulb and the switch
     s.add("WireBack", root, transform={"position": [-0.8, 0.06, 1.9], "scale": [span + 2.0, 0.05, 0.06]},
-          components=solid("Cube", "#C8743A"))
+          components=mesh("Cube", "#C8743A"))
     bulb = s.add("Bulb", root, transform={"position": [-0.8, 0.55, 1.9], "scale": [0.7, 0.7, 0.7]},
-                 components=solid("Sphere", "#FFF7D6"))
+                 components=mesh("Sphere", "#FFF7D6"))
     lit = s.add("BulbLight", root, transform={"position": [-0.8, 0.55, 1.9], "scale": [0.9, 0.9, 0.9]},
-                components=solid("Sphere", "#FFD84D", "Highlight") +
+                components=mesh("Sphere", "#FFD84D", "Highlight") +
                 [{"type": "Light", "fields": {"type": "Point", "intensity": 2, "range": 5, "color": "#FFE066"}}],
                 active=False)
-    label3d(s, "BulbLabel", "Bulb", (-0.8, 0.2, 2.6), parent=root)
+    label_object(s, "BulbLabel", "Bulb", (-0.8, 0.2, 2.6), parent=root)
 
     sx = span / 2 + 1.0
     off = s.add("SwitchOff", root, tag="switchoff", transform={"position": [sx, 0.3, 0.4], "rotation": [0, 0, 30]},
-                components=solid("Cube", "#B23A48") + [{"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}])
+                components=mesh("Cube", "#B23A48") + [{"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}])
     s.objects[off - 1]["transform"]["scale"] = [1.2, 0.15, 0.35]
     on = s.add("SwitchOn", root, tag="switchon", transform={"position": [sx, 0.15, 0.4], "scale": [1.2, 0.15, 0.35]},
-               components=solid("Cube", GREEN) + [{"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}], active=False)
-    lbl_on = label3d(s, "OnLabel", "ON", (sx, 0.2, -0.25), colour=GREEN, parent=root)
+               components=mesh("Cube", GREEN) + [{"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}], active=False)
+    lbl_on = label_object(s, "OnLabel", "ON", (sx, 0.2, -0.25), colour=GREEN, parent=root)
     s.objects[lbl_on - 1]["active"] = False
-    lbl_off = label3d(s, "OffLabel", "OFF", (sx, 0.2, -0.25), colour=ACCENT, parent=root)
-    kon = label3d(s, "SwitchHint", "Tap the switch", (sx, 0.2, 1.2), size=0.14, colour=GREY, parent=root)
+    lbl_off = label_object(s, "OffLabel", "OFF", (sx, 0.2, -0.25), colour=ACCENT, parent=root)
+    kon = label_object(s, "SwitchHint", "Tap the switch", (sx, 0.2, 1.2), size=0.14, colour=GREY, parent=root)
     lon = s.add("SwitchClosedMark", root, transform={"position": [sx, 0.5, 0.4], "scale": [0.2, 0.2, 0.2]},
-                components=solid("Sphere", "#FFE066"), active=False)
-    label3d(s, "SwitchLabel", "Switch", (sx, 0.2, -0.6), size=0.16, parent=root)
+                components=mesh("Sphere", "#FFE066"), active=False)
+    label_object(s, "SwitchLabel", "Switch", (sx, 0.2, -0.6), size=0.16, parent=root)
 
     # the check's panels, stacked so several can show at once
     empty = message(s, "EmptySlot", c, 150, "Fill every socket of the board.")
@@ -134,13 +114,13 @@ def board(s, grade, sockets, pieces, root, c, levelnum=None):
         colour = LOOKS[kind] or INSULATOR_LOOKS[name]
         if kind == "Battery":
             look = s.add("Cell", pid, components=[{"type": "Animator", "fields": {"controller": battery_controller()}}])
-            s.add("Body", look, transform={"scale": [1.1, 0.35, 0.5]}, components=solid("Cube", colour))
-            s.add("Plus", look, transform={"position": [0.62, 0, 0], "scale": [0.14, 0.2, 0.2]}, components=solid("Cube", ACCENT))
-            label3d(s, "Sign", "+", (0.35, 0.3, 0), size=0.2, colour="#FFFFFF", parent=look)
+            s.add("Body", look, transform={"scale": [1.1, 0.35, 0.5]}, components=mesh("Cube", colour))
+            s.add("Plus", look, transform={"position": [0.62, 0, 0], "scale": [0.14, 0.2, 0.2]}, components=mesh("Cube", ACCENT))
+            label_object(s, "Sign", "+", (0.35, 0.3, 0), size=0.2, colour="#FFFFFF", parent=look)
             battery_anim = look
         else:
-            s.add("Look", pid, transform={"scale": [1.1, 0.12, 0.4]}, components=solid("Cube", colour))
-        label3d(s, "Label", name.rstrip("0123456789").replace("MetalStrip", "Metal strip"), (x, 0.05, -2.75),
+            s.add("Look", pid, transform={"scale": [1.1, 0.12, 0.4]}, components=mesh("Cube", colour))
+        label_object(s, "Label", name.rstrip("0123456789").replace("MetalStrip", "Metal strip"), (x, 0.05, -2.75),
                 size=0.13, parent=root)
         piece_ids[name] = pid
     for name, pid in piece_ids.items():
@@ -164,17 +144,13 @@ def board(s, grade, sockets, pieces, root, c, levelnum=None):
 
 
 def header(s, c, title, buttons):
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 72]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(280, 0, 280, 0), [text(title, 26, "#FFFFFF")])
+    h = header_bar(s, c, title, height=72, size=26, title_rect=stretch(280, 0, 280, 0))
     left = [b for b in buttons if b[2] == "left"]
     right = [b for b in buttons if b[2] == "right"]
     for i, (name, label, _, on_click) in enumerate(left):
-        button(s, name, h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [8 + i * 136, 0], "size": [130, 52]},
-               label, on_click, size=20)
+        button(s, name, h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [8 + i * 136, 0], "size": [130, 52]}, label, on_click, size=20, inset=4)
     for i, (name, label, _, on_click) in enumerate(right):
-        button(s, name, h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-8 - i * 136, 0], "size": [130, 52]},
-               label, on_click, colour=GREEN, size=20)
+        button(s, name, h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-8 - i * 136, 0], "size": [130, 52]}, label, on_click, colour=GREEN, size=20, inset=4)
     return h
 
 
@@ -187,7 +163,7 @@ def help_line(s, c, words):
 
 def grade6():
     s = Scene("ElectricityAndCircuits", SCENES6)
-    camera(s, False)
+    camera(s, (0, 10.5, -7.5), (58, 0, 0), fov=50, fit=camera_fit(8, 13), clear=False, ar=False)
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     s.add("Analytics", components=[{"type": "Class6.Analytics", "fields": {"gameId": "60103",
                                                                            "chapterName": "Electricity and Circuits"}}])
@@ -196,10 +172,8 @@ def grade6():
     help_line(s, c, "Drag pieces into the sockets, then tap the switch. Double tap the battery to turn it round.")
     wbox = board(s, 6, 3, [("Metal", "MetalStrip1"), ("NonMetal", "Wood"), ("Battery", "Battery"),
                            ("Metal", "MetalStrip2"), ("NonMetal", "Plastic")], None, c)
-    button(s, "PlayAgain", wbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-130, 24], "size": [220, 60]},
-           "Play again", [call(nav, "LoadClass", "ElectricityAndCircuits", "Main_LoadScene")])
-    button(s, "Home", wbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [130, 24], "size": [220, 60]},
-           "Home", [call(nav, "LoadClass", "MainHomeMenu", "Main_LoadScene")], colour=GREEN)
+    button(s, "PlayAgain", wbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-130, 24], "size": [220, 60]}, "Play again", [call(nav, "LoadClass", "ElectricityAndCircuits", "Main_LoadScene")], inset=4)
+    button(s, "Home", wbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [130, 24], "size": [220, 60]}, "Home", [call(nav, "LoadClass", "MainHomeMenu", "Main_LoadScene")], colour=GREEN, inset=4)
     s.write("ElectricityAndCircuits.json")
 
 
@@ -212,7 +186,7 @@ def level_name(k, ar):
 def level(k, ar):
     sockets, pieces = LEVELS[k - 1]
     s = Scene(level_name(k, ar), SCENES7)
-    camera(s, ar)
+    camera(s, (0, 10.5, -7.5), (58, 0, 0), fov=50, fit=camera_fit(8, 13), clear=False, ar=ar)
     nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {
         "gameId": "70102", "chapterName": "Electric Current and its Effects"}}])
@@ -230,32 +204,26 @@ def level(k, ar):
                                                        {"type": "DefaultTrackableEventHandler"}])
     wbox = board(s, 7, sockets, pieces, root, c, levelnum=k)
     if k < len(LEVELS):
-        button(s, "WinNext", wbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-130, 24], "size": [220, 60]},
-               "Next level", [call(ui, "NextLevel", component="Class7.UiManager_EC")])
+        button(s, "WinNext", wbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-130, 24], "size": [220, 60]}, "Next level", [call(ui, "NextLevel", component="Class7.UiManager_EC")], inset=4)
     button(s, "WinMenu", wbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [130 if k < len(LEVELS) else 0, 24],
-                                "size": [220, 60]},
-           "Menu", [call(nav, "loadlevels", "Menu_EC_7", "Class7.loadscene")], colour=GREEN)
+                                "size": [220, 60]}, "Menu", [call(nav, "loadlevels", "Menu_EC_7", "Class7.loadscene")], colour=GREEN, inset=4)
     lost = s.add("LostPanel", c, stretch(), [image("#000000A0")], active=False)
     lbox = s.add("Box", lost, {"anchor": [0.5, 0.5], "size": [560, 240]}, [image("#FFFFFF")])
     s.add("LostText", lbox, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -24],
                              "size": [-40, 60]}, [text("Time is up!", 34, ACCENT)])
-    button(s, "LostRetry", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24], "size": [200, 60]},
-           "Try again", [call(nav, "Retry", component="Class7.loadscene")])
-    button(s, "LostMenu", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [120, 24], "size": [200, 60]},
-           "Menu", [call(nav, "loadlevels", "Menu_EC_7", "Class7.loadscene")], colour=GREEN)
-    clock_text = label3d(s, "ClockText", "Time Left:90", (0, 0.2, 3.3), size=0.3, colour=INK, parent=root)
+    button(s, "LostRetry", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24], "size": [200, 60]}, "Try again", [call(nav, "Retry", component="Class7.loadscene")], inset=4)
+    button(s, "LostMenu", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [120, 24], "size": [200, 60]}, "Menu", [call(nav, "loadlevels", "Menu_EC_7", "Class7.loadscene")], colour=GREEN, inset=4)
+    clock_text = label_object(s, "ClockText", "Time Left:90", (0, 0.2, 3.3), size=0.3, colour=INK, parent=root)
     clock = s.add("Clock", components=[{"type": "Class7.clock", "fields": {
         "timeleft": 90, "_text": ref(clock_text, "TextMesh"), "lostpanel": ref(lost), "TrackerFound": not ar}}])
     start = s.next_id
-    button(s, "StartButton", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-20, 20], "size": [180, 64]}, "Start",
-           [call(clock, "pressbutton", component="Class7.clock"), call(start, "SetActive", False)], colour=GREEN, size=26)
+    button(s, "StartButton", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-20, 20], "size": [180, 64]}, "Start", [call(clock, "pressbutton", component="Class7.clock"), call(start, "SetActive", False)], colour=GREEN, size=26, inset=4)
     s.write(level_name(k, ar) + ".json")
 
 
 def menu(name):
     s = Scene(name, SCENES7)
-    s.add("Main Camera", tag="MainCamera", transform={"position": [0, 1, -10]},
-          components=[{"type": "Camera", "fields": {"backgroundColor": PAPER}}])
+    camera(s, [0, 1, -10], sun=None, clear=False)
     s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     c = s.add("MenuCanvas", rect={}, components=[canvas(0)])
     s.add("Background", c, stretch(), [image(PAPER, raycast=False)])
@@ -265,15 +233,11 @@ def menu(name):
     s.add("Loader", components=[{"type": "Class7.Loader", "fields": {"mainCanvas": ref(c), "loadingCanvas": ref(loading)}}])
     s.add("TimeSpent", components=[{"type": "Class7.circuitanalytics"}])
     manager = s.add("MenuManager")
-    h = s.add("Header", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 84]},
-              [image(INK, raycast=False)])
-    s.add("Title", h, stretch(170, 0, 170, 0), [text("Electric Current and its Effects", 28, "#FFFFFF")])
+    h = header_bar(s, c, "Electric Current and its Effects", size=28, title_rect=stretch(170, 0, 170, 0))
     # home, the shell's way out of every chapter; the physics menu, the menu's own way back
     home = s.add("Home", components=[{"type": "Main_LoadScene"}])
-    button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]},
-           "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")])
-    button(s, "PhysicsMenuButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-12, 0], "size": [150, 56]},
-           "Physics", [call(manager, "MainMenu", component="Class7.UiManager_EC")], colour=GREEN)
+    button(s, "BackButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0], "size": [150, 56]}, "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], inset=4)
+    button(s, "PhysicsMenuButton", h, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [-12, 0], "size": [150, 56]}, "Physics", [call(manager, "MainMenu", component="Class7.UiManager_EC")], colour=GREEN, inset=4)
     t = s.add("ARToggle", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -104], "size": [260, 48]})
     box = s.add("Box", t, {"anchor": [0, 0.5], "pivot": [0, 0.5], "size": [40, 40]}, [image("#C9D3EA")])
     check = s.add("Checkmark", box, stretch(8, 8, 8, 8), [image(ACCENT, raycast=False)])
@@ -308,7 +272,7 @@ def menu(name):
 
 def learn_scene():
     s = Scene("Learn_EC", SCENES7)
-    camera(s, False)
+    camera(s, (0, 10.5, -7.5), (58, 0, 0), fov=50, fit=camera_fit(8, 13), clear=False, ar=False)
     nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
     header(s, c, "Conductors and insulators in a circuit",
@@ -316,12 +280,12 @@ def learn_scene():
     info = s.add("LearnText", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 30], "size": [1000, 110]},
                  [image("#FFFFFFE8")])
     itext = s.add("Text", info, stretch(16, 6, 16, 6), [text("", 24, INK)])
-    s.add("Board", transform={"position": [0, -0.1, 0.9], "scale": [8, 0.2, 3.4]}, components=solid("Cube", "#E7D9C2"))
-    s.add("Slot", transform={"position": [0, 0.05, 0.4], "scale": [1.3, 0.04, 0.8]}, components=solid("Cube", "#C9D3EA"))
-    s.add("Bulb", transform={"position": [0, 0.55, 1.9], "scale": [0.7, 0.7, 0.7]}, components=solid("Sphere", "#FFF7D6"))
+    s.add("Board", transform={"position": [0, -0.1, 0.9], "scale": [8, 0.2, 3.4]}, components=mesh("Cube", "#E7D9C2"))
+    s.add("Slot", transform={"position": [0, 0.05, 0.4], "scale": [1.3, 0.04, 0.8]}, components=mesh("Cube", "#C9D3EA"))
+    s.add("Bulb", transform={"position": [0, 0.55, 1.9], "scale": [0.7, 0.7, 0.7]}, components=mesh("Sphere", "#FFF7D6"))
     light = s.add("BulbLight", transform={"position": [0, 0.55, 1.9], "scale": [0.9, 0.9, 0.9]},
-                  components=solid("Sphere", "#FFD84D", "Highlight"), active=False)
-    s.add("Wire", transform={"position": [0, 0.06, 1.9], "scale": [6, 0.05, 0.06]}, components=solid("Cube", "#C8743A"))
+                  components=mesh("Sphere", "#FFD84D", "Highlight"), active=False)
+    s.add("Wire", transform={"position": [0, 0.06, 1.9], "scale": [6, 0.05, 0.06]}, components=mesh("Cube", "#C8743A"))
 
     def mover(name, colour, start, states):
         o = s.add(name, transform={"position": list(start)}, components=[{"type": "Animator", "fields": {"controller": {
@@ -330,15 +294,15 @@ def learn_scene():
                 {"name": st, "duration": 1.0, "loop": False, "curves": [
                     {"path": "", "property": "position", "keys": [{"time": 0, "value": list(a)}, {"time": 1.0, "value": list(b)}]}]}
                 for st, a, b in states]}}}])
-        s.add("Look", o, transform={"scale": [1.1, 0.12, 0.4]}, components=solid("Cube", colour))
+        s.add("Look", o, transform={"scale": [1.1, 0.12, 0.4]}, components=mesh("Cube", colour))
         return o
     slot = (0, 0.15, 0.4)
     wood_home = (-2.5, 0.15, -1.6)
     key_home = (2.5, 0.15, -1.6)
     wood = mover("WoodPiece", "#B7833F", wood_home, [("woodtoslot", wood_home, slot), ("slottowood", slot, wood_home)])
     key = mover("MetalKey", METAL, key_home, [("key animationtoslot", key_home, slot)])
-    label3d(s, "WoodLabel", "Wood", (-2.5, 0.05, -2.3), size=0.15)
-    label3d(s, "KeyLabel", "Metal key", (2.5, 0.05, -2.3), size=0.15)
+    label_object(s, "WoodLabel", "Wood", (-2.5, 0.05, -2.3), size=0.15)
+    label_object(s, "KeyLabel", "Metal key", (2.5, 0.05, -2.3), size=0.15)
     lines = ["Let us test which materials let electric current pass.",
              "First we put a piece of wood into the gap of the circuit.",
              "The bulb does not glow: wood is an insulator. Now we try a metal key."]
@@ -353,7 +317,7 @@ def manifest():
     names = ["Menu_EC", "Menu_EC_7", "Learn_EC"]
     for k in range(1, len(LEVELS) + 1):
         names += [level_name(k, True), level_name(k, False)]
-    write_json(os.path.join(HERE, "manifest.json"), {
+    write_json(os.path.join(CHAPTER7, "manifest.json"), {
         "name": "electric_current_and_its_effects",
         "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in names], "resources": "resources"})
     return names

@@ -3,100 +3,46 @@
 and 7 (fibre_to_fabric_6, fibre_to_fabric), physical and chemical changes, structure of the atom and
 natural resources.
 
-Run from anywhere: python3 science/chemistry/scene_tools/make_scenes.py
+Run from anywhere: python3 content/scenes/tools/make_chemistry_chapters.py
 Each chapter gets a manifest listing its menu first, so reloads by build index stay in the chapter.
 """
 
+import functools
 import os
 import shutil
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+import scene_kit
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, TEAL, VIOLET,  # noqa: E402
+                       WHITE, call, camera, camera_fit, canvas, fill, header_bar, image, label, label3d,
+                       mesh, pose, ref, text, write_json)
 
 CHAPTERS = os.path.join(ROOT, "content", "chapters")
 TARGET_PICTURE = os.path.join(CHAPTERS, "class9", "kit_widgets", "targets", "stones.png")
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
-RED = "#E4572E"
-GREEN = "#17A673"
-AMBER = "#F2A93B"
-VIOLET = "#7C5CD6"
-TEAL = "#1B9AAA"
-WHITE = "#FFFFFF"
-
 
 # ---- pieces ----
 
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
+
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
 
 
-def mesh(kind, colour):
-    return [{"type": "MeshFilter", "fields": {"mesh": kind}}, {"type": "MeshRenderer", "fields": {"color": colour}}]
-
-
-def box(size=(1, 1, 1), center=(0, 0, 0)):
-    return {"type": "BoxCollider", "fields": {"size": list(size), "center": list(center)}}
-
-
-def label3d(value, size=0.25, colour=INK):
-    return {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
-                                           "anchor": "MiddleCenter", "alignment": "Center"}}
-
+# The chemistry colliders stand on their centre.
+box = functools.partial(scene_kit.box_collider, center=(0, 0, 0))
 
 def rect(anchor, pivot=None, position=(0, 0), size=(100, 40)):
     return {"anchor": list(anchor), "pivot": list(pivot or anchor), "position": list(position), "size": list(size)}
-
-
-def fill():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
-
-
-def label(s, parent, name, value, r, size=24, colour=INK, align="MiddleCenter", active=True):
-    return s.add(name, parent=parent, rect=r, components=[text(value, size, colour, align)], active=active)
-
-
-def button(s, parent, name, caption, r, calls, colour=ACCENT, text_colour=WHITE, size=24, active=True):
-    b = s.add(name, parent=parent, rect=r, active=active,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect=fill(), components=[text(caption, size, text_colour)])
-    return b
 
 
 def panel(s, parent, name, r, colour=WHITE, active=True):
     return s.add(name, parent=parent, rect=r, active=active, components=[image(colour, raycast=True)])
 
 
-def camera(s, position, rotation, orthographic=False, size=5.0, distance=0.0, ortho_dist=0.0, fov=60):
-    fields = {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": orthographic,
-              "orthographicSize": size, "fieldOfView": fov}
-    comps = [{"type": "Camera", "fields": fields},
-             {"type": "Class6.CameraAdjustScript", "fields": {"Distance": distance, "orthoDist": ortho_dist}}]
-    cam = s.add("Main Camera", tag="MainCamera", transform=pose(position, rotation), components=comps)
-    s.add("Sun", transform=pose(rotation=(50, -30, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    return cam
-
-
 def header(s, c, title, back_calls, back_text="Back", colour=INK):
-    h = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                         "size": [0, 84]}, components=[image(colour, raycast=False)])
-    s.add("Title", parent=h, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [90, 0],
-                                   "size": [-200, 0]}, components=[text(title, 30, WHITE)])
-    button(s, h, "BackButton", back_text, rect((0, 0.5), (0, 0.5), (12, 0), (150, 56)), back_calls)
+    h = header_bar(s, c, title, colour=colour)
+    button(s, "BackButton", h, rect((0, 0.5), (0, 0.5), (12, 0), (150, 56)), back_text, back_calls)
     return h
 
 
@@ -128,20 +74,19 @@ def add_target_picture(chapter_dir, target_name):
 def menu_scene(folder, name, grade, subject_title, title, entries, note_text):
     """A chapter menu: one button per activity, and the way back to the subjects."""
     s = Scene(name, folder)
-    camera(s, (0, 1, -10), (0, 0, 0))
+    camera(s, (0, 1, -10), (0, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 0.0, 0.0))
     nav = s.add("MenuNavigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("ChapterCanvas", rect={}, components=[canvas()])
     s.add("Background", parent=c, rect=fill(), components=[image(PAPER, raycast=False)])
-    h = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                         "size": [0, 110]}, components=[image(GREEN, raycast=False)])
-    s.add("Grade", parent=h, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]},
-          components=[text("Class %d - %s" % (grade, subject_title), 30, WHITE)])
+    h = header_bar(s, c, "Class %d - %s" % (grade, subject_title), height=110,
+                   title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]}, title_name="Grade",
+                   colour=GREEN)
     label(s, c, "Title", title, rect((0.5, 1), (0.5, 1), (0, -130), (1000, 80)), 48)
     label(s, c, "Note", note_text, rect((0.5, 1), (0.5, 1), (0, -205), (640, 60)), 22, MUTED)
     for i, (button_name, caption, scene) in enumerate(entries):
-        button(s, c, button_name, caption, rect((0.5, 1), (0.5, 1), (0, -280 - i * 76), (440, 64)),
-               [call(nav, "LoadClass", scene, component="Main_LoadScene")], colour=WHITE, text_colour=INK)
-    button(s, c, "HomeButton", "Back to subjects", rect((0.5, 0), (0.5, 0), (0, 40), (320, 64)),
+        button(s, button_name, c, rect((0.5, 1), (0.5, 1), (0, -280 - i * 76), (440, 64)), caption,
+               [call(nav, "LoadClass", scene, component="Main_LoadScene")], colour=WHITE, ink=INK)
+    button(s, "HomeButton", c, rect((0.5, 0), (0.5, 0), (0, 40), (320, 64)), "Back to subjects",
            [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=INK)
     s.write(name + ".json")
 
@@ -171,7 +116,7 @@ FIBRES = [
 
 def fibre_scene(folder, name, grade, menu):
     s = Scene(name, folder)
-    camera(s, (0, 0.4, -10), (0, 0, 0), distance=6)
+    camera(s, (0, 0.4, -10), (0, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 6, 0.0))
     nav = navigator(s, grade)
     c = s.add("FibreCanvas", rect={}, components=[canvas()])
     header(s, c, "Fibres", leave(nav, grade, menu))
@@ -205,7 +150,8 @@ def player(s, at):
     p = s.add("Player", transform=pose(at), components=[{"type": "Animator", "fields": {"controller": controller}}])
     body = s.add("Body", parent=p, transform=pose((0, 0, 0)))
     s.add("Shape", parent=body, transform=pose((0, 0.5, 0), scale=(0.5, 0.5, 0.5)), components=mesh("Capsule", VIOLET))
-    s.add("Head", parent=body, transform=pose((0, 1.15, 0), scale=(0.35, 0.35, 0.35)), components=mesh("Sphere", "#F2C9A0"))
+    s.add("Head", parent=body, transform=pose((0, 1.15, 0), scale=(0.35, 0.35, 0.35)), components=mesh("Sphere",
+                                                                                                       "#F2C9A0"))
     return p
 
 
@@ -226,10 +172,12 @@ def farm_world(s, grade, places=PLACES):
     for name, link, at, colour, caption in places:
         # The pad takes the taps for its building too; the walker stands on the pad.
         pad = s.add(name, transform=pose(at), components=[
-            box((2.4, 1.8, 3.4), (0, 0.9, 0.9)),
+            box((2.4, 1.8, 3.4), center=(0, 0.9, 0.9)),
             {"type": "Class%d.CanvasEnums" % grade, "fields": {"LinkCanvas": link}}])
-        s.add("Mat", parent=pad, transform=pose((0, 0.01, 0), scale=(1.6, 0.01, 1.0)), components=mesh("Cylinder", "#E8E2D0"))
-        s.add("Building", parent=pad, transform=pose((0, 0.7, 1.4), scale=(2.0, 1.4, 1.6)), components=mesh("Cube", colour))
+        s.add("Mat", parent=pad, transform=pose((0, 0.01, 0), scale=(1.6, 0.01, 1.0)), components=mesh("Cylinder",
+                                                                                                       "#E8E2D0"))
+        s.add("Building", parent=pad, transform=pose((0, 0.7, 1.4), scale=(2.0, 1.4, 1.6)), components=mesh("Cube",
+                                                                                                            colour))
         s.add("Roof", parent=pad, transform=pose((0, 1.5, 1.4), scale=(2.3, 0.2, 1.9)), components=mesh("Cube", RED))
         s.add("Caption", parent=pad, transform=pose((0, 2.0, 0.4), (48, 0, 0)), components=[label3d(caption, 0.45)])
         ids[name] = pad
@@ -238,7 +186,7 @@ def farm_world(s, grade, places=PLACES):
 
 def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
     s = Scene(name, folder)
-    camera(s, (0, 9, -8), (48, 0, 0), distance=9)
+    camera(s, (0, 9, -8), (48, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 9, 0.0))
     if ar:
         image_target(s, "ImageTargetFarm", "fibre_farm")
     nav = navigator(s, grade)
@@ -265,10 +213,12 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
         pp = panel(s, c, pname, rect((0.5, 0.5), (0.5, 0.5), (0, 0), (460, 220)), WHITE, active=False)
         label(s, pp, "Message", message, rect((0.5, 1), (0.5, 1), (0, -20), (420, 90)), 28)
         if close_calls:
-            button(s, pp, pname + "Button", caption, rect((0.5, 0), (0.5, 0), (-110, 24), (200, 64)), calls, GREEN)
-            button(s, pp, pname + "Close", "Close", rect((0.5, 0), (0.5, 0), (110, 24), (200, 64)), close_calls, MUTED)
+            button(s, pname + "Button", pp, rect((0.5, 0), (0.5, 0), (-110, 24), (200, 64)), caption, calls,
+                   colour=GREEN)
+            button(s, pname + "Close", pp, rect((0.5, 0), (0.5, 0), (110, 24), (200, 64)), "Close", close_calls,
+                   colour=MUTED)
         else:
-            button(s, pp, pname + "Button", caption, rect((0.5, 0), (0.5, 0), (0, 24), (260, 64)), calls, GREEN)
+            button(s, pname + "Button", pp, rect((0.5, 0), (0.5, 0), (0, 24), (260, 64)), caption, calls, colour=GREEN)
         return pp
 
     def timer_panel(tname, message):
@@ -292,10 +242,10 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
 
     tutorials = s.add("Tutorials")
     tut_type = "Class%d.Tutorials" % grade
-    tut_button = button(s, c, "TUTButton", "Tutorial", rect((0, 0), (0, 0), (16, 16), (200, 60)),
-                        [call(tutorials, "StartTUT", component=tut_type)], TEAL)
-    stop_button = button(s, c, "StopButton", "Stop tutorial", rect((0, 0), (0, 0), (16, 16), (200, 60)),
-                         [call(tutorials, "StopTUT", component=tut_type)], MUTED, active=False)
+    tut_button = button(s, "TUTButton", c, rect((0, 0), (0, 0), (16, 16), (200, 60)), "Tutorial",
+                        [call(tutorials, "StartTUT", component=tut_type)], colour=TEAL)
+    stop_button = button(s, "StopButton", c, rect((0, 0), (0, 0), (16, 16), (200, 60)), "Stop tutorial",
+                         [call(tutorials, "StopTUT", component=tut_type)], colour=MUTED, active=False)
     hints = {}
     for place, message in [("Farm", "Tap the sheep farm to get wool."),
                            ("Factory", "Take the wool to the factory to spin yarn."),
@@ -309,9 +259,9 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
     # The upgrade shop.
     buy = s.add("Buy")
     buy_type = "Class%d.Buy" % grade
-    button(s, c, "UpgradeButton", "Upgrades", rect((1, 0), (1, 0), (-16, 16), (200, 60)),
-           [call(buy, "buybutton", component=buy_type)], VIOLET)
-    buy_panel = panel(s, c, "BuyPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "#1F2A44E0",
+    button(s, "UpgradeButton", c, rect((1, 0), (1, 0), (-16, 16), (200, 60)), "Upgrades",
+           [call(buy, "buybutton", component=buy_type)], colour=VIOLET)
+    buy_panel = panel(s, c, "BuyPanel", fill(), "#1F2A44E0",
                       active=False)
     box_panel = panel(s, buy_panel, "ShopBox", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (680, 460)), WHITE)
     label(s, box_panel, "ShopTitle", "Upgrade shop", rect((0.5, 1), (0.5, 1), (0, -16), (400, 50)), 32)
@@ -328,11 +278,11 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
         offer = s.add(key.capitalize() + "Offer", parent=box_panel, rect=rect((0.5, 0.5), (0.5, 0.5), (x, -40), (200, 200)),
                       components=[image("#EEF1F7", raycast=False)])
         label(s, offer, "Text", caption, rect((0.5, 1), (0.5, 1), (0, -10), (190, 90)), 20)
-        button(s, offer, key.capitalize() + "BuyButton", "Buy: %d coins" % price, rect((0.5, 0), (0.5, 0), (0, 12), (180, 52)),
-               [call(buy, op, component=buy_type)], GREEN, size=20)
+        button(s, key.capitalize() + "BuyButton", offer, rect((0.5, 0), (0.5, 0), (0, 12), (180, 52)),
+               "Buy: %d coins" % price, [call(buy, op, component=buy_type)], colour=GREEN, size=20)
         offers[key] = (owned, offer)
-    button(s, box_panel, "ShopBackButton", "Back to the farm", rect((0.5, 0), (0.5, 0), (0, 16), (280, 56)),
-           [call(buy, "BackButton", component=buy_type)], INK)
+    button(s, "ShopBackButton", box_panel, rect((0.5, 0), (0.5, 0), (0, 16), (280, 56)), "Back to the farm",
+           [call(buy, "BackButton", component=buy_type)], colour=INK)
     reg = panel(s, box_panel, "RegPanel", rect((0.5, 1), (0.5, 1), (0, -110), (420, 50)), RED, active=False)
     label(s, reg, "Text", "Not enough coins for this upgrade.", fill(), 22, WHITE)
 
@@ -359,7 +309,8 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
 
     if grade == 7:
         task = panel(s, c, "TaskPanel", rect((0, 1), (0, 1), (12, -164), (470, 110 if ar else 44)), WHITE)
-        instruction = label(s, task, "Instruction", "Task: ", rect((0, 1), (0, 1), (10, -4), (450, 40)), 20, INK, "MiddleLeft")
+        instruction = label(s, task, "Instruction", "Task: ", rect((0, 1), (0, 1), (10, -4), (450, 40)), 20, INK,
+                            "MiddleLeft")
         target = label(s, task, "CoinTarget", "Coin Target: ", rect((0, 1), (0, 1), (10, -38), (410, 34)), 22, GREEN,
                        "MiddleLeft")
         countdown = label(s, task, "CountDown", "Time Left: 00:00", rect((0, 1), (0, 1), (10, -70), (410, 34)), 22, RED,
@@ -374,7 +325,7 @@ def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
 def walk_scene(folder, name, grade, menu):
     """The farm on its own: walk to it, wait for the shearing, take the wool."""
     s = Scene(name, folder)
-    camera(s, (0, 9, -8), (48, 0, 0), distance=9)
+    camera(s, (0, 9, -8), (48, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 9, 0.0))
     nav = navigator(s, grade)
     farm_world(s, grade, PLACES[:1])
     p = player(s, (2, 0.2, -1.5))
@@ -384,10 +335,11 @@ def walk_scene(folder, name, grade, menu):
     pc_type = "Class%d.PanelClick" % grade
     farm_pop = panel(s, c, "FarmPopPanel", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (460, 220)), WHITE, active=False)
     label(s, farm_pop, "Message", "Your wool is ready!", rect((0.5, 1), (0.5, 1), (0, -20), (420, 90)), 28)
-    button(s, farm_pop, "FarmPopPanelButton", "Take wool", rect((0.5, 0), (0.5, 0), (0, 24), (260, 64)),
-           [call(panel_click, "Panel", 1, component=pc_type)], GREEN)
+    button(s, "FarmPopPanelButton", farm_pop, rect((0.5, 0), (0.5, 0), (0, 24), (260, 64)), "Take wool",
+           [call(panel_click, "Panel", 1, component=pc_type)], colour=GREEN)
     timer_panel = panel(s, c, "FarmTimerPanel", rect((0.5, 1), (0.5, 1), (0, -100), (420, 120)), WHITE, active=False)
-    label(s, timer_panel, "Message", "The sheep are being sheared", rect((0.5, 1), (0.5, 1), (0, -10), (400, 40)), 24, MUTED)
+    label(s, timer_panel, "Message", "The sheep are being sheared", rect((0.5, 1), (0.5, 1), (0, -10), (400, 40)), 24,
+          MUTED)
     timer = label(s, timer_panel, "TimerText", "10", rect((0.5, 0), (0.5, 0), (0, 10), (200, 64)), 48)
     stock = panel(s, c, "Stock", rect((1, 1), (1, 1), (-12, -96), (160, 56)), "#BFB6A0")
     label(s, stock, "WoolCaption", "Wool", rect((0, 0.5), (0, 0.5), (8, 0), (80, 40)), 20, WHITE, "MiddleLeft")
@@ -459,7 +411,7 @@ def vessel_animator(parameter):
 
 def pcc_game(folder, name, menu):
     s = Scene(name, folder)
-    camera(s, (0, 6.5, -5.0), (50, 0, 0), distance=9)
+    camera(s, (0, 6.5, -5.0), (50, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 9, 0.0))
     nav = navigator(s, 7)
     poster(s, 7, "70202", "Physical and Chemical Changes")
     s.add("Table", transform=pose((0, -0.05, 1), scale=(1.6, 1, 0.9)), components=mesh("Plane", "#E7DCC8"))
@@ -469,7 +421,8 @@ def pcc_game(folder, name, menu):
                           components=mesh("Cylinder", "#9AA5B8"))
     stand_solute = s.add("SoluteStand", transform=pose((0.9, 0, 0.2), scale=(1.1, 0.04, 1.1)),
                          components=mesh("Cylinder", "#9AA5B8"))
-    s.add("StandsCaption", transform=pose((0, 0.05, -0.9), (60, 0, 0)), components=[label3d("Solvent   +   Solute", 0.25)])
+    s.add("StandsCaption", transform=pose((0, 0.05, -0.9), (60, 0, 0)), components=[label3d("Solvent   +   Solute",
+                                                                                            0.25)])
     cylinder = s.add("Cylinder", transform=pose((0, 1.5, 0.2)))
     fx_p = s.add("PhysicalEffect", transform=pose((0, 1.5, 0.2)), components=[{"type": "ParticleSystem", "fields": {
         "duration": 1.5, "loop": False, "playOnAwake": False, "startColor": "#7EC8F0", "startSize": 0.2,
@@ -512,13 +465,14 @@ def pcc_game(folder, name, menu):
     c = s.add("GameCanvas", rect={}, components=[canvas()])
     header(s, c, "Physical and chemical changes", leave(nav, 7, menu))
     ui = s.add("UI")
-    start_panel = panel(s, c, "StartPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "#1F2A44E0")
+    start_panel = panel(s, c, "StartPanel", fill(), "#1F2A44E0")
     sp_box = panel(s, start_panel, "StartBox", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (680, 330)), WHITE)
-    label(s, sp_box, "Text", "Carry a solvent onto the left stand, then a solute onto the right stand to pour it. "
-          "Make six changes in this order: physical, chemical, physical, physical, chemical, chemical.",
+    label(s, sp_box, "Text",
+          "Carry a solvent onto the left stand, then a solute onto the right stand to pour it. "
+"Make six changes in this order: physical, chemical, physical, physical, chemical, chemical.",
           rect((0.5, 1), (0.5, 1), (0, -20), (640, 180)), 24)
-    button(s, sp_box, "StartButton", "Start", rect((0.5, 0), (0.5, 0), (0, 24), (220, 64)),
-           [call(ui, "fun", component="Class7.UI_Chem")], GREEN)
+    button(s, "StartButton", sp_box, rect((0.5, 0), (0.5, 0), (0, 24), (220, 64)), "Start",
+           [call(ui, "fun", component="Class7.UI_Chem")], colour=GREEN)
 
     def hint_panel(pname, message, colour):
         hp = panel(s, c, pname, rect((0.5, 1), (0.5, 1), (0, -100), (600, 70)), colour, active=False)
@@ -538,18 +492,18 @@ def pcc_game(folder, name, menu):
         "PhysicalPanel2": ref(physical2), "ChemicalPanel2": ref(chemical2), "WrongPanel": ref(wrong), "WonPanel": ref(won)}}]
 
     game = s.add("Game")
-    tut = button(s, c, "TutorialButton", "Show me how", rect((0, 0), (0, 0), (16, 16), (220, 60)),
-                 [call(game, "Tutorials", component="Class7.NewChoosee_Chem")], TEAL)
-    stop = button(s, c, "StopTutorialButton", "Hide the hints", rect((0, 0), (0, 0), (16, 16), (220, 60)),
-                  [call(game, "StopTuturials", component="Class7.NewChoosee_Chem")], MUTED, active=False)
+    tut = button(s, "TutorialButton", c, rect((0, 0), (0, 0), (16, 16), (220, 60)), "Show me how",
+                 [call(game, "Tutorials", component="Class7.NewChoosee_Chem")], colour=TEAL)
+    stop = button(s, "StopTutorialButton", c, rect((0, 0), (0, 0), (16, 16), (220, 60)), "Hide the hints",
+                  [call(game, "StopTuturials", component="Class7.NewChoosee_Chem")], colour=MUTED, active=False)
     solvent_hint = panel(s, c, "SolventPanel", rect((0, 0), (0, 0), (250, 16), (520, 60)), TEAL, active=False)
     label(s, solvent_hint, "Text", "Drag a solvent from the back row onto the left stand.", fill(), 20, WHITE)
     solute_hint = panel(s, c, "SolutePanel", rect((0, 0), (0, 0), (250, 16), (520, 60)), TEAL, active=False)
     label(s, solute_hint, "Text", "Now drag a solute from the front row onto the right stand.", fill(), 20, WHITE)
     hints = s.add("Hints", components=[{"type": "Class7.GameUI_Chem_Chem", "fields": {
         "Panels": [ref(physical), ref(chemical), ref(physical2), ref(chemical2)]}}])
-    button(s, c, "HintButton", "Next hint", rect((1, 0), (1, 0), (-16, 16), (200, 60)),
-           [call(hints, "starting", component="Class7.GameUI_Chem_Chem")], VIOLET)
+    button(s, "HintButton", c, rect((1, 0), (1, 0), (-16, 16), (200, 60)), "Next hint",
+           [call(hints, "starting", component="Class7.GameUI_Chem_Chem")], colour=VIOLET)
     s.objects[game - 1]["components"] = [{"type": "Class7.NewChoosee_Chem", "fields": {
         "SpawnSolvent": ref(stand_solvent), "SpawnSolute": ref(stand_solute),
         "Effect": [ref(fx_p, "ParticleSystem"), ref(fx_c, "ParticleSystem")],
@@ -562,7 +516,7 @@ def pcc_game(folder, name, menu):
 
 def pcc_learn(folder, name, menu):
     s = Scene(name, folder)
-    camera(s, (0, 1.5, -9), (8, 0, 0), distance=6)
+    camera(s, (0, 1.5, -9), (8, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 6, 0.0))
     nav = navigator(s, 7)
 
     def reaction(rname, state, at, colour, keys):
@@ -589,10 +543,10 @@ def pcc_learn(folder, name, menu):
         "text": ref(info, "TextMesh"), "physicalreaction": ref(phys, "Animator"), "chemicalreaction": ref(chem, "Animator")}}])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     header(s, c, "Physical and chemical changes", leave(nav, 7, menu))
-    button(s, c, "PhysicalButton", "Physical change", rect((0.5, 1), (1, 1), (-10, -100), (260, 60)),
-           [call(learn, "physical", component="Class7.Learnphysicalchemicalreaction")], TEAL)
-    button(s, c, "ChemicalButton", "Chemical change", rect((0.5, 1), (0, 1), (10, -100), (260, 60)),
-           [call(learn, "chemical", component="Class7.Learnphysicalchemicalreaction")], RED)
+    button(s, "PhysicalButton", c, rect((0.5, 1), (1, 1), (-10, -100), (260, 60)), "Physical change",
+           [call(learn, "physical", component="Class7.Learnphysicalchemicalreaction")], colour=TEAL)
+    button(s, "ChemicalButton", c, rect((0.5, 1), (0, 1), (10, -100), (260, 60)), "Chemical change",
+           [call(learn, "chemical", component="Class7.Learnphysicalchemicalreaction")], colour=RED)
     s.write(name + ".json")
 
 
@@ -637,7 +591,7 @@ ELEMENTS = [("Hydrogen", "H", "1"), ("Helium", "He", "0"), ("Lithium", "Li", "1"
 
 def cards_scene(folder, name, menu):
     s = Scene(name, folder)
-    camera(s, (0, 0.6, -10), (0, 0, 0), orthographic=True, size=5.2, ortho_dist=6)
+    camera(s, (0, 0.6, -10), (0, 0, 0), orthographic=True, size=5.2, fov=60, fit=camera_fit(6, 0.0, 6))
     nav = navigator(s, 9)
     bob = {"name": "Bob", "defaultState": "Bob", "parameters": [{"name": "speed", "type": "Float"}],
            "states": [{"name": "Bob", "duration": 2.0, "loop": True, "curves": [
@@ -686,7 +640,7 @@ def disc_collider(segments=32):
 
 def atom_game(folder, name, menu, plain):
     s = Scene(name, folder)
-    camera(s, (0, 30, 6.4), (90, 0, 0), orthographic=True, size=14.5, ortho_dist=11)
+    camera(s, (0, 30, 6.4), (90, 0, 0), orthographic=True, size=14.5, fov=60, fit=camera_fit(6, 0.0, 11))
     if not plain:
         image_target(s, "ImageTargetAtom", "atom_shells")
     nav = navigator(s, 9)
@@ -694,7 +648,8 @@ def atom_game(folder, name, menu, plain):
     s.add("Table", transform=pose((0, -0.3, 6.4), scale=(6.0, 1, 6.0)), components=mesh("Plane", "#EEF1F7"))
     manager = s.add("gameManager")
     nucleus = s.add("Nucleus", parent=manager, transform=pose((0, 0, 6.4)), components=[])
-    s.add("NucleusBall", parent=nucleus, transform=pose((0, 0.2, 0), scale=(1.2, 0.2, 1.2)), components=mesh("Sphere", RED))
+    s.add("NucleusBall", parent=nucleus, transform=pose((0, 0.2, 0), scale=(1.2, 0.2, 1.2)), components=mesh("Sphere",
+                                                                                                             RED))
     symbol = s.add("SymbolText", parent=nucleus, active=False, transform=pose((0, 1.2, 1.4), (90, 0, 0)),
                    components=[label3d("H", 0.9, INK)])
     s.objects[nucleus - 1]["components"] = [{"type": "Class9.c_94_Element", "fields": {"nameText": ref(symbol, "TextMesh")}}]
@@ -736,8 +691,8 @@ def atom_game(folder, name, menu, plain):
     over = panel(s, c, "GameOverPanel", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (460, 200)), WHITE, active=False)
     label(s, over, "Text", "Game over", rect((0.5, 1), (0.5, 1), (0, -20), (400, 60)), 34)
     frame = s.add("AtomUI")
-    button(s, over, "RestartButton", "Restart", rect((0.5, 0), (0.5, 0), (0, 24), (220, 64)),
-           [call(frame, "f_Restart", component="Class9.c_94_UI")], GREEN)
+    button(s, "RestartButton", over, rect((0.5, 0), (0.5, 0), (0, 24), (220, 64)), "Restart",
+           [call(frame, "f_Restart", component="Class9.c_94_UI")], colour=GREEN)
     s.objects[frame - 1]["components"] = [{"type": "Class9.c_94_UI", "fields": {
         "storyPanel": ref(story), "winPanel": ref(win), "wrongPanel": ref(wrong), "losePanel": ref(lose),
         "gameManager": ref(manager), "gameOverPanel": ref(over), "isNormal": plain}}]
@@ -768,7 +723,7 @@ CONTAINERS = [("River", "#5DADE2"), ("Reservoir", "#2E86C1"), ("Treatment", "#48
 
 def pipeline_scene(folder, name, menu, plain):
     s = Scene(name, folder)
-    camera(s, (0, 0.3, -20), (0, 0, 0), orthographic=True, size=5.0, ortho_dist=11)
+    camera(s, (0, 0.3, -20), (0, 0, 0), orthographic=True, size=5.0, fov=60, fit=camera_fit(6, 0.0, 11))
     if not plain:
         image_target(s, "ImageTargetPipeline", "water_pipeline")
     nav = navigator(s, 9)
@@ -805,9 +760,12 @@ def pipeline_scene(folder, name, menu, plain):
         "inletList": [ref(i) for i in inlets], "containers": [ref(p, "Class9.c_914_Parts") for p in parts]}}]
     c = s.add("PipelineCanvas", rect={}, components=[canvas()])
     header(s, c, "Water to every house", leave(nav, 9, menu))
-    label(s, c, "Help", "Drop a container on another to swap them. Drag each dark pipe end onto the green inlet "
-          "of the next container.", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 90],
-                                     "size": [-60, 60]}, 22, MUTED)
+    label(s, c, "Help",
+          "Drop a container on another to swap them. Drag each dark pipe end onto the green inlet "
+"of the next container.",
+          {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 90],
+           "size": [-60, 60]},
+          22, MUTED)
     story = typewriter_panel(s, c, "StoryPanel", [
         "Water from the river is stored in a reservoir, cleaned at a treatment plant,",
         "kept in a tank and sent through pipes to our houses. Rebuild the chain!"], INK)
@@ -816,15 +774,17 @@ def pipeline_scene(folder, name, menu, plain):
     s.add("PipelineUI", components=[{"type": "Class9.c_914_UI", "fields": {
         "storyPanel": ref(story), "winPanel": ref(win), "wrongPanel": ref(wrong), "gameManager": ref(manager),
         "isNormal": plain}}])
-    learn_info = label(s, c, "LearnInfo", "", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                               "position": [-90, -110], "size": [-240, 80]}, 24, INK, active=False)
+    learn_info = label(s, c, "LearnInfo", "",
+                       {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                        "position": [-90, -110], "size": [-240, 80]},
+                       24, INK, active=False)
     learn = s.add("Learn", components=[{"type": "Class9.c_914_Learn", "fields": {"infoText": ref(learn_info, "Text")}}])
     for i, (bname, caption, info) in enumerate([
             ("WaterButton", "Water", "Water is a natural resource: all life needs it, so we must not waste it."),
             ("AirButton", "Air", "Air gives us oxygen to breathe and carries the rain clouds over the land."),
             ("SoilButton", "Soil", "Soil holds water and the minerals that plants take up through their roots.")]):
-        button(s, c, bname, caption, rect((1, 1), (1, 1), (-16, -100 - i * 64), (150, 56)),
-               [call(learn, "f_ButtonClick", info, component="Class9.c_914_Learn")], TEAL)
+        button(s, bname, c, rect((1, 1), (1, 1), (-16, -100 - i * 64), (150, 56)), caption,
+               [call(learn, "f_ButtonClick", info, component="Class9.c_914_Learn")], colour=TEAL)
     s.write(name + ".json")
 
 

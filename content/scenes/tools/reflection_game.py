@@ -1,23 +1,17 @@
 """The reflection game and its learn stage, shared by the grade 6 and grade 8 light chapters.
 
-Imported by make_light_shadows.py beside it and by class8/light_8/make_light8.py; not run on its
-own. The game stands on the x-z plane (y up) under a camera looking straight down.
+Imported by class6/light_shadows_and_reflections/make_light_shadows.py and class8/light_8/make_light8.py;
+not run on its own. The game stands on the x-z plane (y up) under a camera looking straight down.
 """
 
+import functools
 import os
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import call, drawn, image, label_object, ref, stretch, text, text_button  # noqa: E402
+import scene_kit
+from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, ROYAL as BUTTON, box_collider,  # noqa: E402
+                       button, call, image, mesh, ref, stretch, text)
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#E4572E"
-BUTTON = "#2F6FDE"
-GREEN = "#2E9E5B"
-GREY = "#5B6478"
 BEAM = "#FFC83D"
 Y = 0.5  # height of every ray
 HIGH = 1.6  # above the walls
@@ -33,47 +27,30 @@ CAMERA = {"position": [0, 14, 0.5], "rotation": [90, 0, 0]}
 FLAT = (90, 0, 0)  # a text lying on the table, read from above
 
 
+# The room's labels lie flat on the table.
+label_object = functools.partial(scene_kit.label_object, size=0.22, rotation=FLAT)
+
+
 def line(colour, width=0.08, points=2):
     return {"type": "LineRenderer", "fields": {"startWidth": width, "endWidth": width, "startColor": colour,
                                                "endColor": colour, "positions": [[0, 0, 0]] * points}}
 
 
-def label3d(s, name, value, position, parent=None, size=0.22, colour=INK, active=True):
-    return label_object(s, name, value, position, size, colour, parent, FLAT, active)
-
-
-def box(size=(1, 1, 1), trigger=False):
-    f = {"size": list(size)}
-    if trigger:
-        f["isTrigger"] = True
-    return {"type": "BoxCollider", "fields": f}
-
-
-def camera(s, grade, parent=None):
-    """The top-down camera, pulled back on portrait screens so the room fits across."""
-    s.add("Main Camera", parent, tag="MainCamera", transform=dict(CAMERA),
-          components=[{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER,
-                                                    "fieldOfView": 50}},
-                      {"type": "Class%d.CameraAdjustScript" % grade, "fields": {"Distance": 14}}])
-    s.add("Sun", parent, transform={"rotation": [60, -30, 0]},
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-
-
 def props(s, parent, with_colliders=True):
     """The table, the torch's rectangle, the mirror and its normal: what the learn stage shows too."""
     s.add("Floor", parent, transform={"position": [0, -0.05, 0.5], "scale": [13.6, 0.1, 8.6]},
-          components=drawn("Cube", "#E9DDC7"))
+          components=mesh("Cube", "#E9DDC7"))
     s.add("TorchArea", parent, transform={"position": [-2.75, 0.01, 0.25], "scale": [4.5, 0.02, 4.5]},
-          components=drawn("Cube", "#D3E4F5"))
+          components=mesh("Cube", "#D3E4F5"))
     mirror = s.add("Mirror", parent, transform={"position": list(MIRROR)},
-                   components=[box((3.2, 1.0, 0.2))] if with_colliders else None)
-    s.add("Glass", mirror, transform={"scale": [3.2, 1.0, 0.12]}, components=drawn("Cube", "#BFD7EA"))
+                   components=[box_collider((3.2, 1.0, 0.2))] if with_colliders else None)
+    s.add("Glass", mirror, transform={"scale": [3.2, 1.0, 0.12]}, components=mesh("Cube", "#BFD7EA"))
     s.add("Back", mirror, transform={"position": [0, 0, 0.12], "scale": [3.3, 1.0, 0.1]},
-          components=drawn("Cube", "#5B6478"))
-    label3d(s, "MirrorLabel", "Plane mirror", (0, Y + 0.1, 2.95), parent, size=0.2)
+          components=mesh("Cube", "#5B6478"))
+    label_object(s, "MirrorLabel", "Plane mirror", (0, Y + 0.1, 2.95), size=0.2, parent=parent)
     a = s.add("NormalA", parent, transform={"position": list(MIRROR)})
     b = s.add("NormalB", parent, transform={"position": [MIRROR[0], Y, 0.6]})
-    label3d(s, "NormalLabel", "Normal", (0.55, Y + 0.1, 0.9), parent, size=0.18, colour=GREY)
+    label_object(s, "NormalLabel", "Normal", (0.55, Y + 0.1, 0.9), size=0.18, colour=GREY, parent=parent)
     return mirror, a, b
 
 
@@ -96,9 +73,8 @@ def learn_stage(s, grade, canvas, parent, mirror):
         "Light bounces off a mirror. The ray that falls on it is the incident ray, the ray that leaves it is "
         "the reflected ray. Both make equal angles with the normal, the line at right angles to the mirror.",
         21, GREY)])
-    text_button(s, "LearnContinue", card, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 14],
-                                           "size": [260, 56]}, "Continue",
-                [call(stage, "Continue", component=g + ".Learb")], colour=GREEN)
+    button(s, "LearnContinue", card, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 14],
+                                           "size": [260, 56]}, "Continue", [call(stage, "Continue", component=g + ".Learb")], colour=GREEN, inset=4)
 
     # Hotspots float above the walls, clear of every ray.
     spots = [("MirrorHotspot", (2.3, HIGH, 3.0), "The mirror",
@@ -114,19 +90,18 @@ def learn_stage(s, grade, canvas, parent, mirror):
                                "size": [-40, 44]}, [text(title, 28, INK)])
         s.add("Body", panel, stretch(24, 80, 24, 60), [text(body, 21, GREY)])
         spot = s.next_id + 2
-        text_button(s, name.replace("Hotspot", "Close"), panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 14], "size": [200, 52]},
-                    "Close", [call(spot, "Simple", component=g + ".Touch_lights")])
+        button(s, name.replace("Hotspot", "Close"), panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 14], "size": [200, 52]}, "Close", [call(spot, "Simple", component=g + ".Touch_lights")], inset=4)
         got = s.add(name, parent, transform={"position": list(at), "scale": [0.5, 0.5, 0.5]},
                     components=[{"type": "SphereCollider"}, {"type": g + ".Touch_lights", "fields": {"Infopanel": ref(panel)}}]
-                    + drawn("Sphere", "#F2C94C"))
+                    + mesh("Sphere", "#F2C94C"))
         assert got == spot, (got, spot)
-        label3d(s, "Text", "?", (0, 0.6, 0), got, size=0.5, colour=INK)
+        label_object(s, "Text", "?", (0, 0.6, 0), size=0.5, colour=INK, parent=got)
     tip = s.add("AngleInfo", canvas, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -90], "size": [600, 70]},
                 [image("#FFFFFFF0")], active=False)
     s.add("Text", tip, stretch(12, 4, 12, 4), [text("Angle of incidence = angle of reflection", 24, ACCENT)])
     s.add("AngleHotspot", parent, transform={"position": [-2.3, HIGH, 3.0], "scale": [0.45, 0.45, 0.45]},
           components=[{"type": "SphereCollider"}, {"type": g + ".LightsLearn", "fields": {"InfoPanel": ref(tip)}}]
-          + drawn("Sphere", "#9B51E0"))
+          + mesh("Sphere", "#9B51E0"))
     return stage
 
 
@@ -136,32 +111,34 @@ def game(s, grade, canvas, parent, nav_calls, home):
     g = "Class%d" % grade
     mirror, a, b = props(s, parent)
     fin = s.add("Fin", parent, transform={"position": list(FIN), "scale": [0.9, 0.3, 0.9]},
-                components=drawn("Cylinder", "#8D6E63"))
-    label3d(s, "FinLabel", "Basket", (FIN[0], Y + 0.4, FIN[2] - 0.8), parent, size=0.16)
+                components=mesh("Cylinder", "#8D6E63"))
+    label_object(s, "FinLabel", "Basket", (FIN[0], Y + 0.4, FIN[2] - 0.8), size=0.16, parent=parent)
     places = s.add("Places", parent)
     place_ids = [s.add("Place%d" % i, places, transform={"position": [px, Y, pz]}) for i, (px, pz) in enumerate(PLACES)]
     target = s.add("Target", parent, tag="goodtag", transform={"position": [PLACES[0][0], Y, PLACES[0][1]]},
-                   components=[box((0.9, 1.0, 0.9))])
-    s.add("Ring", target, transform={"scale": [0.9, 0.5, 0.9]}, components=drawn("Cylinder", "#E4572E"))
+                   components=[box_collider((0.9, 1.0, 0.9))])
+    s.add("Ring", target, transform={"scale": [0.9, 0.5, 0.9]}, components=mesh("Cylinder", "#E4572E"))
     s.add("Bull", target, transform={"position": [0, 0.3, 0], "scale": [0.45, 0.5, 0.45]},
-          components=drawn("Cylinder", "#FFFFFF"))
+          components=mesh("Cylinder", "#FFFFFF"))
     for name, at, scale in WALLS:
         s.add(name, parent, tag="wall", transform={"position": list(at), "scale": list(scale)},
-              components=[box()] + drawn("Cube", "#8A94A6"))
+              components=[box_collider()] + mesh("Cube", "#8A94A6"))
 
     torch = s.add("Torch", parent, transform={"position": list(SOURCE)},
-                  components=[box((0.9, 0.9, 0.9)), {"type": g + ".ObjHold"}])
-    s.add("Body", torch, transform={"scale": [0.8, 0.8, 0.8]}, components=drawn("Cube", "#3C4454"))
+                  components=[box_collider((0.9, 0.9, 0.9)), {"type": g + ".ObjHold"}])
+    s.add("Body", torch, transform={"scale": [0.8, 0.8, 0.8]}, components=mesh("Cube", "#3C4454"))
     s.add("Lamp", torch, transform={"position": [0, 0.42, 0], "scale": [0.5, 0.05, 0.5]},
-          components=drawn("Cylinder", BEAM))
+          components=mesh("Cylinder", BEAM))
     ball = s.add("Ball", torch, transform={"position": [0, 0, 0], "scale": [0.35, 0.35, 0.35]},
-                 components=drawn("Sphere", "#FFB300", "Highlight")
+                 components=mesh("Sphere", "#FFB300", "Highlight")
                  + [{"type": "SphereCollider", "fields": {"radius": 0.5, "isTrigger": True}},
                     {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
                     {"type": g + ".basket", "fields": {"fin": ref(fin)}}])
-    label3d(s, "TorchLabel", "Torch", (0, 0.1, -0.8), torch, size=0.18)
-    text_i = label3d(s, "Text_i", "Incident ray", (-2.6, Y + 0.2, 2.4), parent, size=0.2, colour="#C0392B", active=False)
-    text_r = label3d(s, "Text_r", "Reflected ray", (2.6, Y + 0.2, 2.4), parent, size=0.2, colour="#1E8449", active=False)
+    label_object(s, "TorchLabel", "Torch", (0, 0.1, -0.8), size=0.18, parent=torch)
+    text_i = label_object(s, "Text_i", "Incident ray", (-2.6, Y + 0.2, 2.4), size=0.2, colour="#C0392B", parent=parent,
+                          active=False)
+    text_r = label_object(s, "Text_r", "Reflected ray", (2.6, Y + 0.2, 2.4), size=0.2, colour="#1E8449", parent=parent,
+                          active=False)
     path = s.add("LightPath", parent, components=[line(BEAM, 0.1, 3)])
     normal = s.add("NormalLine", parent, components=[line("#FFFFFF", 0.05, 2)])
 
@@ -182,8 +159,8 @@ def game(s, grade, canvas, parent, nav_calls, home):
     for i, (name, caption, calls) in enumerate(buttons):
         if calls is None:
             calls = [call(ui, "Continue", component=g + ".UI")]
-        text_button(s, name, start, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [x0 + i * (width + 16), 12],
-                                     "size": [width, 52]}, caption, calls, colour=GREEN if i == 0 else BUTTON)
+        button(s, name, start, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [x0 + i * (width + 16), 12],
+                                     "size": [width, 52]}, caption, calls, colour=GREEN if i == 0 else BUTTON, inset=4)
     lost = s.add("LostPanel", canvas, stretch(), [image("#000000A0")], active=False)
     lbox = s.add("Box", lost, {"anchor": [0.5, 0.5], "size": [520, 300]}, [image("#FFFFFF")])
     s.add("LostTitle", lbox, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -20],
@@ -192,9 +169,8 @@ def game(s, grade, canvas, parent, nav_calls, home):
           [text("Your score", 26, GREY, "MiddleRight")])
     score_text = s.add("ScoreText", lbox, {"anchor": [0.5, 0.5], "position": [110, 10], "size": [100, 60]},
                        [text("0", 40, INK, "MiddleLeft")])
-    text_button(s, "LostHomeButton", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [120, 24],
-                                            "size": [200, 60]}, "Home",
-                [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], colour=BUTTON, size=24)
+    button(s, "LostHomeButton", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [120, 24],
+                                            "size": [200, 60]}, "Home", [call(home, "LoadClass", "MainHomeMenu", "Main_LoadScene")], colour=BUTTON, size=24, inset=4)
     replay = s.add("PlayAgainButton", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24],
                                              "size": [200, 60]},
                    [image(GREEN), {"type": "Button", "fields": {"onClick": []}}])

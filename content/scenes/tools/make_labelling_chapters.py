@@ -2,13 +2,14 @@
 """Writes the biology labelling chapters (their menu, the puzzle in an AR and a plain version, and the
 learn view) into content/chapters/.
 
-Run from anywhere: python3 science/biology/tools/make_labelling_chapters.py
+Run from anywhere: python3 content/scenes/tools/make_labelling_chapters.py
 Each chapter has no manifest: its scenes open in name order, so the menu (the chapter's key in
 CamelCase) comes first, then <Menu>_AR, <Menu>_Learn and <Menu>_NonAR. The boards are seen from
 above through an orthographic camera of size 5 that the grade 6 fit widens on portrait screens;
 everything stays within |x| <= 5 and |z| <= 3.6, so the pages read at 1280x720 and at 720x1280.
 """
 
+import functools
 import math
 import os
 import shutil
@@ -18,51 +19,22 @@ import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text  # noqa: E402
+import scene_kit
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, box_collider, call,  # noqa: E402
+                       camera, camera_fit, canvas, fill, header_bar, image, mesh, pose, ref, text)
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-MUTED = "#5B6478"
-ACCENT = "#3B82F6"
-GREEN = "#17A673"
-RED = "#E4572E"
 BOARD = "#E7ECF5"
 SLOT = "#C9D2E3"
 TOP_DOWN = (90, 0, 0)
 PIECE_Y = 0.15
 
 
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
+# This generator's buttons: the kit's, in its colours and sizes.
+button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
 
 
-def mesh(kind, colour, collider=False, hidden=False):
-    comps = [{"type": "MeshFilter", "fields": {"mesh": kind}},
-             {"type": "MeshRenderer", "fields": {"color": colour}}]
-    if hidden:
-        comps[1]["enabled"] = False
-    if collider:
-        c = {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}
-        if hidden:
-            c["enabled"] = False
-        comps.append(c)
-    return comps
-
-
-def label3d(value, size=0.14, colour=INK, hidden=False, rich=False):
-    c = {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
-                                        "anchor": "MiddleCenter", "alignment": "Center", "richText": rich}}
-    if hidden:
-        c["enabled"] = False
-    return c
+# This generator's label3d: the kit's, with its own defaults.
+label3d = functools.partial(scene_kit.label3d, size=0.14, richText=False)
 
 
 SNAP = "media/snap.wav"
@@ -95,39 +67,19 @@ def flag_controller(params=(), states=()):
             "states": [{"name": s, "duration": 1, "loop": s == "Idle"} for s in ("Idle",) + tuple(states)]}
 
 
-def camera(s, ar):
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 10, 0), TOP_DOWN), components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": 5}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5}}])
-    s.add("Sun", transform=pose(rotation=(60, -30, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    if ar:
-        s.add("ARCamera", components=[{"type": "ArCamera"}])
-
-
 def shell(s, m):
     s.add("ResultPoster", components=[{"type": "Class%d.Analytics" % m["grade"],
                                        "fields": {"gameId": str(m["id"]), "chapterName": m["chapter"]}}])
     return s.add("Navigator", components=[{"type": "Class%d.loadscene" % m["grade"]}])
 
 
-def button(s, parent, name, caption, rect, calls, colour=ACCENT, size=24, active=True):
-    b = s.add(name, parent=parent, rect=rect, active=active,
-              components=[image(colour), {"type": "Button", "fields": {"onClick": calls}}])
-    s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-          components=[text(caption, size, "#FFFFFF")])
-    return b
-
-
 def header(s, title, nav, grade, back_to, back_text="Menu"):
     c = s.add("PageCanvas", rect={}, components=[canvas()])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 84]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [60, 0],
-                                     "size": [-360, 0]}, components=[text(title, 26, "#FFFFFF")])
-    button(s, bar, "BackButton", back_text, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0],
-                                             "size": [150, 56]},
+    bar = header_bar(s, c, title, size=26,
+                     title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [60, 0], "size": [-360, 0]})
+    button(s, "BackButton", bar,
+           {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0],
+            "size": [150, 56]}, back_text,
            [call(nav, "loadlevels", back_to, component="Class%d.loadscene" % grade)])
     return c, bar
 
@@ -141,8 +93,10 @@ def panel(s, parent, name, message, buttons, colour="#FFFFFF"):
               components=[text(message, 30, INK)])
     for i, (bname, caption, calls) in enumerate(buttons):
         x = (i - (len(buttons) - 1) / 2) * 210
-        button(s, p, bname, caption, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [x, 24],
-                                      "size": [190, 60]}, calls)
+        button(s, bname, p,
+               {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [x, 24],
+                "size": [190, 60]}, caption,
+               calls)
     return p, t
 
 
@@ -162,7 +116,7 @@ def tray_positions(n):
 def puzzle(m, ar):
     name = m["menu"] + ("_AR" if ar else "_NonAR")
     s = Scene(name, m["folder"])
-    camera(s, ar)
+    camera(s, (0, 10, 0), TOP_DOWN, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(60, -30, 0), ar=ar)
     nav = shell(s, m)
     grade = m["grade"]
     title = m["title"] + (" (AR)" if ar else "")
@@ -174,18 +128,18 @@ def puzzle(m, ar):
             {"type": "ImageTargetBehaviour", "fields": {"targetName": m["key"]}},
             {"type": "DefaultTrackableEventHandler"}])
     board = s.add("Board", parent=parent, transform=pose((0, 0, 1.0), scale=(7.6, 0.05, 4.6)),
-                  components=mesh("Cube", BOARD, hidden=hidden))
+                  components=mesh("Cube", BOARD, enabled=not hidden))
     model = s.add("Model", parent=parent, components=[
         {"type": "Animator", "fields": {"controller": flag_controller(m.get("params", ()), m.get("states", ()))}}])
     objhide = s.add("Tray", parent=parent, transform=pose((0, -0.05, -2.85), scale=(10.2, 0.04, 2.1)),
-                    components=mesh("Cube", "#DCE3EF", hidden=hidden))
+                    components=mesh("Cube", "#DCE3EF", enabled=not hidden))
     highlight = s.add("Highlight", parent=model, active=m.get("highlight_on", False),
                       transform=pose((0, 0.02, 1.0), scale=(7.9, 0.03, 4.9)), components=mesh("Cube", "#FDE68A"))
     points, pieces = [], []
     for i, (part, colour, (x, z)) in enumerate(m["parts"]):
         # The outline of each part on the model, and its target point just above it.
         s.add(part + "Slot", parent=model, transform=pose((x, 0.05, z), scale=(1.5, 0.04, 0.7)),
-              components=mesh("Cube", SLOT, hidden=hidden))
+              components=mesh("Cube", SLOT, enabled=not hidden))
         comps = []
         if m.get("marker"):
             comps = [{"type": m["marker"], "fields": {"val": i}}]
@@ -193,7 +147,7 @@ def puzzle(m, ar):
     label_box = s.add("LabelBox", parent=c, active=m.get("label_box_shown", True),
                       rect={"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 12], "size": [560, 52]},
                       components=[image(PAPER, raycast=False)])
-    label = s.add("PieceLabel", parent=label_box, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    label = s.add("PieceLabel", parent=label_box, rect=fill(),
                   components=[text("", 28, INK)])
     audio = s.add("SnapSound", components=[{"type": "AudioSource"}])
     for i, ((part, colour, _), (x, z)) in enumerate(zip(m["parts"], tray_positions(len(m["parts"])))):
@@ -204,10 +158,10 @@ def puzzle(m, ar):
         if m.get("second_place") and part in m["second_place"]:
             fields["pointcontain1"] = ref(points[m["parts_index"][m["second_place"][part]]])
         p = s.add(part.replace(" ", ""), parent=parent, tag="Player", transform=pose((x, PIECE_Y, z), scale=(1.5, 0.2, 0.7)),
-                  components=mesh("Cube", colour, collider=True, hidden=hidden) + [
+                  components=mesh("Cube", colour, collider=box_collider(enabled=not hidden), enabled=not hidden) + [
                       {"type": m["piece"], "fields": fields}])
         s.add("Name", parent=p, transform=pose((0, 0.6, 0), TOP_DOWN, (1 / 1.5, 1 / 0.7, 1 / 0.2)),
-              components=[label3d(part, 0.13, on_colour(colour), hidden=hidden)])
+              components=[label3d(part, size=0.13, colour=on_colour(colour), hidden=hidden)])
         pieces.append(p)
     refs = {"nav": nav, "canvas": c, "bar": bar, "model": model, "objhide": objhide, "highlight": highlight,
             "points": points, "pieces": pieces, "label": label, "label_box": label_box, "parent": parent,
@@ -218,12 +172,13 @@ def puzzle(m, ar):
 
 def timer3d(s, refs, rich=False):
     return s.add("TimeText", parent=refs["parent"], transform=pose((0, 0.1, 3.55), TOP_DOWN),
-                 components=[label3d("", 0.2, INK, hidden=refs["hidden"], rich=rich)])
+                 components=[label3d("", size=0.2, colour=INK, hidden=refs["hidden"], richText=rich)])
 
 
 def start_button(s, refs, checker, ctype):
-    b = button(s, refs["canvas"], "StartButton", "Start", {"anchor": [1, 1], "pivot": [1, 1],
-                                                          "position": [-16, -96], "size": [160, 60]},
+    b = button(s, "StartButton", refs["canvas"],
+               {"anchor": [1, 1], "pivot": [1, 1],
+               "position": [-16, -96], "size": [160, 60]}, "Start",
                [call(checker, "SetStartButton", True, component=ctype)], colour=GREEN, size=28)
     # Pressed once: it goes, so the timer is the only thing left to watch.
     s.objects[b - 1]["components"][1]["fields"]["onClick"].append(call(b, "SetActive", False))
@@ -239,7 +194,7 @@ def results_ui(s, m, refs, lost_message="Time is up!"):
                     [("RetryButton", "Try again", again), ("LostMenuButton", "Menu", menu)])
     win_box = s.add("WinBox", parent=refs["canvas"], active=m.get("win_box_shown", True),
                     rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -96], "size": [560, 52]})
-    win = s.add("WinText", parent=win_box, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    win = s.add("WinText", parent=win_box, rect=fill(),
                 components=[text("", 30, GREEN)])
     return lost, win
 
@@ -389,16 +344,16 @@ def reproduction8_checker(s, m, ar, refs):
 
 def menu(m):
     s = Scene(m["menu"], m["folder"])
-    camera(s, False)
+    camera(s, (0, 10, 0), TOP_DOWN, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(60, -30, 0),
+           ar=False)
     nav = shell(s, m)
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("MenuCanvas", rect={}, components=[canvas()])
-    s.add("Background", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Background", parent=c, rect=fill(),
           components=[image(PAPER, raycast=False)])
-    bar = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                           "size": [0, 110]}, components=[image("#F59E0B", raycast=False)])
-    s.add("Grade", parent=bar, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]},
-          components=[text("Class %d - Biology" % m["grade"], 30, "#FFFFFF")])
+    bar = header_bar(s, c, "Class %d - Biology" % m["grade"], height=110,
+                     title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]}, title_name="Grade",
+                     colour="#F59E0B")
     s.add("Title", parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -130],
                                    "size": [1000, 80]}, components=[text(m["chapter"], 46, INK)])
     load = "Class%d.loadscene" % m["grade"]
@@ -409,18 +364,21 @@ def menu(m):
     if m.get("taps"):
         entries.append(("TapButton", "What plants feed on", m["menu"] + "_Tap1"))
     for i, (bname, caption, scene) in enumerate(entries):
-        button(s, c, bname, caption, {"anchor": [0.5, 0.5], "position": [0, 60 - i * 84], "size": [460, 68]},
+        button(s, bname, c, {"anchor": [0.5, 0.5], "position": [0, 60 - i * 84], "size": [460, 68]}, caption,
                [call(nav, "loadlevels", scene, component=load)], colour=INK, size=26)
-    button(s, c, "HomeButton", "Back to subjects", {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50],
-                                                   "size": [320, 64]},
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT, size=26)
+    button(s, "HomeButton", c,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50],
+           "size": [320, 64]},
+           "Back to subjects", [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT,
+           size=26)
     s.write(m["menu"] + ".json")
 
 
 def learn(m):
     name = m["menu"] + "_Learn"
     s = Scene(name, m["folder"])
-    camera(s, False)
+    camera(s, (0, 10, 0), TOP_DOWN, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(60, -30, 0),
+           ar=False)
     nav = shell(s, m)
     c, bar = header(s, m["learn_caption"], nav, m["grade"], m["menu"])
     s.add("Board", transform=pose((0, 0, 0.4), scale=(9.4, 0.05, 6.0)), components=mesh("Cube", BOARD))
@@ -437,14 +395,14 @@ def organ_cards(s, m, learn_type, extra=None):
         z = z - 0.6
         # Below the board, where no card is covered.
         card = s.add(part + "Name", transform=pose((0, 0.3, -3.1), TOP_DOWN), active=False,
-                     components=[label3d(m.get("facts", {}).get(part, part), 0.2, INK)])
+                     components=[label3d(m.get("facts", {}).get(part, part), size=0.2, colour=INK)])
         fields = {"_obj": ref(card)}
         if extra:
             fields.update(extra(s, part, i))
         o = s.add(part.replace(" ", ""), tag="Player", transform=pose((x, 0.15, z), scale=(1.5, 0.2, 0.7)),
-                  components=mesh("Cube", colour, collider=True) + [{"type": learn_type, "fields": fields}])
+                  components=mesh("Cube", colour, collider=box_collider()) + [{"type": learn_type, "fields": fields}])
         s.add("Title", parent=o, transform=pose((0, 0.6, 0), TOP_DOWN, (1 / 1.5, 1 / 0.7, 1 / 0.2)),
-              components=[label3d(part, 0.13, on_colour(colour))])
+              components=[label3d(part, size=0.13, colour=on_colour(colour))])
         objs.append((o, card))
     return objs
 
@@ -459,9 +417,9 @@ def flower_learn(s, m, c):
     for i, (part, colour, (x, z)) in enumerate(m["parts"]):
         z = z - 0.6
         names.append(s.add(part + "Name", transform=pose((x, 0.3, z + 0.62), TOP_DOWN), active=False,
-                           components=[label3d(part, 0.15, INK)]))
+                           components=[label3d(part, size=0.15, colour=INK)]))
         parts.append(s.add(part.replace(" ", ""), tag="Player", transform=pose((x, 0.15, z), scale=(1.5, 0.2, 0.7)),
-                           components=mesh("Cube", colour, collider=True)))
+                           components=mesh("Cube", colour, collider=box_collider())))
     s.add("PlantLearn", components=[{"type": "Class6.plantLearnScript", "fields": {
         "plantParts": [ref(p) for p in parts], "partNames": [ref(n) for n in names]}}])
 
@@ -509,21 +467,21 @@ def skeleton_explorer(s, m, c):
             k = len(subs)
             sx = (i - (k - 1) / 2) * 2.6
             part = s.add(sub, parent=detail, transform=pose((sx, 0.15, 0.8), scale=(2.0, 0.2, 1.4)),
-                         components=mesh("Cube", BONE, collider=True) + [{"type": "Class6.textrend", "fields": {
+                         components=mesh("Cube", BONE, collider=box_collider()) + [{"type": "Class6.textrend", "fields": {
                              "_textbox": ref(box), "itext": ref(sub_text, "Text"), "_str": fact,
                              "audi": ref(audio, "AudioSource"), "_clip": SNAP}}])
             tag = s.add(sub + "Tag", parent=detail, transform=pose((sx, 0.15, -1.0), scale=(1.6, 0.2, 0.5)),
-                        components=mesh("Cube", "#FFFFFF", collider=True))
+                        components=mesh("Cube", "#FFFFFF", collider=box_collider()))
             s.add("Name", parent=tag, transform=pose((0, 0.6, 0), TOP_DOWN, (1 / 1.6, 1 / 0.5, 1 / 0.2)),
-                  components=[label3d(sub, 0.2, INK)])
+                  components=[label3d(sub, size=0.2, colour=INK)])
             line = s.add(sub + "Line", parent=detail, components=[{"type": "LineRenderer", "fields": {
                 "positions": [[0, 0, 0], [0, 0, 0]], "startWidth": 0.05, "endWidth": 0.05, "color": MUTED}}])
             s.objects[tag - 1]["components"].append({"type": "Class6.NewBehaviourScript", "fields": {
                 "_line": ref(line, "LineRenderer"), "point1": ref(part), "point2": ref(tag), "_parentobj": ref(part)}})
         labels = [s.add(bone + "Label", transform=pose((x, 0.4, z - 0.75), TOP_DOWN), active=False,
-                        components=[label3d(bone, 0.2, INK)])]
+                        components=[label3d(bone, size=0.2, colour=INK)])]
         s.add(bone, parent=skeleton, transform=pose((x, 0.15, z), scale=(1.8, 0.2, 1.0)),
-              components=mesh("Cube", BONE, collider=True) + [
+              components=mesh("Cube", BONE, collider=box_collider()) + [
                   {"type": "Class6.showtext", "fields": {"i_text": [ref(l) for l in labels]}},
                   {"type": "Class6.partsshow", "fields": {"objectshow": ref(detail)}}])
     s.add("Explorer", components=[{"type": "Class6.skullhit", "fields": {
@@ -545,26 +503,33 @@ THINGS = [("Sun", "Light", "#F2C94C", "Sphere", (-3.6, 2.0), 1.1), ("Water", "Wa
 
 def plant_model(s, kind, root):
     if kind == "flower":
-        s.add("Stem", parent=root, transform=pose((0, -0.6, 0), scale=(0.2, 1.4, 0.2)), components=mesh("Cylinder", "#2E8B57"))
+        s.add("Stem", parent=root, transform=pose((0, -0.6, 0), scale=(0.2, 1.4, 0.2)), components=mesh("Cylinder",
+                                                                                                        "#2E8B57"))
         s.add("LeafLeft", parent=root, transform=pose((-0.5, -0.8, 0), (0, 0, 30), (0.8, 0.25, 0.1)),
               components=mesh("Sphere", "#17A673"))
         s.add("LeafRight", parent=root, transform=pose((0.5, -0.5, 0), (0, 0, -30), (0.8, 0.25, 0.1)),
               components=mesh("Sphere", "#17A673"))
-        s.add("Flower", parent=root, transform=pose((0, 0.9, 0), scale=(0.8, 0.8, 0.3)), components=mesh("Sphere", "#E4572E"))
+        s.add("Flower", parent=root, transform=pose((0, 0.9, 0), scale=(0.8, 0.8, 0.3)), components=mesh("Sphere",
+                                                                                                         "#E4572E"))
     elif kind == "Mushroom":
-        s.add("Stalk", parent=root, transform=pose((0, -0.9, 0), scale=(0.4, 0.9, 0.4)), components=mesh("Cylinder", "#F4E1C1"))
-        s.add("Cap", parent=root, transform=pose((0, 0.1, 0), scale=(1.8, 0.7, 0.6)), components=mesh("Sphere", "#C0392B"))
+        s.add("Stalk", parent=root, transform=pose((0, -0.9, 0), scale=(0.4, 0.9, 0.4)), components=mesh("Cylinder",
+                                                                                                         "#F4E1C1"))
+        s.add("Cap", parent=root, transform=pose((0, 0.1, 0), scale=(1.8, 0.7, 0.6)), components=mesh("Sphere",
+                                                                                                      "#C0392B"))
     else:
-        s.add("Pitcher", parent=root, transform=pose((0, -0.6, 0), scale=(0.8, 1.2, 0.8)), components=mesh("Cylinder", "#7BC96F"))
-        s.add("Lid", parent=root, transform=pose((0.2, 0.75, 0), (0, 0, -20), (0.9, 0.1, 0.6)), components=mesh("Cube", "#D35D8A"))
-        s.add("Leaf", parent=root, transform=pose((-0.9, -1.4, 0), (0, 0, 20), (1.2, 0.2, 0.1)), components=mesh("Sphere", "#17A673"))
+        s.add("Pitcher", parent=root, transform=pose((0, -0.6, 0), scale=(0.8, 1.2, 0.8)), components=mesh("Cylinder",
+                                                                                                           "#7BC96F"))
+        s.add("Lid", parent=root, transform=pose((0.2, 0.75, 0), (0, 0, -20), (0.9, 0.1, 0.6)), components=mesh("Cube",
+                                                                                                                "#D35D8A"))
+        s.add("Leaf", parent=root, transform=pose((-0.9, -1.4, 0), (0, 0, 20), (1.2, 0.2, 0.1)), components=mesh("Sphere",
+                                                                                                                 "#17A673"))
 
 
 def flag_animator(s, parent, name, caption, colour):
     a = s.add(name, parent=parent, rect={"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 80], "size": [600, 50]},
               components=[image(colour, raycast=False),
                           {"type": "Animator", "fields": {"controller": corr_controller(name)}}])
-    s.add("Text", parent=a, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=a, rect=fill(),
           components=[text(caption, 24, "#FFFFFF")])
     return a
 
@@ -585,10 +550,7 @@ def tap_level(m, index):
     kind, help_text = TAP_LEVELS[index]
     name = m["menu"] + "_Tap%d" % (index + 1)
     s = Scene(name, m["folder"])
-    s.add("Main Camera", tag="MainCamera", transform=pose((0, 0, -10)), components=[
-        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": True,
-                                      "orthographicSize": 5}},
-        {"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": 5}}])
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, 0, ortho_dist=5), sun=None)
     s.add("Sun Light", transform=pose(rotation=(30, 20, 0)),
           components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
     nav = shell(s, m)
@@ -600,10 +562,11 @@ def tap_level(m, index):
     plant_model(s, kind, plant)
     effects = []
     for obj, kind_name, colour, shape, (x, y), size in THINGS:
-        o = s.add(obj, transform=pose((x, y, 0), scale=(size, size, size)), components=mesh(shape, colour, collider=True) + [
+        o = s.add(obj, transform=pose((x, y, 0), scale=(size, size, size)), components=mesh(shape, colour,
+                                                                                            collider=box_collider()) + [
             {"type": "Class7.Enums_Plants", "fields": {"ObjTypes": kind_name}}])
         s.add("Name", parent=o, transform=pose((0, -0.5 - 0.45 / size, -0.2), scale=(1 / size, 1 / size, 1 / size)),
-              components=[label3d(kind_name, 0.22, INK)])
+              components=[label3d(kind_name, size=0.22, colour=INK)])
         effects.append(s.add(kind_name + "Effect", transform=pose((0, 0, -1)), components=[
             {"type": "ParticleSystem", "fields": {"startColor": colour, "startSize": 0.15, "startSpeed": 1.2,
                                                   "startLifetime": 0.8, "emissionRate": 0, "maxParticles": 60,
@@ -726,8 +689,10 @@ def main():
         m["folder"] = folder(m["grade"], m["key"])
         m["parts_index"] = {p[0]: i for i, p in enumerate(m["parts"])}
         chapter = os.path.dirname(m["folder"])
-        if os.path.isdir(chapter):
-            shutil.rmtree(chapter)
+        # targets/ holds the printed picture (make_ar_targets): only what is written here is made afresh.
+        for made in (m["folder"], os.path.join(chapter, "media")):
+            if os.path.isdir(made):
+                shutil.rmtree(made)
         os.makedirs(m["folder"])
         write_snap(chapter)
         menu(m)

@@ -2,34 +2,29 @@
 """Writes the activity kit's showcase chapter (tracking gate, 3D text, sliders, touch camera, rotators
 and movers, camera fit and follow) into content/chapters/class9/kit_widgets/.
 
-Run from anywhere: python3 content/chapters/tools/make_kit_widgets.py
+Run from anywhere: python3 content/chapters/class9/kit_widgets/make_kit_widgets.py
 The chapter has no manifest: its scenes open in name order, so the menu "KitWidgets" comes first.
 resources/ holds the 3D text glyph templates. Every page keeps its 3D content inside |x| <= 5.5 and
 |y| <= 3.5 of an orthographic view of size 5, which a Class6 CameraAdjustScript widens on squarer and
 portrait screens, so pages read at 1280x720 and at 720x1280 alike.
 """
 
+import functools
 import os
 import shutil
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scenes", "tools"))
-from scene_kit import Scene, call, canvas, image, ref, text, write_json  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
+import scene_kit  # noqa: E402
+from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, TEAL, VIOLET,  # noqa: E402
+                       box_collider, call, camera, camera_fit, canvas, fill, header_bar, image, mesh, pose,
+                       ref, text, write_json)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CHAPTER = os.path.normpath(os.path.join(HERE, "..", "class9", "kit_widgets"))
+CHAPTER = HERE
 SCENES = os.path.join(CHAPTER, "scenes")
 RESOURCES = os.path.join(CHAPTER, "resources")
 
-INK = "#1F2A44"
-PAPER = "#F4F6FB"
-ACCENT = "#3B82F6"
-MUTED = "#5B6478"
-RED = "#E4572E"
-GREEN = "#17A673"
-AMBER = "#F2A93B"
-VIOLET = "#7C5CD6"
-TEAL = "#1B9AAA"
 
 MENU = "KitWidgets"
 PAGES = [
@@ -47,65 +42,20 @@ PAGES = [
 
 # ---- scene objects ----
 
-def mesh(kind, colour, collider=None, enabled=True):
-    comps = [{"type": "MeshFilter", "fields": {"mesh": kind}}, {"type": "MeshRenderer", "fields": {"color": colour}}]
-    if not enabled:
-        comps[1]["enabled"] = False
-    if collider:
-        comps.append(collider)
-    return comps
 
-
-def box_collider(size=(1, 1, 1), enabled=True):
-    c = {"type": "BoxCollider", "fields": {"size": list(size)}}
-    if not enabled:
-        c["enabled"] = False
-    return c
-
-
-def label3d(value, size=0.3, colour=INK, anchor="MiddleCenter"):
-    return {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour, "anchor": anchor,
-                                           "alignment": "Center"}}
-
-
-def pose(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def camera(s, orthographic=True, position=(0, 0, -10), rotation=None, extra=None, ortho_dist=5.0):
-    """The main camera; on 3:2, squarer and portrait screens the grade 6 fit widens the view."""
-    fields = {"clearFlags": "SolidColor", "backgroundColor": PAPER, "orthographic": orthographic,
-              "orthographicSize": 5}
-    comps = [{"type": "Camera", "fields": fields}]
-    if orthographic:
-        comps.append({"type": "Class6.CameraAdjustScript", "fields": {"Distance": 0, "orthoDist": ortho_dist}})
-    comps += extra or []
-    cam = s.add("Main Camera", tag="MainCamera", transform=pose(position, rotation), components=comps)
-    s.add("Sun", transform=pose(rotation=(50, -30, 0)),
-          components=[{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}])
-    return cam
-
+# This generator's label3d: the kit's, with its own defaults.
+label3d = functools.partial(scene_kit.label3d, size=0.3)
 
 def ui(s, title, back_to=MENU, back_text="Menu", back_name="MenuButton"):
     """Navigation, a screen canvas with a header bar and a way back (top left)."""
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("PageCanvas", rect={}, components=[canvas()])
-    header = s.add("Header", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                              "size": [0, 84]}, components=[image(INK, raycast=False)])
-    s.add("Title", parent=header, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [90, 0],
-                                        "size": [-200, 0]}, components=[text(title, 30, "#FFFFFF")])
+    header = header_bar(s, c, title)
     back = s.add(back_name, parent=header, rect={"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [12, 0],
                                                  "size": [150, 56]},
                  components=[image(ACCENT), {"type": "Button", "fields": {"onClick": [
                      call(nav, "LoadClass", back_to, component="Main_LoadScene")]}}])
-    s.add("Text", parent=back, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=back, rect=fill(),
           components=[text(back_text, 24, "#FFFFFF")])
     return nav, c
 
@@ -121,7 +71,7 @@ def note(s, parent, name, value, y=16, height=64, size=22):
 
 def menu():
     s = Scene(MENU, SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "Activity kit: tracking, 3D text and sliders", back_to="MainHomeMenu",
                 back_text="Subjects", back_name="HomeButton")
     top = -104
@@ -130,7 +80,7 @@ def menu():
                                         "size": [440, 56]},
                   components=[image("#FFFFFF"), {"type": "Button", "fields": {"onClick": [
                       call(nav, "LoadClass", scene, component="Main_LoadScene")]}}])
-        s.add("Text", parent=b, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        s.add("Text", parent=b, rect=fill(),
               components=[text(caption, 24, INK)])
     s.write(MENU + ".json")
 
@@ -143,7 +93,7 @@ def target(s, name, target_name, at, colour, tracker_reward=False):
         {"type": "DefaultTrackableEventHandler"}])
     # Content hidden until the target is found, as a printed page shows nothing by itself.
     s.add(name + "Model", parent=t, transform=pose((0, 1.25, 0), (20, 35, 0), (1.4, 1.4, 1.4)),
-          components=mesh("Cube", colour, box_collider(enabled=False), enabled=False))
+          components=mesh("Cube", colour, collider=box_collider(enabled=False), enabled=False))
     c = s.add(name + "Canvas", parent=t, rect={}, components=[dict(canvas(1), enabled=False)])
     side = 0 if at[0] < 0 else 1
     s.add(name + "Note", parent=c, rect={"anchor": [side, 1], "pivot": [side, 1],
@@ -152,13 +102,14 @@ def target(s, name, target_name, at, colour, tracker_reward=False):
     s.add(name + "Hidden", parent=t, active=False, transform=pose((0, -1.4, 0), scale=(0.6, 0.6, 0.6)),
           components=mesh("Sphere", INK, enabled=False))
     # Outside the target, so the name stays while the content is hidden.
-    s.add(name + "Label", transform=pose((at[0], at[1] - 2.6, 0)), components=[label3d(target_name, 0.3, MUTED)])
+    s.add(name + "Label", transform=pose((at[0], at[1] - 2.6, 0)), components=[label3d(target_name, size=0.3,
+                                                                                       colour=MUTED)])
     return t
 
 
 def ar_page():
     s = Scene("KitWidgetsAr", SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     s.add("ARCamera", components=[{"type": "ArCamera"}])
     nav, c = ui(s, "AR tracking gate")
     stones = target(s, "ImageTargetStones", "stones", (-2.6, 0.3, 0), AMBER)
@@ -179,7 +130,7 @@ def ar_page():
 
 def plain_page():
     s = Scene("KitWidgetsPlain", SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     s.add("ARCamera", components=[{"type": "ArCamera"}])
     s.add("CameraSwitch", components=[{"type": "Class6.arcameradisable"}])
     nav, c = ui(s, "Plain 3D mode")
@@ -230,7 +181,7 @@ def res(name):
 
 def text_page():
     s = Scene("KitWidgetsText", SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "3D text")
     s.add("Printer6", components=[{"type": "Class6.Text3D", "fields": {
         "Characters": [res("Letter" + chr(65 + i)) for i in range(26)],
@@ -253,7 +204,7 @@ def text_page():
                 ("WordCaption", "a word (grade 8)", (-3.0, -1.0)),
                 ("FormulaCaption", "two lines, raised digits (grade 9)", (2.0, -2.2))]
     for name, value, (x, y) in captions:
-        s.add(name, transform=pose((x, y, 0)), components=[label3d(value, 0.22, MUTED)])
+        s.add(name, transform=pose((x, y, 0)), components=[label3d(value, size=0.22, colour=MUTED)])
     note(s, c, "Help", "Every glyph is a copy of a template, laid out under one holder.", y=40)
     s.write("KitWidgetsText.json")
 
@@ -262,12 +213,12 @@ def text_page():
 
 def handle(s, name, at, colour, slider, parent=None):
     return s.add(name, parent=parent, transform=pose(at, scale=(0.45, 0.45, 0.45)),
-                 components=mesh("Sphere", colour, {"type": "SphereCollider", "fields": {"radius": 0.7}}) + [slider])
+                 components=mesh("Sphere", colour, collider={"type": "SphereCollider", "fields": {"radius": 0.7}}) + [slider])
 
 
 def sliders_page():
     s = Scene("KitWidgetsSliders", SCENES)
-    camera(s)
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0))
     nav, c = ui(s, "3D sliders")
     # Slider3D: along its track's own x, centred on the parent.
     root = s.add("Slider3DRoot", transform=pose((0, 2.6, 0)))
@@ -291,17 +242,17 @@ def sliders_page():
     labels = [("Slider3DLabel", h3, "Slider3D", (0, 3.2)), ("AngleLabel", ha, "Slidermath (angle)", (0, 1.6)),
               ("TreeLabel", ht, "TreeSlider", (0, 0.0)), ("TallLabel", hv, "upright", (4.4, 2.6))]
     for name, h, caption, (x, y) in labels:
-        lab = s.add(name, transform=pose((x, y, 0)), components=[label3d(caption + ": -", 0.24, INK)])
+        lab = s.add(name, transform=pose((x, y, 0)), components=[label3d(caption + ": -", size=0.24, colour=INK)])
         s.add(name + "Feed", components=[{"type": "KitShowcase.SliderLabel",
                                           "fields": {"slider": ref(h), "label": ref(lab), "caption": caption}}])
     # The angle on three digit places, without leading zeros.
     places = []
     for i, place in enumerate(["Hundreds", "Tens", "Units"]):
         p = s.add(place, transform=pose((-0.7 + 0.7 * i, -2.2, 0)))
-        digits = [s.add("%s%d" % (place, d), parent=p, components=[label3d(str(d), 1.0, VIOLET)]) for d in range(10)]
+        digits = [s.add("%s%d" % (place, d), parent=p, components=[label3d(str(d), size=1.0, colour=VIOLET)]) for d in range(10)]
         s.objects[p - 1]["components"] = [{"type": "Class7.Numbers", "fields": {"NumberList": [ref(d) for d in digits]}}]
         places.append(p)
-    s.add("DegreeMark", transform=pose((1.25, -1.85, 0)), components=[label3d("o", 0.45, VIOLET)])
+    s.add("DegreeMark", transform=pose((1.25, -1.85, 0)), components=[label3d("o", size=0.45, colour=VIOLET)])
     s.add("AngleDigits", components=[{"type": "KitShowcase.AngleDigits", "fields": {
         "slider": ref(ha), "hundreds": ref(places[0]), "tens": ref(places[1]), "units": ref(places[2])}}])
     note(s, c, "Help", "Drag a handle along its track.", y=24)
@@ -312,14 +263,15 @@ def sliders_page():
 
 def camera_page():
     s = Scene("KitWidgetsCamera", SCENES)
-    camera(s, extra=[{"type": "Class7.TouchCamera"}])
+    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5.0), extra=[{"type": "Class7.TouchCamera"}])
     nav, c = ui(s, "Touch camera")
     for i in range(-8, 9):
         s.add("GridV%d" % i, transform=pose((i, 0, 1), scale=(0.04, 16.04, 0.04)), components=mesh("Cube", "#C9CFDB"))
         s.add("GridH%d" % i, transform=pose((0, i, 1), scale=(16.04, 0.04, 0.04)), components=mesh("Cube", "#C9CFDB"))
     tiles = [((-2, 1), RED), ((1, 2), AMBER), ((2, -1), GREEN), ((-1, -2), ACCENT), ((0, 0), VIOLET)]
     for i, ((x, y), colour) in enumerate(tiles):
-        s.add("Tile%d" % i, transform=pose((x + 0.5, y + 0.5, 0.5), scale=(0.9, 0.9, 0.1)), components=mesh("Cube", colour))
+        s.add("Tile%d" % i, transform=pose((x + 0.5, y + 0.5, 0.5), scale=(0.9, 0.9, 0.1)), components=mesh("Cube",
+                                                                                                            colour))
     note(s, c, "Help", "One finger pans; two fingers pan, turn and pinch.", y=24)
     s.write("KitWidgetsCamera.json")
 
@@ -328,7 +280,7 @@ def camera_page():
 
 def movers_page():
     s = Scene("KitWidgetsMovers", SCENES)
-    camera(s, orthographic=False, position=(0, 0.8, -8.5), rotation=(6, 0, 0),
+    camera(s, (0, 0.8, -8.5), (6, 0, 0), orthographic=False, size=5,
            extra=[{"type": "Class8.CameraAdjustScript", "fields": {"Distance": 12}}])
     nav, c = ui(s, "Rotators, movers and billboards")
     row1 = [("TouchRotator", "Cube", RED, [{"type": "Class7.rotate"}], "touch: swipe up"),
@@ -352,22 +304,23 @@ def movers_page():
                 for j, (dx, dz) in enumerate([(0.9, 0), (-0.9, 0), (0, 0.9)]):
                     s.add("Electron%d" % j, parent=o, transform=pose((dx, 0, dz), scale=(0.25, 0.25, 0.25)),
                           components=mesh("Sphere", INK))
-            s.add(name + "Caption", transform=pose((x, y - 0.95, 0)), components=[label3d(caption, 0.26, MUTED)])
+            s.add(name + "Caption", transform=pose((x, y - 0.95, 0)), components=[label3d(caption, size=0.26,
+                                                                                          colour=MUTED)])
     # Ping-pong: the pillar slides along its local z, turned to run across the view.
     lane = s.add("PillarLane", transform=pose((-2.2, -1.9, 0), (0, 90, 0)))
     s.add("Pillar", parent=lane, transform=pose(scale=(0.5, 0.5, 0.5)),
           components=mesh("Cube", GREEN) + [{"type": "Class6.Pillar", "fields": {"speed": 1.5, "maxdir": 1.2,
                                                                                   "mindir": -1.2}}])
-    s.add("PillarCaption", transform=pose((-2.2, -2.75, 0)), components=[label3d("Pillar", 0.26, MUTED)])
+    s.add("PillarCaption", transform=pose((-2.2, -2.75, 0)), components=[label3d("Pillar", size=0.26, colour=MUTED)])
     s.add("Lift", transform=pose((1.0, -1.9, 0), scale=(0.5, 0.5, 0.5)),
           components=mesh("Sphere", ACCENT) + [{"type": "Class8.UpDown", "fields": {"speed": 1, "maxYVal": -1.5,
                                                                                      "minYVal": -2.4}}])
-    s.add("LiftCaption", transform=pose((1.0, -2.85, 0)), components=[label3d("UpDown", 0.26, MUTED)])
+    s.add("LiftCaption", transform=pose((1.0, -2.85, 0)), components=[label3d("UpDown", size=0.26, colour=MUTED)])
     boards = [("lookat", "Class7.lookat"), ("lookat2", "Class7.lookat2"), ("lookat_Chem", "Class6.lookat_Chem"),
               ("lookat_Plants", "Class7.lookat_Plants"), ("lookat_Water", "Class6.lookat_Water")]
     for i, (caption, kind) in enumerate(boards):
         s.add("Board_" + caption, transform=pose((3.6, -1.6 - 0.42 * i, 0), (0, 40, 0)),
-              components=[label3d(caption, 0.28, VIOLET), {"type": kind}])
+              components=[label3d(caption, size=0.28, colour=VIOLET), {"type": kind}])
     note(s, c, "Help", "Swipe up or down on the screen to turn the red cube; arrow keys tilt the atom.", y=16)
     s.write("KitWidgetsMovers.json")
 
@@ -376,7 +329,7 @@ def movers_page():
 
 def fit_page():
     s = Scene("KitWidgetsFit", SCENES)
-    camera(s, orthographic=False, position=(0, 0, -10),
+    camera(s, (0, 0, -10), orthographic=False, size=5,
            extra=[{"type": "Class8.CameraAdjustScript", "fields": {"Distance": 3}}, {"type": "Class8.FitToScreen"}])
     nav, c = ui(s, "Camera fit")
     s.add("Backdrop", transform=pose((0, 0, 4), (-90, 0, 0), (1.6, 1, 0.9)),
@@ -390,7 +343,7 @@ def fit_page():
 
 def follow_page():
     s = Scene("KitWidgetsFollow", SCENES)
-    cam = camera(s, orthographic=False, position=(0, 2, -10), rotation=(8, 0, 0),
+    cam = camera(s, (0, 2, -10), (8, 0, 0), orthographic=False, size=5,
                  extra=[{"type": "Class8.CameraAdjustScript", "fields": {"Distance": 10}}])
     nav, c = ui(s, "Camera follow")
     car = s.add("Car", transform=pose((0, -0.6, 0), scale=(1.6, 0.6, 0.9)), components=mesh("Cube", RED)
@@ -410,22 +363,23 @@ def follow_page():
 
 def drop_page():
     s = Scene("KitWidgetsDrop", SCENES)
-    camera(s, orthographic=False, position=(0, 12, -10))
+    camera(s, (0, 12, -10), orthographic=False, size=5)
     nav, c = ui(s, "Tracking camera")
     ball = s.add("Ball", transform=pose((0, 12, 0)),
-                 components=mesh("Sphere", RED, {"type": "SphereCollider", "fields": {"radius": 0.5}})
+                 components=mesh("Sphere", RED, collider={"type": "SphereCollider", "fields": {"radius": 0.5}})
                  + [{"type": "Rigidbody", "fields": {"isKinematic": True}}])
-    s.add("Floor", transform=pose((0, -0.5, 0), scale=(12, 1, 6)), components=mesh("Cube", "#C9CFDB", box_collider()))
+    s.add("Floor", transform=pose((0, -0.5, 0), scale=(12, 1, 6)), components=mesh("Cube", "#C9CFDB",
+                                                                                   collider=box_collider()))
     for i in range(0, 14, 2):
         s.add("Mark%d" % i, transform=pose((2.2, i, 1), scale=(1.2, 0.08, 0.08)), components=mesh("Cube", ACCENT))
-        s.add("MarkLabel%d" % i, transform=pose((3.3, i, 1)), components=[label3d(str(i), 0.35, MUTED)])
+        s.add("MarkLabel%d" % i, transform=pose((3.3, i, 1)), components=[label3d(str(i), size=0.35, colour=MUTED)])
     tracker = s.add("Tracker", components=[{"type": "Class9.Motionlearn",
                                             "fields": {"target": ref(ball), "offset": [0, 0, -10]}}])
     drop = s.add("DropButton", parent=c, rect={"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 90],
                                                "size": [260, 60]},
                  components=[image(ACCENT), {"type": "Button", "fields": {"onClick": [
                      call(tracker, "onClick", component="Class9.Motionlearn")]}}])
-    s.add("Text", parent=drop, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    s.add("Text", parent=drop, rect=fill(),
           components=[text("Drop the ball", 24, "#FFFFFF")])
     note(s, c, "Help", "The camera keeps to the ball, never below -1 nor above 19.", y=24)
     s.write("KitWidgetsDrop.json")
