@@ -127,7 +127,7 @@ void CubeManager::Check() {
         verdict->setText(right ? "Nice Job !!" : "OOps !! Try Again");
     else
         engine::log::error(describe() + ": field ResultPanel has no text in its child 1");
-    answers_.judge(right);
+    answers_.verdict(right);
     writeAnswer("Cube Root Of " + std::to_string(cubeRoot) + " Is " + std::to_string(number));
     startStep(showResult());
 }

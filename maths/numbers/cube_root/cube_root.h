@@ -13,7 +13,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_fields.h"
 #include "engine/ui/graphic.h"
-#include "maths/numbers/common/answer_rounds.h"
+#include "kit/round/verdict_rounds.h"
 #include "shell/results/analytics.h"
 
 namespace Class8 {
@@ -70,7 +70,7 @@ class CubeManager : public engine::Behaviour {
     void setFace(engine::GameObject& cube, size_t face, int digit);
     void writeAnswer(const std::string& text);
     // Every check is judged and reported; the student may check again.
-    numbers::AnswerRounds<Analytics> answers_;
+    kit::VerdictRounds<Analytics> answers_;
 };
 
 }  // namespace Class8

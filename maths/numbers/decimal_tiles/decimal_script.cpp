@@ -122,7 +122,7 @@ void DecimalScript::check() {
     }
     if (right) {
         showResult("Nice Job !!");
-        answers_.judge(true);
+        answers_.verdict(true);
         return;
     }
     healthManager();
@@ -131,7 +131,7 @@ void DecimalScript::check() {
         return;
     }
     showResult("OOps Try Again !!");
-    answers_.judge(false);
+    answers_.verdict(false);
 }
 
 void DecimalScript::showResult(const std::string& verdict) {

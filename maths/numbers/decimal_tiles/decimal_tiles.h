@@ -15,7 +15,7 @@
 #include "engine/render/render_fields.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
-#include "maths/numbers/common/answer_rounds.h"
+#include "kit/round/verdict_rounds.h"
 #include "maths/numbers/common/target_wait.h"
 #include "shell/results/analytics.h"
 
@@ -125,7 +125,7 @@ class DecimalScript : public engine::Behaviour {
 
     numbers::TargetWait targetWait_;
     // The end does not close the board: every later check is judged and reported again.
-    numbers::AnswerRounds<Analytics> answers_;
+    kit::VerdictRounds<Analytics> answers_;
 };
 
 // The learn panel: three decimal tiles; a tap explains the fraction over 10 and its reduction.

@@ -202,12 +202,12 @@ engine::Step DragAndDrop::settle(bool right) {
     engine::Ref<Lists> lists = Lists::Instance;
     if (right) {
         lists->startStep(lists->Winner());
-        answers_.judge(true);
+        answers_.verdict(true);
         engine::vibrate();
     } else {
         lists->startStep(lists->Loser());
         engine::log::info("Wrong Answer");
-        answers_.judge(false);
+        answers_.verdict(false);
     }
     co_await engine::seconds(1.f);
     transform().setPosition(initpos);

@@ -9,7 +9,7 @@
 #include "engine/core/step.h"
 #include "engine/math/vector3.h"
 #include "kit/drag_depth/drag_at_depth.h"
-#include "maths/numbers/common/answer_rounds.h"
+#include "kit/round/verdict_rounds.h"
 #include "shell/results/analytics.h"
 
 namespace Class7 {
@@ -82,7 +82,7 @@ class DragAndDrop : public engine::Behaviour {
     kit::DragAtDepth drag_;
     bool held_ = false;
     // Every drop is judged and reported, after the end too.
-    numbers::AnswerRounds<Analytics> answers_;
+    kit::VerdictRounds<Analytics> answers_;
 };
 
 // The health bars: one fewer at every wrong drop, the game over after the last.

@@ -168,7 +168,7 @@ void c_gameManager::f_Submit() {
             if (questionVal <= 0 || v % questionVal != 0) right = false;
     }
     if (right) {
-        answers_.judge(true);
+        answers_.verdict(true);
         ++score;
         UpdateScore();
         ResetStage();
@@ -176,7 +176,7 @@ void c_gameManager::f_Submit() {
         startStep(showingtxt("Right Answer...", 1));
         return;
     }
-    answers_.judge(false);
+    answers_.verdict(false);
     --chances;
     UpdateLives();
     if (chances <= 0) {

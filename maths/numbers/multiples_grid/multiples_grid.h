@@ -14,7 +14,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
-#include "maths/numbers/common/answer_rounds.h"
+#include "kit/round/verdict_rounds.h"
 #include "shell/results/analytics.h"
 
 namespace Class6::PlayingWithNumbers {
@@ -80,7 +80,7 @@ class c_gameManager : public engine::Behaviour {
     void showTiles(bool visible);
     void writeText(const engine::Ref<engine::Text>& label, const char* field, const std::string& value);
     // Every answer is reported; the poster sends the first.
-    numbers::AnswerRounds<Class6::Analytics> answers_;
+    kit::VerdictRounds<Class6::Analytics> answers_;
 };
 
 // The learn panel: multiples, prime factors, the prime test and even or odd of a typed number.

@@ -273,7 +273,7 @@ void SquareManager::check() {
         verdict->setText(right ? "Nice Job !!" : "OOps !! Try Again !!");
     else
         engine::log::error(describe() + ": field ResultPanel has no text in its first child's first child");
-    answers_.judge(right);
+    answers_.verdict(right);
     if (ResultPanel) ResultPanel->setActive(true);
 }
 

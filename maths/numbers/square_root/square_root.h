@@ -13,7 +13,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_fields.h"
 #include "engine/ui/graphic.h"
-#include "maths/numbers/common/answer_rounds.h"
+#include "kit/round/verdict_rounds.h"
 #include "maths/numbers/common/target_wait.h"
 #include "shell/results/analytics.h"
 
@@ -112,7 +112,7 @@ class SquareManager : public engine::Behaviour {
     bool built_ = false;
     numbers::TargetWait targetWait_;
     // Every check is judged and reported; the student may check again.
-    numbers::AnswerRounds<Analytics> answers_;
+    kit::VerdictRounds<Analytics> answers_;
 };
 
 }  // namespace SquareClass8

@@ -15,7 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_fields.h"
 #include "engine/render/renderer.h"
-#include "science/common/verdict_rounds.h"
+#include "kit/round/verdict_rounds.h"
 #include "shell/results/analytics.h"
 
 namespace Class9 {
@@ -110,7 +110,7 @@ class result : public engine::Behaviour {
   private:
     bool allRight(const std::vector<engine::Ref<objectholder>>& slots, const std::vector<std::string>& names);
     void verdict(bool won);
-    science::VerdictRounds<Class9::Analytics> rounds_;
+    kit::VerdictRounds<Class9::Analytics> rounds_;
 };
 
 namespace FundamentalUnitOfLife {

@@ -13,7 +13,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
 #include "kit/singleton/singleton.h"
-#include "science/common/verdict_rounds.h"
+#include "kit/round/verdict_rounds.h"
 #include "shell/results/analytics.h"
 #include "shell/switcher/loader_script.h"
 
@@ -109,7 +109,7 @@ class ManagerBody : public Class6::Singleton<Self> {
     void endGame();
     bool warnedTemplates_ = false;
     // The tenth right answer wins and play goes on; a wrong one then ends the game lost.
-    science::VerdictRounds<Class6::Analytics> rounds_;
+    kit::VerdictRounds<Class6::Analytics> rounds_;
 };
 
 }  // namespace Class6::food_belt

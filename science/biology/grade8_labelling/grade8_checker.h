@@ -13,7 +13,7 @@
 #include "kit/labelling/checker.h"
 #include "kit/labelling/piece.h"
 #include "kit/singleton/singleton.h"
-#include "science/common/verdict_rounds.h"
+#include "kit/round/verdict_rounds.h"
 #include "shell/results/analytics.h"
 
 namespace Class8 {
@@ -38,7 +38,7 @@ class Grade8Checker : public kit::labelling::SingletonChecker<Self, Class8::Sing
 
   protected:
     // The time-out loses, a finished board still wins after it; grade 8's poster sends nothing.
-    science::VerdictRounds<Class8::Analytics> rounds_;
+    kit::VerdictRounds<Class8::Analytics> rounds_;
     void listen() { tracking_.start(*this, &Grade8Checker::TrackFound); }
     void onEnable() override { tracking_.on(); }
     void onDisable() override { tracking_.off(); }

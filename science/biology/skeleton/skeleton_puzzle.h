@@ -12,7 +12,7 @@
 #include "kit/labelling/checker.h"
 #include "kit/labelling/piece.h"
 #include "kit/movers/touch_rotator.h"
-#include "science/common/verdict_rounds.h"
+#include "kit/round/verdict_rounds.h"
 #include "shell/results/analytics.h"
 
 namespace Class6 {
@@ -70,7 +70,7 @@ class elementcontainskeleton : public kit::labelling::CheckingSlot<elementcontai
   private:
     kit::labelling::TrackingListener<elementcontainskeleton> tracking_;
     // The time-out loses, a finished skeleton still wins after it.
-    science::VerdictRounds<Class6::Analytics> rounds_;
+    kit::VerdictRounds<Class6::Analytics> rounds_;
 };
 
 }  // namespace Class6

@@ -5,7 +5,7 @@
 #include "engine/core/registry.h"
 #include "kit/round/game_round.h"
 #include "science/chemistry/wool_farm/farm_core.h"
-#include "science/common/verdict_rounds.h"
+#include "kit/round/verdict_rounds.h"
 #include "shell/results/analytics.h"
 
 // The wool farm of grades 6 and 7: one implementation (farm_core.h), a named type per grade.
@@ -49,7 +49,7 @@ class PanelClick : public chemistry::farm::PanelClickCore {
 
   private:
     // Every sale is a won game.
-    science::VerdictRounds<Analytics> rounds_;
+    kit::VerdictRounds<Analytics> rounds_;
 };
 
 class Tutorials : public chemistry::farm::TutorialsCore {

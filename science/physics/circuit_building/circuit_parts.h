@@ -15,7 +15,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/text_mesh.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
-#include "science/common/verdict_rounds.h"
+#include "kit/round/verdict_rounds.h"
 #include "science/physics/common/level_flow.h"
 #include "shell/navigation/loadscene.h"
 #include "shell/results/analytics.h"
@@ -140,7 +140,7 @@ class TypeBase : public engine::Behaviour {
   protected:
     static void declareFields(engine::TypeBuilder<Self>& t);
     // Each check of the board is a verdict.
-    science::VerdictRounds<typename G::Poster> rounds_;
+    kit::VerdictRounds<typename G::Poster> rounds_;
 
   private:
     bool socketsWarned_ = false;

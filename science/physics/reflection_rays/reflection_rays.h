@@ -14,7 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "kit/drag_depth/drag_at_depth.h"
 #include "kit/shapes/room_maker.h"
-#include "science/common/verdict_rounds.h"
+#include "kit/round/verdict_rounds.h"
 #include "shell/results/analytics.h"
 
 class LoaderScript;
@@ -88,7 +88,7 @@ class Rays_Lights : public engine::Behaviour {
     static void declare(engine::TypeBuilder<Rays_Lights>& t);
 
     // Each catch is a win, a ball on the wall a loss; play goes on after a win.
-    science::VerdictRounds<typename G::Poster> round;
+    kit::VerdictRounds<typename G::Poster> round;
 
   private:
     bool ready() const;

@@ -1,4 +1,5 @@
 #include "kit/round/game_round.h"
+#include "kit/round/verdict_rounds.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,21 @@ TEST_F(GameRoundTest, TheFirstVerdictReportsOnceAndLocksInput) {
     EXPECT_EQ(journal[0].gameId, "g-round");
     EXPECT_TRUE(journal[0].won);
     EXPECT_TRUE(journal[0].posted);
+}
+
+TEST_F(GameRoundTest, VerdictRoundsReportEveryVerdictAndThePosterSendsTheFirst) {
+    kit::VerdictRounds<Class9::Analytics> rounds;
+    EXPECT_FALSE(rounds.reported());
+    for (bool won : {false, true, true}) rounds.verdict(won);
+    EXPECT_TRUE(rounds.reported());
+    EXPECT_EQ(rounds.round().phase(), RoundPhase::Won) << "the round in play is the last verdict's";
+    const auto& journal = shell::sentDataJournal();
+    ASSERT_EQ(journal.size(), 3u) << "each verdict reaches the poster";
+    EXPECT_FALSE(journal[0].won);
+    EXPECT_TRUE(journal[0].posted);
+    EXPECT_TRUE(journal[1].won);
+    EXPECT_FALSE(journal[1].posted) << "the poster sends only the first result of a scene";
+    EXPECT_FALSE(journal[2].posted);
 }
 
 TEST_F(GameRoundTest, LosingTheLastLifeLosesTheRoundOnce) {
