@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"

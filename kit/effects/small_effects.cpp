@@ -1,6 +1,6 @@
 #include "kit/effects/small_effects.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace Class9 {
 

@@ -3,8 +3,8 @@
 #include <set>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/log/log.h"
 
 namespace kit::labelling {
 

@@ -1,7 +1,7 @@
 #include "kit/labels/hover_labels.h"
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 
 namespace {
 

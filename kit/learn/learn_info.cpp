@@ -5,9 +5,9 @@
 #include <memory>
 #include <set>
 
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 
 namespace kit {
 

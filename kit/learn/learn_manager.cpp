@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 
 namespace kit {
 

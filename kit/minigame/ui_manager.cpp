@@ -1,8 +1,8 @@
 #include "kit/minigame/ui_manager.h"
 
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 
 namespace kit {

@@ -1,6 +1,6 @@
 #include "kit/panels/grade8_panels.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "kit/panels/simple_panels.h"
 
 namespace Class8 {

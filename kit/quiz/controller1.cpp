@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/preferences.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class6 {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "kit/quiz/quiz_records.h"
-#include "kit/singleton/singleton.h"
+#include "play/singleton/singleton.h"
 
 namespace Class6 {
 

@@ -1,6 +1,6 @@
 #include "kit/quiz/quiz_gate.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/store/preferences.h"
 
 namespace kit {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace kit {
 

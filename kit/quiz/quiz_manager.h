@@ -12,8 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "kit/quiz/quiz_records.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 
 namespace kit {
 

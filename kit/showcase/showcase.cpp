@@ -1,7 +1,7 @@
 #include "kit/showcase/showcase.h"
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/text_mesh.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <type_traits>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 
 namespace kit {

@@ -9,7 +9,7 @@
 #include "engine/core/step.h"
 #include "engine/render/text_mesh.h"
 #include "maths/geometry/area_perimeter_grid/grid_manager.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace geometry {
 

@@ -7,9 +7,9 @@
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/render/renderer.h"
-#include "kit/singleton/singleton.h"
 #include "maths/geometry/area_perimeter_grid/unit_cell.h"
 #include "maths/geometry/support/scene_checks.h"
+#include "play/singleton/singleton.h"
 
 namespace geometry {
 

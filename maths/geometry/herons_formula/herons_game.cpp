@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/math/random.h"
 #include "engine/physics/primitive_colliders.h"
@@ -13,7 +13,7 @@
 #include "kit/draws/draws.h"
 #include "maths/geometry/herons_formula/herons_text3d.h"
 #include "maths/geometry/support/scene_checks.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class9::HeronsFormula {
 

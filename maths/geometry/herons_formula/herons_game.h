@@ -13,7 +13,7 @@
 #include "engine/render/mesh.h"
 #include "engine/ui/graphic.h"
 #include "kit/drag_depth/drag_at_depth.h"
-#include "kit/singleton/singleton.h"
+#include "play/singleton/singleton.h"
 
 namespace Class9::HeronsFormula {
 

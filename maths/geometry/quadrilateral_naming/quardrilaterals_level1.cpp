@@ -1,13 +1,13 @@
 #include "maths/geometry/quadrilateral_naming/quardrilaterals_level1.h"
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene_manager.h"
 #include "maths/geometry/polygon_creator/extentions.h"
 #include "maths/geometry/shape_game/ues_learn.h"
 #include "maths/geometry/support/scene_checks.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class9::Quardrilaterals {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/math/random.h"
 #include "engine/physics/mesh_collider.h"
@@ -14,7 +14,7 @@
 #include "engine/scene/scene_manager.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
 #include "maths/geometry/support/scene_checks.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace geometry {
 

@@ -17,8 +17,8 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
-#include "kit/singleton/singleton.h"
 #include "maths/geometry/quadrilateral_puzzle/drag_drop.h"
+#include "play/singleton/singleton.h"
 
 namespace geometry {
 

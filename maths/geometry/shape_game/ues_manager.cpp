@@ -1,9 +1,9 @@
 #include "maths/geometry/shape_game/ues_manager.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "maths/geometry/support/scene_checks.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class6 {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace geometry {
 

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "kit/pointer/pointer_ray.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class8 {
 

@@ -3,12 +3,12 @@
 #include <charconv>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "kit/pointer/pointer_ray.h"
 #include "maths/numbers/decimal_tiles/tile_helpers.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace numbers {
 

@@ -1,13 +1,13 @@
 #include "maths/numbers/fraction_board/board_class6.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class6 {
 

@@ -1,11 +1,11 @@
 #include "maths/numbers/fraction_board/board_class7.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class7 {
 

@@ -1,8 +1,8 @@
 #include "maths/numbers/fraction_board/fraction_digits.h"
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/device.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class7 {
 

@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class6::PlayingWithNumbers {
 

@@ -1,9 +1,9 @@
 #include "maths/numbers/square_root/square_root.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
@@ -11,7 +11,7 @@
 #include "kit/ar_gate/default_trackable_event_handler.h"
 #include "kit/pointer/pointer_ray.h"
 #include "kit/text3d/text3d.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class8 {
 

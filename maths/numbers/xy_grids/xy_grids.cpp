@@ -1,14 +1,14 @@
 #include "maths/numbers/xy_grids/xy_grids.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/render/renderer.h"
 #include "kit/draws/draws.h"
 #include "kit/pointer/pointer_ray.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class6 {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "kit/labelling/checker.h"
 #include "kit/labelling/labelling_refs.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "science/chemistry/story_frame/story_frame.h"
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/scene/scene_manager.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
-#include "shell/grade_menus/scene_buttons.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace chemistry {
 
@@ -43,7 +43,7 @@ void StoryFrameCore::TrackFound(bool flag) {
 }
 
 void StoryFrameCore::f_Restart() {
-    shell::menus::reloadActiveScene(world());
+    world().scenes().reloadActive();
 }
 
 engine::Ref<c_textanim> StoryFrameCore::typewriterOn(const engine::Ref<engine::GameObject>& panel) {
@@ -106,7 +106,7 @@ void StoryFrameCore::update() {
         rules_.post(true);
         win.reset();
         if (rules_.reloadAfterVerdict) {
-            shell::menus::reloadActiveScene(world());
+            world().scenes().reloadActive();
         } else {
             engine::log::info("GAME OVER WIN");
             show(gameOverPanel, true);
@@ -124,7 +124,7 @@ void StoryFrameCore::update() {
         wrong.reset();
         if (rules_.reloadAfterVerdict) {
             rules_.post(false);
-            shell::menus::reloadActiveScene(world());
+            world().scenes().reloadActive();
         }
     }
 
