@@ -71,7 +71,7 @@ class ChapterRoad : public ::testing::Test {
 
     void packFixture() {
         apptest::packChapter(
-            fs::path(engine::testing::sourceDir()) / "tests" / "shell" / "switcher" / "fixture_chapter",
+            fs::path(engine::testing::sourceDir()) / "tests" / "play" / "switcher" / "fixture_chapter",
             dir_ / "bundles", ORRERY_BUNDLE_IV_VALUE);
     }
 
