@@ -10,9 +10,9 @@
 #include "engine/ar/ar_driver.h"
 #include "engine/ar/tracking/ar_tracking.h"
 #include "engine/audio/audio_output.h"
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/render/animator_controller.h"
@@ -28,8 +28,8 @@
 #include "engine/window/sdl_audio.h"
 #include "engine/window/window.h"
 #include "engine/window/world_renderer.h"
+#include "play/server/server_settings.h"
 #include "shell/dev/dev_settings.h"
-#include "shell/server/server_settings.h"
 #include "standin/server.h"
 
 namespace orrery {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/key_code.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/scene/scene_source.h"
 

@@ -1,10 +1,10 @@
 // The login host's account routes: login, country codes, registration, OTPs and recovery.
 #include <cctype>
 
-#include "engine/core/log.h"
 #include "engine/crypto/app_key.h"
 #include "engine/crypto/hash.h"
 #include "engine/crypto/random_bytes.h"
+#include "engine/log/log.h"
 #include "standin/replies.h"
 #include "standin/service.h"
 

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/crypto/hash.h"
+#include "engine/log/log.h"
 
 namespace standin {
 

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/net/self_signed.h"
 #include "standin/replies.h"
 #include "standin/seed.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "engine/core/log.h"
 #include "engine/crypto/hash.h"
 #include "engine/crypto/random_bytes.h"
+#include "engine/log/log.h"
 #include "standin/replies.h"
 
 namespace standin {

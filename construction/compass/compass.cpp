@@ -5,10 +5,10 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"

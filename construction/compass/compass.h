@@ -15,7 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "kit/round/game_round.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class6 {
 

@@ -4,8 +4,8 @@
 #include "construction/workbench/workbench_class6.h"
 #include "construction/workbench/workbench_class8.h"
 #include "construction/workbench/workbench_class9.h"
-#include "kit/singleton/singleton.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
+#include "play/singleton/singleton.h"
 
 // The task banks of grades 6, 8 and 9: one body, each grade's table, workbench and poster.
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/touch.h"
+#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/render/camera.h"

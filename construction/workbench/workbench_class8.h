@@ -2,7 +2,7 @@
 
 #include "construction/workbench/workbench_grade68.h"
 #include "construction/workbench/workbench_names.h"
-#include "kit/singleton/singleton.h"
+#include "play/singleton/singleton.h"
 
 // The grade 8 workbench: the shared grade 6/8 body under grade 8's own names and class-wide state.
 

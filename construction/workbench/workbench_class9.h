@@ -12,7 +12,7 @@
 #include "construction/workbench/tools_manager.h"
 #include "construction/workbench/ui_guard.h"
 #include "construction/workbench/workbench_names.h"
-#include "kit/singleton/singleton.h"
+#include "play/singleton/singleton.h"
 
 // The grade 9 workbench: the shared body with the grade 9 policy, under grade 9's names.
 

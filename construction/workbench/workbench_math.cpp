@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace construction {
 

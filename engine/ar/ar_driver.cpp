@@ -2,10 +2,10 @@
 
 #include "engine/ar/ar_camera.h"
 #include "engine/ar/image_target.h"
-#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 
 namespace engine {

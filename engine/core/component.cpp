@@ -3,9 +3,9 @@
 #include <cxxabi.h>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/core/persistent_call.h"
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/component.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

@@ -3,28 +3,36 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
-#include "engine/scene/resources.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/store/preferences.h"
+#include "engine/log/log.h"
 
 namespace engine {
 
 namespace {
 World* currentWorld = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 17;
+
+// Filled while libraries initialise, before any world runs a frame.
+std::vector<void (*)(World&)>& frameHooks(FramePhase phase) {
+    static std::vector<void (*)(World&)> hooks[3];
+    return hooks[static_cast<size_t>(phase)];
+}
+
+void runFrameHooks(FramePhase phase, World& world) {
+    for (auto* hook : frameHooks(phase)) hook(world);
+}
 }  // namespace
+
+void addFrameHook(FramePhase phase, void (*hook)(World&)) {
+    frameHooks(phase).push_back(hook);
+}
 
 void reportException(const EngineObject& who, const char* what, const std::exception* e) {
     log::error(std::string("Exception in ") + what + " of " + who.describe() + ": " +
                (e ? e->what() : "unknown exception"));
 }
 
-World::World()
-    : scheduler_(std::make_unique<Scheduler>(time_)),
-      scenes_(std::make_unique<SceneManager>(*this)),
-      resources_(std::make_unique<Resources>(*this)) {
+World::World() : scheduler_(std::make_unique<Scheduler>(time_)) {
     if (!currentWorld) currentWorld = this;
 }
 
@@ -617,7 +625,7 @@ void World::step(float unscaledDeltaSeconds) {
     eachSystem([](System& s) { s.beginFrame(); });
 
     // 2. a finished asynchronous scene load switches now
-    scenes_->applyAsync();
+    runFrameHooks(FramePhase::AsyncSceneSwitch, *this);
 
     // 3. fixed steps; pending starts come first so no fixed call precedes a start
     runStarts();
@@ -673,8 +681,8 @@ void World::step(float unscaledDeltaSeconds) {
     // 11. end of frame
     scheduler_->resumeEndOfFrame();
     runDestroys();
-    scenes_->applyPending();
-    prefs().flushIfDirty();
+    runFrameHooks(FramePhase::PendingSceneSwitch, *this);
+    runFrameHooks(FramePhase::Flush, *this);
     eachSystem([](System& s) { s.endFrame(); });
     compact();
 }

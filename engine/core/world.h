@@ -34,6 +34,16 @@ class System {
     virtual void sceneChanging() {}
 };
 
+// Turns of the frame taken by libraries above the core, which install them when they are linked:
+// scene switching and the flush of stored preferences.
+enum class FramePhase {
+    AsyncSceneSwitch,    // 2: a finished asynchronous scene load switches
+    PendingSceneSwitch,  // 11: after the destroys, a requested scene switch
+    Flush,               // 11: after the switch, before the systems' end of frame
+};
+// Every world's frame calls `hook` at `phase`, after the hooks installed before it.
+void addFrameHook(FramePhase phase, void (*hook)(World&));
+
 // Calls a hook of a component, logging an exception as an error that names the object and
 // component; the frame goes on.
 template <class F>
@@ -69,8 +79,10 @@ class World {
     Clock& clock() { return clock_; }
     Scheduler& scheduler() { return *scheduler_; }
     InputSystem& input() { return input_; }
-    SceneManager& scenes() { return *scenes_; }
-    Resources& resources() { return *resources_; }
+    // Scene switching and templates belong to engine/scene, which defines these and makes each
+    // on first use; the core only holds them.
+    SceneManager& scenes();
+    Resources& resources();
     const Registry& registry() const;
 
     // Runs one frame of the given unscaled length.
@@ -169,8 +181,9 @@ class World {
     Clock clock_;
     std::unique_ptr<Scheduler> scheduler_;
     InputSystem input_;
-    std::unique_ptr<SceneManager> scenes_;
-    std::unique_ptr<Resources> resources_;
+    // Shared pointers keep the deleter of their maker, so the core destroys what it cannot see.
+    std::shared_ptr<SceneManager> scenes_;
+    std::shared_ptr<Resources> resources_;
     std::vector<System*> systems_;
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned_;

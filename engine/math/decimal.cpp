@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 
 namespace engine {

@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/text.h"
 #include "engine/net/status_text.h"
 

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine::net {
 

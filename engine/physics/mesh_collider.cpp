@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/render/render_state.h"
 #include "engine/render/renderer.h"

@@ -6,8 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/log/log.h"
 #include "engine/scene/assets.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cmath>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

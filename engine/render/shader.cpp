@@ -4,7 +4,7 @@
 #include <mutex>
 #include <set>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 // Private copy of the decoder, limited to the two formats pictures come in.
 #define STB_IMAGE_STATIC

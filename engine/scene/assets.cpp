@@ -5,9 +5,9 @@
 #include <iterator>
 #include <system_error>
 
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_source.h"
 

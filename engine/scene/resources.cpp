@@ -1,11 +1,16 @@
 #include "engine/scene/resources.h"
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
+
+Resources& World::resources() {
+    if (!resources_) resources_ = std::make_shared<Resources>(*this);
+    return *resources_;
+}
 
 Resources::~Resources() = default;
 

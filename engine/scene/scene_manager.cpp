@@ -3,14 +3,26 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_file.h"
 
 namespace engine {
 
 namespace {
 World* building = nullptr;
+
+// The core's frame switches scenes through these; they are installed with this library.
+const bool switchHooks = [] {
+    addFrameHook(FramePhase::AsyncSceneSwitch, [](World& world) { world.scenes().applyAsync(); });
+    addFrameHook(FramePhase::PendingSceneSwitch, [](World& world) { world.scenes().applyPending(); });
+    return true;
+}();
+}  // namespace
+
+SceneManager& World::scenes() {
+    if (!scenes_) scenes_ = std::make_shared<SceneManager>(*this);
+    return *scenes_;
 }
 
 World* SceneManager::buildingWorld() {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/core/log.h"
 #include "engine/json/bounds.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "engine/core/log.h"
 #include "engine/crypto/crypto.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <random>
 #include <system_error>
 
-#include "engine/core/log.h"
 #include "engine/crypto/crypto.h"
+#include "engine/log/log.h"
 #include "engine/store/credentials.h"
 
 namespace engine {

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/store/preferences_file.h"
 
 namespace engine {
@@ -169,6 +170,12 @@ std::unique_ptr<Preferences>& current() {
     static std::unique_ptr<Preferences> instance = std::make_unique<Preferences>();
     return instance;
 }
+
+// Whatever a frame changed is written at its end, after a scene switch.
+const bool flushHook = [] {
+    addFrameHook(FramePhase::Flush, [](World&) { prefs().flushIfDirty(); });
+    return true;
+}();
 }  // namespace
 
 Preferences& prefs() {

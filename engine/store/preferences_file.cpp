@@ -6,7 +6,7 @@
 #include <climits>
 #include <system_error>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

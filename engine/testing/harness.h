@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/key_code.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_source.h"
 #include "engine/testing/memory_source.h"

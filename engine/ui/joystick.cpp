@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/ui/screen_rect.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/ui/screen_rect.h"
 #include "engine/ui/ui.h"
 

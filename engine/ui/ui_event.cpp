@@ -1,7 +1,7 @@
 #include "engine/ui/ui_event.h"
 
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

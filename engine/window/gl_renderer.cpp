@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "engine/window/gl.h"

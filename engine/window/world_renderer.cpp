@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/ar/tracking/ar_tracking.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/light.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/render/camera.h"
 

@@ -1,9 +1,9 @@
 #include "kit/camera_fit/followers.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "kit/countdown/label_text.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 
 namespace Class9 {

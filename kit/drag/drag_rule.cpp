@@ -1,8 +1,8 @@
 #include "kit/drag/drag_rule.h"
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 
 namespace kit {

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "kit/drag/equations_manager.h"
 #include "kit/drag_depth/drop_resolvers.h"
 

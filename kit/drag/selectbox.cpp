@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 #include "engine/store/device.h"
 #include "kit/drag/holder.h"
 #include "kit/drag_depth/drop_resolvers.h"

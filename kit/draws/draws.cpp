@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace kit {
 

@@ -1,8 +1,8 @@
 #include "kit/effects/burn.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/render/renderer.h"
 

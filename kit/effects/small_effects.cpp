@@ -1,7 +1,7 @@
 #include "kit/effects/small_effects.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace Class9 {
 

@@ -1,8 +1,8 @@
 #include "kit/labelling/piece.h"
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/store/device.h"
 #include "kit/drag_depth/drop_resolvers.h"

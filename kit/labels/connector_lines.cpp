@@ -1,7 +1,7 @@
 #include "kit/labels/connector_lines.h"
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 
 namespace kit {
 

@@ -1,8 +1,8 @@
 #include "kit/labels/hover_labels.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 
 namespace {
 

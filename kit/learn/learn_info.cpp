@@ -6,9 +6,9 @@
 #include <set>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 
 namespace kit {
 
@@ -51,8 +51,8 @@ void setLabel(const engine::Component& who, const engine::Ref<engine::Text>& lab
     else
         engine::reportUnsetField(who, field);
 }
-void showPanel(const engine::Component& who, const engine::Ref<engine::GameObject>& panel,
-               const char* field, bool visible) {
+void showPanel(const engine::Component& who, const engine::Ref<engine::GameObject>& panel, const char* field,
+               bool visible) {
     if (panel)
         panel->setActive(visible);
     else

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 
 namespace kit {
 

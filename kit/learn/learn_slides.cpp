@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace Class9 {
 

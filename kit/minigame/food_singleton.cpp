@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/log/log.h"
 
 namespace Class9::Food {
 

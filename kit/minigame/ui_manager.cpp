@@ -1,9 +1,9 @@
 #include "kit/minigame/ui_manager.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 
 namespace kit {

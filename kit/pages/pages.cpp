@@ -1,7 +1,7 @@
 #include "kit/pages/pages.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
 #include "kit/minigame/ui_manager.h"
 #include "kit/minigame/utility_script.h"

@@ -1,7 +1,7 @@
 #include "kit/panels/grade8_panels.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "kit/panels/simple_panels.h"
 
 namespace Class8 {

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "kit/panels/simple_panels.h"
 
 namespace Class8 {

@@ -1,10 +1,10 @@
 #include "kit/panels/simple_panels.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 
 namespace kit {
 

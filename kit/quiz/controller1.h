@@ -9,8 +9,8 @@
 #include "engine/ui/graphic.h"
 #include "kit/quiz/quiz_records.h"
 #include "kit/round/game_round.h"
-#include "kit/singleton/singleton.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
+#include "play/singleton/singleton.h"
 
 namespace Class6 {
 

@@ -1,7 +1,7 @@
 #include "kit/quiz/quiz_gate.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/store/preferences.h"
 
 namespace kit {

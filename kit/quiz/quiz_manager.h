@@ -13,8 +13,8 @@
 #include "engine/ui/graphic.h"
 #include "kit/quiz/quiz_records.h"
 #include "kit/round/game_round.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 
 namespace kit {
 

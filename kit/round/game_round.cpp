@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/scene/scene_manager.h"
 

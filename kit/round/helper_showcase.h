@@ -11,7 +11,7 @@
 #include "kit/drag_depth/drag_at_depth.h"
 #include "kit/round/game_round.h"
 #include "kit/tracking_gate/tracking_gate.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 // Showcase pages of the activity helpers: each shows one helper at work in the window.
 namespace kit::showcase {

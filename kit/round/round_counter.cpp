@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "kit/countdown/label_text.h"
 
 namespace kit {

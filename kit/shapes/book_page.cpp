@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"

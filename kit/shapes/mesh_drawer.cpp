@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/noise.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_filter.h"

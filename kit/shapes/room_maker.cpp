@@ -1,9 +1,9 @@
 #include "kit/shapes/room_maker.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 
 namespace Class8 {

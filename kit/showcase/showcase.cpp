@@ -1,8 +1,8 @@
 #include "kit/showcase/showcase.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/text_mesh.h"

@@ -4,8 +4,8 @@
 #include <type_traits>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 
 namespace kit {

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/text.h"
 #include "engine/scene/scene_manager.h"
 

@@ -7,8 +7,8 @@
 #include "engine/core/registry.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
-#include "kit/singleton/singleton.h"
 #include "kit/text3d/text3d_layout.h"
+#include "play/singleton/singleton.h"
 
 // Each grade's 3D text printer over its own singleton base and the one layout of kit::Text3DLayout;
 // the grades differ in their operations and template fields only.

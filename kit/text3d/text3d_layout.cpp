@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 
 namespace kit {

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/text.h"
-#include "shell/navigation/loadscene.h"
+#include "play/navigation/loadscene.h"
 
 namespace kit {
 

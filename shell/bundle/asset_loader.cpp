@@ -1,11 +1,11 @@
 #include "shell/bundle/asset_loader.h"
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "play/server/list_records.h"
+#include "play/server/list_reply.h"
+#include "play/session/user_details.h"
 #include "shell/bundle/decryptload.h"
-#include "shell/server/list_records.h"
-#include "shell/server/list_reply.h"
-#include "shell/session/user_details.h"
 
 void assetLoader::start() {
     if (loadingCanvas) loadingCanvas->setActive(true);

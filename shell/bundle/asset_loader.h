@@ -8,7 +8,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/step.h"
 #include "engine/ui/graphic.h"
-#include "shell/server/server_requests.h"
+#include "play/server/server_requests.h"
 
 class userDetails;
 

@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/scene/bundle/bundles.h"
 #include "engine/scene/scene_manager.h"
-#include "shell/server/app_key_cipher.h"
-#include "shell/server/server_requests.h"
-#include "shell/server/server_settings.h"
+#include "play/server/app_key_cipher.h"
+#include "play/server/server_requests.h"
+#include "play/server/server_settings.h"
 
 std::shared_ptr<engine::Bundle> decryptload::_bundle;
 

@@ -1,16 +1,16 @@
 #include "shell/chapters/chapter_load.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
-#include "shell/server/list_records.h"
-#include "shell/server/list_reply.h"
-#include "shell/server/server_requests.h"
-#include "shell/session/user_details.h"
+#include "play/server/list_records.h"
+#include "play/server/list_reply.h"
+#include "play/server/server_requests.h"
+#include "play/session/user_details.h"
 
 void chapterLoad::start() {
     usd = userDetails::live();

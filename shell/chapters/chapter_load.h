@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/ui/graphic.h"
-#include "shell/server/server_requests.h"
+#include "play/server/server_requests.h"
 
 class userDetails;
 

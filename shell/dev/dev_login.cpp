@@ -4,19 +4,19 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/json.h"
+#include "engine/log/log.h"
 #include "engine/net/http.h"
 #include "engine/net/request.h"
 #include "engine/store/device.h"
 #include "engine/ui/input_field.h"
+#include "play/server/message_records.h"
+#include "play/server/server_requests.h"
+#include "play/server/server_settings.h"
+#include "play/session/user_details.h"
 #include "shell/dev/dev_records.h"
 #include "shell/dev/dev_settings.h"
-#include "shell/server/message_records.h"
-#include "shell/server/server_requests.h"
-#include "shell/server/server_settings.h"
-#include "shell/session/user_details.h"
 
 namespace shell {
 

@@ -3,18 +3,18 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/json.h"
+#include "engine/log/log.h"
 #include "engine/math/text.h"
 #include "engine/net/http.h"
 #include "engine/net/request.h"
 #include "engine/scene/bundle/bundles.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/input_field.h"
+#include "play/server/server_requests.h"
 #include "shell/dev/dev_records.h"
 #include "shell/dev/dev_settings.h"
-#include "shell/server/server_requests.h"
 
 namespace Class7 {
 

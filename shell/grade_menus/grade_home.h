@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
-#include "shell/loading/loader.h"
+#include "play/loading/loader.h"
 
 namespace engine {
 class Text;

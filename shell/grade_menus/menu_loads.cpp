@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
-#include "shell/loading/loader.h"
+#include "play/loading/loader.h"
 
 namespace shell::menus {
 

@@ -1,8 +1,8 @@
 #include "shell/grade_menus/scene_buttons.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 
 namespace shell::menus {

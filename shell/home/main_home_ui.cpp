@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/color.h"
 #include "engine/math/format.h"
 #include "engine/math/text.h"
@@ -17,12 +17,12 @@
 #include "engine/store/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
-#include "shell/loading/loader.h"
-#include "shell/server/list_records.h"
-#include "shell/server/list_reply.h"
-#include "shell/server/server_requests.h"
-#include "shell/session/onetimescript.h"
-#include "shell/session/user_details.h"
+#include "play/loading/loader.h"
+#include "play/server/list_records.h"
+#include "play/server/list_reply.h"
+#include "play/server/server_requests.h"
+#include "play/session/onetimescript.h"
+#include "play/session/user_details.h"
 
 namespace Class9 {
 

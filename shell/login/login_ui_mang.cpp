@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/json.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/credentials.h"
 #include "engine/store/device.h"
@@ -15,16 +15,16 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "play/server/app_key_cipher.h"
+#include "play/server/automatic_login.h"
+#include "play/server/login_reply.h"
+#include "play/server/message_records.h"
+#include "play/server/request_records.h"
+#include "play/server/server_requests.h"
+#include "play/server/server_settings.h"
+#include "play/session/onetimescript.h"
+#include "play/session/user_details.h"
 #include "shell/login/login_ui_manager.h"
-#include "shell/server/app_key_cipher.h"
-#include "shell/server/login_reply.h"
-#include "shell/server/message_records.h"
-#include "shell/server/request_records.h"
-#include "shell/server/server_requests.h"
-#include "shell/server/server_settings.h"
-#include "shell/session/automatic_login.h"
-#include "shell/session/onetimescript.h"
-#include "shell/session/user_details.h"
 
 namespace Class9 {
 

@@ -2,22 +2,22 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/json.h"
+#include "engine/log/log.h"
 #include "engine/store/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "play/server/app_key_cipher.h"
+#include "play/server/generic_records.h"
+#include "play/server/message_records.h"
+#include "play/server/request_records.h"
+#include "play/server/server_requests.h"
+#include "play/session/user_details.h"
 #include "shell/login/login_ui_manager.h"
 #include "shell/login/login_ui_mang.h"
-#include "shell/server/app_key_cipher.h"
-#include "shell/server/generic_records.h"
-#include "shell/server/message_records.h"
-#include "shell/server/request_records.h"
-#include "shell/server/server_requests.h"
-#include "shell/session/user_details.h"
 
 namespace Class9 {
 

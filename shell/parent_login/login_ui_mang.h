@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "play/results/results_token.h"
 #include "shell/parent_login/parent_login_screen.h"
 #include "shell/parent_login/parent_records.h"
-#include "shell/results/results_token.h"
 
 // The parent and PIN login screens of grades 6 to 8. They differ only in the class test of the PIN
 // reply: grades 6 and 8 compare `className` with "6", grade 7 compares `studentClass` with 1.

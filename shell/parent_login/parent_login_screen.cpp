@@ -5,10 +5,10 @@
 
 #include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/json/json.h"
+#include "engine/log/log.h"
 #include "engine/net/request.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/credentials.h"
@@ -16,9 +16,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "play/server/server_requests.h"
+#include "play/server/server_settings.h"
 #include "shell/parent_login/login_ui_mang.h"
-#include "shell/server/server_requests.h"
-#include "shell/server/server_settings.h"
 
 namespace shell {
 

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/json/json.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/net/http.h"
 #include "engine/net/request.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/preferences.h"
-#include "shell/server/server_requests.h"
+#include "play/server/server_requests.h"
 
 namespace shell {
 

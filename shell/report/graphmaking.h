@@ -10,8 +10,8 @@
 #include "engine/core/registry.h"
 #include "engine/core/step.h"
 #include "engine/ui/graphic.h"
+#include "play/results/analytics.h"
 #include "shell/report/history_records.h"
-#include "shell/results/analytics.h"
 
 namespace shell {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/json/fields.h"
-#include "shell/results/result_records.h"
+#include "play/results/result_records.h"
 
 namespace shell {
 

@@ -12,9 +12,9 @@
 #include "app/app.h"
 #include "app/text_lookup.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/ui/graphic.h"
 
 namespace apptest {

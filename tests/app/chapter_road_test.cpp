@@ -11,18 +11,18 @@
 
 #include "app/app.h"
 #include "app_driver.h"
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/crypto/crypto.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_source.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/graphic.h"
 #include "road_support.h"
 #include "standin/server.h"
-#include "tests/shell/switcher/fixture_game.h"
+#include "tests/play/switcher/fixture_game.h"
 #include "tools/orrery_bundle/pack.h"
 
 namespace fs = std::filesystem;
@@ -71,7 +71,7 @@ class ChapterRoad : public ::testing::Test {
 
     void packFixture() {
         apptest::packChapter(
-            fs::path(engine::testing::sourceDir()) / "tests" / "shell" / "switcher" / "fixture_chapter",
+            fs::path(engine::testing::sourceDir()) / "tests" / "play" / "switcher" / "fixture_chapter",
             dir_ / "bundles", ORRERY_BUNDLE_IV_VALUE);
     }
 

@@ -17,7 +17,7 @@
 #include "engine/store/credentials.h"
 #include "engine/store/preferences.h"
 #include "engine/testing/harness.h"
-#include "shell/results/results_token.h"
+#include "play/results/results_token.h"
 #include "standin/server.h"
 
 namespace fs = std::filesystem;

@@ -15,10 +15,10 @@
 
 #include "app/app.h"
 #include "app_driver.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/crypto/crypto.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"

@@ -14,7 +14,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/temp_dir.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 #include "standin/server.h"
 
 namespace fs = std::filesystem;

@@ -18,9 +18,9 @@
 
 #include "app/app.h"
 #include "app_driver.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/testing/harness.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/store/credentials.h"
 #include "engine/testing/temp_dir.h"
 #include "tests/fuzz/fuzz_target.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/register_all.h"
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/log/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_state.h"
 #include "engine/scene/bundle/bundles.h"

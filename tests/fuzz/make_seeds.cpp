@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/crypto/base64.h"
+#include "engine/log/log.h"
 #include "engine/store/credentials.h"
 #include "engine/store/preferences.h"
 #include "engine/testing/temp_dir.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/store/preferences.h"
 #include "engine/testing/temp_dir.h"
 #include "tests/fuzz/fuzz_target.h"

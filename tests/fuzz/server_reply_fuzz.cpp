@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "engine/json/json.h"
+#include "play/results/result_records.h"
+#include "play/server/generic_records.h"
+#include "play/server/list_records.h"
+#include "play/server/login_reply.h"
+#include "play/server/message_records.h"
+#include "play/server/server_requests.h"
 #include "shell/report/history_records.h"
-#include "shell/results/result_records.h"
-#include "shell/server/generic_records.h"
-#include "shell/server/list_records.h"
-#include "shell/server/login_reply.h"
-#include "shell/server/message_records.h"
-#include "shell/server/server_requests.h"
 #include "tests/fuzz/fuzz_target.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <functional>
 
-#include "engine/core/log.h"
 #include "engine/crypto/app_key.h"
+#include "engine/log/log.h"
 #include "engine/math/text.h"
 #include "standin_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "standin_fixture.h"
 
 using standintest::Client;

@@ -45,7 +45,7 @@ class Packer : public ::testing::Test {
         return bundle_pack::run(args, out_, err_);
     }
     fs::path fixture() const {
-        return fs::path(engine::testing::sourceDir()) / "tests/engine/bundle/fixture/fractions";
+        return fs::path(engine::testing::sourceDir()) / "tests/engine/scene/bundle/fixture/fractions";
     }
 
     fs::path dir_;

@@ -9,7 +9,7 @@
 #include "engine/ar/ar_driver.h"
 #include "engine/ar/image_target.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/assets.h"

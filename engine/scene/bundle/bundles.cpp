@@ -4,8 +4,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/log/log.h"
 #include "engine/scene/bundle/bundle_cipher.h"
 #include "engine/scene/scene_manager.h"
 

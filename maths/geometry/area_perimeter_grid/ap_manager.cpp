@@ -1,9 +1,9 @@
 #include "maths/geometry/area_perimeter_grid/ap_manager.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/ui/graphic.h"
 #include "kit/pointer/pointer_ray.h"

@@ -10,7 +10,7 @@
 #include "engine/render/text_mesh.h"
 #include "maths/geometry/area_perimeter_grid/grid_manager.h"
 #include "maths/geometry/common/replay_round.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace geometry {
 

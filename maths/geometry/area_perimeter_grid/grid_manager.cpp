@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/physics/primitive_colliders.h"
 
 namespace geometry {

@@ -8,8 +8,8 @@
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/render/renderer.h"
-#include "kit/singleton/singleton.h"
 #include "maths/geometry/area_perimeter_grid/unit_cell.h"
+#include "play/singleton/singleton.h"
 
 namespace geometry {
 

@@ -1,6 +1,6 @@
 #include "maths/geometry/area_perimeter_grid/unit_cell.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "maths/geometry/area_perimeter_grid/grid_manager.h"
 
 namespace geometry {

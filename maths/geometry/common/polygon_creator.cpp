@@ -4,8 +4,8 @@
 
 #include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 #include "engine/render/mesh_filter.h"
 
 namespace geometry {

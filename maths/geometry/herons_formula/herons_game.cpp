@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/math/random.h"
 #include "engine/physics/primitive_colliders.h"

@@ -13,9 +13,9 @@
 #include "engine/render/mesh.h"
 #include "engine/ui/graphic.h"
 #include "kit/drag_depth/drag_at_depth.h"
-#include "kit/singleton/singleton.h"
 #include "maths/geometry/common/replay_round.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
+#include "play/singleton/singleton.h"
 
 namespace Class9::HeronsFormula {
 

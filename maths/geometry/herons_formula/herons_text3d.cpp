@@ -1,9 +1,9 @@
 #include "maths/geometry/herons_formula/herons_text3d.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 
 namespace Class9::HeronsFormula {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
-#include "kit/singleton/singleton.h"
+#include "play/singleton/singleton.h"
 
 namespace Class9::HeronsFormula {
 

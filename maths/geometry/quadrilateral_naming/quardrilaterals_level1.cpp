@@ -1,8 +1,8 @@
 #include "maths/geometry/quadrilateral_naming/quardrilaterals_level1.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene_manager.h"
 #include "maths/geometry/common/extentions.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "maths/geometry/common/polygon_creator.h"
 #include "maths/geometry/common/replay_round.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class9::Quardrilaterals {
 

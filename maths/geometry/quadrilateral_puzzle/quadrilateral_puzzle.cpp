@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/math/random.h"
 #include "engine/physics/mesh_collider.h"

@@ -19,11 +19,11 @@
 #include "engine/ui/graphic.h"
 #include "kit/countdown/countdown.h"
 #include "kit/round/game_round.h"
-#include "kit/singleton/singleton.h"
 #include "kit/tracking_gate/tracking_gate.h"
 #include "maths/geometry/common/replay_round.h"
 #include "maths/geometry/quadrilateral_puzzle/drag_drop.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
+#include "play/singleton/singleton.h"
 
 namespace geometry {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 
 namespace Class6 {

@@ -1,7 +1,7 @@
 #include "maths/geometry/shape_game/ues_manager.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 
 namespace Class6 {

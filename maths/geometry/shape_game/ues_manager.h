@@ -11,7 +11,7 @@
 #include "maths/geometry/common/polygon_creator.h"
 #include "maths/geometry/common/replay_round.h"
 #include "maths/geometry/shape_game/angle_creator.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class6 {
 

@@ -5,9 +5,9 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/json/fields.h"
+#include "engine/log/log.h"
 #include "engine/scene/data_asset.h"
 #include "engine/ui/graphic.h"
 

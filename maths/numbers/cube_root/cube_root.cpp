@@ -4,9 +4,9 @@
 
 #include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"

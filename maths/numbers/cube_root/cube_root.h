@@ -14,7 +14,7 @@
 #include "engine/render/render_fields.h"
 #include "engine/ui/graphic.h"
 #include "kit/round/verdict_rounds.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class8 {
 

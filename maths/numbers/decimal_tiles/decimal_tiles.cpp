@@ -4,8 +4,8 @@
 
 #include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "kit/pointer/pointer_ray.h"
 #include "maths/numbers/decimal_tiles/tile_helpers.h"

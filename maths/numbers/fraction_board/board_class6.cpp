@@ -1,10 +1,10 @@
 #include "maths/numbers/fraction_board/board_class6.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 
 namespace Class6 {

@@ -16,7 +16,7 @@
 #include "kit/round/game_round.h"
 #include "maths/numbers/common/target_wait.h"
 #include "maths/numbers/fraction_board/fraction_digits.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class6 {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "kit/round/game_round.h"
 #include "maths/numbers/fraction_board/fraction_digits.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class7 {
 

@@ -1,9 +1,9 @@
 #include "maths/numbers/fraction_board/fraction_digits.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"

@@ -4,11 +4,11 @@
 
 #include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"

@@ -10,7 +10,7 @@
 #include "engine/math/vector3.h"
 #include "kit/drag_depth/drag_at_depth.h"
 #include "kit/round/verdict_rounds.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class7 {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "kit/round/verdict_rounds.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class6::PlayingWithNumbers {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "kit/round/verdict_rounds.h"
 #include "maths/numbers/common/target_wait.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class8 {
 

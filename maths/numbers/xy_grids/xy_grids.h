@@ -11,7 +11,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
 #include "kit/round/game_round.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class6 {
 

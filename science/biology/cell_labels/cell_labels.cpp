@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "kit/labelling/checker.h"
 #include "kit/labelling/labelling_refs.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class9 {
 

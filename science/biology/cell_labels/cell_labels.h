@@ -16,7 +16,7 @@
 #include "engine/render/render_fields.h"
 #include "engine/render/renderer.h"
 #include "kit/round/verdict_rounds.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class9 {
 

@@ -1,10 +1,10 @@
 #include "science/biology/flower_parts/flower_puzzle.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "kit/labelling/labelling_refs.h"

@@ -12,9 +12,9 @@
 #include "kit/labelling/checker.h"
 #include "kit/labelling/piece.h"
 #include "kit/panels/simple_panels.h"
-#include "kit/singleton/singleton.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
+#include "play/singleton/singleton.h"
 
 namespace Class6 {
 

@@ -12,10 +12,10 @@
 #include "engine/core/step.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
-#include "kit/singleton/singleton.h"
 #include "kit/round/verdict_rounds.h"
-#include "shell/results/analytics.h"
-#include "shell/switcher/loader_script.h"
+#include "play/results/analytics.h"
+#include "play/singleton/singleton.h"
+#include "play/switcher/loader_script.h"
 
 // The conveyor-belt sorting game of grade 6, one body for its two chapter copies. `Copy` names a
 // copy: its FoodType and how an answer button's choice maps to it.

@@ -12,9 +12,9 @@
 #include "kit/ar_gate/default_trackable_event_handler.h"
 #include "kit/labelling/checker.h"
 #include "kit/labelling/piece.h"
-#include "kit/singleton/singleton.h"
 #include "kit/round/verdict_rounds.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
+#include "play/singleton/singleton.h"
 
 namespace Class8 {
 

@@ -1,7 +1,7 @@
 #include "science/biology/organ_puzzles/organ_puzzles.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "kit/labelling/labelling_refs.h"
 
 namespace Class7 {

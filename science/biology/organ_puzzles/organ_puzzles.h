@@ -12,8 +12,8 @@
 #include "kit/labelling/piece.h"
 #include "kit/movers/touch_rotator.h"
 #include "kit/panels/simple_panels.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 
 namespace Class7 {
 

@@ -15,8 +15,8 @@
 #include "engine/render/particle_system.h"
 #include "kit/round/game_round.h"
 #include "kit/round/leave_post.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 
 namespace Class7 {
 

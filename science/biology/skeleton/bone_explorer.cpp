@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/color.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"

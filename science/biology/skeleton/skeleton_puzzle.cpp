@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
 #include "kit/labelling/labelling_refs.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class6 {
 

@@ -13,7 +13,7 @@
 #include "kit/labelling/piece.h"
 #include "kit/movers/touch_rotator.h"
 #include "kit/round/verdict_rounds.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class6 {
 

@@ -1,10 +1,10 @@
 #include "science/chemistry/atom_shells/atom_shells.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"

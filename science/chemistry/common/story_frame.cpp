@@ -1,7 +1,7 @@
 #include "science/chemistry/common/story_frame.h"
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
 

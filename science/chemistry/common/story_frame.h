@@ -9,7 +9,7 @@
 #include "engine/core/step.h"
 #include "kit/round/game_round.h"
 #include "kit/typewriter/typewriter.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace chemistry {
 

@@ -1,9 +1,9 @@
 #include "science/chemistry/element_cards/element_cards.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/color.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"

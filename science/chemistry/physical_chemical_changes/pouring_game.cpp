@@ -3,17 +3,17 @@
 #include <string>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/device.h"
 #include "kit/pointer/pointer_ray.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 
 namespace Class7 {
 

@@ -1,9 +1,9 @@
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/math/text.h"
 #include "engine/physics/collider.h"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/store/preferences.h"
 #include "kit/pointer/pointer_ray.h"

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/store/preferences.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 #include "science/chemistry/wool_farm/wool_farm.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
 
 namespace Class7 {
 

@@ -1,7 +1,7 @@
 #include "science/chemistry/wool_farm/wool_farm.h"
 
+#include "play/results/analytics.h"
 #include "science/chemistry/wool_farm/win_loose_checker.h"
-#include "shell/results/analytics.h"
 
 namespace chemistry::farm {
 

@@ -4,9 +4,9 @@
 #include "engine/core/instance_slot.h"
 #include "engine/core/registry.h"
 #include "kit/round/game_round.h"
-#include "science/chemistry/wool_farm/farm_core.h"
 #include "kit/round/verdict_rounds.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
+#include "science/chemistry/wool_farm/farm_core.h"
 
 // The wool farm of grades 6 and 7: one implementation (farm_core.h), a named type per grade.
 

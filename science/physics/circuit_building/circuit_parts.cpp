@@ -6,10 +6,10 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/store/device.h"
@@ -17,8 +17,8 @@
 #include "kit/ar_gate/default_trackable_event_handler.h"
 #include "kit/drag_depth/drop_resolvers.h"
 #include "kit/pointer/pointer_ray.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 
 namespace circuit {
 

@@ -16,9 +16,9 @@
 #include "engine/render/text_mesh.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
 #include "kit/round/verdict_rounds.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 #include "science/physics/common/level_flow.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
 
 namespace circuit {
 

@@ -3,15 +3,15 @@
 #include <cstddef>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/preferences.h"
+#include "play/loading/loader.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 #include "science/physics/common/level_flow.h"
-#include "shell/loading/loader.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
 
 namespace Class7 {
 

@@ -18,8 +18,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "kit/round/game_round.h"
+#include "play/results/analytics.h"
 #include "science/physics/conducting_liquids/c_liquids.h"
-#include "shell/results/analytics.h"
 
 namespace Class8 {
 

@@ -3,15 +3,15 @@
 #include <cstddef>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/render/camera.h"
 #include "engine/store/device.h"
 #include "kit/drag_depth/drop_resolvers.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 
 namespace Class7 {
 

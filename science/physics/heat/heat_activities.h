@@ -15,8 +15,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "kit/round/game_round.h"
+#include "play/results/analytics.h"
 #include "science/physics/heat/objecthit.h"
-#include "shell/results/analytics.h"
 
 namespace Class7 {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
-#include "shell/loading/loader.h"
-#include "shell/navigation/loadscene.h"
+#include "play/loading/loader.h"
+#include "play/navigation/loadscene.h"
 
 namespace Class7 {
 

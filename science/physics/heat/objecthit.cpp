@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/physics.h"

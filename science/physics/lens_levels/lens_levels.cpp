@@ -4,18 +4,18 @@
 #include <optional>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_manager.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
 #include "kit/drag/drag_handles.h"
-#include "shell/loading/loader.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
+#include "play/loading/loader.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 
 namespace Class7 {
 

@@ -16,9 +16,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 #include "science/physics/common/level_flow.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
 
 namespace Class7 {
 

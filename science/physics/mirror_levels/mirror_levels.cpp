@@ -4,17 +4,17 @@
 #include <optional>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_manager.h"
 #include "kit/pointer/pointer_ray.h"
+#include "play/results/analytics.h"
 #include "science/physics/common/level_flow.h"
-#include "shell/results/analytics.h"
 
 namespace Class8 {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/slider.h"
 #include "kit/countdown/countdown.h"
 #include "kit/round/game_round.h"
-#include "shell/results/analytics.h"
+#include "play/results/analytics.h"
 
 namespace Class8 {
 

@@ -4,19 +4,19 @@
 #include <utility>
 
 #include "engine/core/field_check.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
+#include "play/results/analytics.h"
+#include "play/switcher/loader_script.h"
 #include "science/physics/common/level_flow.h"
-#include "shell/results/analytics.h"
-#include "shell/switcher/loader_script.h"
 
 namespace reflection_rays {
 

@@ -13,9 +13,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/ui/graphic.h"
 #include "kit/drag_depth/drag_at_depth.h"
-#include "kit/shapes/room_maker.h"
 #include "kit/round/verdict_rounds.h"
-#include "shell/results/analytics.h"
+#include "kit/shapes/room_maker.h"
+#include "play/results/analytics.h"
 
 class LoaderScript;
 

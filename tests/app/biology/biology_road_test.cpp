@@ -20,10 +20,10 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/graphic.h"
 #include "kit/labelling/piece.h"
+#include "play/results/result_journal.h"
 #include "road_support.h"
 #include "science/biology/cell_labels/cell_labels.h"
 #include "science/biology/food_belt/food_belt.h"
-#include "shell/results/result_journal.h"
 #include "standin/server.h"
 
 namespace fs = std::filesystem;

@@ -13,10 +13,10 @@
 #include "app_driver.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "play/results/result_journal.h"
 #include "pointer_steps.h"
 #include "road_support.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
-#include "shell/results/result_journal.h"
 #include "showcase_road.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "play/results/result_journal.h"
 #include "pointer_steps.h"
 #include "road_support.h"
 #include "science/chemistry/wool_farm/win_loose_checker.h"
 #include "science/chemistry/wool_farm/wool_farm.h"
-#include "shell/results/result_journal.h"
 #include "showcase_road.h"
 
 namespace {

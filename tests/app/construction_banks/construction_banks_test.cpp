@@ -15,8 +15,8 @@
 
 #include "app/app.h"
 #include "construction/workbench/workbench_class9.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/harness.h"

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "grade_chapter_road.h"
 

@@ -12,8 +12,8 @@
 
 #include "app/app.h"
 #include "app_driver.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/text.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_source.h"

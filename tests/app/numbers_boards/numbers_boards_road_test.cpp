@@ -25,9 +25,9 @@
 #include "maths/numbers/fraction_board/board_class6.h"
 #include "maths/numbers/fraction_board/board_class7.h"
 #include "maths/numbers/fraction_compare/fraction_compare.h"
+#include "play/results/results_token.h"
+#include "play/session/user_details.h"
 #include "road_support.h"
-#include "shell/results/results_token.h"
-#include "shell/session/user_details.h"
 #include "standin/server.h"
 
 namespace fs = std::filesystem;

@@ -14,9 +14,9 @@
 
 #include "app/app.h"
 #include "app_driver.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/harness.h"

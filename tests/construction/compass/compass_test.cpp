@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "construction/compass/compass.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_source.h"
 #include "engine/store/preferences.h"
 #include "engine/testing/harness.h"
-#include "shell/results/results_token.h"
+#include "play/results/results_token.h"
 #include "tests/construction/task_bank/bank_fixture.h"
 
 namespace bank_test {

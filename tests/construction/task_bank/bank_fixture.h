@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/math/vector2.h"
 #include "standin/recorded_request.h"
-#include "tests/shell/support/shell_fixture.h"
+#include "tests/play/support/shell_fixture.h"
 
 namespace bank_test {
 

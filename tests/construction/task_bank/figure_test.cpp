@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "tests/construction/task_bank/bank_fixture.h"
 
 namespace bank_test {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/store/preferences.h"
-#include "shell/results/results_token.h"
-#include "shell/session/user_details.h"
+#include "play/results/results_token.h"
+#include "play/session/user_details.h"
 #include "tests/construction/task_bank/bank_fixture.h"
 
 namespace bank_test {

@@ -11,7 +11,7 @@
 #include "construction/workbench/workbench_class6.h"
 #include "construction/workbench/workbench_class8.h"
 #include "construction/workbench/workbench_class9.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/testing/harness.h"
 
 namespace workbench_test {

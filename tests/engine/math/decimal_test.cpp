@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/decimal.h"
 
 namespace engine {

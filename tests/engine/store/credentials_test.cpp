@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/store/device.h"
 
 namespace engine {

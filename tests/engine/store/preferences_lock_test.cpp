@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/store/preferences.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine {
 namespace {

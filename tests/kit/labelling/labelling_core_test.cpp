@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 #include "engine/render/text_mesh.h"
 #include "engine/store/device.h"
 #include "engine/ui/graphic.h"
 #include "kit/labelling/checker.h"
 #include "kit/labelling/piece.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
 #include "tests/kit/support/activity_harness.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "kit/quiz/quiz_gate.h"
 #include "kit/quiz/quiz_manager.h"
 #include "kit/quiz/register_quiz.h"
-#include "shell/results/results_token.h"
-#include "tests/shell/results/poster_fixture.h"
+#include "play/results/results_token.h"
+#include "tests/play/results/poster_fixture.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "engine/core/world.h"
 #include "engine/scene/scene_source.h"
 #include "engine/testing/harness.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/navigation/register_navigation.h"
-#include "shell/results/register_results.h"
-#include "shell/results/result_journal.h"
-#include "shell/switcher/register_switcher.h"
+#include "play/navigation/loadscene.h"
+#include "play/navigation/register_navigation.h"
+#include "play/results/register_results.h"
+#include "play/results/result_journal.h"
+#include "play/switcher/register_switcher.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/register_ui.h"
-#include "shell/results/analytics.h"
-#include "shell/results/register_results.h"
-#include "shell/results/result_journal.h"
+#include "play/results/analytics.h"
+#include "play/results/register_results.h"
+#include "play/results/result_journal.h"
 
 using engine::LogLevel;
 using kit::RoundPhase;

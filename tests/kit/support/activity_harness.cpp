@@ -20,10 +20,10 @@
 #include "engine/scene/scene_source.h"
 #include "engine/ui/register_ui.h"
 #include "kit/register_kit.h"
-#include "shell/navigation/loadscene.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
+#include "play/switcher/loader_script.h"
 #include "shell/register_shell.h"
-#include "shell/results/analytics.h"
-#include "shell/switcher/loader_script.h"
 
 namespace kit_test {
 

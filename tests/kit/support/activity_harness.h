@@ -8,7 +8,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/testing/harness.h"
-#include "shell/results/result_journal.h"
+#include "play/results/result_journal.h"
 
 class LoaderScript;
 

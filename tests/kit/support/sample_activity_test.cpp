@@ -7,9 +7,9 @@
 #include "engine/core/world.h"
 #include "kit/drag_depth/drag_at_depth.h"
 #include "kit/round/leave_post.h"
-#include "shell/navigation/loadscene.h"
-#include "shell/results/analytics.h"
-#include "shell/switcher/loader_script.h"
+#include "play/navigation/loadscene.h"
+#include "play/results/analytics.h"
+#include "play/switcher/loader_script.h"
 #include "tests/kit/support/activity_harness.h"
 
 namespace {

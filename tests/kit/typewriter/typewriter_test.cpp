@@ -13,8 +13,8 @@
 #include "kit/ar_gate/register_ar_gate.h"
 #include "kit/pages/register_pages.h"
 #include "kit/typewriter/register_typewriter.h"
-#include "shell/navigation/register_navigation.h"
-#include "shell/switcher/register_switcher.h"
+#include "play/navigation/register_navigation.h"
+#include "play/switcher/register_switcher.h"
 #include "tests/kit/kit_fixture.h"
 
 namespace {

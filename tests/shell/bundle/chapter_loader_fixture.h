@@ -14,12 +14,12 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_rect.h"
 #include "engine/ui/ui.h"
+#include "play/server/login_reply.h"
+#include "play/server/request_records.h"
+#include "play/server/server_requests.h"
+#include "play/session/user_details.h"
 #include "shell/register_shell.h"
-#include "shell/server/login_reply.h"
-#include "shell/server/request_records.h"
-#include "shell/server/server_requests.h"
-#include "shell/session/user_details.h"
-#include "tests/shell/support/shell_fixture.h"
+#include "tests/play/support/shell_fixture.h"
 
 // A session filled by a real login of "asha9", a chosen chapter, and the shell's components
 // registered; openLoader() loads "ChapterLoader" from content/.

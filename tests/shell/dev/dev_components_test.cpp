@@ -9,12 +9,12 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/device.h"
 #include "engine/ui/input_field.h"
+#include "play/session/user_details.h"
 #include "shell/dev/dev_login.h"
 #include "shell/dev/dev_settings.h"
 #include "shell/dev/newscore.h"
 #include "shell/register_shell.h"
-#include "shell/session/user_details.h"
-#include "tests/shell/support/shell_fixture.h"
+#include "tests/play/support/shell_fixture.h"
 #include "tools/orrery_bundle/pack.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "shell/grade_menus/scene_buttons.h"
 #include "shell/grade_menus/subject_menus.h"
 #include "shell/register_shell.h"
-#include "tests/shell/support/shell_fixture.h"
+#include "tests/play/support/shell_fixture.h"
 
 namespace {
 

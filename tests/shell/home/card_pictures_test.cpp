@@ -5,9 +5,9 @@
 
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
+#include "play/server/server_requests.h"
+#include "play/server/server_settings.h"
 #include "shell/home/main_home_ui.h"
-#include "shell/server/server_requests.h"
-#include "shell/server/server_settings.h"
 #include "tests/shell/home/logged_in_fixture.h"
 
 namespace {

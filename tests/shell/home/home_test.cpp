@@ -9,9 +9,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
+#include "play/loading/loader.h"
+#include "play/server/server_settings.h"
 #include "shell/home/main_home_ui.h"
-#include "shell/loading/loader.h"
-#include "shell/server/server_settings.h"
 #include "tests/shell/home/logged_in_fixture.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include "engine/store/credentials.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_rect.h"
+#include "play/session/register_session.h"
+#include "play/session/user_details.h"
 #include "shell/login/login_ui_manager.h"
 #include "shell/login/login_ui_mang.h"
 #include "shell/login/register_login.h"
-#include "shell/session/register_session.h"
-#include "shell/session/user_details.h"
-#include "tests/shell/support/shell_fixture.h"
+#include "tests/play/support/shell_fixture.h"
 
 // The Login scene from content/ with a live session record, driven by taps and typing.
 class LoginFixture : public ShellFixture {

@@ -10,8 +10,8 @@
 #include "engine/store/preferences.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
-#include "shell/server/server_requests.h"
-#include "shell/server/server_settings.h"
+#include "play/server/server_requests.h"
+#include "play/server/server_settings.h"
 #include "tests/shell/login/canned_login_host.h"
 #include "tests/shell/login/login_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
-#include "shell/server/app_key_cipher.h"
+#include "play/server/app_key_cipher.h"
 #include "tests/shell/login/login_fixture.h"
 
 namespace {

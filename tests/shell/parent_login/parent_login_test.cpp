@@ -14,11 +14,11 @@
 #include "engine/store/preferences.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "play/results/results_token.h"
 #include "shell/parent_login/login_ui_mang.h"
 #include "shell/parent_login/register_parent_login.h"
-#include "shell/results/results_token.h"
+#include "tests/play/support/shell_fixture.h"
 #include "tests/shell/login/canned_login_host.h"
-#include "tests/shell/support/shell_fixture.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/credentials.h"
 #include "engine/store/preferences.h"
+#include "play/results/register_results.h"
+#include "play/results/result_records.h"
+#include "play/server/server_settings.h"
+#include "play/session/register_session.h"
+#include "play/session/user_details.h"
 #include "shell/report/register_report.h"
-#include "shell/results/register_results.h"
-#include "shell/results/result_records.h"
-#include "shell/server/server_settings.h"
-#include "shell/session/register_session.h"
-#include "shell/session/user_details.h"
 #include "standin/route.h"
-#include "tests/shell/support/shell_fixture.h"
+#include "tests/play/support/shell_fixture.h"
 
 // A world with a session record filled by a real login of "asha9", the report, poster and session
 // components registered, the report scene and a chapter menu as fixtures in the build list.

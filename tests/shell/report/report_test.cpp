@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "engine/ui/graphic.h"
+#include "play/results/analytics.h"
+#include "play/results/results_token.h"
 #include "shell/report/get_analytics.h"
 #include "shell/report/graphmaking.h"
-#include "shell/results/analytics.h"
-#include "shell/results/results_token.h"
 #include "standin/fault.h"
 #include "tests/shell/report/report_fixture.h"
 

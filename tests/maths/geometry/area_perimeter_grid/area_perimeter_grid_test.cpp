@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"

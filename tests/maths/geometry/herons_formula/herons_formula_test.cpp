@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/math/random.h"
 #include "engine/ui/graphic.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_rect.h"

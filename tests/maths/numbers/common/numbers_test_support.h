@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/log/log.h"
 #include "engine/ui/screen_rect.h"
 #include "maths/numbers/decimal_tiles/register_decimal_tiles.h"
 #include "maths/numbers/fraction_board/register_fraction_board.h"

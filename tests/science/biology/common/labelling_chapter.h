@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"

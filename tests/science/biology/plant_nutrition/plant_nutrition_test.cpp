@@ -8,8 +8,8 @@
 
 #include "engine/render/animator.h"
 #include "engine/scene/scene_manager.h"
+#include "play/navigation/loadscene.h"
 #include "science/biology/plant_nutrition/plant_nutrition.h"
-#include "shell/navigation/loadscene.h"
 #include "tests/science/biology/common/labelling_chapter.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "shell/navigation/loadscene.h"
+#include "play/navigation/loadscene.h"
 #include "tests/science/chemistry/wool_farm/farm_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "play/navigation/loadscene.h"
 #include "science/chemistry/wool_farm/win_loose_checker.h"
-#include "shell/navigation/loadscene.h"
 #include "tests/science/chemistry/wool_farm/farm_fixture.h"
 
 namespace {

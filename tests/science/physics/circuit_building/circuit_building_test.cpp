@@ -5,8 +5,8 @@
 
 #include "engine/core/transform.h"
 #include "engine/store/preferences.h"
+#include "play/navigation/loadscene.h"
 #include "science/physics/circuit_building/circuit_parts.h"
-#include "shell/navigation/loadscene.h"
 #include "tests/science/physics/common/circuit_support.h"
 
 namespace {

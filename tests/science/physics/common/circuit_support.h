@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/ui/screen_rect.h"
 #include "science/physics/register_physics.h"
 #include "tests/kit/support/activity_harness.h"

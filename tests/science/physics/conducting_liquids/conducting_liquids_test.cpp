@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/key_code.h"
+#include "engine/log/log.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_rect.h"
 #include "engine/ui/slider.h"
+#include "play/navigation/loadscene.h"
 #include "science/physics/heat/heat_activities.h"
 #include "science/physics/heat/heat_menu.h"
 #include "science/physics/heat/objecthit.h"
 #include "science/physics/register_physics.h"
-#include "shell/navigation/loadscene.h"
 #include "tests/kit/support/activity_harness.h"
 
 namespace {

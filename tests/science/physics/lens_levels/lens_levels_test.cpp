@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -17,9 +17,9 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/screen_rect.h"
 #include "engine/ui/toggle.h"
+#include "play/navigation/loadscene.h"
 #include "science/physics/lens_levels/lens_levels.h"
 #include "science/physics/register_physics.h"
-#include "shell/navigation/loadscene.h"
 #include "tests/kit/support/activity_harness.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"

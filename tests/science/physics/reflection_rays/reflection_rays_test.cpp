@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/graphic.h"
+#include "play/switcher/loader_script.h"
 #include "science/physics/reflection_rays/reflection_rays.h"
 #include "science/physics/register_physics.h"
-#include "shell/switcher/loader_script.h"
 #include "tests/kit/support/activity_harness.h"
 
 namespace {

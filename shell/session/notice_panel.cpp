@@ -1,7 +1,0 @@
-#include "shell/session/notice_panel.h"
-
-#include "engine/core/world.h"
-
-void NoticePanel::Close() {
-    world().destroy(gameObject());
-}

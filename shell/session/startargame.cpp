@@ -1,8 +1,0 @@
-#include "shell/session/startargame.h"
-
-#include "engine/core/world.h"
-#include "engine/scene/scene_manager.h"
-
-void startargame::start() {
-    world().scenes().loadScene("Login");
-}
