@@ -12,7 +12,7 @@
 #include "engine/ar/tracking/frame_source.h"
 #include "engine/ar/tracking/tracker.h"
 #include "engine/ar/tracking/tracker_thread.h"
-#include "tests/engine/ar/synthetic_view.h"
+#include "tests/engine/ar/tracking/synthetic_view.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/testing/harness.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/window/window.h"
-#include "tests/engine/ar/synthetic_view.h"
+#include "tests/engine/ar/tracking/synthetic_view.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ar/tracking/tracker.h"
-#include "tests/engine/ar/synthetic_view.h"
+#include "tests/engine/ar/tracking/synthetic_view.h"
 
 using engine::TrackingStatus;
 using engine::ar::TargetModel;

@@ -17,7 +17,7 @@
 #include "engine/render/register_render.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/temp_dir.h"
-#include "tests/engine/ar/synthetic_view.h"
+#include "tests/engine/ar/tracking/synthetic_view.h"
 
 using engine::ArDriver;
 using engine::ImageTarget;
