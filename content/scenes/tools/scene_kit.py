@@ -136,6 +136,13 @@ def text(value, size=26, colour=INK, align="MiddleCenter"):
                                        "raycastTarget": False}}
 
 
+def note(s, parent, name, value, y=16, height=64, size=22):
+    """A line of help across the bottom of a screen."""
+    return s.add(name, parent=parent, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                                            "position": [0, y], "size": [-40, height]},
+                 components=[text(value, size, MUTED)])
+
+
 def label(s, parent, name, value, rect, size=24, colour=INK, align="MiddleCenter", active=True):
     """A UI text object."""
     return s.add(name, parent, rect, [text(value, size, colour, align)], active=active)

@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
+from scene_kit import note  # noqa: E402
 from scene_kit import (AMBER, BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, Scene, TEAL, VIOLET,  # noqa: E402
                        box_collider, call, camera, camera_fit, canvas, fill, header_bar, image, label3d,
                        mesh, pose, ref, text)
@@ -56,12 +57,6 @@ def ui(s, title, back=None, home=False):
 "size": [150, 56]},
            "Subjects" if home else "Menu", back or [call(nav, "LoadClass", MENU, component="Main_LoadScene")])
     return nav, c
-
-
-def note(s, parent, name, value, y=16, height=64, size=22):
-    return s.add(name, parent=parent, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-                                            "position": [0, y], "size": [-40, height]},
-                 components=[text(value, size, MUTED)])
 
 
 # ---- menu ----
