@@ -148,9 +148,9 @@ def figure(s, title, layout, grade):
             s.components(claims[part]).append({"type": g + ".LinkPiece", "fields": {"TargetName": part}})
         return ref(claims[part], g + ".LinkPiece")
 
-    for k, group_spec in enumerate(groups):
-        caption, targets = group_spec[0], group_spec[1]
-        dots = group_spec[2] if len(group_spec) > 2 else len(targets)
+    for k, entry in enumerate(groups):
+        caption, targets = entry[0], entry[1]
+        dots = entry[2] if len(entry) > 2 else len(targets)
         group = s.add("Group%d" % (k + 1), parent=links)
         queue = s.add("Queue", parent=group)
         label_object(s, "Word", caption, (WORDS_X, 1.55, -0.5), size=0.4, parent=queue)
