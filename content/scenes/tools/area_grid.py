@@ -89,11 +89,23 @@ def write_scene(grade, name, folder, game_id, chapter):
                "Play again", [call(holder, op, component=g + ".APManager")], colour=INK)
         return p
 
+    def retry_panel(name, op):
+        """Grade 7's end panel: the game writes "You Win" or "You Lost" and "-Retry-" two lines below
+        into its one text, so the whole panel is the button and "-Retry-" stands on its face."""
+        p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "size": [460, 260]},
+                  components=[image(INK), {"type": "Button", "fields": {
+                      "onClick": [call(holder, op, component=g + ".APManager")]}}], active=False)
+        # The face under the text's third line: 34 px lines 1.2 apart, centred on the panel.
+        s.add("RetryFace", parent=p, rect={"anchor": [0.5, 0.5], "position": [0, -41], "size": [240, 58]},
+              components=[image(ACCENT, raycast=False)])
+        s.add("Text", parent=p, rect=fill(), components=[text("", 34, "#FFFFFF")])
+        return p
+
     if grade == 6:
         check_fields["LostPanel"] = ref(end_panel("LostPanel", "You Lost", RED, "ResetGame"))
         check_fields["winPanel"] = ref(end_panel("winPanel", "You Win", GREEN, "WinGame"))
     else:
-        check_fields["LostPanel"] = ref(end_panel("LostPanel", "", INK, "ResetGame"))
+        check_fields["LostPanel"] = ref(retry_panel("LostPanel", "ResetGame"))
         pop = s.add("Showpopuptxt", parent=c, rect={"anchor": [0.5, 0.5], "position": [0, 0], "size": [420, 60]}, components=[image(AMBER, raycast=False)],
                     active=False)
         s.add("Text", parent=pop, rect=fill(), components=[text(" ", 26, INK)])

@@ -486,8 +486,13 @@ def compare7():
     bars = []
     health = s.add("HealthBars")
     for i in range(5):
-        bars.append(ref(s.add("HealthBar%d" % (i + 1), parent=health, transform=pose((-3.9 + 0.5 * i, 0, 3.6), scale=(0.4, 0.1, 0.4)), components=mesh("Cube",
+        bars.append(ref(s.add("HealthBar%d" % (i + 1), parent=health, transform=pose((-3.1 + 0.5 * i, 0, 3.6), scale=(0.4, 0.1, 0.4)), components=mesh("Cube",
                                                                                                                                                        material=unlit("Flat", RED)))))
+    # What the bars and the three digits count, read beside them (inside the narrow portrait view too).
+    for name, caption, x in (("HealthLabel", "Health", -3.5), ("ScoreLabel", "Score", 2.55)):
+        s.add(name, transform=pose((x, 0, 3.6), flat), components=[
+            {"type": "TextMesh", "fields": {"text": caption, "characterSize": 0.35, "color": MUTED,
+                                            "anchor": "MiddleRight", "alignment": "Right"}}])
     s.objects[health - 1]["components"] = [{"type": "Class7.Health",
                                             "fields": {"HealthBars": bars, "HealthValue": 4}}]
     score = s.add("Score")

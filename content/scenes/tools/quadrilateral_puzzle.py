@@ -21,7 +21,9 @@ END = (-2.7, 0.2)
 PIECE_Z = -0.5
 WORDS_X = 2.6
 
-# name: (corners A B C D clockwise from bottom left, cut, word groups (caption, targets))
+# name: (corners A B C D clockwise from bottom left, cut, word groups (caption, targets[, dots]))
+# A group of one target has one dot for it; a group of more takes one dot per target (or `dots`),
+# each free to go to any of its targets, in either order.
 FIGURES = {
     "Parallelogram": ([(-1.7, -0.9), (-0.7, 0.9), (1.7, 0.9), (0.7, -0.9)], "diagonals",
                       [("A diagonal", ["AC"]), ("Opposite angles", ["AngleA", "AngleC"]),
@@ -33,7 +35,7 @@ FIGURES = {
                   [("A diagonal", ["AC"]), ("Adjacent angles", ["AngleA", "AngleB"]),
                    ("Parallel sides", ["BC", "DA"])]),
     "Rectangle": ([(-1.6, -0.9), (-1.6, 0.9), (1.6, 0.9), (1.6, -0.9)], "diagonals",
-                  [("A diagonal", ["BD"]), ("Right angles", ["AngleA", "AngleB"]),
+                  [("A diagonal", ["BD"]), ("Right angles", ["AngleA", "AngleB", "AngleC", "AngleD"], 2),
                    ("Opposite sides", ["BC", "DA"])]),
     "Square": ([(-1.0, -1.0), (-1.0, 1.0), (1.0, 1.0), (1.0, -1.0)], "trisect",
                [("A diagonal", ["AC"]), ("Opposite angles", ["AngleA", "AngleC"]),
@@ -126,7 +128,7 @@ def figure(s, title, layout, grade):
         n = math.hypot(ox, oy) or 1
         label_object(s, "Letter" + LETTERS[i], LETTERS[i], (x + 0.42 * ox / n, y + 0.42 * oy / n, -0.7), size=0.3,
                      parent=details)
-    diagonal = [t for _, targets in groups for t in targets if t in ("AC", "BD")]
+    diagonal = [t for g in groups for t in g[1] if t in ("AC", "BD")]
     for name in diagonal:
         i, j = LETTERS.index(name[0]), LETTERS.index(name[1])
         bar(s, name, details, end[i], end[j], -0.65, 0.07, "#3B82F6", True, shorten=0.35)
@@ -134,15 +136,30 @@ def figure(s, title, layout, grade):
     # Word groups: a caption and its arrows, shown one at a time.
     links = s.add("Links", parent=f)
     arrows = []
-    for k, (caption, targets) in enumerate(groups):
+    parts = [LETTERS[i] + LETTERS[(i + 1) % 4] for i in range(4)] + ["Angle" + c for c in LETTERS] + diagonal
+    # An empty TargetName takes any part no arrow of its `unpaired` list names: a dot that may go to
+    # any of its group's targets lists one stand-in arrow, never shown, for every other part.
+    claims_holder = s.add("Claims", parent=f, active=False)
+    claims = {}
+
+    def claim(part):
+        if part not in claims:
+            claims[part] = s.add("Claim" + part, parent=claims_holder)
+            s.components(claims[part]).append({"type": g + ".LinkPiece", "fields": {"TargetName": part}})
+        return ref(claims[part], g + ".LinkPiece")
+
+    for k, entry in enumerate(groups):
+        caption, targets = entry[0], entry[1]
+        dots = entry[2] if len(entry) > 2 else len(targets)
         group = s.add("Group%d" % (k + 1), parent=links)
         queue = s.add("Queue", parent=group)
         label_object(s, "Word", caption, (WORDS_X, 1.55, -0.5), size=0.4, parent=queue)
         label_object(s, "Hint", "Drag each dot onto the part", (WORDS_X, 1.0, -0.5), size=0.22, colour=MUTED,
                      parent=queue)
         group_arrows = []
-        for j, target in enumerate(targets):
-            x = WORDS_X - 0.7 * (len(targets) - 1) + 1.4 * j
+        for j in range(dots):
+            target = targets[0] if len(targets) == 1 else ""
+            x = WORDS_X - 0.7 * (dots - 1) + 1.4 * j
             name = "Link" if j == 0 else "Link (%d)" % j
             a = s.add(name, parent=queue, transform=pose((x, 0.3, -0.5), scale=(0.4, 0.4, 0.4)), components=[
                 {"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
@@ -151,10 +168,12 @@ def figure(s, title, layout, grade):
                 {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
                 {"type": "LineRenderer", "fields": {"startWidth": 0.06, "endWidth": 0.06}}])
             group_arrows.append((a, target))
-        arrows.append(group_arrows)
-    for group_arrows in arrows:
+        arrows.append((group_arrows, targets))
+    for group_arrows, targets in arrows:
         for a, target in group_arrows:
             others = [ref(o, g + ".LinkPiece") for o, _ in group_arrows if o != a]
+            if not target:
+                others += [claim(p) for p in parts if p not in targets]
             fields = {"TargetName": target, "thisObj": ref(f, g + ".ObjectBehavior"), "unpaired": others,
                       "lineMat": {"name": "Link", "shader": "Unlit", "color": RED}, "color": RED}
             if grade == 9:

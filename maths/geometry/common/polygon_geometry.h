@@ -44,7 +44,19 @@ TriDraw buildTri(ShapeArrays a, int kind, engine::Random& rng);
 // Every angle of the triangle below 90 degrees (degenerate triangles are not acute).
 bool isAcute(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2);
 
-// How often an acute draw is redrawn before the fixed instance.
-inline constexpr int kAcuteTries = 100;
+// How far a figure keeps from the kinds it is not, so that the eye can tell its own: sides meant
+// to differ differ by this share of the longer, and angles meant not to be right stay this many
+// degrees away from 90. A draw that comes closer is drawn again.
+inline constexpr float kSideMargin = 0.08f;
+inline constexpr float kAngleMarginDegrees = 5.f;
+// A parallelogram's slanted sides lean this far from upright, whatever its height.
+inline constexpr float kParallelogramLeanDegrees = 20.f;
+// How often a figure is drawn again before a fixed instance of its kind stands in.
+inline constexpr int kRedrawTries = 100;
+
+// The angle at `at` between the rays to `b` and `c`, in degrees (x-y plane).
+float cornerDegrees(const engine::Vector3& at, const engine::Vector3& b, const engine::Vector3& c);
+// How much two lengths differ, as a share of the longer (0 when both are 0).
+float lengthGap(float a, float b);
 
 }  // namespace geometry

@@ -1,5 +1,6 @@
 #include "maths/geometry/herons_formula/herons_game.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/field_check.h"
@@ -19,6 +20,63 @@ namespace Class9::HeronsFormula {
 namespace {
 
 constexpr int kTriangleTries = 100;
+// How often an answer number's row is drawn again before it takes the lowest.
+constexpr int kRowTries = 20;
+
+// Labels: the scale the game gives a side or area row and an answer number, how far a row reaches
+// above and below its holder (digits stand 19 high, centred on it), and the room kept round labels.
+constexpr float kLabelScale = 0.03f;
+constexpr float kNumberScale = 0.025f;
+constexpr float kRowHalfHeight = 10.f;
+constexpr float kLabelGap = 0.12f;
+constexpr float kLabelPad = 0.05f;
+// The answer box the scene draws over a hidden side label stays within this half size.
+constexpr float kBoxHalfWidth = 0.6f;
+constexpr float kBoxHalfHeight = 0.4f;
+
+LabelBox boxAround(engine::Vector2 c, float halfWidth, float halfHeight) {
+    return {c.x - halfWidth, c.y - halfHeight, c.x + halfWidth, c.y + halfHeight};
+}
+
+struct PlacedLabel {
+    engine::Vector2 holder;
+    LabelBox box;
+};
+
+// The row's holder that centres `text` on `centre`.
+engine::Vector2 holderFor(const std::string& text, engine::Vector2 centre) {
+    const GlyphSpan span = rowSpan(text);
+    return {centre.x - 0.5f * (span.left + span.right) * kLabelScale, centre.y};
+}
+
+// A side's label just outside the side, clear of it by its whole extent (room for the answer
+// box too): the triangle lies wholly on the other side of that line.
+PlacedLabel sideLabel(const std::string& text, const std::array<engine::Vector2, 3>& t, size_t a, size_t b,
+                      size_t third) {
+    const GlyphSpan span = rowSpan(text);
+    const float halfWidth =
+        std::max(0.5f * (span.right - span.left) * kLabelScale, kBoxHalfWidth) + kLabelPad;
+    const float halfHeight = std::max(kRowHalfHeight * kLabelScale, kBoxHalfHeight) + kLabelPad;
+    const engine::Vector2 m((t[a].x + t[b].x) * 0.5f, (t[a].y + t[b].y) * 0.5f);
+    engine::Vector2 d(t[b].x - t[a].x, t[b].y - t[a].y);
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length > 0.f) d = engine::Vector2(d.x / length, d.y / length);
+    engine::Vector2 n(-d.y, d.x);
+    if (n.x * (t[third].x - m.x) + n.y * (t[third].y - m.y) > 0.f) n = engine::Vector2(-n.x, -n.y);
+    const float reach = std::fabs(n.x) * halfWidth + std::fabs(n.y) * halfHeight + kLabelGap;
+    const engine::Vector2 c(m.x + n.x * reach, m.y + n.y * reach);
+    return {holderFor(text, c), boxAround(c, halfWidth, halfHeight)};
+}
+
+}  // namespace
+
+LabelBox labelBox(const std::string& text, engine::Vector2 holder, float scale) {
+    const GlyphSpan span = rowSpan(text);
+    return {holder.x + span.left * scale, holder.y - kRowHalfHeight * scale, holder.x + span.right * scale,
+            holder.y + kRowHalfHeight * scale};
+}
+
+namespace {
 
 int toNearestEven(float v) {
     return static_cast<int>(std::nearbyint(v));
@@ -135,22 +193,43 @@ void HeronsTriangleGenerator::SetText() {
     for (auto& label : textValueObjs)
         if (label) world().destroy(*label);
     Text3D* glyphs = Text3D::Instance();
+    if (!glyphs) {
+        engine::log::error(describe() + ": SetText: no Text3D in the scene");
+        return;
+    }
     const engine::Vector3 o = transform().position();
     const std::string texts[4] = {engine::formatGeneral(Area) + "  m2!", std::to_string(X), std::to_string(Y),
                                   std::to_string(Z)};
-    const float cx = (P[0].x + P[1].x + P[2].x) / 3.f;
-    const engine::Vector3 places[4] = {
-        {o.x + cx - 2.f, o.y + 2.2f, -0.25f},
-        {o.x + (P[0].x + P[1].x) / 2.f - 0.8f, o.y + (P[0].y + P[1].y) / 2.f, -0.25f},
-        {o.x + (P[1].x + P[2].x) / 2.f - 0.8f, o.y + (P[1].y + P[2].y) / 2.f, -0.25f},
-        {o.x + (P[2].x + P[0].x) / 2.f - 0.8f, o.y + (P[2].y + P[0].y) / 2.f, -0.25f},
-    };
+    const std::array<engine::Vector2, 3> t = {engine::Vector2(o.x + P[0].x, o.y + P[0].y),
+                                              engine::Vector2(o.x + P[1].x, o.y + P[1].y),
+                                              engine::Vector2(o.x + P[2].x, o.y + P[2].y)};
+    // Side labels off the figure, the area above the figure and its side labels, each label inside
+    // the triangle's own share of the row so that neighbours' labels never meet.
+    const HeronsManager* game = HeronsManager::Instance();
+    PlacedLabel placed[4];
+    placed[1] = sideLabel(texts[1], t, 0, 1, 2);
+    placed[2] = sideLabel(texts[2], t, 1, 2, 0);
+    placed[3] = sideLabel(texts[3], t, 2, 0, 1);
+    float floor = std::max({t[0].y, t[1].y, t[2].y});
+    for (size_t i = 1; i < 4; ++i) floor = std::max(floor, placed[i].box.maxY);
+    const GlyphSpan span = rowSpan(texts[0]);
+    const float halfWidth = 0.5f * (span.right - span.left) * kLabelScale + kLabelPad;
+    const float halfHeight = kRowHalfHeight * kLabelScale + kLabelPad;
+    float cx = t[1].x;
+    if (game) {
+        const float share = 0.5f * std::fabs(game->DistanceBetweenTriangles);
+        const float lo = o.x - share + halfWidth, hi = o.x + share - halfWidth;
+        cx = lo <= hi ? std::clamp(cx, lo, hi) : o.x;
+    }
+    const engine::Vector2 areaCentre(cx, floor + kLabelGap + halfHeight);
+    placed[0] = {holderFor(texts[0], areaCentre), boxAround(areaCentre, halfWidth, halfHeight)};
     for (size_t i = 0; i < 4; ++i) {
         engine::GameObject* label = glyphs->Print(texts[i], 1.f, 1.f, nullptr);
-        label->transform().setPosition(places[i]);
-        label->transform().localScale = {0.03f, 0.03f, 0.03f};
+        label->transform().setPosition({placed[i].holder.x, placed[i].holder.y, -0.25f});
+        label->transform().localScale = {kLabelScale, kLabelScale, kLabelScale};
         label->setParent(&gameObject(), true);
         textValueObjs[i] = label;
+        labelBoxes_[i] = placed[i].box;
     }
 }
 
@@ -269,6 +348,16 @@ void HeronsManager::CreateTriangles() {
     GenerateNumbers();
 }
 
+bool HeronsManager::onALabel(const std::string& text, engine::Vector3 at) const {
+    const LabelBox box = labelBox(text, engine::Vector2(at.x, at.y), kNumberScale);
+    for (const auto& t : triangles) {
+        if (!t) continue;
+        for (const LabelBox& label : t->labelBoxes())
+            if (box.overlaps(label)) return true;
+    }
+    return false;
+}
+
 bool HeronsManager::checkwithAnswer(const std::vector<int>& list, int value) {
     for (int a : list)
         if (a == value) return false;
@@ -293,12 +382,16 @@ void HeronsManager::GenerateNumbers() {
     kit::swapShuffle(list, 0, n, rng);
     Text3D* glyphs = Text3D::Instance();
     for (int i = 0; i < n; ++i) {
-        engine::GameObject* row =
-            glyphs->Print(std::to_string(list[static_cast<size_t>(i)]), 1.f, 1.f, nullptr);
-        const int r = rng.rangeInclusive(-3, -1);
-        row->transform().setPosition(
-            {static_cast<float>(i - optionsCount / 2), static_cast<float>(r), -0.25f});
-        row->transform().localScale = {0.025f, 0.025f, 0.025f};
+        const std::string text = std::to_string(list[static_cast<size_t>(i)]);
+        engine::GameObject* row = glyphs->Print(text, 1.f, 1.f, nullptr);
+        // Its row drawn again while it would lie on a label; the lowest row is clear of them all.
+        const float x = static_cast<float>(i - optionsCount / 2);
+        int r = rng.rangeInclusive(-3, -1);
+        for (int tries = 1; tries < kRowTries && onALabel(text, {x, static_cast<float>(r), -0.25f}); ++tries)
+            r = rng.rangeInclusive(-3, -1);
+        if (onALabel(text, {x, static_cast<float>(r), -0.25f})) r = -3;
+        row->transform().setPosition({x, static_cast<float>(r), -0.25f});
+        row->transform().localScale = {kNumberScale, kNumberScale, kNumberScale};
         row->setParent(&gameObject(), true);
         auto* number = row->addComponent<DragableNumber>();
         number->Value = list[static_cast<size_t>(i)];

@@ -29,6 +29,16 @@ struct HeronMeasures {
 };
 HeronMeasures measure(const std::array<engine::Vector2, 3>& P, int multipleFactor);
 
+// A rectangle of the x-y plane, in world units.
+struct LabelBox {
+    float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
+    bool overlaps(const LabelBox& other) const {
+        return minX < other.maxX && other.minX < maxX && minY < other.maxY && other.minY < maxY;
+    }
+};
+// Where a label row printed at `holder` (at the game's label scale) stands.
+LabelBox labelBox(const std::string& text, engine::Vector2 holder, float scale);
+
 // One triangle of the turn: a thin coloured prism, its side and area labels and an answer box.
 class HeronsTriangleGenerator : public engine::Behaviour {
   public:
@@ -46,8 +56,13 @@ class HeronsTriangleGenerator : public engine::Behaviour {
     void CreateMesh(float width, engine::Color color);
     void SetText();
     engine::Vector3 CreateInputField();
+    // Where the labels of the last SetText stand, the answer box's room included for the sides.
+    const std::array<LabelBox, 4>& labelBoxes() const { return labelBoxes_; }
 
     static void declare(engine::TypeBuilder<HeronsTriangleGenerator>& t);
+
+  private:
+    std::array<LabelBox, 4> labelBoxes_{};
 };
 
 // An answer number the student drags onto a box.
@@ -105,6 +120,8 @@ class HeronsManager : public Class9::Singleton<HeronsManager> {
     void CreateTriangles();
     void GenerateNumbers();
     static bool checkwithAnswer(const std::vector<int>& answers, int value);
+    // Whether an answer number `text` laid at `at` would lie on a triangle's label or answer box.
+    bool onALabel(const std::string& text, engine::Vector3 at) const;
     // A loss locks the numbers and the buttons until the restart; under the won panel play goes on.
     bool accepting() const { return round_.phase() != kit::RoundPhase::Lost; }
 

@@ -1,5 +1,7 @@
 #include "maths/geometry/herons_formula/herons_text3d.h"
 
+#include <algorithm>
+
 #include "engine/core/field_check.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -90,6 +92,26 @@ std::vector<GlyphSlot> planGlyphs(const std::string& s) {
         slot.sum = sum;
         slot.line = line;
         out.push_back(slot);
+    }
+    return out;
+}
+
+GlyphSpan glyphSpan(const GlyphSlot& slot) {
+    constexpr float kCell = 16.f;
+    const bool half = slot.kind == GlyphKind::DecimalPoint || slot.kind == GlyphKind::DegreeSign ||
+                      slot.kind == GlyphKind::Power;
+    if (half) return {slot.sum * kCell, (slot.sum + 0.5f) * kCell};
+    return {(slot.sum - 0.5f) * kCell, (slot.sum + 0.5f) * kCell};
+}
+
+GlyphSpan rowSpan(const std::string& stringValue) {
+    const std::vector<GlyphSlot> slots = planGlyphs(stringValue);
+    if (slots.empty()) return {};
+    GlyphSpan out = glyphSpan(slots.front());
+    for (const GlyphSlot& slot : slots) {
+        const GlyphSpan g = glyphSpan(slot);
+        out.left = std::min(out.left, g.left);
+        out.right = std::max(out.right, g.right);
     }
     return out;
 }

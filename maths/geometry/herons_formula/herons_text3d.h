@@ -36,6 +36,18 @@ struct GlyphSlot {
 // Where each drawn character of `stringValue` goes; characters without a glyph only advance.
 std::vector<GlyphSlot> planGlyphs(const std::string& stringValue);
 
+// The stretch of a row a glyph fills, in the row's own units from its holder: a full-width glyph
+// is centred on its advance sum (times 16), a half-width one (a point, a degree sign, a raised
+// digit) fills the half cell after it, so that each stands clear of its neighbours. The scene's
+// glyph templates stand at those centres.
+struct GlyphSpan {
+    float left = 0.f;
+    float right = 0.f;
+};
+GlyphSpan glyphSpan(const GlyphSlot& slot);
+// The stretch of a whole row of one line; both 0 for a row that draws nothing.
+GlyphSpan rowSpan(const std::string& stringValue);
+
 // Rows of glyph models built from text, for the Heron game's labels and answer numbers.
 class Text3D : public Class9::Singleton<Text3D> {
   public:

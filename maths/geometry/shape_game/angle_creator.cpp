@@ -1,5 +1,6 @@
 #include "maths/geometry/shape_game/angle_creator.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/transform.h"
@@ -7,6 +8,11 @@
 #include "engine/math/random.h"
 
 namespace Class6 {
+
+namespace {
+constexpr int kAcuteMost = 85;
+constexpr int kAcuteTries = 100;
+}  // namespace
 
 void AngleCreator::turnArm(size_t arm, int degrees) {
     if (arm >= AngleArms.size() || !AngleArms[arm]) {
@@ -39,7 +45,10 @@ void AngleCreator::GenerateAngle(UES value) {
             a = 360;
             break;
         case UES::Angle_Acute:
+            // Drawn again when it comes within sight of a right angle, which would pass as obtuse.
             a = rng.rangeInclusive(15, 89);
+            for (int i = 1; i < kAcuteTries && a > kAcuteMost; ++i) a = rng.rangeInclusive(15, 89);
+            a = std::min(a, kAcuteMost);
             break;
         case UES::Angle_Obtuse:
             a = rng.rangeInclusive(95, 169);

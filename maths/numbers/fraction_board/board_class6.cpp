@@ -20,6 +20,20 @@ void GridCell::onMouseEnter() {
     const engine::InputSystem& in = engine::input();
     if (in.getMouseButton(0) && !in.getMouseButtonDown(0)) isSelected = !isSelected;
     show(HighLightColor);
+    over_ = true;
+}
+
+void GridCell::onMouseExit() {
+    BoardCell::onMouseExit();
+    over_ = false;
+}
+
+void GridCell::update() {
+    // A lifted finger leaves no pointer to move off the cell it last touched: that cell then shows
+    // whether it is marked, as leaving it would.
+    const bool held = engine::input().getMouseButton(0);
+    if (over_ && heldBefore_ && !held) show(isSelected ? SelectedColor : NormalColor);
+    heldBefore_ = held;
 }
 
 void GridCell::declare(engine::TypeBuilder<GridCell>& t) {

@@ -26,8 +26,14 @@ class GridCell : public numbers::BoardCell {
   public:
     void onMouseDown() override;
     void onMouseEnter() override;
+    void onMouseExit() override;
+    void update() override;
 
     static void declare(engine::TypeBuilder<GridCell>& t);
+
+  private:
+    bool over_ = false;
+    bool heldBefore_ = false;
 };
 
 // The grade 6 fraction board: a fraction of twentieths, halves, quarters, fifths or tenths beside

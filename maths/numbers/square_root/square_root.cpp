@@ -188,6 +188,11 @@ void SquareManager::printTable(int num) {
 }
 
 void SquareManager::update() {
+    // The hint asks for the target only while it is out of view.
+    if (scanHint) {
+        const bool asks = !targetWait_.gate().tracked();
+        if (scanHint->activeSelf() != asks) scanHint->setActive(asks);
+    }
     if (!built_) return;
     kit::PointerQuery q;
     q.tag = "Cube";
@@ -302,6 +307,7 @@ void SquareManager::declare(engine::TypeBuilder<SquareManager>& t) {
         .field("ButtonPanel", &SquareManager::ButtonPanel)
         .field("isAR", &SquareManager::isAR)
         .field("digitScale", &SquareManager::digitScale)
+        .field("scanHint", &SquareManager::scanHint)
         .op("check", &SquareManager::check)
         .op("restart", &SquareManager::restart)
         .op("Tutorial", &SquareManager::Tutorial)

@@ -79,6 +79,8 @@ class SquareManager : public engine::Behaviour {
     int result = 0;
     // Size of the printed digits (the printer's scale argument).
     float digitScale = 10.f;
+    // The "point the camera at the target" line: shown while the target is out of view.
+    engine::Ref<engine::GameObject> scanHint;
 
     void awake() override;
     void start() override;

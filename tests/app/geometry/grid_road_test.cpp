@@ -8,6 +8,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "geometry_road.h"
 #include "maths/geometry/area_perimeter_grid/ap_manager.h"
@@ -74,6 +75,10 @@ TEST_P(GridRoad, Grade7BuildsTenFiguresAndWins) {
     engine::GameObject* panel = w.find("LostPanel");
     ASSERT_TRUE(panel && panel->activeInHierarchy());
     EXPECT_EQ(panel->getComponentInChildren<engine::Text>(true)->text, "You Win\n\n-Retry-");
+    // One button, the panel itself, with "-Retry-" on its face.
+    const auto buttons = panel->getComponentsInChildren<engine::Button>(true);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(&buttons[0]->gameObject(), panel);
     photograph("grid7_won");
     // Grade 7's poster needs the PIN road's token to send: it logs its one record here.
     const auto records = loggedResults();
@@ -81,6 +86,8 @@ TEST_P(GridRoad, Grade7BuildsTenFiguresAndWins) {
     EXPECT_EQ(records[0]["data"]["gameId"], "70454");
     EXPECT_EQ(records[0]["data"]["status"], true);
     EXPECT_TRUE(app->server()->requestsTo(standin::Route::ResultPost).empty());
+    play(R"js([{"tap": "LostPanel"}, {"wait": 2}])js");
+    EXPECT_FALSE(panel->activeInHierarchy()) << "a tap on the panel plays again";
 }
 
 TEST_P(GridRoad, Grade6LosesAfterThreeWrongChecks) {

@@ -3,7 +3,9 @@
 // arrow onto its part, see the won panel and nothing posted, play again; photographed mid-way at
 // both sizes.
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -16,6 +18,13 @@
 namespace {
 
 using geometry_road::Size;
+
+// Each figure's word groups, in the order of the figure's groups: the parts their dots go to.
+const std::map<std::string, std::vector<std::vector<std::string>>> kTargets = {
+    {"Parallelogram", {{"AC"}, {"AngleA", "AngleC"}, {"AB", "CD"}}},
+    {"Rhombus", {{"BD"}, {"AngleB", "AngleD"}, {"AB", "BC"}}},
+    {"Trapezium", {{"AC"}, {"AngleA", "AngleB"}, {"BC", "DA"}}},
+};
 
 class PuzzleRoad : public geometry_road::Road {
   protected:
@@ -60,9 +69,17 @@ TEST_P(PuzzleRoad, EveryPieceHomeAndEveryArrowLinkedWinsWithoutAPost) {
         play(R"js([{"waitSeconds": 1.5}])js");
         for (size_t k = 0; k < f.Words.size(); ++k) {
             if (i == 0 && k == 0) photograph("puzzle_words");
-            for (auto& arrow : f.curruntList)
+            // The pairs' dots the other way round from their captions (first dot on CD for
+            // "Opposite sides" AB and CD): either member of a pair holds either dot.
+            const std::vector<std::string>& parts =
+                kTargets.at(f.gameObject().name).at(static_cast<size_t>(f.WordsLength));
+            for (size_t j = 0; j < f.curruntList.size(); ++j) {
+                auto& arrow = f.curruntList[j];
                 drag(arrow->transform().position(),
-                     f.Details->findChild(arrow->TargetName)->transform().position());
+                     f.Details->findChild(parts.at(parts.size() - 1 - j))->transform().position());
+                EXPECT_TRUE(arrow->isThereYet)
+                    << f.gameObject().name << " group " << f.WordsLength << " dot " << j;
+            }
             if (i == 0 && k == 0) photograph("puzzle_links");
             play(R"js([{"waitSeconds": 1.3}])js");
         }

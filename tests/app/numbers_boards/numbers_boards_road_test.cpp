@@ -71,6 +71,10 @@ class NumbersBoardsRoad : public apptest::GradeChapterRoad {
                 steps += "{\"tap\": \"Cell" + std::to_string(i) + "\"}, {\"wait\": 2},";
             steps += "{\"wait\": 2}]";
             play(steps);
+            auto* last = component<Class6::GridCell>(
+                "Cell" + std::to_string(board->numerator * board->multipleFactor));
+            ASSERT_NE(last, nullptr);
+            EXPECT_EQ(last->ThisMat()->color, last->SelectedColor) << "the last tapped cell shows its mark";
             if (photographMarks && round == 0) photograph("fractions6_marked");
             play(R"js([{"tap": "CheckButton"}, {"wait": 3}])js");
             std::string trace;
@@ -150,6 +154,20 @@ TEST_P(NumbersBoardsRoad, TheGrade7BoardIsWonAndTheComparisonPlays) {
         {"tap": "CompareButton"}, {"waitFor": "ContinueButton"}, {"wait": 5}])js");
     photograph("compare7_front");
     play(R"js([{"tap": "ContinueButton"}, {"wait": 3}])js");
+    // The bars and the three digits say what they count, whole on screen at either size.
+    for (const char* name : {"HealthLabel", "ScoreLabel"}) {
+        engine::GameObject* label = world().find(name);
+        ASSERT_NE(label, nullptr) << name;
+        const engine::Vector3 end = label->transform().position();
+        // Anchored at its right end; "Health" is about 1.3 units long.
+        const engine::Vector3 right = engine::Camera::main()->worldToScreenPoint(end);
+        const engine::Vector3 left =
+            engine::Camera::main()->worldToScreenPoint(end - engine::Vector3(1.3f, 0.f, 0.f));
+        EXPECT_GE(left.x, 0.f) << name;
+        EXPECT_LE(right.x, static_cast<float>(GetParam().width)) << name;
+        EXPECT_GE(right.y, 0.f) << name;
+        EXPECT_LE(right.y, static_cast<float>(GetParam().height)) << name;
+    }
     auto* lists = Class7::Lists::Instance.get();
     ASSERT_NE(lists, nullptr);
     for (int round = 0; round < 2; ++round) {

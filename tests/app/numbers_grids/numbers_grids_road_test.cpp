@@ -117,7 +117,12 @@ TEST_P(NumbersGridsRoad, TheTwoDigitsOfTheRootCheckRightInBothVersions) {
         ASSERT_NE(manager, nullptr);
         if (ar) {
             EXPECT_TRUE(manager->Numbers.empty()) << "nothing before the target is found";
+            engine::GameObject* hint = world().find("ScanHint");
+            ASSERT_NE(hint, nullptr);
+            EXPECT_TRUE(hint->activeInHierarchy());
+            photograph("square_ar_waiting");
             play(R"js([{"ar": "found"}, {"wait": 5}])js");
+            EXPECT_FALSE(hint->activeInHierarchy()) << "the hint goes once the target is found";
         }
         ASSERT_EQ(manager->Numbers.size(), 9u);
         const int r = manager->squareRoot;

@@ -190,13 +190,18 @@ def game(ar):
                            "(see the table). Then press Check.", 26, "#FFFFFF")])
     button(s, "CloseTutorialButton", tut, {"anchor": [0.5, 0.5], "position": [0, -150], "size": [220, 60]}, "Close",
            [call(manager, "closeTutorial", component=MANAGER)], colour=GREEN)
+    hint = None
     if ar:
-        s.add("ScanHint", parent=c, rect={"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 84], "size": [700, 40]},
-              components=[text("Point the camera at the printed target (T finds it)", 24, "#5B6478")])
-    s.components(manager).append({"type": MANAGER, "fields": {
+        hint = s.add("ScanHint", parent=c, rect={"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 84],
+                                                 "size": [700, 40]},
+                     components=[text("Point the camera at the printed target (T finds it)", 24, "#5B6478")])
+    fields = {
         "Holder": ref(holder), "tableHolder": ref(table), "selectedColor": {"color": "#F2A93B"}, "Line": ref(line),
         "LineTemplate": ref(line_template), "ResultPanel": ref(result), "tutorialPanel": ref(tut),
-        "ButtonPanel": ref(buttons), "isAR": ar}})
+        "ButtonPanel": ref(buttons), "isAR": ar}
+    if hint is not None:
+        fields["scanHint"] = ref(hint)
+    s.components(manager).append({"type": MANAGER, "fields": fields})
     s.write(name + ".json")
 
 

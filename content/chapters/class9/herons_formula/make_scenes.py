@@ -3,9 +3,10 @@
 and draggable answer numbers, drawn by the game's glyph builder from 3D text glyphs.
 
 Run from anywhere: python3 content/chapters/class9/herons_formula/make_scenes.py
-The triangles stand at x = -7, 0 and 7 (corners within 3 of their centre) and the numbers lie below
-them, all inside |x| <= 10.5 of an orthographic view of size 6.3, widened on portrait screens to
-show the same width.
+The triangles stand at x = -9, 0 and 9 (corners within 3 of their centre, their labels within 4.4),
+the numbers lie below them, all inside |x| <= 13.5 and -3.3 <= y <= 5.8 of an orthographic view of
+size 7.7 centred on y = 1.3, clear of the bars above and below; portrait screens widen it to show
+the same width.
 """
 
 import functools
@@ -23,44 +24,58 @@ SCENES = os.path.join(HERE, "scenes")
 NAME = "HeronsFormula"
 
 
-# Glyph height in the units of a label row (scaled 0.03 and 0.025 by the game).
+# Glyph height in the units of a label row (scaled 0.03 and 0.025 by the game): a digit's ink is
+# about 13 wide in its cell of 16. Letters are smaller so that an m fits its cell too.
 GLYPH = 24
+LETTER = 18
+POWER = 13
 # Glyphs stand this far in front of their row (in row units), so labels show over the prisms.
 FRONT = -10
+# Digits, letters and the point stand on one baseline, the digits centred on the row.
+BASE = -9.5
 
 
 # This generator's buttons: the kit's, in its colours and sizes.
 button = functools.partial(scene_kit.button, colour=ACCENT)
 
 
-def glyph(value, size=GLYPH, colour=INK):
+def glyph(value, size=GLYPH, colour=INK, anchor="LowerCenter"):
+    """One glyph template; a lower anchor stands its ink on the template's height."""
     return [{"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": colour,
-                                            "anchor": "MiddleCenter", "alignment": "Center"}}]
+                                            "anchor": anchor, "alignment": "Center"}}]
 
 
 def main():
     os.makedirs(SCENES, exist_ok=True)
     s = Scene(NAME, SCENES, keep_empty_components=True)
-    camera(s, (0, 0.6, -10), orthographic=True, size=6.3, fit=camera_fit(6, 0, ortho_dist=12.5))
+    camera(s, (0, 1.3, -10), orthographic=True, size=7.7, fit=camera_fit(6, 0, ortho_dist=16.8))
     s.add("Analytics", components=[{"type": "Class9.Analytics",
                                     "fields": {"gameId": "90457", "chapterName": "Heron's Formula"}}])
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
 
-    # Glyph templates, kept hidden: the builder copies them into rows.
+    # Glyph templates, kept hidden: the builder copies them into rows. A full-width glyph stands on
+    # its advance, a half-width one (point, degree sign, raised digit) in the middle of the half
+    # cell after it, so the point of 412.31 sits apart between the 2 and the 3.
     glyphs = s.add("GlyphTemplates", active=False)
-    letters = [s.add("Glyph" + c, parent=glyphs, transform=pose((0, 0, FRONT)), components=glyph(c.lower()))
-               for c in string.ascii_uppercase]
-    digits = [s.add("Digit%d" % d, parent=glyphs, transform=pose((0, 0, FRONT)), components=glyph(str(d)))
+    letters = [s.add("Glyph" + c, parent=glyphs, transform=pose((0, BASE, FRONT)),
+                     components=glyph(c.lower(), LETTER)) for c in string.ascii_uppercase]
+    digits = [s.add("Digit%d" % d, parent=glyphs, transform=pose((0, BASE, FRONT)), components=glyph(str(d)))
               for d in range(10)]
-    powers = [s.add("Power%d" % d, parent=glyphs, transform=pose((-2, 9, FRONT)), components=glyph(str(d), GLYPH * 0.55))
+    # Raised digits: a little right of their half cell's middle, clear of the letter before them,
+    # their tops level with the digits'.
+    powers = [s.add("Power%d" % d, parent=glyphs, transform=pose((6, -1, FRONT)), components=glyph(str(d), POWER))
               for d in range(10)]
     signs = {}
     for field, char in (("Divition", "/"), ("Multiplication", "*"), ("Subtraction", "-"), ("Addition", "+"),
                         ("Equal", "="), ("DegreeSign", "\u00b0"), ("DecimalPoint", "."), ("OpeningBracket", "("),
                         ("ClosingBracket", ")")):
-        low = -8 if field == "DecimalPoint" else 0
-        signs[field] = ref(s.add("Sign" + field, parent=glyphs, transform=pose((-3 if low else 0, low, FRONT)),
-                                 components=glyph(char)))
+        if field == "DecimalPoint":
+            at, anchor = (4, BASE, FRONT), "LowerCenter"
+        elif field == "DegreeSign":
+            at, anchor = (4, 6, FRONT), "MiddleCenter"
+        else:
+            at, anchor = (0, 0, FRONT), "MiddleCenter"
+        signs[field] = ref(s.add("Sign" + field, parent=glyphs, transform=pose(at), components=glyph(char, anchor=anchor)))
     fields = {"Characters": [ref(o) for o in letters], "Numbers": [ref(o) for o in digits],
               "Powers": [ref(o) for o in powers]}
     fields.update(signs)
@@ -69,7 +84,7 @@ def main():
     # The triangle template and its answer box (pivot where the hidden label's row starts).
     templates = s.add("Templates", active=False)
     box = s.add("AnswerBox", parent=templates)
-    s.add("BoxFace", parent=box, transform=pose((0.62, 0, -0.2), scale=(1.1, 0.75, 0.05)),
+    s.add("BoxFace", parent=box, transform=pose((0.72, 0, -0.2), scale=(1.15, 0.75, 0.05)),
           components=[{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
                       {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": AMBER}}}])
     tri = s.add("Triangle", parent=templates, components=[
@@ -118,7 +133,7 @@ def main():
     s.components(manager).append({"type": hc, "fields": {
         "RestartTime": 3, "initealhealth": 3, "HealthText": ref(health, "Text"), "ScoreText": ref(score, "Text"),
         "WinPanel": ref(won), "LostPanel": ref(lost), "triangleMaxSize": 3, "triangleMinSize": 1,
-        "DistanceBetweenTriangles": 7, "triTemplate": ref(tri),
+        "DistanceBetweenTriangles": 9, "triTemplate": ref(tri),
         "colorList": ["#9DB8F2", "#A8E0C4", "#F6C9A8"], "optionsCount": 6}})
     s.write(NAME + ".json")
 

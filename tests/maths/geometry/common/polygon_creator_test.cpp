@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -86,14 +88,20 @@ TEST_F(PolygonCreatorTest, QuadrilateralsKeepTheirKindOverManyDraws) {
                     EXPECT_GE(p[3].x, p[2].x);  // the long side below
                     EXPECT_LE(p[3].x, -p[0].y + 1.75f + 1e-5f);
                     break;
-                case UES::Quad_Parallelogram:
-                    // Opposite sides equal and parallel, the upper one shifted by 1.
+                case UES::Quad_Parallelogram: {
+                    // Opposite sides equal and parallel, the upper one shifted so that the slanted
+                    // sides lean 20 degrees from upright whatever the height.
                     EXPECT_NEAR(p[3].x - p[0].x, p[2].x - p[1].x, 1e-5f);
                     EXPECT_GE(std::fabs(p[3].x - p[0].x), 4.f);
                     EXPECT_LE(std::fabs(p[3].x - p[0].x), 8.f);
-                    EXPECT_NEAR(p[1].x - p[0].x, -1.f, 1e-5f);
-                    EXPECT_NEAR(p[2].x - p[3].x, -1.f, 1e-5f);
+                    const float height = std::fabs(p[1].y - p[0].y);
+                    EXPECT_GE(height, 4.f);
+                    EXPECT_LE(height, 8.f);
+                    const float shift = height * std::tan(20.f * 0.017453292f);
+                    EXPECT_NEAR(p[1].x - p[0].x, -shift, 1e-4f);
+                    EXPECT_NEAR(p[2].x - p[3].x, -shift, 1e-4f);
                     break;
+                }
                 default:
                     break;
             }
@@ -128,6 +136,136 @@ TEST_F(PolygonCreatorTest, TrianglesKeepTheirKindAndAnAcuteOneIsNeverRightOrObtu
                 EXPECT_NEAR(length(p[1] - p[0]), length(p[2] - p[1]), 1e-4f);
             }
         }
+    }
+}
+
+// What the eye reads in a drawn figure. Each measure is either exact (the figure has that
+// property) or clear of it by the margin; a figure in between could pass for another kind.
+struct Reading {
+    std::string kind;       // the kind the exact properties make it
+    std::string ambiguous;  // the measure that lies within a margin, empty when none does
+};
+
+constexpr float kExact = 1e-3f;
+
+float planar(const Vector3& a, const Vector3& b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+float degreesAt(const Vector3& at, const Vector3& b, const Vector3& c) {
+    const float ux = b.x - at.x, uy = b.y - at.y, vx = c.x - at.x, vy = c.y - at.y;
+    return std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy) * 57.29578f;
+}
+// 1 - shorter / longer over a set of lengths.
+float spread(std::initializer_list<float> lengths) {
+    return 1.f - std::min(lengths) / std::max(lengths);
+}
+// The angle between two directions, 0 for parallel ones, in degrees.
+float notParallel(const Vector3& a0, const Vector3& a1, const Vector3& b0, const Vector3& b1) {
+    const float ax = a1.x - a0.x, ay = a1.y - a0.y, bx = b1.x - b0.x, by = b1.y - b0.y;
+    const float d = std::atan2(std::fabs(ax * by - ay * bx), std::fabs(ax * bx + ay * by)) * 57.29578f;
+    return d;
+}
+
+Reading readQuad(const std::vector<Vector3>& p, float leanMargin) {
+    Reading r;
+    const float sides =
+        spread({planar(p[0], p[1]), planar(p[1], p[2]), planar(p[2], p[3]), planar(p[3], p[0])});
+    float offRight = 0.f;
+    for (size_t i = 0; i < 4; ++i)
+        offRight = std::max(offRight, std::fabs(degreesAt(p[i], p[(i + 3) % 4], p[(i + 1) % 4]) - 90.f));
+    const float pairA = notParallel(p[0], p[1], p[3], p[2]);
+    const float pairB = notParallel(p[1], p[2], p[0], p[3]);
+    const bool equal = sides < kExact, right = offRight < kExact * 10.f;
+    const bool bothParallel = std::max(pairA, pairB) < kExact * 10.f;
+    if (!equal && sides < 0.08f - kExact) r.ambiguous = "sides " + std::to_string(sides);
+    if (!right && offRight < 5.f - kExact) r.ambiguous = "angle off 90 by " + std::to_string(offRight);
+    if (!bothParallel && std::max(pairA, pairB) < 5.f - kExact)
+        r.ambiguous = "sides off parallel by " + std::to_string(std::max(pairA, pairB));
+    if (right && equal)
+        r.kind = "square";
+    else if (right)
+        r.kind = "rectangle";
+    else if (equal)
+        r.kind = "rhombus";
+    else if (bothParallel)
+        r.kind = "parallelogram";
+    else if (std::min(pairA, pairB) < kExact * 10.f)
+        r.kind = "trapezium";
+    if (r.kind == "parallelogram" && offRight < leanMargin - kExact)
+        r.ambiguous = "leans only " + std::to_string(offRight);
+    return r;
+}
+
+Reading readTriangleSides(const std::vector<Vector3>& p) {
+    Reading r;
+    const float s[3] = {planar(p[0], p[1]), planar(p[1], p[2]), planar(p[2], p[0])};
+    int equalPairs = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float gap = spread({s[i], s[(i + 1) % 3]});
+        if (gap < kExact)
+            ++equalPairs;
+        else if (gap < 0.08f - kExact)
+            r.ambiguous = "sides " + std::to_string(s[i]) + " and " + std::to_string(s[(i + 1) % 3]);
+    }
+    r.kind = equalPairs == 3   ? "equilateral"
+             : equalPairs == 1 ? "isosceles"
+             : equalPairs == 0 ? "scalene"
+                               : "?";
+    return r;
+}
+
+Reading readTriangleAngles(const std::vector<Vector3>& p) {
+    Reading r;
+    const float largest =
+        std::max({degreesAt(p[0], p[1], p[2]), degreesAt(p[1], p[2], p[0]), degreesAt(p[2], p[0], p[1])});
+    const float off = largest - 90.f;
+    if (std::fabs(off) < kExact * 10.f)
+        r.kind = "right";
+    else
+        r.kind = off < 0.f ? "acute" : "obtuse";
+    if (r.kind != "right" && std::fabs(off) < 5.f - kExact)
+        r.ambiguous = "largest angle " + std::to_string(largest);
+    return r;
+}
+
+TEST_F(PolygonCreatorTest, NoFigureLiesWithinTheMarginsOfAnotherKindOnItsPanel) {
+    auto* six = make<Class6::PolygonCreator>("Six");
+    auto* nine = make<Class9::Quardrilaterals::PolygonCreator>("Nine");
+    nine->colorArray.assign(16, engine::Color::white());
+    struct Case {
+        UES kind;
+        const char* reads;
+        Reading (*read)(const std::vector<Vector3>&);
+    };
+    auto quad = [](const std::vector<Vector3>& p) { return readQuad(p, 15.f); };
+    const Case cases[] = {
+        {UES::Quad_Square, "square", quad},
+        {UES::Quad_Rectangle, "rectangle", quad},
+        {UES::Quad_Rhombus, "rhombus", quad},
+        {UES::Quad_Trapezium, "trapezium", quad},
+        {UES::Quad_Parallelogram, "parallelogram", quad},
+        {UES::Tri_Scalene, "scalene", readTriangleSides},
+        {UES::Tri_Isoceles, "isosceles", readTriangleSides},
+        {UES::Tri_Equilateral, "equilateral", readTriangleSides},
+        {UES::Tri_Acute, "acute", readTriangleAngles},
+        {UES::Tri_Right, "right", readTriangleAngles},
+        {UES::Tri_Obtuse, "obtuse", readTriangleAngles},
+    };
+    constexpr int kFirstQuad = static_cast<int>(UES::Quad_Square);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reads);
+        int ambiguous = 0;
+        for (int i = 0; i < 1500; ++i) {
+            six->GeneratePoly(static_cast<int>(c.kind));
+            nine->GeneratePoly(static_cast<QUADS>(static_cast<int>(c.kind) - kFirstQuad));
+            for (const auto* p : {&six->P, &nine->P}) {
+                const Reading r = c.read(*p);
+                EXPECT_EQ(r.kind, c.reads) << "draw " << i;
+                if (!r.ambiguous.empty() && ++ambiguous <= 3)
+                    ADD_FAILURE() << "draw " << i << ": " << r.ambiguous;
+            }
+        }
+        EXPECT_EQ(ambiguous, 0);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/log/log.h"
 #include "engine/math/format.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "maths/geometry/herons_formula/herons_game.h"
 #include "maths/geometry/herons_formula/herons_text3d.h"
@@ -236,10 +239,101 @@ TEST_F(HeronGame, LabelsAreGlyphRowsAtTheirScale) {
     EXPECT_EQ(t.textValueObjs[0]->transform().parent(), &t.transform());
     const Vector3 o = t.transform().position();
     const Vector3 x = t.textValueObjs[1]->transform().position();
-    EXPECT_NEAR(x.x, o.x + (t.P[0].x + t.P[1].x) / 2 - 0.8f, 1e-4f);
+    // Beside the middle of its side P0-P1, off the figure.
+    const LabelBox box = labelBox(std::to_string(t.X), Vector2(x.x, x.y), 0.03f);
+    const Vector2 mid(o.x + (t.P[0].x + t.P[1].x) / 2, o.y + (t.P[0].y + t.P[1].y) / 2);
+    EXPECT_LT(std::hypot(0.5f * (box.minX + box.maxX) - mid.x, 0.5f * (box.minY + box.maxY) - mid.y), 1.2f);
     EXPECT_NEAR(x.z, -0.25f, 1e-4f);
     EXPECT_EQ(t.textValueObjs[1]->name, std::to_string(t.X));
     EXPECT_FLOAT_EQ(game->AnswerOptions[0]->transform().localScale.x, 0.025f);
+}
+
+// The corners of triangle t in the world.
+std::array<Vector2, 3> corners(const HeronsTriangleGenerator& t) {
+    const Vector3 o = t.transform().position();
+    return {Vector2(o.x + t.P[0].x, o.y + t.P[0].y), Vector2(o.x + t.P[1].x, o.y + t.P[1].y),
+            Vector2(o.x + t.P[2].x, o.y + t.P[2].y)};
+}
+bool inside(const LabelBox& b, Vector2 p) {
+    return p.x > b.minX && p.x < b.maxX && p.y > b.minY && p.y < b.maxY;
+}
+// Whether an edge of the triangle runs through the box, or the box covers a corner.
+bool crossesEdges(const LabelBox& b, const std::array<Vector2, 3>& c) {
+    for (size_t i = 0; i < 3; ++i) {
+        const Vector2 p = c[i], q = c[(i + 1) % 3];
+        for (int k = 0; k <= 200; ++k) {
+            const float f = static_cast<float>(k) / 200.f;
+            if (inside(b, Vector2(p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f))) return true;
+        }
+    }
+    return false;
+}
+bool insideTriangle(Vector2 p, const std::array<Vector2, 3>& c) {
+    auto side = [&](Vector2 a, Vector2 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    const float d0 = side(c[0], c[1]), d1 = side(c[1], c[2]), d2 = side(c[2], c[0]);
+    return (d0 > 0 && d1 > 0 && d2 > 0) || (d0 < 0 && d1 < 0 && d2 < 0);
+}
+
+TEST_F(HeronGame, LabelsStayOffTheFiguresApartAndOnScreenAtBothSizes) {
+    // The view the scene's camera shows, less the bars: 130 px above and 124 px below at 720 rows.
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_GT(camera->aspect(), 1.5f) << "a wide screen, where the view is the scene's own";
+    const float size = camera->orthographicSize, cy = camera->transform().position().y;
+    const float wide = size * 16.f / 9.f;
+    const float top = cy + size - 2.f * size * 130.f / 720.f, bottom = cy - size + 2.f * size * 124.f / 720.f;
+    const float tall = (size + 16.8f) * 9.f / 16.f;  // portrait widens the view by the fit's 16.8
+    for (int turn = 0; turn < 150; ++turn) {
+        SCOPED_TRACE(turn);
+        std::vector<LabelBox> all;
+        for (size_t i = 0; i < 3; ++i) {
+            HeronsTriangleGenerator& t = *game->triangles[i];
+            const auto c = corners(t);
+            for (size_t k = 0; k < 4; ++k) {
+                engine::GameObject* label = t.textValueObjs[k].get();
+                ASSERT_NE(label, nullptr);
+                const Vector3 h = label->transform().position();
+                LabelBox b = labelBox(label->name, Vector2(h.x, h.y), 0.03f);
+                if (k > 0) {
+                    // Room for the answer box that may stand in its place.
+                    const float cx = 0.5f * (b.minX + b.maxX), cyy = 0.5f * (b.minY + b.maxY);
+                    b = {std::min(b.minX, cx - 0.58f), std::min(b.minY, cyy - 0.38f),
+                         std::max(b.maxX, cx + 0.58f), std::max(b.maxY, cyy + 0.38f)};
+                }
+                for (size_t j = 0; j < 3; ++j)
+                    EXPECT_FALSE(crossesEdges(b, corners(*game->triangles[j])))
+                        << "label " << label->name << " of triangle " << i << " on triangle " << j;
+                EXPECT_FALSE(insideTriangle(Vector2(b.minX, b.minY), c))
+                    << "label " << label->name << " inside";
+                EXPECT_GE(b.minX, -std::min(wide, tall)) << label->name;
+                EXPECT_LE(b.maxX, std::min(wide, tall)) << label->name;
+                EXPECT_LE(b.maxY, top) << label->name;
+                EXPECT_GE(b.minY, bottom) << label->name;
+                for (const LabelBox& other : all) EXPECT_FALSE(b.overlaps(other)) << "label " << label->name;
+                for (auto& n : game->AnswerOptions) {
+                    const Vector3 p = n->transform().position();
+                    EXPECT_FALSE(b.overlaps(labelBox(n->gameObject().name, Vector2(p.x, p.y), 0.025f)))
+                        << "label " << label->name << " on the number " << n->Value;
+                }
+                all.push_back(b);
+            }
+        }
+        game->NextStep();
+    }
+}
+
+TEST(HeronGlyphs, APointFillsTheHalfCellBetweenItsDigits) {
+    const auto plan = planGlyphs("412.31  m2!");
+    ASSERT_EQ(plan.size(), 8u);
+    const GlyphSpan two = glyphSpan(plan[2]), point = glyphSpan(plan[3]), three = glyphSpan(plan[4]);
+    EXPECT_FLOAT_EQ(two.right, point.left);
+    EXPECT_FLOAT_EQ(point.right, three.left);
+    EXPECT_FLOAT_EQ(point.right - point.left, 8.f);
+    EXPECT_FLOAT_EQ(three.right - three.left, 16.f);
+    const GlyphSpan m = glyphSpan(plan[6]), power = glyphSpan(plan[7]);
+    EXPECT_FLOAT_EQ(m.right, power.left) << "the raised 2 follows the m";
+    EXPECT_FLOAT_EQ(rowSpan("47").left, 8.f);
+    EXPECT_FLOAT_EQ(rowSpan("47").right, 40.f);
 }
 
 }  // namespace

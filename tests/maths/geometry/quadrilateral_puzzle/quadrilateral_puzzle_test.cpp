@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,19 @@
 namespace {
 
 using engine::Vector3;
+
+// The parts each word group's dots belong on, by figure, in the order of the figure's groups.
+// A group of several takes its dots in any order; the rectangle's two right angles may be any two.
+const std::map<std::string, std::vector<std::vector<std::string>>>& groupTargets() {
+    static const std::map<std::string, std::vector<std::vector<std::string>>> table = {
+        {"Parallelogram", {{"AC"}, {"AngleA", "AngleC"}, {"AB", "CD"}}},
+        {"Rhombus", {{"BD"}, {"AngleB", "AngleD"}, {"AB", "BC"}}},
+        {"Trapezium", {{"AC"}, {"AngleA", "AngleB"}, {"BC", "DA"}}},
+        {"Rectangle", {{"BD"}, {"AngleA", "AngleB", "AngleC", "AngleD"}, {"BC", "DA"}}},
+        {"Square", {{"AC"}, {"AngleA", "AngleC"}, {"AB", "BC"}}},
+    };
+    return table;
+}
 
 // The puzzle of one grade's chapter, played through the pointer.
 template <class Grade>
@@ -78,9 +93,17 @@ class Puzzle {
             if (!moved) dragPiece(*list.front(), list.front()->initPos);
         }
     }
-    void linkGroup(Figure& f) {
-        for (auto& arrow : f.curruntList)
-            drag(arrow->transform().position(), part(f, arrow->TargetName).transform().position());
+    // The parts the group on show takes.
+    const std::vector<std::string>& targets(Figure& f) {
+        return groupTargets().at(f.gameObject().name).at(static_cast<size_t>(f.WordsLength));
+    }
+    // Each dot of the group on show onto its part: the group's parts in order, or from the last.
+    void linkGroup(Figure& f, bool fromTheLast = false) {
+        const std::vector<std::string> parts = targets(f);
+        for (size_t j = 0; j < f.curruntList.size(); ++j) {
+            const std::string& name = fromTheLast ? parts.at(parts.size() - 1 - j) : parts.at(j);
+            drag(f.curruntList[j]->transform().position(), part(f, name).transform().position());
+        }
     }
     void solve(Figure& f) {
         placeAll(f);
@@ -187,20 +210,24 @@ TEST(QuadrilateralPuzzle, Grade9WinsWithoutAPostAndLogsItsHits) {
     auto& f = p.figure(0);
     p.placeAll(f);
     p.a.seconds(1.5f);
-    ASSERT_FALSE(f.curruntList.empty());
+    // The pairs first; the diagonal's group, shown last, has one named target.
+    for (int k = 0; k < 2; ++k) {
+        p.linkGroup(f);
+        p.a.seconds(1.2f);
+    }
+    ASSERT_EQ(f.WordsLength, 0);
+    ASSERT_EQ(f.curruntList.size(), 1u);
     auto* arrow = f.curruntList.front().get();
     ASSERT_FALSE(arrow->arrowHeads.empty());
     const std::string target = arrow->TargetName;
+    ASSERT_EQ(target, "BD");
     p.drag(arrow->positions[0], p.part(f, "AB").transform().position());
     EXPECT_TRUE(p.a.harness().log().contains(engine::LogLevel::Info, " # Step 4."));
     p.drag(arrow->positions[0], p.part(f, target).transform().position());
     EXPECT_TRUE(
         p.a.harness().log().contains(engine::LogLevel::Info, "Detected Hit: " + target + " # Step 3."));
     for (auto& head : arrow->arrowHeads) EXPECT_FALSE(head->enabled());
-    for (size_t k = 0; k < f.Words.size(); ++k) {
-        p.linkGroup(f);
-        p.a.seconds(1.2f);
-    }
+    p.a.seconds(1.2f);
     for (int i = 1; i < 3; ++i) p.solve(p.figure(i));
     EXPECT_TRUE(p.manager().youWonPanel->activeSelf());
     EXPECT_TRUE(p.a.journal().empty()) << "grade 9's puzzle posts nothing";
@@ -355,7 +382,9 @@ class Arrows : public ::testing::Test {
         ASSERT_EQ(f.curruntList.size(), 2u);
         first = f.curruntList[0].get();
         second = f.curruntList[1].get();
-        ASSERT_EQ(first->TargetName, "AB");
+        // Either dot may take either side of the pair.
+        ASSERT_TRUE(first->TargetName.empty());
+        ASSERT_TRUE(second->TargetName.empty());
     }
     Vector3 at(const std::string& partName) { return p.part(f, partName).transform().position(); }
 
@@ -394,6 +423,8 @@ TEST_F(Arrows, AnotherArrowAndAPartAnUnpairedArrowClaimedAreRefused) {
     p.drag(second->positions[0], at("CD"));
     EXPECT_FALSE(second->isThereYet) << "CD is the target of an arrow in its unpaired list";
     first->TargetName = "AB";
+    // Without the stand-ins that keep the pair's dots off the other parts.
+    second->unpaired = {engine::Ref<Class8::LinkPiece>(first)};
     p.drag(second->positions[0], at("DA"));
     ASSERT_TRUE(second->isThereYet) << "an empty TargetName takes the first part it lands on";
     EXPECT_EQ(second->TargetName, "DA");
@@ -423,6 +454,54 @@ TEST_F(Arrows, AFreeLabellingArrowChangesNothingInThePuzzle) {
     p.a.seconds(1.5f);
     EXPECT_TRUE(p.group(f, 2).activeSelf());
     EXPECT_FALSE(first->isThereYet);
+}
+
+// Every figure of a grade's puzzle played with each group's dots taken in the group's order and
+// in the reverse order: every order links, and no part outside the group takes a dot.
+template <class Grade>
+void playEveryGroup(const std::string& chapter, const std::string& scene, bool fromTheLast) {
+    SCOPED_TRACE(scene + (fromTheLast ? ", from the last" : ", in order"));
+    Puzzle<Grade> p(chapter, scene);
+    const size_t figures = p.manager().ListObjects.size();
+    ASSERT_EQ(figures, 3u);
+    for (size_t i = 0; i < figures; ++i) {
+        auto& f = p.figure(static_cast<int>(i));
+        p.placeAll(f);
+        p.a.seconds(1.5f);
+        for (size_t k = 0; k < f.Words.size(); ++k) {
+            SCOPED_TRACE(f.gameObject().name + ", group " + std::to_string(f.WordsLength));
+            const std::vector<std::string> targets = p.targets(f);
+            ASSERT_FALSE(f.curruntList.empty());
+            auto* dot = f.curruntList.front().get();
+            for (engine::GameObject* other : f.Details->children()) {
+                if (!other->template getComponent<engine::Collider>()) continue;
+                if (std::find(targets.begin(), targets.end(), other->name) != targets.end()) continue;
+                p.drag(dot->positions[0], other->transform().position());
+                EXPECT_FALSE(dot->isThereYet) << "a dot of the group took " << other->name;
+                EXPECT_EQ(dot->transform().position(), dot->positions[0]);
+            }
+            p.linkGroup(f, fromTheLast);
+            for (size_t j = 0; j < f.curruntList.size(); ++j) {
+                const std::string& want = fromTheLast ? targets.at(targets.size() - 1 - j) : targets.at(j);
+                EXPECT_TRUE(f.curruntList[j]->isThereYet) << "dot " << j << " on " << want;
+                EXPECT_EQ(f.curruntList[j]->TargetName, want);
+            }
+            p.a.seconds(1.2f);
+        }
+    }
+    EXPECT_TRUE(p.manager().youWonPanel->activeSelf());
+}
+
+TEST(QuadrilateralPuzzle, Grade8PairsLinkInEitherOrderAndNowhereElse) {
+    for (bool fromTheLast : {false, true})
+        playEveryGroup<Class8::PuzzleGrade>("class8/understanding_quadrilaterals",
+                                            "UnderstandingQuadrilaterals", fromTheLast);
+}
+
+TEST(QuadrilateralPuzzle, Grade9PairsLinkInEitherOrderAndNowhereElse) {
+    for (bool fromTheLast : {false, true})
+        playEveryGroup<Class9::Quardrilaterals::PuzzleGrade>("class9/quadrilaterals", "Quadrilaterals",
+                                                             fromTheLast);
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST_F(ShapeGame, EachFigureShowsOnlyItsFamilysPanelAndMaker) {
                     EXPECT_EQ(opening, 360);
                     break;
                 case UES::Angle_Acute:
-                    EXPECT_TRUE(opening >= 15 && opening <= 89) << opening;
+                    // Never within sight of a right angle, which it would share a panel with as obtuse.
+                    EXPECT_TRUE(opening >= 15 && opening <= 85) << opening;
                     break;
                 case UES::Angle_Obtuse:
                     EXPECT_TRUE(opening >= 95 && opening <= 169) << opening;

@@ -232,17 +232,20 @@ TEST_F(Board6, TheTutorialLocksTapsAndTheCheckButNotASweep) {
     EXPECT_TRUE(cell(2)->isSelected);
     EXPECT_TRUE(cell(3)->isSelected);
     EXPECT_EQ(cell(2)->ThisMat()->color, cell(2)->SelectedColor);
-    EXPECT_EQ(cell(3)->ThisMat()->color, cell(3)->HighLightColor);
+    // The finger lifted over the last cell of the sweep: it shows its mark, not the hover.
+    EXPECT_EQ(cell(3)->ThisMat()->color, cell(3)->SelectedColor);
 
-    // Open: one tap, one flip, one log line; the colour waits for the pointer to leave.
+    // Open: one tap, one flip, one log line; the tapped cell shows its mark once the finger lifts.
     pressButton(a, "TutorialClose");
     a.frames();
     a.tapObject("Cell5");
     EXPECT_TRUE(cell(5)->isSelected);
     EXPECT_EQ(numbers_test::logCount(a, "Cell5: True"), 1);
+    EXPECT_EQ(cell(5)->ThisMat()->color, cell(5)->SelectedColor);
     a.tapObject("Cell5");
     EXPECT_FALSE(cell(5)->isSelected);
     EXPECT_EQ(numbers_test::logCount(a, "Cell5: False"), 1);
+    EXPECT_EQ(cell(5)->ThisMat()->color, cell(5)->NormalColor);
 }
 
 TEST_F(Board6, TheArBoardWaitsForItsTarget) {

@@ -186,10 +186,18 @@ TEST_F(SquareRoot, TheArVersionBuildsOnceTheTargetIsFound) {
     a.seconds(1.f);
     EXPECT_TRUE(mgr->Numbers.empty());
     EXPECT_EQ(mgr->AnswerPlace.get(), nullptr);
+    EXPECT_TRUE(a.object("ScanHint")->activeSelf()) << "the hint asks for the target";
     a.findTarget("squares_and_square_roots");
     a.frames(3);
     EXPECT_EQ(mgr->Numbers.size(), 9u);
     EXPECT_NE(mgr->AnswerPlace.get(), nullptr);
+    EXPECT_FALSE(a.object("ScanHint")->activeSelf()) << "found: the hint goes";
+    a.loseTarget("squares_and_square_roots");
+    a.frames(3);
+    EXPECT_TRUE(a.object("ScanHint")->activeSelf()) << "lost: the hint asks again";
+    a.findTarget("squares_and_square_roots");
+    a.frames(3);
+    EXPECT_FALSE(a.object("ScanHint")->activeSelf());
 }
 
 TEST_F(SquareRoot, RestartReloadsThatVersionAndTheTutorialSwapsThePanels) {
