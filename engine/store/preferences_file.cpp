@@ -17,6 +17,9 @@ constexpr const char* kSchema =
     " key TEXT PRIMARY KEY NOT NULL,"
     " type INTEGER NOT NULL,"
     " value)";
+// How SQLite keeps kSchema in its catalogue: the text from the table's name on.
+constexpr const char* kStoredSchema =
+    "CREATE TABLE preferences ( key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
 
 std::string text(sqlite3_stmt* stmt, int column) {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
@@ -83,7 +86,7 @@ std::unique_ptr<PreferencesFile> PreferencesFile::open(const std::filesystem::pa
 
     std::unique_ptr<PreferencesFile> file(new PreferencesFile(path, db));
     sqlite3_busy_timeout(db, waitMs(lockWait));
-    if (!file->exec(kSchema) ||
+    if (!file->exec(kSchema) || !file->keepLayout() ||
         !file->prepare("INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)",
                        &file->upsert_) ||
         !file->prepare("DELETE FROM preferences WHERE key = ?1", &file->remove_) || !file->repairIndex()) {
@@ -106,6 +109,55 @@ bool PreferencesFile::fail(const char* what) {
 
 bool PreferencesFile::exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(sql);
+    return true;
+}
+
+bool PreferencesFile::ownLayout(bool* own) {
+    sqlite3_stmt* objects = nullptr;
+    if (!prepare("SELECT type, name, sql FROM sqlite_schema WHERE lower(tbl_name) = 'preferences'", &objects))
+        return false;
+    int table = 0, index = 0, other = 0, rc;
+    while ((rc = sqlite3_step(objects)) == SQLITE_ROW) {
+        const std::string type = text(objects, 0), name = text(objects, 1);
+        if (type == "table" && name == "preferences" && text(objects, 2) == kStoredSchema)
+            ++table;
+        else if (type == "index" && name == "sqlite_autoindex_preferences_1" &&
+                 sqlite3_column_type(objects, 2) == SQLITE_NULL)
+            ++index;
+        else
+            ++other;
+    }
+    sqlite3_finalize(objects);
+    if (rc != SQLITE_DONE) return fail("reading the file's catalogue");
+    *own = table == 1 && index == 1 && other == 0;
+    return true;
+}
+
+bool PreferencesFile::keepLayout() {
+    bool own = false;
+    if (!ownLayout(&own)) return false;
+    if (own) return true;
+    log::warning("the preferences file '" + path_.string() +
+                 "' keeps its table in another layout; rebuilding it with the values it can read");
+    if (!exec("BEGIN IMMEDIATE")) return false;
+    // Whatever the old table lacks (a column, its rowids) only costs the values it cannot give.
+    const bool copied =
+        exec("CREATE TEMP TABLE preferences_kept (key, type, value)") &&
+        (exec("INSERT INTO temp.preferences_kept SELECT key, type, value FROM "
+              "main.preferences ORDER BY rowid") ||
+         exec("INSERT INTO temp.preferences_kept SELECT key, type, value FROM main.preferences") || true);
+    const bool rebuilt =
+        copied &&
+        (exec("DROP TABLE IF EXISTS main.preferences") || exec("DROP VIEW IF EXISTS main.preferences")) &&
+        exec(kSchema) &&
+        exec(
+            "INSERT OR REPLACE INTO main.preferences SELECT key, type, value FROM temp.preferences_kept "
+            "WHERE key IS NOT NULL AND type IS NOT NULL ORDER BY rowid") &&
+        exec("DROP TABLE temp.preferences_kept") && exec("COMMIT");
+    if (!rebuilt) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
     return true;
 }
 

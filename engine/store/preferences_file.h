@@ -48,6 +48,10 @@ class PreferencesFile {
   private:
     PreferencesFile(std::filesystem::path path, sqlite3* db);
     bool exec(const char* sql);
+    // A table of another layout (a column's type, a trigger, an index, a view) can change or drop
+    // what is written with no error, so it is rebuilt in ours before the first write.
+    bool keepLayout();
+    bool ownLayout(bool* own);
     // A damaged key index makes writes add rows beside old ones, so a change would read back stale.
     bool repairIndex();
     bool prepare(const char* sql, sqlite3_stmt** stmt);

@@ -260,6 +260,79 @@ TEST_F(PreferencesTest, UnreadableRowsAreSkippedWithAWarning) {
     }
 }
 
+// A file whose table was laid out by someone else: each layout would change or drop what the app
+// writes with no error (a column that turns 7 into 7.0 or "7", a trigger, a unique index, a view).
+TEST_F(PreferencesTest, ATableOfAnotherLayoutIsRebuiltAndKeepsWhatIsWritten) {
+    const struct {
+        const char* name;
+        const char* sql;
+        bool oldKept;  // whether the row written beforehand can still be read
+    } layouts[] = {
+        {"real value",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value REAL)", true},
+        {"text value",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value TEXT)", true},
+        {"no key", "CREATE TABLE preferences (key, type, value)", true},
+        {"trigger",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+         "CREATE TRIGGER drop_new AFTER INSERT ON preferences BEGIN DELETE FROM preferences WHERE key = "
+         "new.key; END",
+         false},
+        {"unique type",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+         "CREATE UNIQUE INDEX one_per_type ON preferences (type)",
+         true},
+        {"case-blind key",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, "
+         "value)",
+         true},
+        {"view",
+         "CREATE TABLE elsewhere (key, type, value); CREATE VIEW preferences AS SELECT * FROM elsewhere",
+         false},
+        {"no columns of ours", "CREATE TABLE preferences (a, b)", false},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dbPath().parent_path());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dbPath().string().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, layout.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        if (layout.oldKept) {
+            ASSERT_EQ(sqlite3_exec(db, "INSERT INTO preferences VALUES ('old', 2, 'before')", nullptr,
+                                   nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        sqlite3_close(db);
+        capture_->clear();
+
+        {
+            auto p = Preferences::open(dbPath());
+            ASSERT_TRUE(p->persistent());
+            EXPECT_TRUE(capture_->contains(LogLevel::Warning, "another layout"));
+            if (layout.oldKept) {
+                EXPECT_EQ(p->getString("old"), "before");
+            }
+            p->setInt("count", 7);
+            p->setString("text", "kept");
+            p->setString("Text", "other");
+            p->setFloat("ratio", 0.5f);
+            p->save();
+            EXPECT_EQ(p->flushCount(), 1u);
+        }
+        capture_->clear();
+        auto again = Preferences::open(dbPath());
+        EXPECT_EQ(again->getInt("count"), 7);
+        EXPECT_EQ(again->getString("text"), "kept");
+        EXPECT_EQ(again->getString("Text"), "other");
+        EXPECT_EQ(again->getFloat("ratio"), 0.5f);
+        if (layout.oldKept) {
+            EXPECT_EQ(again->getString("old"), "before");
+        }
+        EXPECT_EQ(capture_->count(LogLevel::Warning), 0u) << "rebuilt once, not at every open";
+    }
+}
+
 TEST_F(PreferencesTest, CurrentInstanceCanBeSwapped) {
     prefs().setInt("memoryOnly", 1);
     setPrefs(Preferences::open(dbPath()));
