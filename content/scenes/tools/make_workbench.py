@@ -26,7 +26,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from scene_kit import (CRIMSON as BAD, CRIMSON as SELECTED, GOLD as WARN, GREEN as GIVEN, GREEN as GOOD, INK,  # noqa: E402
                        INK as MARK, NAVY as LINE, ORANGE as ARC, Objects, ROYAL as BUTTON, SLATE as GUIDE,
-                       Scene, WHITE, call, camera, canvas, fill, image, ref, text, unlit, write_json)
+                       Scene, WHITE, call, camera, canvas, fill, image, label3d, ref, text, unlit, write_json)
 
 BAR = "#DDE3F0"
 UNDO = "#B23A48"
@@ -158,7 +158,8 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, with_camera
                       rect={"anchor": [0.5, 0.5], "size": [560, 220]}, components=[image("#FFFFFF")])
         info = s.add("InfoText", parent=panel, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-40, -40]},
                      components=[text("", 24, INK)])
-        s.add("InfoButton", transform={"position": [2.6, -3.6, 0], "scale": [0.5, 0.5, 0.5]},
+        # Below and left of every task's figure, named, so it reads as a button and not a point.
+        s.add("InfoButton", transform={"position": [-4.6, -5.4, 0], "scale": [0.5, 0.5, 0.5]},
               components=[{"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
                           {"type": "MeshRenderer", "fields": {"color": BUTTON}},
                           {"type": "SphereCollider"},
@@ -166,6 +167,8 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, with_camera
                            "fields": {"Panel": ref(panel), "InfoText": ref(info, "Text"),
                                       "text": "Use the compass and the ruler to construct the figure "
                                               "step by step. Undo takes back the last step."}}])
+        s.add("InfoLabel", transform={"position": [-4.2, -5.4, 0]},
+              components=[label3d("Info", 0.3, INK, anchor="MiddleLeft", alignment="Left")])
 
     if way_home:
         b = s.add("HomeButton", parent=ui, rect={"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],

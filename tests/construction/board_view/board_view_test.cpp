@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -117,6 +118,36 @@ TEST_F(BoardViewTest, EveryTaskPointShowsClearOfTheBarsAtBothSizesAndAfterATurn)
             setSize(turned);
             expectTasksClear(grade, turned);
         }
+    }
+}
+
+// Grade 8's info button stands on the screen, clear of the bars and away from every figure a
+// task draws or asks for, where it cannot pass for a point of the construction.
+TEST_F(BoardViewTest, InfoButtonStandsAwayFromTheFigures) {
+    for (Size size : kSizes) {
+        setSize(size);
+        openBank(8);
+        h().step(2);
+        press("QuestionCloseButton");
+        engine::GameObject* info = findAny("InfoButton");
+        ASSERT_NE(info, nullptr);
+        const Vector3 at = info->transform().position();
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (const auto& row : construction::taskTable8())
+            for (Vector2 p : taskPoints(row)) {
+                minX = std::min(minX, p.x);
+                maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y);
+                maxY = std::max(maxY, p.y);
+            }
+        const float r = 0.25f + info->transform().lossyScale().x / 2.f;
+        EXPECT_TRUE(at.x + r < minX || at.x - r > maxX || at.y + r < minY || at.y - r > maxY)
+            << sizeName(size) << ": the info button at " << at.toString() << " stands among the figures";
+        const Vector3 s = engine::Camera::main()->worldToScreenPoint(at);
+        EXPECT_TRUE(s.x > 0 && s.x < static_cast<float>(size.width) && s.y > 0 &&
+                    s.y < static_cast<float>(size.height))
+            << sizeName(size);
+        EXPECT_TRUE(engine::Ui::of(world()).raycast({s.x, s.y}).empty()) << sizeName(size);
     }
 }
 
