@@ -168,7 +168,7 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, with_camera
                                       "text": "Use the compass and the ruler to construct the figure "
                                               "step by step. Undo takes back the last step."}}])
         s.add("InfoLabel", transform={"position": [-4.2, -5.4, 0]},
-              components=[label3d("Info", 0.3, INK, anchor="MiddleLeft", alignment="Left")])
+              components=[label3d("Info", 0.6, INK, anchor="MiddleLeft", alignment="Left")])
 
     if way_home:
         b = s.add("HomeButton", parent=ui, rect={"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
