@@ -315,9 +315,7 @@ void CircleCreatorBody<G>::lateUpdate() {
     }
     const engine::Touch& touch = touches[0];
     if (!drawingPhase(touch.phase)) return;
-    engine::Vector3 w = touchWorld(*cam, touch, cameraDepth(*cam));
-    // Grades 6 and 8 take the touch on their plane; grade 9 keeps the conversion's z.
-    if constexpr (!Policy::nine) w.z = 0.f;
+    const engine::Vector3 w = touchOnPlane(*cam, touch, Policy::planeZ);
     const Kind kind = createCircle_ ? Kind::Circle : createCopyCircle_ ? Kind::CopyCircle : Kind::RulerCircle;
     switch (stepNo) {
         case ArcSteps::Circle:

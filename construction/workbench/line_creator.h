@@ -263,8 +263,7 @@ void LineCreatorBody<G>::bisectorTap(const engine::Touch& touch) {
     if (touch.phase == engine::TouchPhase::Ended) {
         for (auto& slot : arrayP) {
             if (slot.sqrMagnitude() >= 1e-10f) continue;
-            slot = touchWorld(*cam, touch, Policy::nine ? 9.f : cameraDepth(*cam));
-            if (!Policy::nine) slot.z = 0.f;
+            slot = touchOnPlane(*cam, touch, Policy::planeZ);
             if (!Manager::Instance()->CheckInputPos(slot, false)) slot = {};
             break;
         }
@@ -293,8 +292,7 @@ void LineCreatorBody<G>::lateUpdate() {
         return;
     }
     if (!drawingPhase(touch.phase)) return;
-    engine::Vector3 w = touchWorld(*cam, touch, cameraDepth(*cam));
-    w.z = Policy::planeZ;
+    const engine::Vector3 w = touchOnPlane(*cam, touch, Policy::planeZ);
     if (createLineSegment_)
         dragLine(touch.phase, w, Kind::Segment);
     else if (createRay_)

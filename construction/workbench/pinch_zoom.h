@@ -77,8 +77,9 @@ void PinchZoomBody<G>::update() {
         if (a.phase != TouchPhase::Moved && b.phase != TouchPhase::Moved) return;
         cam->fieldOfView = engine::mathf::clamp(cam->fieldOfView + (before - now) * perspectiveZoomSpeed,
                                                 MinAngle, MaxAngle);
-        camera.setPosition(
-            engine::Vector3::lerp({cameraPrevPos.x, cameraPrevPos.y, -10.f}, {0.f, 0.f, -10.f}, f));
+        // The camera keeps its distance: the board's view may have pulled it back from z = -10.
+        const float z = camera.position().z;
+        camera.setPosition(engine::Vector3::lerp({cameraPrevPos.x, cameraPrevPos.y, z}, {0.f, 0.f, z}, f));
         return;
     }
     if (touches.size() != 1 || Manager::Instance()->CheckAnyObjectIsActive()) return;

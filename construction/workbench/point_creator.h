@@ -62,6 +62,7 @@ class PointCreatorBody : public engine::Behaviour {
   private:
     void arm(Kind kind);
     void finishAt(const engine::Vector3& at, bool selected);
+    void moveMarker(const engine::Vector3& at);
     static bool empty(const engine::Vector3& v) { return v.sqrMagnitude() < 1e-10f; }
 
     bool createPoint_ = false;
@@ -80,6 +81,8 @@ void PointCreatorBody<G>::arm(Kind kind) {
     engine::GameObject& marker = makeMarker(*this, sel ? selPointTemplate : pointTemplate1,
                                             sel ? "selPointTemplate" : "pointTemplate1", at, &gameObject());
     marker.name = Names::name(kind);
+    // Unseen until a touch puts it on the board: waiting at its start it would stand mid-board.
+    showMarker(marker, false);
     pointObj = marker;
     manager->AddSteps(&marker);
     createPoint_ = kind == Kind::Point;
@@ -109,8 +112,14 @@ engine::GameObject* PointCreatorBody<G>::CreatePoint(engine::Vector3 p, engine::
 }
 
 template <class G>
-void PointCreatorBody<G>::finishAt(const engine::Vector3& at, bool selected) {
+void PointCreatorBody<G>::moveMarker(const engine::Vector3& at) {
     pointObj->transform().setPosition(at);
+    showMarker(*pointObj, true);
+}
+
+template <class G>
+void PointCreatorBody<G>::finishAt(const engine::Vector3& at, bool selected) {
+    moveMarker(at);
     pointObj->addComponent<typename G::Point>()->SetPoint({at.x, at.y});
     Manager::points[selected ? 1 : 0].push_back({at.x, at.y});
 }
@@ -129,12 +138,11 @@ void PointCreatorBody<G>::lateUpdate() {
     const engine::TouchPhase phase = touch.phase;
     const bool ended = phase == engine::TouchPhase::Ended;
     const bool preview = phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved;
-    engine::Vector3 w = touchWorld(*cam, touch, cameraDepth(*cam));
-    w.z = Policy::planeZ;
+    const engine::Vector3 w = touchOnPlane(*cam, touch, Policy::planeZ);
 
     if (createPoint_ && (preview || ended)) {
         arrayP[1] = w;
-        pointObj->transform().setPosition(w);
+        moveMarker(w);
         if (ended) {
             finishAt(w, false);
             createPoint_ = false;
@@ -147,7 +155,7 @@ void PointCreatorBody<G>::lateUpdate() {
                 finishAt(arrayP[1], false);
                 createIntersectionPoint_ = false;
             } else {
-                pointObj->transform().setPosition(arrayP[1]);
+                moveMarker(arrayP[1]);
             }
         }
     }
@@ -157,9 +165,9 @@ void PointCreatorBody<G>::lateUpdate() {
             if constexpr (Policy::nine) {
                 if (manager->CheckInputPos(arrayP[1], false) &&
                     !manager->CheckIfAlreadyThere({arrayP[1].x, arrayP[1].y}))
-                    pointObj->transform().setPosition(arrayP[1]);
+                    moveMarker(arrayP[1]);
             } else {
-                pointObj->transform().setPosition(arrayP[1]);
+                moveMarker(arrayP[1]);
             }
         } else if (manager->CheckInputPos(arrayP[1], false) &&
                    !manager->CheckIfAlreadyThere({arrayP[1].x, arrayP[1].y})) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "construction/workbench/board_view.h"
 #include "construction/workbench/construction_learn.h"
 #include "construction/workbench/workbench_class6.h"
 #include "construction/workbench/workbench_class8.h"
@@ -62,4 +63,5 @@ void registerWorkbenchComponents(engine::Registry& registry) {
     registerGrade<Class8::Construction::Workbench>(registry, "Class8.Construction");
     registerGrade<Class9::Construction::Workbench>(registry, "Class9.Construction");
     registry.add<Class8::ConstructionLearn>("Class8.ConstructionLearn");
+    registry.add<construction::BoardView>("Construction.BoardView");
 }

@@ -9,23 +9,37 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 namespace construction {
 
-// A touch converted by the camera at the given depth (the tools pass minus the camera's z, which
-// maps the screen onto the plane z = 0).
+// A touch converted by the camera at the given depth.
 inline engine::Vector3 touchWorld(const engine::Camera& cam, const engine::Touch& touch, float depth) {
     return cam.screenToWorldPoint({touch.position.x, touch.position.y, depth});
 }
 
-inline float cameraDepth(const engine::Camera& cam) {
-    return -cam.transform().position().z;
+// How far the plane z = planeZ lies in front of the camera, which looks along +z. Converting a
+// touch at this depth puts it on that plane under the finger, wherever the camera stands.
+inline float planeDepth(const engine::Camera& cam, float planeZ) {
+    return planeZ - cam.transform().position().z;
+}
+
+// The touch on the drawing plane z = planeZ.
+inline engine::Vector3 touchOnPlane(const engine::Camera& cam, const engine::Touch& touch, float planeZ) {
+    engine::Vector3 w = touchWorld(cam, touch, planeDepth(cam, planeZ));
+    w.z = planeZ;
+    return w;
 }
 
 // Whether a phase is one the tools act on.
 inline bool drawingPhase(engine::TouchPhase phase) {
     return phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved ||
            phase == engine::TouchPhase::Ended;
+}
+
+// Shows or hides a marker's drawing, leaving the object and its record alone.
+inline void showMarker(engine::GameObject& marker, bool shown) {
+    for (engine::Renderer* r : marker.getComponentsInChildren<engine::Renderer>(true)) r->setEnabled(shown);
 }
 
 // A copy of a marker template turned to face the camera; a missing template is reported with the

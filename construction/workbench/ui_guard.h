@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -11,8 +12,14 @@
 
 namespace construction {
 
-// Tells the tools whether the held pointer is over a UI control, at the physics rate, and shows
-// the chosen tool's label. The engine's UI raycast serves as raycaster and event system.
+// Calls `decide` on the guard at the start of every frame of its world, right after the input is
+// sampled, so the flag is settled before physics steps, per-frame calls and the tools read it.
+void decideAtFrameStart(engine::Behaviour& guard, void (*decide)(engine::Behaviour&));
+
+// Tells the tools whether the pointer is over a UI control, and shows the chosen tool's label.
+// Each touch is judged once, where it began: a stroke that starts on the board draws from its
+// first frame, and a tap on a button never draws, whatever the physics rate. The engine's UI
+// raycast serves as raycaster and event system.
 template <class G>
 class UiGuardBody : public engine::Behaviour {
   public:
@@ -20,10 +27,8 @@ class UiGuardBody : public engine::Behaviour {
 
     std::vector<engine::Ref<engine::Text>> TextArray;
 
-    void fixedUpdate() override {
-        engine::InputSystem& input = engine::input();
-        if (!input.getMouseButton(0)) return;
-        Manager::isOnUIElement = !engine::Ui::of(world()).raycast(input.mousePosition()).empty();
+    void awake() override {
+        decideAtFrameStart(*this, [](engine::Behaviour& b) { static_cast<UiGuardBody&>(b).decide(); });
     }
 
     void SetText(engine::Text* obj) {
@@ -36,6 +41,49 @@ class UiGuardBody : public engine::Behaviour {
         using Self = UiGuardBody;
         t.field("TextArray", &Self::TextArray).op("SetText", &Self::SetText);
     }
+
+  private:
+    struct Start {
+        int fingerId;
+        bool onUi;
+    };
+
+    bool hitsUi(engine::Vector2 at) const { return !engine::Ui::of(world()).raycast(at).empty(); }
+
+    // While the pointer is not held the flag keeps its value.
+    void decide() {
+        const engine::InputSystem& input = engine::input();
+        const auto& touches = input.touches();
+        std::erase_if(starts_, [&](const Start& s) {
+            return std::none_of(touches.begin(), touches.end(),
+                                [&](const engine::Touch& t) { return t.fingerId == s.fingerId; });
+        });
+        for (const engine::Touch& t : touches) {
+            auto it = std::find_if(starts_.begin(), starts_.end(),
+                                   [&](const Start& s) { return s.fingerId == t.fingerId; });
+            // A finger already down when the guard first saw it is judged where it is then.
+            if (it == starts_.end())
+                starts_.push_back({t.fingerId, hitsUi(t.position)});
+            else if (t.phase == engine::TouchPhase::Began)
+                it->onUi = hitsUi(t.position);
+        }
+        if (!touches.empty()) {
+            for (const Start& s : starts_)
+                if (s.fingerId == touches[0].fingerId) Manager::isOnUIElement = s.onUi;
+            return;
+        }
+        if (!input.getMouseButton(0)) {
+            mouseSeen_ = false;
+            return;
+        }
+        if (!mouseSeen_ || input.getMouseButtonDown(0)) mouseOnUi_ = hitsUi(input.mousePosition());
+        mouseSeen_ = true;
+        Manager::isOnUIElement = mouseOnUi_;
+    }
+
+    std::vector<Start> starts_;
+    bool mouseSeen_ = false;
+    bool mouseOnUi_ = false;
 };
 
 }  // namespace construction

@@ -1,8 +1,9 @@
 // Each grade's construction chapter through the real program in an offscreen window: log in as
 // that grade's student, open the chapter from the chapter list (packed and served by the
 // stand-in) and its board (from the chapter menu in grades 6 and 9), construct the perpendicular
-// bisector of a segment with the tools, read the workbench's point lists, and photograph the board
-// at a landscape and a portrait size.
+// bisector of a segment with the tools (each stroke as soon as its tool is chosen, whatever the
+// physics rate), read the workbench's point lists, and photograph the board at a landscape and a
+// portrait size.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -110,20 +111,14 @@ class ConstructionRoad : public ::testing::TestWithParam<Road> {
     static void frames(orrery::App& app, int n) {
         for (int i = 0; i < n; ++i) app.frame();
     }
-    // Until the next frame runs a physics step, so the UI guard has seen a new touch before the
-    // tools read it (a touch's first frame may otherwise see the flag of the previous one).
-    static void alignPhysics(orrery::App& app) {
-        const engine::Time& t = app.world().time();
-        for (int i = 0; i < 10 && t.time - t.fixedTime + 1.0 / 60.0 < t.fixedDeltaTime - 1e-6; ++i)
-            app.frame();
-    }
-    static Vector2 px(Vector3 world) {
-        const Vector3 s = engine::Camera::main()->worldToScreenPoint(world);
+    // Screen pixels of the point (x, y) of the grade's drawing plane.
+    Vector2 px(Vector3 world) const {
+        const float z = GetParam().grade == 9 ? -1.f : 0.f;
+        const Vector3 s = engine::Camera::main()->worldToScreenPoint({world.x, world.y, z});
         return {s.x, s.y};
     }
     void drag(orrery::App& app, std::vector<Vector3> path) {
         auto& input = app.world().input();
-        alignPhysics(app);
         input.touchBegin(0, px(path.front()));
         app.frame();
         for (size_t i = 1; i < path.size(); ++i) {
@@ -134,7 +129,6 @@ class ConstructionRoad : public ::testing::TestWithParam<Road> {
         frames(app, 3);
     }
     void press(orrery::App& app, const std::string& button) {
-        alignPhysics(app);
         play(app, "[{\"tap\": \"" + button + "\"}, {\"wait\": 2}]");
     }
 

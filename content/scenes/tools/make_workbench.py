@@ -11,7 +11,8 @@ the board without the way home):
 The compass practice scene and the grade 6 manifest come from the chapter's own make_compass.py.
 
 The board: the workbench object at the origin (manager, the three creators, the pinch zoom), a
-perspective camera at (0, 0, -10) looking along +z, the marker templates, and a canvas with the UI
+perspective camera at (0, 0, -10) looking along +z (a bank's board pulls it back until every task shows
+clear of the bars), the marker templates, and a canvas with the UI
 guard, a two-row tool bar along the top (one button per tool, then Undo), the tool labels near the
 bottom and, in grades 6 and 8, the ruler reading. Grade 8 adds an info button and its panel. A
 bank's board keeps the midpoint and bisector buttons in the two groups the bank unlocks.
@@ -25,7 +26,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from scene_kit import (CRIMSON as BAD, CRIMSON as SELECTED, GOLD as WARN, GREEN as GIVEN, GREEN as GOOD, INK,  # noqa: E402
                        INK as MARK, NAVY as LINE, ORANGE as ARC, Objects, ROYAL as BUTTON, SLATE as GUIDE,
-                       Scene, WHITE, call, camera, canvas, fill, image, ref, text, unlit, write_json)
+                       Scene, WHITE, call, camera, canvas, fill, image, label3d, ref, text, unlit, write_json)
 
 BAR = "#DDE3F0"
 UNDO = "#B23A48"
@@ -56,10 +57,29 @@ def marker(scene, name, colour, size):
                                  {"type": "MeshRenderer", "fields": {"color": colour}}])
 
 
-def board(grade, scene_name, folder, way_home, s=None, groups=False, with_camera=True):
+# What each grade's task bank draws and asks for, on its drawing plane: (least x, y), (most x, y),
+# the plane's z. The bank's board keeps all of it in view and clear of the bars.
+TASK_REGION = {
+    6: ([-3.5, -2], [3.5, 5.8], 0),
+    8: ([-5, -3], [5, 5.8], 0),
+    9: ([-8, -4], [8, 5.2], -1),
+}
+# Canvas units the bars take: the tool bar along the top, the tool hints along the bottom, a margin
+# at the sides.
+BAR_ROOM = {"clearTop": 116, "clearBottom": 80, "clearSides": 16}
+
+
+def board_view(grade, ui):
+    low, high, z = TASK_REGION[grade]
+    return {"type": "Construction.BoardView",
+            "fields": dict(BAR_ROOM, showMin=low, showMax=high, planeZ=z, pad=0.4, canvas=ref(ui, "Canvas"))}
+
+
+def board(grade, scene_name, folder, way_home, s=None, groups=False, with_camera=True, fit=False):
     """The board; with `groups` the tools that the task bank unlocks sit in the two `toolSet` groups
     (returned in s.tool_groups). `s` may be a template's object list; `with_camera` False leaves the
-    camera to the scene that copies the template."""
+    camera to the scene that copies the template. With `fit` the view is fitted to the grade's tasks
+    and the pan ranges about the centre."""
     ns = "Class%d.Construction" % grade
     tools = TOOLS_9 if grade == 9 else TOOLS_68
     if s is None:
@@ -100,7 +120,12 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, with_camera
     comps = [{"type": ns + ".ConstructionToolsManager"}]
     for name in ("PointCreator", "LineCreator", "CircleCreator"):
         comps.append({"type": ns + "." + name, "fields": creators[name]})
-    comps.append({"type": ns + ".PinchZoom"})
+    if fit:
+        # Ranges about the fitted view, so a first pan does not jump the figure under the bar.
+        comps.append({"type": ns + ".PinchZoom", "fields": {"BoundsX": [-6, 6], "BoundsY": [-6, 6]}})
+        comps.append(board_view(grade, ui))
+    else:
+        comps.append({"type": ns + ".PinchZoom"})
     s.objects[bench - 1]["components"] = comps
 
     buttons = [(label, creator, op, i) for i, (label, creator, op, _) in enumerate(tools)]
@@ -133,7 +158,8 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, with_camera
                       rect={"anchor": [0.5, 0.5], "size": [560, 220]}, components=[image("#FFFFFF")])
         info = s.add("InfoText", parent=panel, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-40, -40]},
                      components=[text("", 24, INK)])
-        s.add("InfoButton", transform={"position": [2.6, -3.6, 0], "scale": [0.5, 0.5, 0.5]},
+        # Below and left of every task's figure, named, so it reads as a button and not a point.
+        s.add("InfoButton", transform={"position": [-4.6, -5.4, 0], "scale": [0.5, 0.5, 0.5]},
               components=[{"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
                           {"type": "MeshRenderer", "fields": {"color": BUTTON}},
                           {"type": "SphereCollider"},
@@ -141,6 +167,8 @@ def board(grade, scene_name, folder, way_home, s=None, groups=False, with_camera
                            "fields": {"Panel": ref(panel), "InfoText": ref(info, "Text"),
                                       "text": "Use the compass and the ruler to construct the figure "
                                               "step by step. Undo takes back the last step."}}])
+        s.add("InfoLabel", transform={"position": [-4.2, -5.4, 0]},
+              components=[label3d("Info", 0.6, INK, anchor="MiddleLeft", alignment="Left")])
 
     if way_home:
         b = s.add("HomeButton", parent=ui, rect={"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
@@ -269,7 +297,7 @@ def bank_ui(s, grade, is_in_ar, home_scene):
 
 
 def board_scene(grade, name, folder, home_scene):
-    s = board(grade, name, folder, True, groups=True)
+    s = board(grade, name, folder, True, groups=True, fit=True)
     bank_ui(s, grade, False, home_scene)
     return s
 
@@ -317,7 +345,8 @@ def grade6_bank_template(resources, name, is_in_ar):
     target and an AR camera."""
     s = Objects()
     root = s.add(name)
-    board(6, name, resources, False, s=s, groups=True, with_camera=False)
+    # In AR the device places the view.
+    board(6, name, resources, False, s=s, groups=True, with_camera=False, fit=not is_in_ar)
     _, nav, layer = bank_ui(s, 6, is_in_ar, "PracticalGeometry")
     corner(s, layer, "BackButton", [0, 1], [8, -8], [44, 44], INK, "<",
            [call(nav, "loadlevels", arg="PracticalGeometry", component="Class6.loadscene")], font=28)

@@ -44,7 +44,7 @@ Bench::Bench(int grade) : grade_(grade) {
 
 engine::Vector2 Bench::screenOf(engine::Vector3 world) const {
     engine::Camera* cam = engine::Camera::main();
-    engine::Vector3 s = cam->worldToScreenPoint(world);
+    engine::Vector3 s = cam->worldToScreenPoint({world.x, world.y, planeZ()});
     return {s.x, s.y};
 }
 

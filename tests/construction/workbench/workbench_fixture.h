@@ -19,8 +19,10 @@ class Bench {
     engine::testing::Harness& h() { return *harness_; }
     int grade() const { return grade_; }
 
-    // Screen pixels of a point of the drawing plane z = 0.
+    // Screen pixels of the point (x, y) of the grade's drawing plane (z = 0, or -1 in grade 9);
+    // the given z is not used.
     engine::Vector2 screenOf(engine::Vector3 world) const;
+    float planeZ() const { return grade_ == 9 ? -1.f : 0.f; }
     // One finger: down, moves (a frame each), up, each followed by a frame.
     void drag(std::vector<engine::Vector3> path);
     void tap(engine::Vector3 at) { drag({at}); }
