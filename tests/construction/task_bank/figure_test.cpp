@@ -125,9 +125,9 @@ TEST_F(BankFixture, MissingSceneDataIsNamed) {
         return false;
     };
     EXPECT_TRUE(named("field 'toolSet' needs 2 tool groups, has 0"));
-    EXPECT_TRUE(named("field 'QuestionPanel' is not set"));
-    EXPECT_TRUE(named("field 'questionHolder' is not set"));
-    EXPECT_TRUE(named("field 'MorePanel' is not set"));
+    EXPECT_TRUE(named("field QuestionPanel is not set"));
+    EXPECT_TRUE(named("field questionHolder is not set"));
+    EXPECT_TRUE(named("field MorePanel is not set"));
     EXPECT_TRUE(named("the given figure is not drawn"));
 }
 
