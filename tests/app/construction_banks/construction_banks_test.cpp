@@ -1,8 +1,8 @@
 // The construction task banks through the real program in an offscreen window, each chapter
 // packed here and served by the stand-in. Grade 9: the first task solved by touches, the second
 // lost on time, the lost post at the stand-in and the loss in the progress report. Grades 6 and 8
-// open their banks, and grade 6 its compass practice. Every screen is photographed at a landscape
-// and a portrait size.
+// open their banks, and grade 6 its compass practice up to its first arc. Every screen is
+// photographed at a landscape and a portrait size.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "construction/compass/compass.h"
 #include "construction/workbench/workbench_class9.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -217,6 +218,14 @@ TEST_P(ConstructionBanks, Grade6BankAndCompassPractice) {
     shoot(app, "grade6_compass_start");
     play(app, R"js([{"tap": "ContinueButton"}, {"wait": 3}, {"tap": "ScaleButton"}, {"wait": 3}])js");
     shoot(app, "grade6_compass_opening");
+    // The first arc, at the opening the slider starts with: placed on A and drawn on the table.
+    play(app, R"js([{"tap": "OkayButton"}, {"wait": 3}, {"tap": "PlaceButton"}, {"wait": 3}, {"click": "a"},
+        {"waitSeconds": 2.5}, {"tap": "DrawButton"}, {"waitSeconds": 1.5}])js");
+    const auto* game = app.world().findObjectOfType<Class6::Compass>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->count, 1);
+    EXPECT_GT(game->Questions.at(0).ARC1->positionCount(), 20);
+    shoot(app, "grade6_compass_arc");
     for (const auto& l : log.sink->lines()) EXPECT_NE(l.level, engine::LogLevel::Error) << l.text;
 }
 
