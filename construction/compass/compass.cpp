@@ -5,11 +5,13 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/field_check.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/math/format.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
@@ -77,11 +79,15 @@ bool Compass::checkScene() {
     bool ok = true;
     auto need = [&](bool present, const std::string& what) {
         if (!present) {
-            engine::log::error(describe() + ": field '" + what + "' is not set");
+            engine::reportUnsetField(*this, what);
             ok = false;
         }
     };
-    need(Questions.size() == 4, "Questions (4 records, has " + std::to_string(Questions.size()) + ")");
+    if (Questions.size() != 4) {
+        engine::log::error(describe() + ": field Questions needs 4 records, has " +
+                           std::to_string(Questions.size()));
+        ok = false;
+    }
     for (size_t i = 0; i < Questions.size(); ++i) {
         const QuestionDetails& q = Questions[i];
         const std::string at = "Questions[" + std::to_string(i) + "].";
@@ -89,8 +95,12 @@ bool Compass::checkScene() {
         need(static_cast<bool>(q.ARC1), at + "ARC1");
         need(static_cast<bool>(q.ARC2), at + "ARC2");
         need(static_cast<bool>(q.Line1), at + "Line1");
-        need(q.StartPoint1 && q.EndPoint1, at + "StartPoint1/EndPoint1");
-        if (q.Line2) need(q.StartPoint2 && q.EndPoint2, at + "StartPoint2/EndPoint2");
+        need(static_cast<bool>(q.StartPoint1), at + "StartPoint1");
+        need(static_cast<bool>(q.EndPoint1), at + "EndPoint1");
+        if (q.Line2) {
+            need(static_cast<bool>(q.StartPoint2), at + "StartPoint2");
+            need(static_cast<bool>(q.EndPoint2), at + "EndPoint2");
+        }
     }
     need(static_cast<bool>(CompassRef), "CompassRef");
     need(static_cast<bool>(Radius_Slider), "Radius_Slider");
@@ -124,6 +134,20 @@ void Compass::StartFunctionality() {
         return;
     }
     Ratio = (PinArm->transform().eulerAngles() - PencilArm->transform().eulerAngles()).magnitude() / tips;
+    const engine::Vector3 hinge = PencilArm->transform().position();
+    pinLeg_ = engine::Vector3::distance(PinTip->transform().position(), hinge);
+    pencilLeg_ = engine::Vector3::distance(hinge, PencilTip->transform().position());
+    if (!(pinLeg_ > 0.f) || !(pencilLeg_ > 0.f)) {
+        engine::log::error(describe() +
+                           ": a leg of the compass has no length (PinTip or PencilTip stands at "
+                           "the hinge, PencilArm); the arms cannot open");
+        ready_ = false;
+        return;
+    }
+    pinArmRest_ = PinArm->transform().localEulerAngles();
+    pencilArmRest_ = PencilArm->transform().localEulerAngles();
+    const float opened = engine::mathf::deltaAngle(0.f, pencilArmRest_.z);
+    side_ = opened < 0.f ? -1.f : 1.f;
 }
 
 void Compass::update() {
@@ -136,12 +160,32 @@ void Compass::SliderToCompass() {
     const float value = Radius_Slider->value();
     setText(Radius_Text, std::to_string(static_cast<int>(value)));
     Radius = value * 0.25f;
-    engine::Transform& pencil = PencilArm->transform();
-    engine::Transform& pin = PinTip->transform();
-    const engine::Vector3 pe = pencil.eulerAngles();
-    pencil.setEulerAngles({pe.x, pe.y, -(Ratio * (Radius - 2.f) - pin.eulerAngles().x)});
-    const engine::Vector3 te = pin.eulerAngles();
-    pin.setEulerAngles({Ratio + Ratio * (Radius - 2.f) * 0.5f + 6.f, te.y, te.z});
+    openArms(Radius);
+}
+
+// Both points stand on the table `radius` apart: the triangle of the two legs and the radius
+// gives the opening at the hinge and the pin leg's lean towards the pencil.
+void Compass::openArms(float radius) {
+    const float a = pinLeg_;
+    const float b = pencilLeg_;
+    float r = std::max(radius, 0.f);
+    if (r > a + b) {
+        if (!tooWide_)
+            engine::log::warning(describe() + ": a radius of " + engine::formatGeneral(radius) +
+                                 " is wider than the legs reach (" + engine::formatGeneral(a + b) +
+                                 "); the compass opens fully");
+        tooWide_ = true;
+        r = a + b;
+    }
+    // The angle between the sides `s1` and `s2` of a triangle whose third side is `far`.
+    auto angle = [](float s1, float s2, float far) {
+        const float c = (s1 * s1 + s2 * s2 - far * far) / (2.f * s1 * s2);
+        return std::acos(std::clamp(c, -1.f, 1.f)) * engine::mathf::Rad2Deg;
+    };
+    const float opening = angle(a, b, r);
+    const float lean = r > 0.f ? 90.f - angle(a, r, b) : 0.f;
+    PinArm->transform().setLocalEulerAngles({pinArmRest_.x, pinArmRest_.y, -side_ * lean});
+    PencilArm->transform().setLocalEulerAngles({pencilArmRest_.x, pencilArmRest_.y, side_ * opening});
 }
 
 void Compass::ButtonState(bool State) {

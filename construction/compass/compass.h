@@ -52,6 +52,8 @@ struct QuestionDetails {
 };
 
 // The compass practice: four tasks of two arcs each, checked on the radii and the picked points.
+// The model: `PinArm` turns about the pin's point at the compass's origin, and `PencilArm` hangs
+// from the hinge at the top of the pin arm, inside it; both turn about their own z axis.
 class Compass : public engine::Behaviour {
   public:
     std::vector<QuestionDetails> Questions;
@@ -128,12 +130,21 @@ class Compass : public engine::Behaviour {
 
   private:
     bool checkScene();
+    void openArms(float radius);
     QuestionDetails* current();
     static bool lineEnds(const engine::Ref<engine::GameObject>& o);
     void setText(const engine::Ref<engine::Text>& text, const std::string& value);
     void showObject(const engine::Ref<engine::GameObject>& o, bool on);
 
     bool ready_ = false;
+    // The legs as the scene builds them: pin point to hinge, hinge to pencil point.
+    float pinLeg_ = 0.f;
+    float pencilLeg_ = 0.f;
+    // +1 when the pencil opens towards the arms' +x, -1 when the scene opens it the other way.
+    float side_ = 1.f;
+    engine::Vector3 pinArmRest_;
+    engine::Vector3 pencilArmRest_;
+    bool tooWide_ = false;
     // Four tasks, one verdict: the first fail or the fourth pass.
     kit::GameRound<Analytics> round_;
 };

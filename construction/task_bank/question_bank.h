@@ -8,6 +8,7 @@
 
 #include "construction/task_bank/task_table.h"
 #include "engine/core/component.h"
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
@@ -99,10 +100,7 @@ class QuestionBankBody : public engine::Behaviour,
 
 template <class P>
 void QuestionBankBody<P>::show(const engine::Ref<engine::GameObject>& panel, bool on, const char* field) {
-    if (panel)
-        panel->setActive(on);
-    else
-        engine::log::error(this->describe() + ": field '" + field + "' is not set");
+    if (engine::fieldSet(*this, panel, field)) panel->setActive(on);
 }
 
 template <class P>
@@ -125,7 +123,7 @@ void QuestionBankBody<P>::start() {
                                                        &YouLoosePanel, &LessPanel,       &MorePanel,
                                                        &QuestionPanel};
     for (size_t i = 0; i < std::size(panels); ++i)
-        if (!*panels[i]) engine::log::error(this->describe() + ": field '" + names[i] + "' is not set");
+        if (!*panels[i]) engine::reportUnsetField(*this, names[i]);
     if constexpr (P::hasCompletedFlag) this->questionCompleted = false;
     if constexpr (P::hidesToolSet)
         for (auto& group : toolSet)
@@ -188,10 +186,7 @@ void QuestionBankBody<P>::lost() {
 
 template <class P>
 void QuestionBankBody<P>::ShowQuestionPanel() {
-    if (!QuestionPanel) {
-        engine::log::error(this->describe() + ": field 'QuestionPanel' is not set");
-        return;
-    }
+    if (!engine::fieldSet(*this, QuestionPanel, "QuestionPanel")) return;
     if (QuestionPanel->activeSelf()) {
         if (startTimer) {
             currentCountdown = this->startStep(StartTimer());
@@ -217,10 +212,7 @@ void QuestionBankBody<P>::InitealizeValues() {
         answerPoints = row.answerPoints;
         points = row.points;
     }
-    if (questionHolder)
-        questionHolder->setText(row.text);
-    else
-        engine::log::error(this->describe() + ": field 'questionHolder' is not set");
+    if (engine::fieldSet(*this, questionHolder, "questionHolder")) questionHolder->setText(row.text);
     auto* lines = manager->_CreatorLine();
     auto* marks = manager->_CreatorPoint();
     if (!lines || !marks) {

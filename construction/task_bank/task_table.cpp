@@ -169,7 +169,9 @@ const std::vector<TaskRow>& taskTable9() {
         }
         {
             const std::vector<Vector2> a{{4.f, 2.f}, {4.f, -4.f}, {-4.f, -4.f}};
-            const Vector2 p2 = towards(a[1], a[0], 4.f);
+            // The difference of the other two sides (10 - 6) marked from the base angle's vertex
+            // towards the apex, so the given ray runs through the apex at the answer's base angle.
+            const Vector2 p2 = towards(a[2], a[0], 4.f);
             r.push_back(
                 {"Construct a Triangle, given its base, a base angle and the difference of the two other "
                  "sides.",

@@ -1,5 +1,6 @@
 #include "kit/effects/burn.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -24,13 +25,14 @@ void materialexp::update() {
         if (in.getTouch(i).phase == engine::TouchPhase::Began) clicked = true;
     if (!clicked) return;
     auto* r = gameObject().getComponent<engine::Renderer>();
-    if (!mat1 || !mat2 || !r) {
-        if (!warned_)
-            engine::log::error(describe() + (r ? ": field mat1 or mat2 is not set"
-                                               : ": the object has no renderer (material)"));
+    if (!r) {
+        if (!warned_) engine::log::error(describe() + ": the object has no renderer (material)");
         warned_ = true;
         return;
     }
+    const bool from = engine::fieldSet(*this, mat1, "mat1");
+    const bool to = engine::fieldSet(*this, mat2, "mat2");
+    if (!from || !to) return;
     r->material().lerp(*mat1, *mat2, engine::mathf::clamp(t / 3.f, 0.f, 1.f));
 }
 

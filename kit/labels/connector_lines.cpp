@@ -1,5 +1,6 @@
 #include "kit/labels/connector_lines.h"
 
+#include "engine/core/field_check.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 
@@ -7,12 +8,11 @@ namespace kit {
 
 template <class Self, bool AtCreation, bool Parent>
 void ConnectorLineBody<Self, AtCreation, Parent>::follow() {
-    if (!_line || !point1 || !point2 || _line->positionCount() < 2) {
-        if (!reported_)
-            engine::log::error(describe() + (!_line    ? ": field _line is not set"
-                                             : !point1 ? ": field point1 is not set"
-                                             : !point2 ? ": field point2 is not set"
-                                                       : ": field _line has fewer than 2 points"));
+    if (!engine::fieldSet(*this, _line, "_line") || !engine::fieldSet(*this, point1, "point1") ||
+        !engine::fieldSet(*this, point2, "point2"))
+        return;
+    if (_line->positionCount() < 2) {
+        if (!reported_) engine::log::error(describe() + ": field _line has fewer than 2 points");
         reported_ = true;
         return;
     }

@@ -46,10 +46,9 @@ template <class Self>
 engine::Step LearnManagerBody<Self>::MoveTo(int currentStageIndex) {
     const bool known = currentStageIndex >= 0 && currentStageIndex < static_cast<int>(Stages.size()) &&
                        Stages[static_cast<std::size_t>(currentStageIndex)];
-    if (!MainCam || !known) {
-        engine::log::error(describe() +
-                           (MainCam ? ": field Stages has no stage " + std::to_string(currentStageIndex)
-                                    : std::string(": field MainCam is not set")));
+    if (!engine::fieldSet(*this, MainCam, "MainCam")) co_return;
+    if (!known) {
+        engine::log::error(describe() + ": field Stages has no stage " + std::to_string(currentStageIndex));
         co_return;
     }
     float t = 0.f;

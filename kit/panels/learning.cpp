@@ -39,13 +39,12 @@ void Learning::setLabel(const engine::Ref<engine::Text>& label, const char* fiel
 }
 
 void Learning::NextQues() {
-    if (NextBtn && NextBtn->childCount() > 0) {
-        if (auto* label = NextBtn->child(0).getComponent<engine::Text>())
+    if (engine::fieldSet(*this, NextBtn, "NextBtn")) {
+        auto* label = NextBtn->childCount() > 0 ? NextBtn->child(0).getComponent<engine::Text>() : nullptr;
+        if (label)
             label->setText(qn == kLastQuestion ? "END" : "NEXT");
         else
             engine::log::error(describe() + ": the first child of NextBtn carries no text");
-    } else {
-        engine::log::error(describe() + ": field NextBtn is not set or has no child");
     }
     if (qn > kLastQuestion) {
         kit::showObject(*this, QuesPanel, "QuesPanel", false);

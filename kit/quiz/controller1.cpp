@@ -32,7 +32,7 @@ void Controller1::start() {
     else
         engine::reportUnsetField(*this, "question");
     if (!row.model) {
-        engine::log::error(describe() + ": field data[" + std::to_string(randomNum) + "].model is not set");
+        engine::reportUnsetField(*this, "data[" + std::to_string(randomNum) + "].model");
     } else if (!objectPosition) {
         engine::reportUnsetField(*this, "objectPosition");
     } else {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/field_check.h"
 #include "engine/log/log.h"
 #include "engine/math/text.h"
 #include "play/navigation/loadscene.h"
@@ -94,7 +95,7 @@ engine::Step TextAnim::ReviewText() {
             engine::log::error(describe() + ": tut has no text label");
         tut->setActive(true);
     } else {
-        engine::log::error(describe() + ": tut is not set");
+        engine::reportUnsetField(*this, "tut");
     }
     StartLevel.raise();
 }

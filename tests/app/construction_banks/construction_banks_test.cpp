@@ -2,8 +2,8 @@
 // packed here and served by the stand-in. Grade 9: the first task solved by touches, the second
 // lost on time, the lost post at the stand-in and the loss in the progress report; replays of
 // correct constructions of the first four tasks. Grades 6 and 8 open their banks and show each
-// task's board, and grade 6 its compass practice. Every screen is photographed at a landscape and
-// a portrait size.
+// task's board, and grade 6 its compass practice up to its first arc. Every screen is photographed
+// at a landscape and a portrait size.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "construction/compass/compass.h"
 #include "construction/task_bank/question_banks.h"
 #include "construction/task_bank/task_table.h"
 #include "construction/workbench/workbench_class9.h"
@@ -331,6 +332,14 @@ TEST_P(ConstructionBanks, Grade6BankAndCompassPractice) {
     shoot(app, "grade6_compass_start");
     play(app, R"js([{"tap": "ContinueButton"}, {"wait": 3}, {"tap": "ScaleButton"}, {"wait": 3}])js");
     shoot(app, "grade6_compass_opening");
+    // The first arc, at the opening the slider starts with: placed on A and drawn on the table.
+    play(app, R"js([{"tap": "OkayButton"}, {"wait": 3}, {"tap": "PlaceButton"}, {"wait": 3}, {"click": "a"},
+        {"waitSeconds": 2.5}, {"tap": "DrawButton"}, {"waitSeconds": 1.5}])js");
+    const auto* game = app.world().findObjectOfType<Class6::Compass>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->count, 1);
+    EXPECT_GT(game->Questions.at(0).ARC1->positionCount(), 20);
+    shoot(app, "grade6_compass_arc");
     for (const auto& l : log.sink->lines()) EXPECT_NE(l.level, engine::LogLevel::Error) << l.text;
 }
 

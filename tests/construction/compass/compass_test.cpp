@@ -1,8 +1,9 @@
-// The compass practice on its scene: the check table, the heading exchange, the slider, a task
-// played by clicks, and the posts of a loss and of a win.
+// The compass practice on its scene: the check table, the heading exchange, the slider and the
+// compass it opens, the arc it draws, a task played by clicks, and the posts of a loss and of a win.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/math/vector2.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_source.h"
@@ -158,6 +160,79 @@ TEST_F(CompassPractice, SliderSetsRadiusAndReading) {
     EXPECT_FLOAT_EQ(compass->Radius, 1.5f) << "the slider no longer drives the compass";
 }
 
+// The slider opens the model: the points stand the radius apart on the table, the pin on the
+// compass's own place, whichever way the compass is turned when the opening is set again.
+TEST_F(CompassPractice, TheSliderOpensThePointsTheRadiusApart) {
+    engine::Transform& pin = compass->PinTip->transform();
+    engine::Transform& pencil = compass->PencilTip->transform();
+    engine::Transform& body = compass->CompassRef->transform();
+    press("ContinueButton");
+    for (float heading : {0.f, 130.f}) {
+        body.setEulerAngles({0.f, heading, 0.f});
+        press("ScaleButton");
+        for (float reading : {4.f, 8.f, 12.f, 16.f}) {
+            SCOPED_TRACE("heading " + std::to_string(heading) + ", reading " + std::to_string(reading));
+            compass->Radius_Slider->setValue(reading);
+            h().step();
+            EXPECT_NEAR(engine::Vector3::distance(pin.position(), pencil.position()), reading * 0.25f, 0.01f);
+            EXPECT_NEAR(pin.position().y, pencil.position().y, 0.01f) << "both points on the table";
+            EXPECT_LT(engine::Vector3::distance(pin.position(), body.position()), 0.01f)
+                << "the pin stays where the compass stands";
+        }
+        press("OkayButton");
+    }
+    EXPECT_FALSE(h().log().contains(engine::LogLevel::Warning, "wider than the legs reach"));
+}
+
+// A scene slider that asks for more than the legs reach: the compass opens fully, and says so once.
+TEST_F(CompassPractice, AnOpeningBeyondTheLegsOpensFullyWithOneWarning) {
+    engine::Transform& pin = compass->PinTip->transform();
+    engine::Transform& pencil = compass->PencilTip->transform();
+    const engine::Vector3 hinge = compass->PencilArm->transform().position();
+    const float reach = engine::Vector3::distance(pin.position(), hinge) +
+                        engine::Vector3::distance(hinge, pencil.position());
+    compass->Radius_Slider->setMaxValue(40.f);
+    compass->Radius_Slider->setValue(40.f);
+    h().step(3);
+    EXPECT_NEAR(engine::Vector3::distance(pin.position(), pencil.position()), reach, 0.01f);
+    int warnings = 0;
+    for (const auto& l : h().log().lines())
+        if (l.level == engine::LogLevel::Warning &&
+            l.text.find("wider than the legs reach") != std::string::npos)
+            ++warnings;
+    EXPECT_EQ(warnings, 1);
+}
+
+// Draw leaves the arc on the table where the pencil swept it: every point the radius from the
+// pin, on the table's top, and the sweep long enough to see.
+TEST_F(CompassPractice, DrawLeavesTheArcOnTheTable) {
+    press("ContinueButton");
+    arc(12, pointOf(0, "a"));
+    const engine::LineRenderer& drawn = *compass->Questions[0].ARC1;
+    ASSERT_GT(drawn.positionCount(), 20);
+    const engine::Vector3 centre = compass->CompassRef->transform().position();
+    engine::GameObject* table = findAny("Table");
+    ASSERT_NE(table, nullptr);
+    const engine::Vector3 at = table->transform().position();
+    const engine::Vector3 size = table->transform().lossyScale();
+    const float top = at.y + size.y / 2.f;
+    for (int i = 0; i < drawn.positionCount(); ++i) {
+        SCOPED_TRACE("arc point " + std::to_string(i));
+        const engine::Vector3 p = drawn.getPosition(i);
+        EXPECT_NEAR(engine::Vector2::distance({p.x, p.z}, {centre.x, centre.z}), 3.f, 0.02f);
+        EXPECT_GE(p.y, top);
+        EXPECT_LT(p.y, top + 0.2f) << "drawn on the table, not above it";
+        EXPECT_LE(std::abs(p.x - at.x), size.x / 2.f);
+        EXPECT_LE(std::abs(p.z - at.z), size.z / 2.f);
+    }
+    EXPECT_GT(engine::Vector3::distance(drawn.getPosition(0), drawn.getPosition(drawn.positionCount() - 1)),
+              2.f);
+    const engine::Vector3 tip = compass->PencilTip->transform().position();
+    const engine::Vector3 last = drawn.getPosition(drawn.positionCount() - 1);
+    EXPECT_NEAR(last.x, tip.x, 0.01f);
+    EXPECT_NEAR(last.z, tip.z, 0.01f);
+}
+
 TEST_F(CompassPractice, TheAngleTaskFixesTheOpening) {
     compass->WinCount = 3;
     compass->startStep(compass->ObjectPooler(3));
@@ -242,7 +317,7 @@ TEST_F(CompassPractice, AMissingRecordKeepsTheStartPanel) {
     h().step();
     bool named = false;
     for (const auto& l : h().log().lines())
-        named = named || l.text.find("'Questions (4 records, has 0)'") != std::string::npos;
+        named = named || l.text.find("field Questions needs 4 records, has 0") != std::string::npos;
     EXPECT_TRUE(named);
 }
 

@@ -49,8 +49,8 @@ std::vector<Figure> figures() {
         {9, 4, kAngle9, {{3, -2}, {-3, -2}}, 120},
         // 9 units from (1, -2) towards (-2, 2).
         {9, 5, {"Ray", "Segment", "Point"}, {{1, -2}, {-4.4f, 5.2f}, {-2, -2}}, 300},
-        // 4 units from (4, -4) towards (4, 2).
-        {9, 6, {"Ray", "Segment", "Point"}, {{-4, -4}, {4, 0}, {4, -4}}, 300},
+        // 4 units from (-4, -4) towards the apex (4, 2).
+        {9, 6, {"Ray", "Segment", "Point"}, {{-4, -4}, {-0.8f, -1.6f}, {4, -4}}, 300},
         {9, 7, {"Ray", "Ray", "Segment"}, {{-8, -2}, {-5, 2}, {8, -2}, {5, 2}}, 300},
     };
 }
@@ -125,9 +125,9 @@ TEST_F(BankFixture, MissingSceneDataIsNamed) {
         return false;
     };
     EXPECT_TRUE(named("field 'toolSet' needs 2 tool groups, has 0"));
-    EXPECT_TRUE(named("field 'QuestionPanel' is not set"));
-    EXPECT_TRUE(named("field 'questionHolder' is not set"));
-    EXPECT_TRUE(named("field 'MorePanel' is not set"));
+    EXPECT_TRUE(named("field QuestionPanel is not set"));
+    EXPECT_TRUE(named("field questionHolder is not set"));
+    EXPECT_TRUE(named("field MorePanel is not set"));
     EXPECT_TRUE(named("the given figure is not drawn"));
 }
 

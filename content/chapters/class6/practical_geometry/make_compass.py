@@ -25,8 +25,10 @@ from scene_kit import (CRIMSON as BAD, CRIMSON as POINT, GOLD as WOOD, GREEN as 
 
 METAL = "#8A94A6"
 
-ARM = 2.2  # arm length of the compass model
-OPEN = 65.0  # the pencil arm's opening at the start, degrees
+ARM = 3.0  # leg length of the compass model, hinge to point
+# The legs as the game first opens them (slider 8, radius 2): the pin leg leans by half the
+# opening, so both points stand on the table.
+LEAN = round(math.degrees(math.asin(2.0 / (2 * ARM))), 4)
 
 
 # This generator's buttons: the kit's, in its colours and sizes.
@@ -156,17 +158,20 @@ def panel(s, parent, name, message, colour, buttons):
 
 
 def compass_model(s):
+    """The pin's point stands at the compass's origin and the pin arm turns about it, carrying the
+    hinge; the pencil arm hangs from the hinge inside the pin arm. The game opens the two so that
+    the points stand the radius apart on the table."""
     c = s.add("Compass", transform=pose((-1.6, 0, -2.6), (0, 0, 0), digits=4))
-    s.add("Hinge", parent=c, transform=pose((0, ARM, 0), scale=(0.3, 0.3, 0.3), digits=4),
-                  components=mesh("Sphere", METAL))
-    s.add("Handle", parent=c, transform=pose((0, ARM + 0.35, 0), scale=(0.12, 0.35, 0.12), digits=4),
-          components=mesh("Cylinder", WOOD))
-    pin_arm = s.add("PinArm", parent=c, transform=pose((0, ARM, 0), digits=4))
-    s.add("PinRod", parent=pin_arm, transform=pose((0, -ARM / 2, 0), scale=(0.1, ARM / 2, 0.1), digits=4),
+    pin_arm = s.add("PinArm", parent=c, transform=pose((0, 0, 0), (0, 0, -LEAN), digits=4))
+    s.add("PinRod", parent=pin_arm, transform=pose((0, ARM / 2, 0), scale=(0.1, ARM / 2, 0.1), digits=4),
           components=mesh("Cylinder", METAL))
-    pin_tip = s.add("PinTip", parent=pin_arm, transform=pose((0, -ARM, 0), scale=(0.1, 0.1, 0.1), digits=4),
+    pin_tip = s.add("PinTip", parent=pin_arm, transform=pose((0, 0, 0), scale=(0.1, 0.1, 0.1), digits=4),
                     components=mesh("Sphere", INK))
-    pencil_arm = s.add("PencilArm", parent=c, transform=pose((0, ARM, 0), (0, 0, OPEN), digits=4))
+    s.add("Hinge", parent=pin_arm, transform=pose((0, ARM, 0), scale=(0.3, 0.3, 0.3), digits=4),
+          components=mesh("Sphere", METAL))
+    s.add("Handle", parent=pin_arm, transform=pose((0, ARM + 0.35, 0), scale=(0.12, 0.35, 0.12), digits=4),
+          components=mesh("Cylinder", WOOD))
+    pencil_arm = s.add("PencilArm", parent=pin_arm, transform=pose((0, ARM, 0), (0, 0, 2 * LEAN), digits=4))
     s.add("PencilRod", parent=pencil_arm, transform=pose((0, -ARM / 2, 0), scale=(0.12, ARM / 2, 0.12), digits=4),
           components=mesh("Cylinder", WOOD))
     pencil_tip = s.add("PencilTip", parent=pencil_arm, transform=pose((0, -ARM, 0), scale=(0.12, 0.12, 0.12), digits=4),
@@ -250,8 +255,8 @@ def main():
                  ("MenuButton", "Menu", [call(nav, "loadlevels", arg="PracticalGeometry",
                                               component="Class6.loadscene")])])
 
-    # The pencil tip stands ARM * (1 - cos OPEN) above the ground; arcs are drawn on the ground.
-    adjust = round(ARM * (1 - math.cos(math.radians(OPEN))), 4)
+    # Both points stand on the table at every opening: the arcs are drawn where the pencil sweeps.
+    adjust = 0.0
     s.objects[game - 1]["components"] = [{"type": g, "fields": {
         "Questions": records, "Radius_Text": ref(reading_text, "Text"), "OkayButton": ref(okay_b),
         "ScaleButton": ref(scale_b), "PlaceButton": ref(place_b), "DrawButton": ref(draw_b),

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/bundle/bundles.h"
-#include "tests/engine/scene/bundle/scene_world.h"
+#include "tests/engine/scene/scene_world.h"
 
 using scene_test::chapterZip;
 using scene_test::SceneWorld;

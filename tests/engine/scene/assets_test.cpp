@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/assets.h"
-#include "tests/engine/scene/bundle/scene_world.h"
+#include "tests/engine/scene/scene_world.h"
 
 using engine::readAsset;
 using scene_test::chapterZip;

@@ -5,7 +5,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/scene/data_asset.h"
-#include "tests/engine/scene/bundle/scene_world.h"
+#include "tests/engine/scene/scene_world.h"
 
 using scene_test::SceneWorld;
 
