@@ -1,7 +1,9 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
@@ -17,6 +19,12 @@ void Graphic::onDisable() {
 Color Graphic::drawColor() const {
     Color c = color;
     c.a *= groupEffect(gameObject()).alpha;
+    GameObject* self = &gameObject();
+    for (GameObject* o : {self, self->parent()}) {
+        if (!o) continue;
+        for (Selectable* s : o->getComponents<Selectable>())
+            if (s->enabled() && s->tintedGraphic() == this) c = c * s->tint();
+    }
     return c;
 }
 

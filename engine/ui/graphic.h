@@ -21,7 +21,8 @@ class Graphic : public Behaviour {
     void onEnable() override;
     void onDisable() override;
 
-    // The colour with the alpha of the enclosing canvas groups applied: what is drawn.
+    // What is drawn: the colour with the alpha of the enclosing canvas groups applied, tinted by
+    // the state of the control (on this object or its parent) whose target graphic this is.
     Color drawColor() const;
 
     template <class T>

@@ -58,7 +58,8 @@ class Selectable : public Behaviour, public PointerHandler {
     template <class T>
     static void declareSelectable(TypeBuilder<T>& t) {
         t.field("interactable", &Selectable::interactable_)
-            .field("targetGraphic", &Selectable::targetGraphic);
+            .field("targetGraphic", &Selectable::targetGraphic)
+            .field("colors", &Selectable::colors);
     }
 
   protected:

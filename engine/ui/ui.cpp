@@ -218,13 +218,6 @@ std::vector<UiDrawItem> Ui::drawList() const {
         f.item.screenRect = c->rect;
         f.item.clip = c->clip;
         f.item.color = g->drawColor();
-        // A control's target graphic shows the control's state.
-        GameObject* self = &g->gameObject();
-        for (GameObject* o : {self, self->parent()}) {
-            if (!o) continue;
-            for (Selectable* s : o->getComponents<Selectable>())
-                if (s->enabled() && s->tintedGraphic() == g) f.item.color = f.item.color * s->tint();
-        }
         f.item.sortingOrder = c->canvas->effectiveSortingOrder();
         f.path = hierarchyPath(g->gameObject(), *world_);
         found.push_back(std::move(f));

@@ -23,7 +23,7 @@ struct UiDrawItem {
     Rect screenRect;
     // The intersection of the enabled masks above it, when any.
     std::optional<Rect> clip;
-    // Its colour with the canvas groups' alpha applied.
+    // As the window draws it: the canvas groups' alpha and the control's tint applied.
     Color color;
     int sortingOrder = 0;
 };

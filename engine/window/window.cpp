@@ -2,9 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/window/gl.h"
 #include "engine/window/png_writer.h"
 
@@ -49,23 +52,74 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     win->offscreen_ = offscreen;
     win->mouseAsTouch_ = options.mouseAsTouch;
     SDL_GL_GetDrawableSize(w, &win->width_, &win->height_);
+    if (!win->sizeTarget(error)) return nullptr;
     SDL_StartTextInput();
     return win;
 }
 
 Window::~Window() {
+    if (context_) releaseTarget();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::resize(int width, int height) {
-    SDL_SetWindowSize(static_cast<SDL_Window*>(window_), width, height);
-    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &width_, &height_);
-    if (width_ <= 0 || height_ <= 0) {
-        width_ = width;
-        height_ = height;
+    auto* w = static_cast<SDL_Window*>(window_);
+    // Pixels per window unit, for screens that draw finer than the window is measured.
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    SDL_GL_GetDrawableSize(w, &dw, &dh);
+    const float sx = ww > 0 && dw > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.f;
+    const float sy = wh > 0 && dh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.f;
+    SDL_SetWindowSize(w, width, height);
+    // The size asked for, at once: a window system may take a while to agree, and tells its own
+    // size by an event when it differs.
+    width_ = static_cast<int>(std::lround(static_cast<float>(width) * sx));
+    height_ = static_cast<int>(std::lround(static_cast<float>(height) * sy));
+    std::string error;
+    if (!sizeTarget(error)) log::error(error);
+}
+
+bool Window::sizeTarget(std::string& error) {
+    const int w = std::max(1, width_), h = std::max(1, height_);
+    if (framebuffer_ && w == targetWidth_ && h == targetHeight_) return true;
+    if (!framebuffer_) {
+        glGenFramebuffers(1, &framebuffer_);
+        glGenRenderbuffers(1, &colorBuffer_);
+        glGenRenderbuffers(1, &depthBuffer_);
     }
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "cannot make a drawing target of " + std::to_string(w) + "x" + std::to_string(h) + " pixels";
+        // Drawn straight to the window from here on, as best it can.
+        releaseTarget();
+        return false;
+    }
+    targetWidth_ = w;
+    targetHeight_ = h;
+    // New storage holds anything; a frame that draws nothing shows black, as a new window does.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, w, h);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return true;
+}
+
+void Window::releaseTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
+    if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
+    framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
+    targetWidth_ = targetHeight_ = 0;
 }
 
 KeyCode keyFromSdl(int k) {
@@ -135,8 +189,11 @@ bool Window::pumpEvents(InputSystem& input) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                    e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    e.window.event == SDL_WINDOWEVENT_RESIZED) {
                     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &width_, &height_);
+                    std::string error;
+                    if (!sizeTarget(error)) log::error(error);
+                }
                 break;
             case SDL_MOUSEMOTION: {
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -213,13 +270,25 @@ bool Window::pumpEvents(InputSystem& input) {
 }
 
 void Window::present() {
-    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    auto* w = static_cast<SDL_Window*>(window_);
+    // Nobody sees the offscreen driver's surface: screenshots read the target itself.
+    if (framebuffer_ && !offscreen_) {
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(w, &dw, &dh);
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    SDL_GL_SwapWindow(w);
+    if (framebuffer_) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
 std::vector<std::uint8_t> Window::readPixels() const {
     std::vector<std::uint8_t> px(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glReadBuffer(framebuffer_ ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     // GL rows run bottom to top.
     std::vector<std::uint8_t> flipped(px.size());

@@ -35,11 +35,13 @@ class Window {
 
     // Feeds this frame's events to the input system; false once the window was asked to close.
     bool pumpEvents(InputSystem& input);
+    // Shows what was drawn, scaled to the window's drawable area.
     void present();
-    // The back buffer as RGBA rows top to bottom.
+    // What was drawn, as RGBA rows top to bottom.
     std::vector<std::uint8_t> readPixels() const;
     bool screenshot(const std::string& pngPath) const;
 
+    // The size everything is drawn at, in pixels.
     int width() const { return width_; }
     int height() const { return height_; }
     void resize(int width, int height);
@@ -50,10 +52,21 @@ class Window {
 
   private:
     Window() = default;
+    // Frames are drawn into a target of our own at the window's size and copied to the window on
+    // present: the offscreen driver's surface keeps the size it was made with, and a desktop's
+    // follows a resize only when the window system gets to it.
+    bool sizeTarget(std::string& error);
+    void releaseTarget();
+
     void* window_ = nullptr;
     void* context_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    unsigned framebuffer_ = 0;
+    unsigned colorBuffer_ = 0;
+    unsigned depthBuffer_ = 0;
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
     bool offscreen_ = false;
     bool mouseAsTouch_ = true;
     bool mouseTouching_ = false;

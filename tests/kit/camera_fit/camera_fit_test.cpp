@@ -15,6 +15,12 @@ using engine::testing::Harness;
 
 namespace {
 
+// What the main camera's view was when the per-frame calls ran.
+struct ViewProbe : engine::Behaviour {
+    float seenSize = 0.f;
+    void update() override { seenSize = engine::Camera::main()->orthographicSize; }
+};
+
 class CameraFit : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -53,6 +59,64 @@ TEST_F(CameraFit, NarrowScreensPullTheCameraBack) {
         for (const auto& line : fresh.log().lines()) own += line.text.rfind("Scene loaded", 0) != 0;
         EXPECT_EQ(own, 1u) << "grade 8 logs nothing";
     }
+}
+
+TEST_F(CameraFit, AResizeFitsAgainBeforeTheFrameRunsAsAStartAtTheNewSizeWould) {
+    struct Size {
+        int width, height;
+        bool back;
+    };
+    // Portrait and back, between two narrow shapes, and from narrow to wide.
+    const Size route[] = {{720, 1280, true}, {1280, 720, false},  {1200, 900, true},
+                          {720, 1280, true}, {1920, 1080, false}, {1200, 800, true}};
+    h.world().input().setScreenSize(1280, 720);
+    ASSERT_TRUE(h.loadScene("CameraFit"));
+    auto* probe = h.world().createObject("Probe").addComponent<ViewProbe>();
+    h.step();
+    const size_t logged = h.log().lines().size();
+    for (const Size& s : route) {
+        const std::string what = std::to_string(s.width) + "x" + std::to_string(s.height);
+        h.world().input().setScreenSize(s.width, s.height);
+        h.step();
+        const engine::Camera* camera = engine::Camera::main();
+        EXPECT_NEAR(camera->transform().position().z, s.back ? -13.f : -10.f, 1e-4f) << what;
+        EXPECT_NEAR(camera->orthographicSize, s.back ? 7.f : 5.f, 1e-4f) << what;
+        EXPECT_EQ(probe->seenSize, camera->orthographicSize) << what << ": the frame's calls see the new fit";
+        EXPECT_NEAR(h.find("Second Camera")->transform().position().z, s.back ? -24.f : -20.f, 1e-4f) << what;
+        const float ratio = (1280.f / 720.f) / (static_cast<float>(s.width) / static_cast<float>(s.height));
+        const Vector3 scale = h.find("Backdrop")->transform().localScale;
+        EXPECT_NEAR(scale.x, 8.f / ratio, 1e-3f) << what;
+        EXPECT_NEAR(scale.z, 4.5f / ratio, 1e-3f) << what;
+    }
+    EXPECT_EQ(h.log().lines().size(), logged) << "a refit logs nothing";
+}
+
+TEST_F(CameraFit, ARefitKeepsMovesAndZoomsMadeSinceTheLastFit) {
+    h.world().input().setScreenSize(720, 1280);
+    ASSERT_TRUE(h.loadScene("CameraFit"));
+    h.step();
+    engine::Camera* camera = engine::Camera::main();
+    camera->transform().setPosition({2.f, 1.f, -13.5f});
+    camera->orthographicSize = 8.f;
+    h.world().input().setScreenSize(1280, 720);
+    h.step();
+    EXPECT_NEAR(camera->transform().position().x, 2.f, 1e-5f);
+    EXPECT_NEAR(camera->transform().position().y, 1.f, 1e-5f);
+    EXPECT_NEAR(camera->transform().position().z, -10.5f, 1e-4f) << "only the pull-back is taken back";
+    EXPECT_NEAR(camera->orthographicSize, 6.f, 1e-4f) << "only the widening is taken back";
+}
+
+TEST_F(CameraFit, AFitWhoseObjectIsGoneIsNotCalled) {
+    h.world().input().setScreenSize(1280, 720);
+    ASSERT_TRUE(h.loadScene("CameraFit"));
+    h.step();
+    h.world().destroy(*h.find("Second Camera"));
+    h.world().destroy(*h.find("Backdrop"));
+    h.step();
+    h.world().input().setScreenSize(720, 1280);
+    h.step();
+    EXPECT_NEAR(engine::Camera::main()->orthographicSize, 7.f, 1e-4f);
+    EXPECT_EQ(h.log().count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(CameraFit, DemoStretchesTheBackdropAgainstTheReferenceShape) {
