@@ -34,8 +34,8 @@ void Countdown::tick(double deltaSeconds) {
         else
             remaining_ -= deltaSeconds;
     }
-    if (remaining_ <= 0.0) {
-        remaining_ = 0.0;
+    if (remaining_ <= expiresAt) {
+        remaining_ = expiresAt;
         expired_ = true;
         running_ = false;
         write();
@@ -46,15 +46,16 @@ void Countdown::tick(double deltaSeconds) {
 }
 
 std::string Countdown::text() const {
+    const double shown = remaining_ > 0.0 ? remaining_ : 0.0;
     switch (display) {
         case CountdownDisplay::MinutesSeconds:
-            return prefix + engine::formatMinutesSeconds(remaining_);
+            return prefix + engine::formatMinutesSeconds(shown);
         case CountdownDisplay::Truncated:
-            return prefix + engine::formatSecondsTruncated(remaining_);
+            return prefix + engine::formatSecondsTruncated(shown);
         case CountdownDisplay::Nearest:
-            return prefix + engine::formatSecondsNearest(remaining_);
+            return prefix + engine::formatSecondsNearest(shown);
         case CountdownDisplay::Fixed:
-            return prefix + engine::formatFixed(remaining_, decimals < 0 ? 0 : decimals);
+            return prefix + engine::formatFixed(shown, decimals < 0 ? 0 : decimals);
     }
     return prefix;
 }

@@ -37,6 +37,9 @@ class Countdown {
     // True: the time is taken off in single precision, as a clock kept in a float field reads
     // (the same text on the same frame, down to the rounding of a tenth).
     bool singlePrecision = false;
+    // The time runs out once the remaining time reaches this (zero or below): a clock that reads
+    // zero for a while before it runs out. Below zero it reads zero.
+    double expiresAt = 0.0;
 
     // Starts from `seconds`; a negative or non-finite duration is one error line and no start.
     bool start(double seconds);

@@ -37,27 +37,14 @@ class SingletonChecker : public Singleton {
     static Self* checker() { return Self::Instance(); }
 };
 
-// Posts a verdict through the grade's live poster once; the flag is set also without a poster.
-template <class Poster>
-void postOnce(bool& sentFlag, bool won) {
-    if (sentFlag) return;
-    kit::postResult<Poster>(won);
-    sentFlag = true;
-}
-
-// Posts through the grade's live poster, when there is one, with no flag of the caller's own.
-template <class Poster>
-void postIfPoster(bool won) {
-    kit::postResult<Poster>(won);
-}
-
 // "Time Left: " and whole seconds to the nearest; the last frame's overshoot below zero reads 0.
 inline std::string timeLeftText(double seconds) {
     return "Time Left: " + engine::formatSecondsNearest(seconds > 0.0 ? seconds : 0.0);
 }
 
 // A tracking handler that a checker adds before its first frame and that then comes and goes with
-// the checker's enable and disable. `Owner` is the checker, `handler` its operation.
+// the checker's enable and disable. `Owner` is the checker, `handler` its operation; a target
+// already found when it starts counts as found.
 template <class Owner>
 class TrackingListener {
   public:
@@ -75,14 +62,15 @@ class TrackingListener {
 
 // The checker of the members with a start button: the countdown runs while the start button was
 // pressed and the gate is open (by default the image target tracked), a time-out shows the lost
-// panel and posts a loss once, the snap that completes the puzzle posts a win once and plays the
-// member's win effect, and leaving through the navigator before a verdict posts a loss.
+// panel and posts a loss, the snap that completes the puzzle posts a win and plays the member's win
+// effect, and leaving through the navigator before a verdict posts a loss. Every verdict goes
+// through the checker's round: the first one is posted, later ones change nothing.
 //
 // `Base` is CheckingSlot<Self> or SingletonChecker<Self, ...>. `Policy` gives `Poster`, `Navigator`
 // (its EventloadScene), `resetsOnEnable` (the countdown back at the full time at every enable rather
 // than once before the first frame), `leaveOnEnable` (the leave handler added at every enable rather
 // than once at creation) and `clearsOnIncomplete` (an incomplete count clears `win_text`). `Self`
-// gives `won()` (post and win effect in the member's order) and may hide `gateOpen()`.
+// gives `won()` (postWin() and the win effect, in the member's order) and may hide `gateOpen()`.
 template <class Self, class Piece, class Policy, class Base>
 class TimedChecker : public Base {
   public:
@@ -96,6 +84,7 @@ class TimedChecker : public Base {
     bool TrackFound = false;
     bool StartButtonClick = false;
     engine::Ref<engine::GameObject> LostPanel;
+    // The round has its verdict; kept for the scene to read, the round decides.
     bool haveSentAnalysis = false;
 
     void SetTrackFound(bool flag) { TrackFound = flag; }
@@ -121,6 +110,8 @@ class TimedChecker : public Base {
     }
     void onDisable() override { tracking_.onDisable(); }
     void start() override {
+        // The target may have been found between creation and the first frame, unheard.
+        tracking_.catchUp();
         if constexpr (!Policy::resetsOnEnable) resetCountdown();
     }
     void update() override {
@@ -168,15 +159,15 @@ class TimedChecker : public Base {
         countdown_.start(countDownStartValue > 0.f ? countDownStartValue : 0.0);
         countdown_.stop();
     }
-    // The loss of the time-out or the leave, posted once; a member's win posts through postOnce
-    // on the same flag.
+    // The completed puzzle's win, from the member's won().
+    void postWin() { verdict(true); }
+    // The loss of the time-out or the leave, and the win: only the round's first verdict is posted.
     void verdict(bool won) {
-        if (haveSentAnalysis) return;
-        haveSentAnalysis = true;
         if (won)
             round_.win();
         else
             round_.lose();
+        haveSentAnalysis = round_.ended();
     }
     void setWinText(const std::string& text) {
         if (win_text)

@@ -10,6 +10,10 @@ namespace kit {
 // a found/lost event (engine::Event<bool>, or anything with the same subscribe/unsubscribe) only
 // while its owner is enabled: the owner calls onEnable/onDisable from its own hooks, and the
 // destructor leaves the event. In plain mode there is no target to wait for: always tracked.
+//
+// An event tells changes only, so a target found before the gate (or the target's own handler)
+// listened is never told: the gate asks the tracker whenever it starts listening, again from its
+// owner's start (catchUp), and while a step waits on it.
 class TrackingGate {
   public:
     TrackingGate() = default;
@@ -17,15 +21,22 @@ class TrackingGate {
     TrackingGate& operator=(const TrackingGate&) = delete;
     ~TrackingGate() { detach(); }
 
-    // Listens to `source`, starting from `initiallyTracked` (the scene's value). A second attach
-    // leaves the first source: one subscription at most. `ownerEnabled`: subscribe now.
+    // Listens to `source`, starting from `initiallyTracked` (the scene's value), or found when the
+    // tracker has a target found. A second attach leaves the first source: one subscription at
+    // most. `ownerEnabled`: subscribe now.
     template <class Source>
     void attach(Source& source, bool initiallyTracked, bool plainMode, bool ownerEnabled);
 
+    // Subscribes, then catches up with the tracker.
     void onEnable();
     void onDisable();
     // Leaves the event for good.
     void detach();
+
+    // While listening and not tracked: when the tracker has a target found now, the gate turns
+    // found and tells `changed`. A lost it did not hear is not taken back, so a scene's preset
+    // stays.
+    void catchUp();
 
     bool tracked() const { return plainMode_ || flag_; }
     bool paused() const { return !tracked(); }
@@ -33,9 +44,12 @@ class TrackingGate {
     bool initialValue() const { return initial_; }
     bool subscribed() const { return subscribed_; }
 
-    // `co_await gate.untilTracked()` in a step.
-    engine::ConditionWait untilTracked() const {
-        return engine::until([this] { return tracked(); });
+    // `co_await gate.untilTracked()` in a step; catches up while it waits.
+    engine::ConditionWait untilTracked() {
+        return engine::until([this] {
+            catchUp();
+            return tracked();
+        });
     }
 
     // Told each found/lost the event brings (an activity that mirrors it in a scene field).
@@ -46,6 +60,9 @@ class TrackingGate {
         flag_ = found;
         if (changed) changed(found);
     }
+
+    // Whether an enabled image target of the current world (on an active object) is found.
+    static bool targetFoundNow();
 
   private:
     std::function<void()> subscribe_;

@@ -10,7 +10,7 @@ void DigestionPiecePolicy::snapped() {
 }
 
 void elementcontaindig::won() {
-    kit::labelling::postOnce<Class7::Analytics>(haveSentAnalysis, true);
+    postWin();
     stopAndHideTimer();
     kit::labelling::showRequired(*this, highlight, "highlight", true);
     if (digestive)

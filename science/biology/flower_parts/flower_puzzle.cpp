@@ -17,7 +17,7 @@ void FlowerPiecePolicy::snapped() {
 
 void elementcontainrep::won() {
     setWinText(winstring);
-    kit::labelling::postOnce<Class6::Analytics>(haveSentAnalysis, true);
+    postWin();
     stopAndHideTimer();
     kit::labelling::showRequired(*this, highlight, "highlight", false);
     kit::labelling::showRequired(*this, objhide, "objhide", true);

@@ -56,13 +56,15 @@ template <class Self, class Food, class Copy>
 void ManagerBody<Self, Food, Copy>::awake() {
     Class6::Singleton<Self>::awake();
     BeltState<Copy>::speed = speed;
-    DefaultTrackableEventHandler::TrackFoundEvent.subscribe(this, &ManagerBody::TrackFound);
+    gate_.changed = [this](bool found) { TrackFound(found); };
+    gate_.attach(DefaultTrackableEventHandler::TrackFoundEvent, trackFound(), false, true);
 }
 
 template <class Self, class Food, class Copy>
 void ManagerBody<Self, Food, Copy>::start() {
     switcher = engine::world().template findObjectOfType<LoaderScript>();
     BeltState<Copy>::SetAREvent.raise(isInARMode);
+    gate_.catchUp();
 }
 
 template <class Self, class Food, class Copy>

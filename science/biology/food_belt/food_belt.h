@@ -13,6 +13,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
 #include "kit/round/verdict_rounds.h"
+#include "kit/tracking_gate/tracking_gate.h"
 #include "play/results/analytics.h"
 #include "play/singleton/singleton.h"
 #include "play/switcher/loader_script.h"
@@ -108,6 +109,8 @@ class ManagerBody : public Class6::Singleton<Self> {
   private:
     void endGame();
     bool warnedTemplates_ = false;
+    // Listens from creation on, enabled or not; what it hears goes to the copy's belts.
+    kit::TrackingGate gate_;
     // The tenth right answer wins and play goes on; a wrong one then ends the game lost.
     kit::VerdictRounds<Class6::Analytics> rounds_;
 };

@@ -11,7 +11,7 @@ using kit::labelling::showRequired;
 
 template <class Self, class Piece, class Rotator, bool Strict>
 void OrganChecker<Self, Piece, Rotator, Strict>::won() {
-    kit::labelling::postOnce<Class7::Analytics>(this->haveSentAnalysis, true);
+    this->postWin();
     this->stopAndHideTimer();
     enableOrWarn(*this, _rotate.get(), "_rotate");
     if (digestive) {
@@ -39,7 +39,7 @@ void ReproductionPiecePolicy::snapped() {
 
 void elementcontainrep::won() {
     engine::log::info(win_text ? win_text->text : std::string());
-    kit::labelling::postOnce<Class7::Analytics>(haveSentAnalysis, true);
+    postWin();
     stopAndHideTimer();
     if (win_text) {
         if (engine::GameObject* box = win_text->gameObject().parent()) box->setActive(true);

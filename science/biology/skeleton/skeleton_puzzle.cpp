@@ -1,6 +1,5 @@
 #include "science/biology/skeleton/skeleton_puzzle.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/core/field_check.h"
@@ -95,6 +94,18 @@ void selectskeleton::declare(engine::TypeBuilder<selectskeleton>& t) {
 void elementcontainskeleton::awake() {
     time = 60.f;
     CheckingSlot::awake();
+    countdown_.owner = describe();
+    countdown_.prefix = "Timer : ";
+    countdown_.display = kit::CountdownDisplay::Truncated;
+    countdown_.singlePrecision = true;
+    countdown_.expiresAt = -1.0;
+    countdown_.warnsWithoutLabel = false;
+    countdown_.onExpired = [this] {
+        if (b) return;
+        rounds_.lose();
+        showRequired(*this, losePanel, "losePanel", true);
+        b = true;
+    };
 }
 
 void elementcontainskeleton::start() {
@@ -102,20 +113,13 @@ void elementcontainskeleton::start() {
 }
 
 void elementcontainskeleton::update() {
-    if (!isTracker || !countDown) return;
-    time -= world().time().deltaTime();
-    const float whole = std::trunc(time);
-    if (whole >= 0.f) {
-        if (timer)
-            timer->text = "Timer : " + std::to_string(static_cast<int>(whole));
-        else
-            engine::reportUnsetField(*this, "timer", engine::LogLevel::Warning);
-        return;
-    }
-    if (b) return;
-    rounds_.lose();
-    showRequired(*this, losePanel, "losePanel", true);
-    b = true;
+    if (!isTracker || !countDown || countdown_.expired()) return;
+    // Nothing shows before the first tracked frame.
+    if (!countdown_.running()) countdown_.start(time);
+    countdown_.label = timer ? engine::Ref<engine::GameObject>(&timer->gameObject()) : nullptr;
+    if (!timer) engine::reportUnsetField(*this, "timer", engine::LogLevel::Warning);
+    countdown_.tick(world().time().deltaTime());
+    time = static_cast<float>(countdown_.remaining());
 }
 
 void elementcontainskeleton::checkingstart() {

@@ -9,6 +9,7 @@
 #include "engine/input/two_finger_scale.h"
 #include "engine/render/animator.h"
 #include "engine/ui/graphic.h"
+#include "kit/countdown/countdown.h"
 #include "kit/labelling/checker.h"
 #include "kit/labelling/piece.h"
 #include "kit/movers/touch_rotator.h"
@@ -69,6 +70,8 @@ class elementcontainskeleton : public kit::labelling::CheckingSlot<elementcontai
 
   private:
     kit::labelling::TrackingListener<elementcontainskeleton> tracking_;
+    // Reads "Timer : 0" for the last second of the minute and one more, then runs out.
+    kit::Countdown countdown_;
     // The time-out loses, a finished skeleton still wins after it.
     kit::VerdictRounds<Class6::Analytics> rounds_;
 };

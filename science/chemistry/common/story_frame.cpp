@@ -26,14 +26,8 @@ void StoryFrameCore::awake() {
     rules_.isWin->reset();
     rules_.isWrong->reset();
     if (rules_.isLose) rules_.isLose->reset();
-    DefaultTrackableEventHandler::TrackFoundEvent.subscribe(this, &StoryFrameCore::TrackFound);
-    subscribed_ = true;
-}
-
-void StoryFrameCore::onDestroy() {
-    if (subscribed_)
-        DefaultTrackableEventHandler::TrackFoundEvent.unsubscribe(this, &StoryFrameCore::TrackFound);
-    subscribed_ = false;
+    gate_.changed = [this](bool found) { TrackFound(found); };
+    gate_.attach(DefaultTrackableEventHandler::TrackFoundEvent, trackFlag, false, true);
 }
 
 void StoryFrameCore::TrackFound(bool flag) {
@@ -72,7 +66,11 @@ engine::Step StoryFrameCore::begin() {
         co_await engine::nextFrame();
         c_textanim::isNormal = isNormal;
     } else {
-        co_await engine::until([this] { return trackFlag; });
+        // The print may have been found before anyone listened: the gate asks while it waits.
+        co_await engine::until([this] {
+            gate_.catchUp();
+            return trackFlag;
+        });
     }
     typeInto(storyPanel, storyAnim, rules_.isStoryDone, false);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/step.h"
 #include "kit/round/game_round.h"
+#include "kit/tracking_gate/tracking_gate.h"
 #include "kit/typewriter/typewriter.h"
 #include "play/results/analytics.h"
 
@@ -48,7 +49,6 @@ class StoryFrameCore : public engine::Behaviour {
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
 
     void TrackFound(bool flag);
     // Plays the scene again.
@@ -66,7 +66,8 @@ class StoryFrameCore : public engine::Behaviour {
                   const engine::Ref<Class9::ModelofAtom::c_textanim>& anim, Signal* signal, bool flag);
     static engine::Ref<Class9::ModelofAtom::c_textanim> typewriterOn(
         const engine::Ref<engine::GameObject>& panel);
-    bool subscribed_ = false;
+    // Listens from creation to destruction, enabled or not.
+    kit::TrackingGate gate_;
     kit::GameRound<Class9::Analytics> round_;
 };
 

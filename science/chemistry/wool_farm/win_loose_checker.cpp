@@ -33,17 +33,14 @@ void WinLooseChecker::start() {
     if (countDownTimeText) countDownTimeText->gameObject().setActive(false);
     if (CoinTargetText) CoinTargetText->gameObject().setActive(false);
     if (isar) {
-        DefaultTrackableEventHandler::TrackFoundEvent.subscribe(this, &WinLooseChecker::IsFounded);
-        trackSubscribed_ = true;
+        gate_.changed = [this](bool found) { IsFounded(found); };
+        gate_.attach(DefaultTrackableEventHandler::TrackFoundEvent, status, false, true);
         StartCountDown();
     }
 }
 
 void WinLooseChecker::onDisable() {
-    if (trackSubscribed_) {
-        DefaultTrackableEventHandler::TrackFoundEvent.unsubscribe(this, &WinLooseChecker::IsFounded);
-        trackSubscribed_ = false;
-    }
+    gate_.onDisable();
 }
 
 void WinLooseChecker::onDestroy() {
@@ -68,23 +65,30 @@ void WinLooseChecker::showTexts() {
     if (CoinTargetText) CoinTargetText->gameObject().setActive(true);
 }
 
-void WinLooseChecker::writeTime() {
-    if (countDownTimeText)
-        countDownTimeText->text = "Time Left: " + engine::formatMinutesSeconds(CountDownTime);
-}
-
 void WinLooseChecker::StartCountDown() {
     showTexts();
     CountDownTime = static_cast<float>(TimeForCollection);
-    writeTime();
+    countdown_.owner = describe();
+    countdown_.prefix = "Time Left: ";
+    countdown_.display = kit::CountdownDisplay::MinutesSeconds;
+    countdown_.singlePrecision = true;
+    countdown_.label =
+        countDownTimeText ? engine::Ref<engine::GameObject>(&countDownTimeText->gameObject()) : nullptr;
+    countdown_.warnsWithoutLabel = false;
+    countdown_.start(CountDownTime);
     startStep(countDown());
 }
 
 engine::Step WinLooseChecker::countDown() {
-    while (CountDownTime >= 0.f) {
+    // The verdict comes on the frame after the one the time ran out on.
+    while (!countdown_.expired()) {
+        if (CountDownTime != static_cast<float>(countdown_.remaining())) {
+            if (CountDownTime < 0.f) break;
+            countdown_.start(CountDownTime);
+        }
         if (status) {
-            CountDownTime -= engine::time().deltaTime();
-            writeTime();
+            countdown_.tick(engine::time().deltaTime());
+            CountDownTime = static_cast<float>(countdown_.remaining());
             engine::log::info(engine::padZeros(static_cast<int>(CountDownTime / 60.f), 2));
         }
         co_await engine::nextFrame();

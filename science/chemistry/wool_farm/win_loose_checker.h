@@ -7,8 +7,10 @@
 #include "engine/core/step.h"
 #include "engine/math/random.h"
 #include "engine/ui/graphic.h"
+#include "kit/countdown/countdown.h"
 #include "kit/round/game_round.h"
 #include "kit/round/leave_post.h"
+#include "kit/tracking_gate/tracking_gate.h"
 #include "play/navigation/loadscene.h"
 #include "play/results/analytics.h"
 
@@ -46,10 +48,12 @@ class WinLooseChecker : public engine::Behaviour {
 
   private:
     engine::Step countDown();
-    void writeTime();
     void showTexts();
-    bool trackSubscribed_ = false;
     bool subscribed_ = false;
+    // AR mode only, from the first frame until the checker is disabled.
+    kit::TrackingGate gate_;
+    // Runs while `status`; a write to CountDownTime from outside sets it there.
+    kit::Countdown countdown_;
     kit::GameRound<Analytics> round_;
     kit::LeavePost<loadscene> leave_{round_};
 };

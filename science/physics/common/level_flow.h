@@ -64,6 +64,8 @@ class LevelClock : public engine::Behaviour {
         countdown_.onExpired = [this] { timeUp(); };
     }
     void start() override {
+        // A print found between creation and the first frame was heard by no one.
+        gate_.catchUp();
         _clock.offer(static_cast<Self*>(this));
         countdown_.label = engine::Ref<engine::GameObject>(_text ? &_text->gameObject() : nullptr);
         level_.leave.onEnable();

@@ -49,7 +49,7 @@ class TestChecker : public kit::labelling::TimedChecker<TestChecker, BoxPiece, T
   public:
     int wins = 0;
     void won() {
-        kit::labelling::postOnce<Class7::Analytics>(haveSentAnalysis, true);
+        postWin();
         stopAndHideTimer();
         ++wins;
     }
@@ -211,7 +211,7 @@ TEST_F(LabellingCore, TheLeavePostInEachState) {
         if (c.posts) {
             EXPECT_FALSE(a.journal().back().won);
         }
-        // Nothing posts after the flag, even once a poster exists.
+        // Nothing posts after the first verdict, even once a poster exists.
         a.addShell(7, "70399", "Core");
         ch->LoadLevel();
         EXPECT_EQ(a.journal().size(), before + c.posts);

@@ -8,7 +8,7 @@
 
 #include "engine/render/line_renderer.h"
 #include "science/biology/cell_labels/cell_labels.h"
-#include "tests/science/biology/common/labelling_chapter.h"
+#include "tests/science/biology/labelling_chapter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/store/device.h"
 #include "engine/ui/toggle.h"
 #include "science/biology/food_belt/food_belt.h"
-#include "tests/science/biology/common/labelling_chapter.h"
+#include "tests/science/biology/labelling_chapter.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "science/biology/grade8_labelling/plant_cell.h"
 #include "science/biology/grade8_labelling/reproduction_animals.h"
-#include "tests/science/biology/common/labelling_chapter.h"
+#include "tests/science/biology/labelling_chapter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "play/navigation/loadscene.h"
 #include "science/biology/plant_nutrition/plant_nutrition.h"
-#include "tests/science/biology/common/labelling_chapter.h"
+#include "tests/science/biology/labelling_chapter.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/render/renderer.h"
 #include "science/biology/skeleton/bone_explorer.h"
 #include "science/biology/skeleton/skeleton_puzzle.h"
-#include "tests/science/biology/common/labelling_chapter.h"
+#include "tests/science/biology/labelling_chapter.h"
 
 namespace {
 

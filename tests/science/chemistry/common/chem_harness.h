@@ -88,4 +88,19 @@ class ChemHarness : public kit_test::ActivityHarness {
     }
 };
 
+// Every scene of a chapter runs its first seconds without an error line: the scene data names
+// every object and field its components expect.
+inline void expectScenesPlayWithoutErrors(const char* folder, const std::vector<const char*>& scenes) {
+    ChemHarness a;
+    ASSERT_TRUE(a.addChapter(folder)) << folder;
+    for (const char* scene : scenes) {
+        SCOPED_TRACE(scene);
+        a.log().clear();
+        ASSERT_TRUE(a.open(scene)) << a.errors();
+        a.seconds(2.f);
+        EXPECT_EQ(a.activeScene(), scene);
+        EXPECT_EQ(a.errors(), "");
+    }
+}
+
 }  // namespace chem_test
