@@ -10,6 +10,7 @@
 #include "engine/core/registry.h"
 #include "engine/ui/graphic.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
+#include "kit/countdown/countdown.h"
 #include "kit/labelling/checker.h"
 #include "kit/labelling/piece.h"
 #include "kit/round/verdict_rounds.h"
@@ -43,16 +44,23 @@ class Grade8Checker : public kit::labelling::SingletonChecker<Self, Class8::Sing
     void onEnable() override { tracking_.on(); }
     void onDisable() override { tracking_.off(); }
     bool running() const { return trackFound || isInNormalMode; }
-    // One step of the countdown; true once the time is up.
+    // One step of the countdown; true once the time is up. The clock starts from the scene's
+    // `timerValue` on the first running frame and mirrors its remaining time there.
     bool countDown(float delta) {
-        if (timerValue > 0.f) {
-            timerValue -= delta;
-            if (timerText)
-                timerText->text = engine::formatSecondsNearest(timerValue > 0.f ? timerValue : 0.f);
-            else
-                engine::reportUnsetField(*this, "timerText", engine::LogLevel::Warning);
+        if (!countdown_.running() && !countdown_.expired()) {
+            if (timerValue <= 0.f) return true;
+            if (!timerText) engine::reportUnsetField(*this, "timerText", engine::LogLevel::Warning);
+            countdown_.display = kit::CountdownDisplay::Nearest;
+            countdown_.singlePrecision = true;
+            countdown_.warnsWithoutLabel = false;
+            countdown_.owner = this->describe();
+            countdown_.label =
+                engine::Ref<engine::GameObject>(timerText ? &timerText->gameObject() : nullptr);
+            countdown_.start(timerValue);
         }
-        return timerValue <= 0.f;
+        countdown_.tick(delta);
+        timerValue = static_cast<float>(countdown_.remaining());
+        return countdown_.expired();
     }
     bool complete() {
         if (allcheck.empty()) {
@@ -88,6 +96,7 @@ class Grade8Checker : public kit::labelling::SingletonChecker<Self, Class8::Sing
 
   private:
     kit::labelling::TrackingListener<Grade8Checker> tracking_;
+    kit::Countdown countdown_;
 };
 
 template <class Checker>
