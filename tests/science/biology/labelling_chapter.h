@@ -76,6 +76,25 @@ class LabellingChapter : public ::testing::Test {
             a.dragObjectTo(piece, pos(part + "Point"));
         }
     }
+    // A grade 7 board finished while its win effects lack fields: one post, the later steps run,
+    // one warning for each field named.
+    void expectWonWithoutEffects(const std::vector<std::string>& parts, size_t postsBefore,
+                                 const std::vector<std::string>& warned) {
+        snap(parts);
+        snap(parts);  // a second try on locked pieces changes nothing
+        a.seconds(8.5f);
+        ASSERT_EQ(postsOf(7), postsBefore + 1);
+        EXPECT_FALSE(shown("Tray"));  // later steps ran
+        EXPECT_FALSE(shown("TimeText"));
+        for (const std::string& field : warned) {
+            size_t n = 0;
+            for (const engine::LogLine& l : log_->lines())
+                n += l.level == engine::LogLevel::Warning &&
+                     l.text.find("field " + field + " is not set") != std::string::npos;
+            EXPECT_EQ(n, 1u) << field;
+        }
+        EXPECT_TRUE(shown("WinPanel"));
+    }
     size_t postsOf(int grade) {
         size_t n = 0;
         for (const auto& e : a.journal()) n += e.grade == grade;

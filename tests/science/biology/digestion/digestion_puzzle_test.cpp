@@ -88,20 +88,7 @@ TEST_F(LabellingChapter, WinEffectsSkipWhatTheSceneLacksWithOneWarningAndRunTheR
             d->highlight = nullptr;
             d->digestive = nullptr;
         }
-        snap(c.parts);
-        snap(c.parts);  // a second try on locked pieces changes nothing
-        a.seconds(8.5f);
-        ASSERT_EQ(postsOf(7), before + 1);
-        EXPECT_FALSE(shown("Tray"));  // later steps ran
-        EXPECT_FALSE(shown("TimeText"));
-        for (const std::string& field : c.warned) {
-            size_t n = 0;
-            for (const engine::LogLine& l : log_->lines())
-                n += l.level == engine::LogLevel::Warning &&
-                     l.text.find("field " + field + " is not set") != std::string::npos;
-            EXPECT_EQ(n, 1u) << field;
-        }
-        EXPECT_TRUE(shown("WinPanel"));
+        expectWonWithoutEffects(c.parts, before, c.warned);
     }
 }
 
