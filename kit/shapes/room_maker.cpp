@@ -5,10 +5,17 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen_watch.h"
 
 namespace Class8 {
 
 void RoomMaker::start() {
+    fit();
+    // A turned or resized screen moves the corners the walls stand on.
+    engine::ScreenWatch::of(world()).onResize(*this, [this] { fit(); });
+}
+
+void RoomMaker::fit() {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) {
         engine::log::error(describe() + ": no main camera to fit the room to (field right)");

@@ -7,8 +7,8 @@
 
 namespace Class8 {
 
-// Five walls placed and sized before the first frame to frame what the main camera sees of the
-// plane z = 0: a box room, `wallWidth` deep.
+// Five walls placed and sized before the first frame, and again when the screen changes size, to
+// frame what the main camera sees of the plane z = 0: a box room, `wallWidth` deep.
 class RoomMaker : public engine::Behaviour {
   public:
     float wallWidth = 0.f;
@@ -30,6 +30,9 @@ class RoomMaker : public engine::Behaviour {
             .field("down", &RoomMaker::down)
             .field("back", &RoomMaker::back);
     }
+
+  private:
+    void fit();
 };
 
 }  // namespace Class8

@@ -188,10 +188,7 @@ TEST_F(Terrain, ASizeBelowOneBuildsNothing) {
 TEST_F(Shapes, TheRoomFramesTheScreenCornersAtBothAspects) {
     kit_test::addFixture(h, "Room", "shapes/room.json");
     const float Y = std::tan(30.f * 3.14159265f / 180.f) * 10.f;  // 60 degrees of view, 10 units away
-    for (Vector2 screen : {Vector2{1280, 720}, Vector2{720, 1280}}) {
-        h.world().input().setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        ASSERT_TRUE(h.loadScene("Room"));
-        h.step();
+    const auto expectFramed = [&](Vector2 screen, const std::string& when) {
         const float X = Y * screen.x / screen.y;
         struct Wall {
             const char* name;
@@ -204,7 +201,7 @@ TEST_F(Shapes, TheRoomFramesTheScreenCornersAtBothAspects) {
         };
         for (const Wall& w : walls) {
             const engine::Transform& t = h.find(w.name)->transform();
-            const std::string what = std::string(w.name) + " at " + std::to_string(screen.x);
+            const std::string what = std::string(w.name) + " at " + std::to_string(screen.x) + ", " + when;
             EXPECT_NEAR(t.position().x, w.position.x, 1e-3f) << what;
             EXPECT_NEAR(t.position().y, w.position.y, 1e-3f) << what;
             EXPECT_NEAR(t.position().z, w.position.z, 1e-3f) << what;
@@ -212,6 +209,19 @@ TEST_F(Shapes, TheRoomFramesTheScreenCornersAtBothAspects) {
             EXPECT_NEAR(t.localScale.y, w.scale.y, 1e-3f) << what;
             EXPECT_NEAR(t.localScale.z, w.scale.z, 1e-3f) << what;
         }
+    };
+    const Vector2 wide{1280, 720}, tall{720, 1280};
+    for (Vector2 screen : {wide, tall}) {
+        h.world().input().setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        ASSERT_TRUE(h.loadScene("Room"));
+        h.step();
+        expectFramed(screen, "at start");
+    }
+    // Turned in play, the room follows the screen without a reload, and back again.
+    for (Vector2 screen : {wide, tall}) {
+        h.world().input().setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        h.step();
+        expectFramed(screen, "after a turn");
     }
 }
 
