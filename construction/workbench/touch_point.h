@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
@@ -42,9 +43,9 @@ inline void showMarker(engine::GameObject& marker, bool shown) {
     for (engine::Renderer* r : marker.getComponentsInChildren<engine::Renderer>(true)) r->setEnabled(shown);
 }
 
-// A copy of a marker template turned to face the camera; a missing template is reported with the
-// owner and field, and a bare object stands in so the step still works.
-inline engine::GameObject& makeMarker(const engine::EngineObject& owner,
+// A copy of a marker template turned to face the camera; a missing template is reported once with
+// the owner and field, and a bare object with no shape stands in so the step still works.
+inline engine::GameObject& makeMarker(const engine::Component& owner,
                                       const engine::Ref<engine::GameObject>& templ, const char* field,
                                       const engine::Vector3& position, engine::GameObject* parent) {
     engine::World& w = engine::world();
@@ -54,7 +55,7 @@ inline engine::GameObject& makeMarker(const engine::EngineObject& owner,
         copy.setActive(true);
         return copy;
     }
-    engine::log::error(owner.describe() + ": field '" + field + "' is not set; the marker has no shape");
+    engine::reportUnsetField(owner, field);
     engine::GameObject& bare = w.createObject("POINT");
     if (parent) bare.setParent(parent, false);
     bare.transform().setPosition(position);
