@@ -130,9 +130,11 @@ TEST_P(HeronsRoad, TheDecimalPointOfAnAreaIsAMarkOfItsOwn) {
     EXPECT_GT(left, x0 + 1) << "the point runs into the digit before it";
     EXPECT_LT(right, x1 - 1) << "the point runs into the digit after it";
     EXPECT_LE(right - left + 1, static_cast<int>(0.25f * 0.78f * perUnit) + 2) << "wider than a point";
+    // The neighbours' ink may lie anywhere in their cells (a 7 meets the baseline left of its
+    // middle), so each is looked for across its whole cell.
     bool inkBefore = false, inkAfter = false;
-    for (int x = x0; x < left - 1; ++x) inkBefore = inkBefore || ink(x);
-    for (int x = right + 2; x <= x1; ++x) inkAfter = inkAfter || ink(x);
+    for (int x = x0 - (xp - x0); x < left - 1; ++x) inkBefore = inkBefore || ink(x);
+    for (int x = right + 2; x <= x1 + (x1 - xp); ++x) inkAfter = inkAfter || ink(x);
     EXPECT_TRUE(inkBefore) << "the digit before the point";
     EXPECT_TRUE(inkAfter) << "the digit after the point";
 }
