@@ -81,6 +81,15 @@ class ConstructionBanks : public ::testing::TestWithParam<Size> {
     }
 
     // From the home screen to the chapter's first scene.
+    // Starts the program, runs its log-in script and opens the chapter from the Maths list.
+    void startAndOpen(orrery::App& app, const std::string& chapter, const std::string& waitFor) {
+        std::string error;
+        ASSERT_TRUE(app.start(error)) << error;
+        apptest::runScript(app);
+        ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+        ASSERT_NO_FATAL_FAILURE(openChapter(app, chapter, waitFor));
+    }
+
     void openChapter(orrery::App& app, const std::string& chapter, const std::string& waitFor) {
         engine::World& w = app.world();
         if (engine::GameObject* close = w.find("InstructionsCloseButton");
@@ -144,11 +153,7 @@ TEST_P(ConstructionBanks, Grade9FirstTaskByTouchThenALossInTheReport) {
     serve(9, "class9/constructions_9");
     apptest::LogCapture log;
     orrery::App app(settings("asha9", "Asha@123"));
-    std::string error;
-    ASSERT_TRUE(app.start(error)) << error;
-    apptest::runScript(app);
-    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
-    ASSERT_NO_FATAL_FAILURE(openChapter(app, "Constructions", "ConstructionTasksButton"));
+    ASSERT_NO_FATAL_FAILURE(startAndOpen(app, "Constructions", "ConstructionTasksButton"));
     shoot(app, "grade9_menu");
     play(
         app,
@@ -257,11 +262,7 @@ TEST_P(ConstructionBanks, Grade9ReplaysOfCorrectConstructions) {
     serve(9, "class9/constructions_9");
     apptest::LogCapture log;
     orrery::App app(settings("asha9", "Asha@123"));
-    std::string error;
-    ASSERT_TRUE(app.start(error)) << error;
-    apptest::runScript(app);
-    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
-    ASSERT_NO_FATAL_FAILURE(openChapter(app, "Constructions", "ConstructionTasksButton"));
+    ASSERT_NO_FATAL_FAILURE(startAndOpen(app, "Constructions", "ConstructionTasksButton"));
     play(
         app,
         R"js([{"tap": "ConstructionTasksButton"}, {"waitFor": "Workbench", "timeout": 120}, {"wait": 10}])js");
@@ -312,11 +313,7 @@ TEST_P(ConstructionBanks, Grade6BankAndCompassPractice) {
     serve(6, "class6/practical_geometry");
     apptest::LogCapture log;
     orrery::App app(settings("kabir6", "Kabir@123"));
-    std::string error;
-    ASSERT_TRUE(app.start(error)) << error;
-    apptest::runScript(app);
-    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
-    ASSERT_NO_FATAL_FAILURE(openChapter(app, "Practical Geometry", "ConstructionTasksButton"));
+    ASSERT_NO_FATAL_FAILURE(startAndOpen(app, "Practical Geometry", "ConstructionTasksButton"));
     shoot(app, "grade6_menu");
     play(
         app,
@@ -347,11 +344,7 @@ TEST_P(ConstructionBanks, Grade8Bank) {
     serve(8, "class8/constructions");
     apptest::LogCapture log;
     orrery::App app(settings("tara8", "Tara@123"));
-    std::string error;
-    ASSERT_TRUE(app.start(error)) << error;
-    apptest::runScript(app);
-    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
-    ASSERT_NO_FATAL_FAILURE(openChapter(app, "Constructions", "Workbench"));
+    ASSERT_NO_FATAL_FAILURE(startAndOpen(app, "Constructions", "Workbench"));
     shoot(app, "grade8_task0_question");
     press(app, "QuestionCloseButton");
     press(app, "HelpButton");
