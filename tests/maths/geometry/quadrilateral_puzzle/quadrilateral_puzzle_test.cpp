@@ -79,18 +79,19 @@ class Puzzle {
         const Vector3 from = geometry_test::grip(piece.gameObject());
         drag(from, from + (to - piece.transform().position()));
     }
-    // The uppermost pieces first: a placed piece no longer covers the others.
+    // The uppermost pieces first: a placed piece no longer covers the others. The list is taken
+    // again after every drag, since a press may reach, place and so remove another piece.
     void placeAll(Figure& f) {
-        for (int pass = 0; pass < 6; ++pass) {
-            auto list = pieces(f);
+        for (int tries = 0; tries < 64; ++tries) {
+            const auto list = pieces(f);
             if (list.empty()) return;
-            bool moved = false;
+            Pieces* next = list.front();
             for (Pieces* p : list)
                 if (geometry_test::reachable(p->gameObject())) {
-                    dragPiece(*p, p->initPos);
-                    moved = true;
+                    next = p;
+                    break;
                 }
-            if (!moved) dragPiece(*list.front(), list.front()->initPos);
+            dragPiece(*next, next->initPos);
         }
     }
     // The parts the group on show takes.
