@@ -1,9 +1,12 @@
 #include "engine/testing/harness.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "engine/core/statics.h"
+#include "engine/math/random.h"
 #include "engine/store/credentials.h"
 #include "engine/store/device.h"
 #include "engine/store/preferences.h"
@@ -30,6 +33,20 @@ Harness::Harness()
     setCredentials(nullptr);
     setDataFolder({});
     world_->scenes().addSource(fixtures_);
+    seedRandom();
+}
+
+// Scattered pieces, shuffled questions and drawn tasks differ from run to run; a failure that
+// depends on the draw is repeated by running again with the seed printed here.
+void Harness::seedRandom() {
+    std::uint32_t seed = 0;
+    if (const char* env = std::getenv("ORRERY_TEST_SEED"); env && *env)
+        seed = static_cast<std::uint32_t>(std::strtoul(env, nullptr, 10));
+    else
+        seed = std::random_device{}();
+    random().seed(seed);
+    std::printf("random seed %u (ORRERY_TEST_SEED=%u repeats it)\n", seed, seed);
+    std::fflush(stdout);
 }
 
 Harness::~Harness() {

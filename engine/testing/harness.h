@@ -52,6 +52,8 @@ class Harness {
     GameObject* find(const std::string& name) { return world_->find(name); }
 
   private:
+    void seedRandom();
+
     std::unique_ptr<World> world_;
     std::shared_ptr<CaptureSink> capture_;
     std::shared_ptr<MemorySource> fixtures_;
