@@ -44,6 +44,8 @@ class SceneManager {
     // Throws std::out_of_range for an index outside the build list and the bundle scenes.
     const std::string& sceneNameAt(int index) const;
 
+    // Whether some source knows a scene of that name.
+    bool exists(std::string_view name) const;
     // Requests; false with an error line when the scene is unknown. The last request of a frame wins.
     bool loadScene(std::string_view name);
     bool loadScene(int buildIndex);
@@ -69,7 +71,6 @@ class SceneManager {
     void applyPending();
 
   private:
-    bool exists(std::string_view name) const;
     bool indexInRange(int index) const;
     bool switchTo(const std::string& name);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -44,14 +45,35 @@ void loadBehindLoadingScreen(engine::Behaviour& host, const std::string& scene) 
     }));
 }
 
+template <class Loader>
+void openChapterMenu(engine::Behaviour& host, const std::string& scene,
+                     const engine::Ref<engine::GameObject>& note) {
+    if (host.world().scenes().exists(scene)) {
+        if (note) note->setActive(false);
+        loadBehindLoadingScreen<Loader>(host, scene);
+        return;
+    }
+    engine::log::info(host.gameObject().name + ": this grade's list has no \"" + scene +
+                      "\"; its note shows");
+    if (engine::fieldSet(host, note, "chapterNote")) note->setActive(true);
+}
+
 void loadAsync(engine::Behaviour& host, const std::string& scene) {
     auto load = host.world().scenes().loadSceneAsync(scene);
     host.startStep(watchLoad(std::move(load), host.gameObject().name, [] {}));
 }
 
 template void loadBehindLoadingScreen<Class6::Loader>(engine::Behaviour&, const std::string&);
+template void openChapterMenu<Class6::Loader>(engine::Behaviour&, const std::string&,
+                                              const engine::Ref<engine::GameObject>&);
 template void loadBehindLoadingScreen<Class7::Loader>(engine::Behaviour&, const std::string&);
+template void openChapterMenu<Class7::Loader>(engine::Behaviour&, const std::string&,
+                                              const engine::Ref<engine::GameObject>&);
 template void loadBehindLoadingScreen<Class8::Loader>(engine::Behaviour&, const std::string&);
+template void openChapterMenu<Class8::Loader>(engine::Behaviour&, const std::string&,
+                                              const engine::Ref<engine::GameObject>&);
 template void loadBehindLoadingScreen<Class9::Loader>(engine::Behaviour&, const std::string&);
+template void openChapterMenu<Class9::Loader>(engine::Behaviour&, const std::string&,
+                                              const engine::Ref<engine::GameObject>&);
 
 }  // namespace shell::menus

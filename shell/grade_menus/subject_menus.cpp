@@ -12,23 +12,23 @@ void PhysicsMenu<Loader, Screen>::MainHome() {
 }
 template <class Loader, class Screen>
 void PhysicsMenu<Loader, Screen>::Heat() {
-    menus::loadBehindLoadingScreen<Loader>(*this, "Menu_Heat");
+    menus::openChapterMenu<Loader>(*this, "Menu_Heat", chapterNote);
 }
 template <class Loader, class Screen>
 void PhysicsMenu<Loader, Screen>::WindStorm() {
-    menus::loadBehindLoadingScreen<Loader>(*this, "Menu_WindStorm");
+    menus::openChapterMenu<Loader>(*this, "Menu_WindStorm", chapterNote);
 }
 template <class Loader, class Screen>
 void PhysicsMenu<Loader, Screen>::MotionTime() {
-    menus::loadBehindLoadingScreen<Loader>(*this, "Menu_MotionTime");
+    menus::openChapterMenu<Loader>(*this, "Menu_MotionTime", chapterNote);
 }
 template <class Loader, class Screen>
 void PhysicsMenu<Loader, Screen>::ElectricCircuit() {
-    menus::loadBehindLoadingScreen<Loader>(*this, "Menu_EC");
+    menus::openChapterMenu<Loader>(*this, "Menu_EC", chapterNote);
 }
 template <class Loader, class Screen>
 void PhysicsMenu<Loader, Screen>::Light() {
-    menus::loadBehindLoadingScreen<Loader>(*this, "Menu_lens");
+    menus::openChapterMenu<Loader>(*this, "Menu_lens", chapterNote);
 }
 template <class Loader, class Screen>
 void PhysicsMenu<Loader, Screen>::MainMenu() {
@@ -54,6 +54,7 @@ void PhysicsMenu<Loader, Screen>::ExitYes() {
 template <class Loader, class Screen>
 void PhysicsMenu<Loader, Screen>::declare(engine::TypeBuilder<Screen>& t) {
     t.field("exitPanel", &Screen::exitPanel)
+        .field("chapterNote", &Screen::chapterNote)
         .op("MainHome", &Screen::MainHome)
         .op("Heat", &Screen::Heat)
         .op("WindStorm", &Screen::WindStorm)
@@ -78,36 +79,37 @@ void ChemistryMenu<Loader, Screen>::MainHome() {
 }
 template <class Loader, class Screen>
 void ChemistryMenu<Loader, Screen>::FibreToFabric() {
-    menus::loadBehindLoadingScreen<Loader>(*this, "Menu_FTF");
+    menus::openChapterMenu<Loader>(*this, "Menu_FTF", chapterNote);
 }
 template <class Loader, class Screen>
 void ChemistryMenu<Loader, Screen>::AcidBaseSalt() {
-    menus::loadBehindLoadingScreen<Loader>(*this, "Menu_ABS");
+    menus::openChapterMenu<Loader>(*this, "Menu_ABS", chapterNote);
 }
 template <class Loader, class Screen>
 void ChemistryMenu<Loader, Screen>::PhysicalChemicalChange() {
-    menus::loadBehindLoadingScreen<Loader>(*this, "Menu_PCC");
+    menus::openChapterMenu<Loader>(*this, "Menu_PCC", chapterNote);
 }
 template <class Loader, class Screen>
 void ChemistryMenu<Loader, Screen>::Soil() {
-    menus::loadBehindLoadingScreen<Loader>(*this, "Menu_Soil");
+    menus::openChapterMenu<Loader>(*this, "Menu_Soil", chapterNote);
 }
 template <class Loader, class Screen>
 void ChemistryMenu<Loader, Screen>::Water() {
-    menus::loadBehindLoadingScreen<Loader>(*this, "Menu_Water");
+    menus::openChapterMenu<Loader>(*this, "Menu_Water", chapterNote);
 }
 template <class Loader, class Screen>
 void ChemistryMenu<Loader, Screen>::Forests() {
-    menus::loadBehindLoadingScreen<Loader>(*this, "Menu_Forests");
+    menus::openChapterMenu<Loader>(*this, "Menu_Forests", chapterNote);
 }
 template <class Loader, class Screen>
 void ChemistryMenu<Loader, Screen>::WasteWaterStory() {
-    menus::loadBehindLoadingScreen<Loader>(*this, "Menu_WWS");
+    menus::openChapterMenu<Loader>(*this, "Menu_WWS", chapterNote);
 }
 
 template <class Loader, class Screen>
 void ChemistryMenu<Loader, Screen>::declare(engine::TypeBuilder<Screen>& t) {
-    t.op("LoadGameScene", &Screen::LoadGameScene)
+    t.field("chapterNote", &Screen::chapterNote)
+        .op("LoadGameScene", &Screen::LoadGameScene)
         .op("MainHome", &Screen::MainHome)
         .op("FibreToFabric", &Screen::FibreToFabric)
         .op("AcidBaseSalt", &Screen::AcidBaseSalt)

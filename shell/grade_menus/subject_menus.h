@@ -14,11 +14,13 @@ class GameObject;
 namespace shell {
 
 // The physics menu: one fixed button per chapter menu scene, the same in every grade but for the
-// grade's loader. `Screen` is the grade's component type.
+// grade's loader. `Screen` is the grade's component type. A chapter the grade's list does not hold
+// shows `chapterNote` in place of a load that cannot start.
 template <class Loader, class Screen>
 class PhysicsMenu : public engine::Behaviour {
   public:
     engine::Ref<engine::GameObject> exitPanel;
+    engine::Ref<engine::GameObject> chapterNote;
 
     void MainHome();
     void Heat();
@@ -40,6 +42,8 @@ class PhysicsMenu : public engine::Behaviour {
 template <class Loader, class Screen>
 class ChemistryMenu : public engine::Behaviour {
   public:
+    engine::Ref<engine::GameObject> chapterNote;
+
     void LoadGameScene(std::string snc);
     void MainHome();
     void FibreToFabric();

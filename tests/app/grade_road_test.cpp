@@ -1,6 +1,7 @@
 // The parent and PIN road of grades 6 to 8 through the real app, headless, on the embedded
 // stand-in, each with its grade's build list: parent login, a child, a wrong then the right PIN,
-// the grade's home, a subject menu (grade 7: a chapter menu and back), and the log-out.
+// the grade's home, a subject menu (grade 7: a chapter menu and back; grades 6 and 8, whose lists
+// hold no chapter: the note a chapter button shows), and the log-out.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -113,6 +114,7 @@ TEST_P(GradeRoads, ParentChildPinHomeMenuAndLogOut) {
 const GradeRoad kRoads[] = {
     {6, "meera.parent", "Parent@123", "Kabir Shah", "1111", "Kabir Shah",
      R"json({"tap": "PhysicsButton"}, {"waitFor": "HeatButton"}, {"wait": 2},
+        {"tap": "HeatButton"}, {"waitForText": "The chapters of this subject are on their way."},
         {"tap": "HomeButton"},)json",
      "PhysicsMainMenu"},
     {7, "meera.parent", "Parent@123", "Isha Shah", "2222", "Isha Shah",
@@ -122,6 +124,7 @@ const GradeRoad kRoads[] = {
      "Menu_Heat"},
     {8, "dev.parent", "Parent@456", "Tara Rao", "3333", "Class 8",
      R"json({"tap": "ChemistryButton"}, {"waitFor": "SoilButton"}, {"wait": 2},
+        {"tap": "SoilButton"}, {"waitForText": "The chapters of this subject are on their way."},
         {"tap": "HomeButton"},)json",
      "ChemistryMainMenu"},
 };

@@ -192,14 +192,18 @@ def subject_menu(grade, subject, buttons, file_name):
     button(s, "HomeButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [24, 0], "size": [150, 60]}, "Home",
            [call(ui, "MainHome", component=comp)], colour=INK)
     fields = {}
+    on_their_way = [text("The chapters of this subject are on their way.", size=26, colour="#5B6478")]
     if buttons:
         g = grid(s, main, stretch(40, 120, 40, 150), [300, 110])
         for label, op in buttons:
             button(s, op + "Button", g, {"size": [300, 110]}, label, [call(ui, op, component=comp)],
                    colour=SUBJECT_COLOURS[subject], size=26)
+        # Shown by a chapter button whose chapter this grade's list does not hold.
+        note = s.add("Note", main, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 100], "size": [640, 44]},
+                     on_their_way, active=False)
+        fields["chapterNote"] = ref(note)
     else:
-        s.add("Note", main, centred(640, 80), [text("The chapters of this subject are on their way.", size=26,
-                                                    colour="#5B6478")])
+        s.add("Note", main, centred(640, 80), on_their_way)
     if subject == "Physics":
         button(s, "AboutButton", main, {"anchor": [0, 0], "pivot": [0, 0], "position": [30, 30], "size": [180, 60]},
                "About", [call(ui, "AboutUs", component=comp)], colour=INK)

@@ -103,18 +103,55 @@ TEST_F(GradeMenus, EachMenuButtonOpensItsScene) {
     }
 }
 
-// The subject buttons show the grade's loading screen first; a scene the list lacks (grade 6 has
-// no grade 7 chapter menus) takes it away again and leaves the menu usable.
-TEST_F(GradeMenus, LoadingScreenShowsAndComesBackWhenTheSceneIsMissing) {
+// The fixed menus are the same in every grade; grades 6 and 8 hold none of their chapters, so each
+// chapter button shows the subject's "on their way" note and starts no load.
+TEST_F(GradeMenus, AChapterTheGradeLacksShowsTheNoteInsteadOfNothing) {
+    const char* physics[] = {"HeatButton", "WindStormButton", "MotionTimeButton", "ElectricCircuitButton",
+                             "LightButton"};
+    const char* chemistry[] = {"FibreToFabricButton",  "AcidBaseSaltButton", "PhysicalChemicalChangeButton",
+                               "SoilButton",           "WaterButton",        "ForestsButton",
+                               "WasteWaterStoryButton"};
+    for (int grade : {6, 8}) {
+        useBuildList(grade);
+        for (const auto& [menu, buttons] :
+             {std::pair{"PhysicsMainMenu", std::vector<const char*>(std::begin(physics), std::end(physics))},
+              std::pair{"ChemistryMainMenu",
+                        std::vector<const char*>(std::begin(chemistry), std::end(chemistry))}}) {
+            for (const char* button : buttons) {
+                SCOPED_TRACE("grade " + std::to_string(grade) + " " + menu + " / " + button);
+                open(menu);
+                ASSERT_FALSE(shown("Note"));
+                tapOn(object(button));
+                h().step(5);
+                EXPECT_EQ(active(), menu);
+                EXPECT_TRUE(shown("Note"));
+                EXPECT_EQ(findAny("Note")->getComponent<engine::Text>()->text,
+                          "The chapters of this subject are on their way.");
+                EXPECT_FALSE(shown("LoadingCanvas"));
+                EXPECT_TRUE(shown("MainCanvas"));
+                EXPECT_FALSE(h().log().contains(engine::LogLevel::Error, "")) << "no failed load";
+            }
+        }
+    }
+    // The menu stays usable.
+    tapOn(object("HomeButton"));
+    ASSERT_TRUE(stepUntilScene("MainHomeMenu", 10));
+}
+
+// A chapter scene the list holds that then fails to load takes the loading screen away again.
+TEST_F(GradeMenus, LoadingScreenComesBackWhenTheChapterFailsToLoad) {
     useBuildList(6);
+    h().addScene("Menu_Heat", "{not a scene");
     open("PhysicsMainMenu");
     auto* menu = world().findObjectOfType<Class6::Physics_UiManager>();
     ASSERT_NE(menu, nullptr);
     menu->Heat();
+    EXPECT_TRUE(shown("LoadingCanvas"));
     h().step(5);
     EXPECT_EQ(active(), "PhysicsMainMenu");
     EXPECT_FALSE(shown("LoadingCanvas"));
     EXPECT_TRUE(shown("MainCanvas"));
+    EXPECT_FALSE(shown("Note"));
     EXPECT_TRUE(h().log().contains("Menu_Heat")) << "the failed load is logged";
 
     menu->MainHome();
