@@ -7,30 +7,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <random>
-#include <set>
-#include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "content/ar/tools/sheet.h"
+
 namespace fs = std::filesystem;
+using ar_sheets::Target;
 
 namespace {
 
 constexpr int kSide = 640;
-constexpr int kDpi = 300;
-
-struct Target {
-    std::string chapter;
-    fs::path chapterFolder;
-    std::string name;
-    std::string picture;
-    double width = 0.2;
-};
 
 std::uint32_t seedOf(const std::string& text) {
     std::uint32_t h = 2166136261u;
@@ -78,61 +68,10 @@ cv::Mat pattern(const Target& t) {
     return img;
 }
 
-// A4 portrait, the picture centred at its printed width, the size to print at underneath.
-cv::Mat sheet(const Target& t, const cv::Mat& picture) {
-    const int w = static_cast<int>(210 / 25.4 * kDpi), h = static_cast<int>(297 / 25.4 * kDpi);
-    cv::Mat page(h, w, CV_8UC3, cv::Scalar(255, 255, 255));
-    int side = static_cast<int>(t.width / 0.0254 * kDpi);
-    side = std::min(side, w - 200);
-    cv::Mat scaled;
-    cv::resize(picture, scaled, cv::Size(side, side), 0, 0, cv::INTER_NEAREST);
-    int x = (w - side) / 2, y = 300;
-    scaled.copyTo(page(cv::Rect(x, y, side, side)));
-    std::ostringstream note;
-    note.precision(1);
-    note << std::fixed << "Print at 100% (300 dpi): the picture is " << t.width * 100 << " cm wide";
-    cv::putText(page, note.str(), cv::Point(x, y + side + 120), cv::FONT_HERSHEY_SIMPLEX, 2.0,
-                cv::Scalar(0, 0, 0), 4, cv::LINE_AA);
-    cv::putText(page, t.chapter + ": image target \"" + t.name + "\"", cv::Point(x, 200),
-                cv::FONT_HERSHEY_SIMPLEX, 2.4, cv::Scalar(0, 0, 0), 5, cv::LINE_AA);
-    return page;
-}
-
-bool safeRelative(const std::string& p) {
-    fs::path path(p);
-    if (p.empty() || path.is_absolute()) return false;
-    for (const auto& part : path)
-        if (part == "..") return false;
-    return path.extension() == ".png";
-}
-
-void scanScene(const fs::path& file, const fs::path& chapterFolder, std::map<std::string, Target>& out) {
-    std::ifstream in(file);
-    nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
-    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) return;
-    for (const auto& o : scene["objects"]) {
-        if (!o.is_object() || !o.contains("components") || !o["components"].is_array()) continue;
-        for (const auto& c : o["components"]) {
-            if (!c.is_object() || c.value("type", "") != "ImageTargetBehaviour") continue;
-            nlohmann::json fields =
-                c.contains("fields") && c["fields"].is_object() ? c["fields"] : nlohmann::json::object();
-            Target t;
-            t.chapter = chapterFolder.filename().string();
-            t.chapterFolder = chapterFolder;
-            t.name = fields.value("targetName", std::string());
-            if (t.name.empty()) t.name = o.value("name", std::string());
-            t.picture = fields.value("picture", std::string());
-            if (t.picture.empty()) t.picture = "targets/" + t.name + ".png";
-            if (fields.contains("width") && fields["width"].is_number())
-                t.width = fields["width"].get<double>();
-            if (!safeRelative(t.picture) || !(t.width > 0 && t.width < 1.0)) {
-                std::cerr << file.string() << ": object '" << o.value("name", "") << "': the picture \""
-                          << t.picture << "\" or width cannot be used; skipped\n";
-                continue;
-            }
-            out[(chapterFolder / t.picture).string()] = t;
-        }
-    }
+bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return !bytes.empty() && out.good();
 }
 
 }  // namespace
@@ -143,23 +82,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     fs::path content = argv[1];
-    std::map<std::string, Target> targets;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(content / "chapters", ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const fs::path& p = it->path();
-        // Scenes, and the templates a chapter's switcher instantiates.
-        const fs::path folder = p.parent_path().filename();
-        if (p.extension() == ".json" && (folder == "scenes" || folder == "resources"))
-            scanScene(p, p.parent_path().parent_path(), targets);
-    }
+    const std::map<std::string, Target> targets = ar_sheets::findTargets(content);
     fs::create_directories(content / "ar" / "sheets");
     int written = 0;
     for (const auto& [path, t] : targets) {
         cv::Mat picture = pattern(t);
         fs::create_directories(fs::path(path).parent_path());
         std::string sheetPath = (content / "ar" / "sheets" / (t.chapter + "_" + t.name + ".png")).string();
-        if (!cv::imwrite(path, picture) || !cv::imwrite(sheetPath, sheet(t, picture))) {
+        const cv::Mat page = ar_sheets::sheet(t, picture);
+        if (page.empty()) {
+            std::cerr << path << ": a picture " << t.width * 100 << " cm wide does not fit an A4 sheet\n";
+            return 1;
+        }
+        if (!cv::imwrite(path, picture) ||
+            !writeBytes(sheetPath, ar_sheets::encodePng(page, ar_sheets::kDpi))) {
             std::cerr << "cannot write " << path << " or " << sheetPath << "\n";
             return 1;
         }
