@@ -281,6 +281,9 @@ void Window::present() {
         glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
     SDL_GL_SwapWindow(w);
+    // The offscreen driver's swap is a no-op that never flushes: the frame's commands, and every
+    // buffer they hold, would pile up in the driver frame after frame.
+    if (offscreen_) glFlush();
     if (framebuffer_) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
