@@ -17,13 +17,16 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "play/results/result_journal.h"
 #include "play/results/results_token.h"
 #include "play/session/user_details.h"
+#include "science/physics/circuit_building/circuit_parts.h"
 #include "science/physics/conducting_liquids/c_814_manager.h"
 #include "science/physics/reflection_rays/reflection_rays.h"
 #include "standin/server.h"
@@ -144,9 +147,9 @@ TEST_P(ConductingLiquidsRoad, ThirteenRightDropsEndInNiceJob) {
     play(app, shot("liquids_start"));
 
     // The right zone of each button's liquid, in button order.
-    const char* zones[] = {"InsulatorZone", "PoorZone",      "GoodZone", "GoodZone",      "GoodZone",
-                           "InsulatorZone", "GoodZone",      "PoorZone", "InsulatorZone", "PoorZone",
-                           "InsulatorZone", "InsulatorZone", "PoorZone"};
+    const char* zones[] = {"InsulatorZone", "PoorZone",      "GoodZone",     "GoodZone",      "GoodZone",
+                           "InsulatorZone", "GoodZone",      "PoorZone",     "InsulatorZone", "PoorZone",
+                           "InsulatorZone", "InsulatorZone", "InsulatorZone"};
     for (int n = 0; n < 13; ++n) {
         SCOPED_TRACE(n);
         play(app, "{\"tap\": \"LiquidButton" + std::to_string(n) + "\"}, {\"wait\": 3}");
@@ -163,6 +166,7 @@ TEST_P(ConductingLiquidsRoad, ThirteenRightDropsEndInNiceJob) {
     EXPECT_EQ(game->score, 13);
     EXPECT_EQ(game->lives, 3);
     EXPECT_EQ(game->scoreText->text, "Score : 13");
+    EXPECT_EQ(app.world().find("GameOverScore")->getComponent<engine::Text>()->text, "Score : 13 of 13");
     // Grade 8 records nothing on the server.
     EXPECT_TRUE(app.server()->requestsTo(standin::Route::ResultPost).empty());
 }
