@@ -211,7 +211,8 @@ def level(k, ar):
     lbox = s.add("Box", lost, {"anchor": [0.5, 0.5], "size": [560, 240]}, [image("#FFFFFF")])
     s.add("LostText", lbox, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -24],
                              "size": [-40, 60]}, [text("Time is up!", 34, ACCENT)])
-    button(s, "LostRetry", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24], "size": [200, 60]}, "Try again", [call(nav, "Retry", component="Class7.loadscene")], inset=4)
+    # the level has no activity switcher to replay through: "Try again" opens the level afresh
+    button(s, "LostRetry", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24], "size": [200, 60]}, "Try again", [call(nav, "loadlevels", level_name(k, ar), "Class7.loadscene")], inset=4)
     button(s, "LostMenu", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [120, 24], "size": [200, 60]}, "Menu", [call(nav, "loadlevels", "Menu_EC_7", "Class7.loadscene")], colour=GREEN, inset=4)
     clock_text = label_object(s, "ClockText", "Time Left:90", (0, 0.2, 3.3), size=0.3, colour=INK, parent=root)
     clock = s.add("Clock", components=[{"type": "Class7.clock", "fields": {
@@ -285,30 +286,43 @@ def learn_scene():
     s.add("Bulb", transform={"position": [0, 0.55, 1.9], "scale": [0.7, 0.7, 0.7]}, components=mesh("Sphere", "#FFF7D6"))
     light = s.add("BulbLight", transform={"position": [0, 0.55, 1.9], "scale": [0.9, 0.9, 0.9]},
                   components=mesh("Sphere", "#FFD84D", "Highlight"), active=False)
-    s.add("Wire", transform={"position": [0, 0.06, 1.9], "scale": [6, 0.05, 0.06]}, components=mesh("Cube", "#C8743A"))
+    # one loop: the cell on the left side, the bulb at the back, the gap to test at the front
+    cell = s.add("Cell", transform={"position": [-2.5, 0.25, 1.15]})
+    s.add("Body", cell, transform={"scale": [0.5, 0.4, 1.0]}, components=mesh("Cube", "#3C4454"))
+    s.add("Plus", cell, transform={"position": [0, 0, 0.56], "scale": [0.2, 0.2, 0.12]}, components=mesh("Cube", ACCENT))
+    label_object(s, "CellLabel", "Cell", (-3.3, 0.05, 1.15), size=0.15)
+    label_object(s, "BulbLabel", "Bulb", (0, 0.05, 2.45), size=0.15)
+    for i, (p, sc) in enumerate([((-1.425, 0.06, 1.9), (2.15, 0.05, 0.06)), ((1.425, 0.06, 1.9), (2.15, 0.05, 0.06)),
+                                 ((2.5, 0.06, 1.15), (0.06, 0.05, 1.56)), ((1.575, 0.06, 0.4), (1.9, 0.05, 0.06)),
+                                 ((-1.575, 0.06, 0.4), (1.9, 0.05, 0.06)), ((-2.5, 0.06, 0.52), (0.06, 0.05, 0.3)),
+                                 ((-2.5, 0.06, 1.78), (0.06, 0.05, 0.3))]):
+        s.add("Wire%d" % (i + 1), transform={"position": list(p), "scale": list(sc)}, components=mesh("Cube", "#C8743A"))
 
     def mover(name, colour, start, states):
         o = s.add(name, transform={"position": list(start)}, components=[{"type": "Animator", "fields": {"controller": {
             "defaultState": "Idle", "parameters": [],
             "states": [{"name": "Idle", "duration": 1, "loop": True}] + [
-                {"name": st, "duration": 1.0, "loop": False, "curves": [
-                    {"path": "", "property": "position", "keys": [{"time": 0, "value": list(a)}, {"time": 1.0, "value": list(b)}]}]}
-                for st, a, b in states]}}}])
+                {"name": st, "duration": d, "loop": False, "curves": [
+                    {"path": "", "property": "position", "keys": [{"time": 0, "value": list(a)}, {"time": d, "value": list(b)}]}]}
+                for st, a, b, d in states]}}}])
         s.add("Look", o, transform={"scale": [1.1, 0.12, 0.4]}, components=mesh("Cube", colour))
         return o
     slot = (0, 0.15, 0.4)
     wood_home = (-2.5, 0.15, -1.6)
     key_home = (2.5, 0.15, -1.6)
-    wood = mover("WoodPiece", "#B7833F", wood_home, [("woodtoslot", wood_home, slot), ("slottowood", slot, wood_home)])
-    key = mover("MetalKey", METAL, key_home, [("key animationtoslot", key_home, slot)])
+    wood = mover("WoodPiece", "#B7833F", wood_home, [("woodtoslot", wood_home, slot, 1.0),
+                                                     ("slottowood", slot, wood_home, 1.0)])
+    # the key reaches the gap as the bulb lights, 0.5 s after it sets off
+    key = mover("MetalKey", METAL, key_home, [("key animationtoslot", key_home, slot, 0.5)])
     label_object(s, "WoodLabel", "Wood", (-2.5, 0.05, -2.3), size=0.15)
     label_object(s, "KeyLabel", "Metal key", (2.5, 0.05, -2.3), size=0.15)
     lines = ["Let us test which materials let electric current pass.",
              "First we put a piece of wood into the gap of the circuit.",
-             "The bulb does not glow: wood is an insulator. Now we try a metal key."]
+             "The bulb does not glow: wood is an insulator. Now we try a metal key.",
+             "The bulb glows: the metal key is a conductor and completes the circuit."]
     s.objects[itext - 1]["components"][0]["fields"]["text"] = lines[0]
     s.add("CircuitLearn", components=[{"type": "Class7.circuitlearn", "fields": {
-        "itext": ref(itext, "Text"), "line1": lines[0], "line2": lines[1], "line3": lines[2],
+        "itext": ref(itext, "Text"), "line1": lines[0], "line2": lines[1], "line3": lines[2], "line4": lines[3],
         "animinsulator": ref(wood, "Animator"), "animconductor": ref(key, "Animator"), "light": ref(light)}}])
     s.write("Learn_EC.json")
 

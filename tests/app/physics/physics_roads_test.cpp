@@ -237,6 +237,42 @@ TEST_P(ElectricCurrentRoad, PlainLevelOneWonOpensLevelTwo) {
                   shot("ec_learn"));
 }
 
+TEST_P(ElectricCurrentRoad, TryAgainAfterTheTimeOutStartsTheLevelAfresh) {
+    apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Physics", "electric_current_and_its_effects", 70100,
+                                       true);
+    orrery::App app(scripted(grade7Login() + R"js(,
+        {"tap": "ElectricCircuitButton"}, {"waitFor": "Level1Button"}, {"wait": 3},
+        {"tap": "ARToggle"}, {"wait": 2}, {"tap": "Level1Button"}, {"waitFor": "StartButton"}, {"wait": 5})js",
+                             "build-class7.json"));
+    ASSERT_NO_FATAL_FAILURE(begin(app, true));
+    ASSERT_EQ(app.world().scenes().activeSceneName(), "Level1_EC");
+    // The level's 90 s shortened, so the time-out comes soon.
+    Class7::clock::_clock->timeleft = 3.f;
+    play(app, R"js({"tap": "StartButton"}, {"wait": 2})js");
+    play(app, "{\"drag\": {\"from\": \"MetalStrip1\", \"to\": " + px(at(app, "Socket1")) +
+                  ", \"frames\": 20}}, {\"waitForText\": \"Time is up!\"}, {\"wait\": 2}, " +
+                  shot("ec_time_up"));
+    ASSERT_TRUE(postAnswered(app));
+    play(app, R"js({"tap": "LostRetry"}, {"waitSeconds": 1}, {"waitFor": "StartButton"}, {"wait": 3}, )js" +
+                  shot("ec_retry"));
+    EXPECT_EQ(app.world().scenes().activeSceneName(), "Level1_EC");
+    EXPECT_EQ(app.world().find("LostPanel"), nullptr) << "the time-out panel is hidden again";
+    EXPECT_EQ(app.world().find("ClockText")->getComponent<engine::TextMesh>()->text, "Time Left:90");
+    EXPECT_FALSE(app.world().find("Socket1")->getComponent<Class7::holder_ES>()->issnaped);
+    // Afresh means playable to its end: the fresh level is won.
+    play(app, R"js({"tap": "StartButton"}, {"wait": 2})js");
+    const char* pieces[] = {"MetalStrip1", "Battery", "MetalStrip2"};
+    for (int i = 0; i < 3; ++i)
+        play(app, "{\"drag\": {\"from\": " + q(pieces[i]) + ", \"to\": " +
+                      px(at(app, "Socket" + std::to_string(i + 1))) + ", \"frames\": 20}}, {\"wait\": 3}");
+    play(app, R"js({"tap": "SwitchOff"}, {"waitFor": "WinPanel"}, {"wait": 3})js");
+    EXPECT_TRUE(app.world().find("BulbLight")->activeSelf());
+    ASSERT_TRUE(apptest::frameUntil(app, [&] { return posts(app).size() >= 2; }));
+    auto sent = posts(app);
+    EXPECT_EQ(sent[0]["data"]["status"], false) << "the time-out";
+    EXPECT_EQ(sent[1]["data"]["status"], true) << "the fresh level's win";
+}
+
 using LightRoad = PhysicsRoad;
 
 TEST_P(LightRoad, PlainLevelOneLensPlacedBurnsThePaperAndIsPostedWon) {
