@@ -36,8 +36,9 @@ INSULATOR_LOOKS = {"Wood": "#B7833F", "Plastic": "#3BA3D9", "Rubber": "#2B2B2B"}
 
 
 def message(s, name, parent, y, words, colour=ACCENT, active=False):
-    p = s.add(name, parent, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, y], "size": [760, 56]},
-              [image("#FFFFFFF0")], active=active)
+    # across the screen with a margin, so a portrait screen shows the whole line
+    p = s.add(name, parent, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, y],
+                             "size": [-40, 56]}, [image("#FFFFFFF0")], active=active)
     s.add("Text", p, stretch(10, 0, 10, 0), [text(words, 24, colour)])
     return p
 
@@ -143,8 +144,8 @@ def board(s, grade, sockets, pieces, root, c, levelnum=None):
     return wbox
 
 
-def header(s, c, title, buttons):
-    h = header_bar(s, c, title, height=72, size=26, title_rect=stretch(280, 0, 280, 0))
+def header(s, c, title, buttons, title_rect=None):
+    h = header_bar(s, c, title, height=72, size=26, title_rect=title_rect or stretch(280, 0, 280, 0))
     left = [b for b in buttons if b[2] == "left"]
     right = [b for b in buttons if b[2] == "right"]
     for i, (name, label, _, on_click) in enumerate(left):
@@ -277,9 +278,10 @@ def learn_scene():
     nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
     header(s, c, "Conductors and insulators in a circuit",
-           [("MenuButton", "Menu", "left", [call(nav, "loadlevels", "Menu_EC_7", "Class7.loadscene")])])
-    info = s.add("LearnText", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 30], "size": [1000, 110]},
-                 [image("#FFFFFFE8")])
+           [("MenuButton", "Menu", "left", [call(nav, "loadlevels", "Menu_EC_7", "Class7.loadscene")])],
+           title_rect=stretch(150, 0, 16, 0))
+    info = s.add("LearnText", c, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 30],
+                                  "size": [-40, 110]}, [image("#FFFFFFE8")])
     itext = s.add("Text", info, stretch(16, 6, 16, 6), [text("", 24, INK)])
     s.add("Board", transform={"position": [0, -0.1, 0.9], "scale": [8, 0.2, 3.4]}, components=mesh("Cube", "#E7D9C2"))
     s.add("Slot", transform={"position": [0, 0.05, 0.4], "scale": [1.3, 0.04, 0.8]}, components=mesh("Cube", "#C9D3EA"))
@@ -291,7 +293,7 @@ def learn_scene():
     s.add("Body", cell, transform={"scale": [0.5, 0.4, 1.0]}, components=mesh("Cube", "#3C4454"))
     s.add("Plus", cell, transform={"position": [0, 0, 0.56], "scale": [0.2, 0.2, 0.12]}, components=mesh("Cube", ACCENT))
     label_object(s, "CellLabel", "Cell", (-3.3, 0.05, 1.15), size=0.15)
-    label_object(s, "BulbLabel", "Bulb", (0, 0.05, 2.45), size=0.15)
+    label_object(s, "BulbLabel", "Bulb", (0.75, 0.05, 2.3), size=0.15)
     for i, (p, sc) in enumerate([((-1.425, 0.06, 1.9), (2.15, 0.05, 0.06)), ((1.425, 0.06, 1.9), (2.15, 0.05, 0.06)),
                                  ((2.5, 0.06, 1.15), (0.06, 0.05, 1.56)), ((1.575, 0.06, 0.4), (1.9, 0.05, 0.06)),
                                  ((-1.575, 0.06, 0.4), (1.9, 0.05, 0.06)), ((-2.5, 0.06, 0.52), (0.06, 0.05, 0.3)),
@@ -314,8 +316,9 @@ def learn_scene():
                                                      ("slottowood", slot, wood_home, 1.0)])
     # the key reaches the gap as the bulb lights, 0.5 s after it sets off
     key = mover("MetalKey", METAL, key_home, [("key animationtoslot", key_home, slot, 0.5)])
-    label_object(s, "WoodLabel", "Wood", (-2.5, 0.05, -2.3), size=0.15)
-    label_object(s, "KeyLabel", "Metal key", (2.5, 0.05, -2.3), size=0.15)
+    # each name travels with its piece
+    label_object(s, "WoodLabel", "Wood", (0, -0.1, -0.7), size=0.15, parent=wood)
+    label_object(s, "KeyLabel", "Metal key", (0, -0.1, -0.7), size=0.15, parent=key)
     lines = ["Let us test which materials let electric current pass.",
              "First we put a piece of wood into the gap of the circuit.",
              "The bulb does not glow: wood is an insulator. Now we try a metal key.",

@@ -247,10 +247,12 @@ TEST_P(ElectricCurrentRoad, TryAgainAfterTheTimeOutStartsTheLevelAfresh) {
     ASSERT_NO_FATAL_FAILURE(begin(app, true));
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Level1_EC");
     // The level's 90 s shortened, so the time-out comes soon.
-    Class7::clock::_clock->timeleft = 3.f;
+    Class7::clock::_clock->timeleft = 6.f;
     play(app, R"js({"tap": "StartButton"}, {"wait": 2})js");
+    // One piece in, the switch closed: the check tells what is missing.
     play(app, "{\"drag\": {\"from\": \"MetalStrip1\", \"to\": " + px(at(app, "Socket1")) +
-                  ", \"frames\": 20}}, {\"waitForText\": \"Time is up!\"}, {\"wait\": 2}, " +
+                  ", \"frames\": 20}}, {\"tap\": \"SwitchOff\"}, {\"waitFor\": \"EmptySlot\"}, " +
+                  shot("ec_fault") + R"js(, {"waitForText": "Time is up!"}, {"wait": 2}, )js" +
                   shot("ec_time_up"));
     ASSERT_TRUE(postAnswered(app));
     play(app, R"js({"tap": "LostRetry"}, {"waitSeconds": 1}, {"waitFor": "StartButton"}, {"wait": 3}, )js" +
