@@ -36,8 +36,9 @@ INSULATOR_LOOKS = {"Wood": "#B7833F", "Plastic": "#3BA3D9", "Rubber": "#2B2B2B"}
 
 
 def message(s, name, parent, y, words, colour=ACCENT, active=False):
-    p = s.add(name, parent, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, y], "size": [760, 56]},
-              [image("#FFFFFFF0")], active=active)
+    # across the screen with a margin, so a portrait screen shows the whole line
+    p = s.add(name, parent, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, y],
+                             "size": [-40, 56]}, [image("#FFFFFFF0")], active=active)
     s.add("Text", p, stretch(10, 0, 10, 0), [text(words, 24, colour)])
     return p
 
@@ -143,8 +144,8 @@ def board(s, grade, sockets, pieces, root, c, levelnum=None):
     return wbox
 
 
-def header(s, c, title, buttons):
-    h = header_bar(s, c, title, height=72, size=26, title_rect=stretch(280, 0, 280, 0))
+def header(s, c, title, buttons, title_rect=None):
+    h = header_bar(s, c, title, height=72, size=26, title_rect=title_rect or stretch(280, 0, 280, 0))
     left = [b for b in buttons if b[2] == "left"]
     right = [b for b in buttons if b[2] == "right"]
     for i, (name, label, _, on_click) in enumerate(left):
@@ -211,7 +212,8 @@ def level(k, ar):
     lbox = s.add("Box", lost, {"anchor": [0.5, 0.5], "size": [560, 240]}, [image("#FFFFFF")])
     s.add("LostText", lbox, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -24],
                              "size": [-40, 60]}, [text("Time is up!", 34, ACCENT)])
-    button(s, "LostRetry", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24], "size": [200, 60]}, "Try again", [call(nav, "Retry", component="Class7.loadscene")], inset=4)
+    # the level has no activity switcher to replay through: "Try again" opens the level afresh
+    button(s, "LostRetry", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24], "size": [200, 60]}, "Try again", [call(nav, "loadlevels", level_name(k, ar), "Class7.loadscene")], inset=4)
     button(s, "LostMenu", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [120, 24], "size": [200, 60]}, "Menu", [call(nav, "loadlevels", "Menu_EC_7", "Class7.loadscene")], colour=GREEN, inset=4)
     clock_text = label_object(s, "ClockText", "Time Left:90", (0, 0.2, 3.3), size=0.3, colour=INK, parent=root)
     clock = s.add("Clock", components=[{"type": "Class7.clock", "fields": {
@@ -276,39 +278,54 @@ def learn_scene():
     nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
     header(s, c, "Conductors and insulators in a circuit",
-           [("MenuButton", "Menu", "left", [call(nav, "loadlevels", "Menu_EC_7", "Class7.loadscene")])])
-    info = s.add("LearnText", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 30], "size": [1000, 110]},
-                 [image("#FFFFFFE8")])
+           [("MenuButton", "Menu", "left", [call(nav, "loadlevels", "Menu_EC_7", "Class7.loadscene")])],
+           title_rect=stretch(150, 0, 16, 0))
+    info = s.add("LearnText", c, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 30],
+                                  "size": [-40, 110]}, [image("#FFFFFFE8")])
     itext = s.add("Text", info, stretch(16, 6, 16, 6), [text("", 24, INK)])
     s.add("Board", transform={"position": [0, -0.1, 0.9], "scale": [8, 0.2, 3.4]}, components=mesh("Cube", "#E7D9C2"))
     s.add("Slot", transform={"position": [0, 0.05, 0.4], "scale": [1.3, 0.04, 0.8]}, components=mesh("Cube", "#C9D3EA"))
     s.add("Bulb", transform={"position": [0, 0.55, 1.9], "scale": [0.7, 0.7, 0.7]}, components=mesh("Sphere", "#FFF7D6"))
     light = s.add("BulbLight", transform={"position": [0, 0.55, 1.9], "scale": [0.9, 0.9, 0.9]},
                   components=mesh("Sphere", "#FFD84D", "Highlight"), active=False)
-    s.add("Wire", transform={"position": [0, 0.06, 1.9], "scale": [6, 0.05, 0.06]}, components=mesh("Cube", "#C8743A"))
+    # one loop: the cell on the left side, the bulb at the back, the gap to test at the front
+    cell = s.add("Cell", transform={"position": [-2.5, 0.25, 1.15]})
+    s.add("Body", cell, transform={"scale": [0.5, 0.4, 1.0]}, components=mesh("Cube", "#3C4454"))
+    s.add("Plus", cell, transform={"position": [0, 0, 0.56], "scale": [0.2, 0.2, 0.12]}, components=mesh("Cube", ACCENT))
+    label_object(s, "CellLabel", "Cell", (-3.3, 0.05, 1.15), size=0.15)
+    label_object(s, "BulbLabel", "Bulb", (0.75, 0.05, 2.3), size=0.15)
+    for i, (p, sc) in enumerate([((-1.425, 0.06, 1.9), (2.15, 0.05, 0.06)), ((1.425, 0.06, 1.9), (2.15, 0.05, 0.06)),
+                                 ((2.5, 0.06, 1.15), (0.06, 0.05, 1.56)), ((1.575, 0.06, 0.4), (1.9, 0.05, 0.06)),
+                                 ((-1.575, 0.06, 0.4), (1.9, 0.05, 0.06)), ((-2.5, 0.06, 0.52), (0.06, 0.05, 0.3)),
+                                 ((-2.5, 0.06, 1.78), (0.06, 0.05, 0.3))]):
+        s.add("Wire%d" % (i + 1), transform={"position": list(p), "scale": list(sc)}, components=mesh("Cube", "#C8743A"))
 
     def mover(name, colour, start, states):
         o = s.add(name, transform={"position": list(start)}, components=[{"type": "Animator", "fields": {"controller": {
             "defaultState": "Idle", "parameters": [],
             "states": [{"name": "Idle", "duration": 1, "loop": True}] + [
-                {"name": st, "duration": 1.0, "loop": False, "curves": [
-                    {"path": "", "property": "position", "keys": [{"time": 0, "value": list(a)}, {"time": 1.0, "value": list(b)}]}]}
-                for st, a, b in states]}}}])
+                {"name": st, "duration": d, "loop": False, "curves": [
+                    {"path": "", "property": "position", "keys": [{"time": 0, "value": list(a)}, {"time": d, "value": list(b)}]}]}
+                for st, a, b, d in states]}}}])
         s.add("Look", o, transform={"scale": [1.1, 0.12, 0.4]}, components=mesh("Cube", colour))
         return o
     slot = (0, 0.15, 0.4)
     wood_home = (-2.5, 0.15, -1.6)
     key_home = (2.5, 0.15, -1.6)
-    wood = mover("WoodPiece", "#B7833F", wood_home, [("woodtoslot", wood_home, slot), ("slottowood", slot, wood_home)])
-    key = mover("MetalKey", METAL, key_home, [("key animationtoslot", key_home, slot)])
-    label_object(s, "WoodLabel", "Wood", (-2.5, 0.05, -2.3), size=0.15)
-    label_object(s, "KeyLabel", "Metal key", (2.5, 0.05, -2.3), size=0.15)
+    wood = mover("WoodPiece", "#B7833F", wood_home, [("woodtoslot", wood_home, slot, 1.0),
+                                                     ("slottowood", slot, wood_home, 1.0)])
+    # the key reaches the gap as the bulb lights, 0.5 s after it sets off
+    key = mover("MetalKey", METAL, key_home, [("key animationtoslot", key_home, slot, 0.5)])
+    # each name travels with its piece
+    label_object(s, "WoodLabel", "Wood", (0, -0.1, -0.7), size=0.15, parent=wood)
+    label_object(s, "KeyLabel", "Metal key", (0, -0.1, -0.7), size=0.15, parent=key)
     lines = ["Let us test which materials let electric current pass.",
              "First we put a piece of wood into the gap of the circuit.",
-             "The bulb does not glow: wood is an insulator. Now we try a metal key."]
+             "The bulb does not glow: wood is an insulator. Now we try a metal key.",
+             "The bulb glows: the metal key is a conductor and completes the circuit."]
     s.objects[itext - 1]["components"][0]["fields"]["text"] = lines[0]
     s.add("CircuitLearn", components=[{"type": "Class7.circuitlearn", "fields": {
-        "itext": ref(itext, "Text"), "line1": lines[0], "line2": lines[1], "line3": lines[2],
+        "itext": ref(itext, "Text"), "line1": lines[0], "line2": lines[1], "line3": lines[2], "line4": lines[3],
         "animinsulator": ref(wood, "Animator"), "animconductor": ref(key, "Animator"), "light": ref(light)}}])
     s.write("Learn_EC.json")
 

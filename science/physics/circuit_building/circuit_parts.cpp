@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/store/device.h"
 #include "engine/store/preferences.h"
+#include "engine/ui/ui.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
 #include "kit/drag_depth/drop_resolvers.h"
 #include "kit/pointer/pointer_ray.h"
@@ -183,6 +184,8 @@ void SwitchBase<Self, G>::awake() {
 
 template <class Self, class G>
 void SwitchBase<Self, G>::update() {
+    // A panel over the board (the dimmed win or time-out panel) takes the tap.
+    if (engine::Ui::of(world()).isPointerOverUi()) return;
     kit::PointerQuery q;
     q.moment = kit::PointerMoment::Down;
     q.nearestOnly = true;
@@ -202,6 +205,7 @@ void SwitchBase<Self, G>::SwitchOFF() {
     show(Off, true);
     show(Kon, true);
     show(Lon, false);
+    if (auto* check = G::Check::Instance.get()) check->circuitOpened();
 }
 
 template <class Self, class G>
@@ -262,6 +266,7 @@ void TypeBase<Self, G>::update() {
 
 template <class Self, class G>
 void TypeBase<Self, G>::point() {
+    ++closings_;
     t = 1.f;
     BatteryCount = 0;
     InsulatorCount = 0;
@@ -315,11 +320,23 @@ engine::Step TypeBase<Self, G>::OffSequence() {
 }
 
 template <class Self, class G>
+void TypeBase<Self, G>::circuitOpened() {
+    ++closings_;
+    show(Light, false);
+    if constexpr (std::is_same_v<G, Grade7>) {
+        // Opened before its verdict, the level is not won: the clock runs on.
+        if (!WinPanel || !WinPanel->activeSelf()) static_cast<Self&>(*this).win = false;
+    }
+}
+
+template <class Self, class G>
 engine::Step TypeBase<Self, G>::OnSequence() {
+    const int closing = closings_;
     if constexpr (std::is_same_v<G, Grade7>) {
         Class7::clock* running = Class7::clock::_clock.get();
         if (!running || !running->startclock) co_return;
         co_await engine::seconds(1.5f);
+        if (closing != closings_) co_return;
         show(WinPanel, true);
         rounds_.win();
         co_await engine::seconds(1.f);
@@ -327,6 +344,7 @@ engine::Step TypeBase<Self, G>::OnSequence() {
     } else {
         rounds_.win();
         co_await engine::seconds(1.5f);
+        if (closing != closings_) co_return;
         show(WinPanel, true);
         co_await engine::seconds(1.f);
     }
@@ -348,7 +366,8 @@ void TypeBase<Self, G>::declareFields(engine::TypeBuilder<Self>& t) {
         .field("t", &Self::t)
         .op("point", &Self::point)
         .op("OffSequence", &Self::OffSequence)
-        .op("OnSequence", &Self::OnSequence);
+        .op("OnSequence", &Self::OnSequence)
+        .op("circuitOpened", &Self::circuitOpened);
 }
 
 template class HolderBase<Class6::holder1>;

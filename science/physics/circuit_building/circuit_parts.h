@@ -136,6 +136,8 @@ class TypeBase : public engine::Behaviour {
     void point();
     engine::Step OffSequence();
     engine::Step OnSequence();
+    // The switch opened: no current flows, and a verdict still to come is void.
+    void circuitOpened();
 
   protected:
     static void declareFields(engine::TypeBuilder<Self>& t);
@@ -144,6 +146,8 @@ class TypeBase : public engine::Behaviour {
 
   private:
     bool socketsWarned_ = false;
+    // Counts the checks and openings, so a verdict belongs to the last check only.
+    int closings_ = 0;
 };
 
 }  // namespace circuit

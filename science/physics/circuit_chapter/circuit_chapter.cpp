@@ -112,6 +112,7 @@ engine::Step circuitlearn::startcircuit() {
     if (animconductor) animconductor->play("key animationtoslot");
     co_await engine::seconds(0.5f);
     if (light) light->setActive(true);
+    if (itext && !line4.empty()) itext->setText(line4);
 }
 
 void circuitlearn::declare(engine::TypeBuilder<circuitlearn>& t) {
@@ -119,6 +120,7 @@ void circuitlearn::declare(engine::TypeBuilder<circuitlearn>& t) {
         .field("line1", &circuitlearn::line1)
         .field("line2", &circuitlearn::line2)
         .field("line3", &circuitlearn::line3)
+        .field("line4", &circuitlearn::line4)
         .field("animinsulator", &circuitlearn::animinsulator)
         .field("animconductor", &circuitlearn::animconductor)
         .field("light", &circuitlearn::light)

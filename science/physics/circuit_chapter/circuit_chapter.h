@@ -54,6 +54,8 @@ class circuitlearn : public engine::Behaviour {
     std::string line1;
     std::string line2;
     std::string line3;
+    // Shown with the glow, so the text never says the lit bulb is dark; empty keeps line3.
+    std::string line4;
     engine::Ref<engine::Animator> animinsulator;
     engine::Ref<engine::Animator> animconductor;
     engine::Ref<engine::GameObject> light;

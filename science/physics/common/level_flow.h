@@ -78,6 +78,8 @@ class LevelClock : public engine::Behaviour {
             countdown_.stop();
             return;
         }
+        // A win taken back before its verdict (the circuit opened again) lets the time run on.
+        if (!countdown_.running() && !countdown_.expired()) countdown_.resume();
         countdown_.tick(world().time().deltaTime());
         timeleft = static_cast<float>(countdown_.remaining());
         TrackerFound = gate_.tracked();

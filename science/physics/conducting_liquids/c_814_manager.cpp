@@ -214,6 +214,7 @@ void c_814_Manager::UpdateScore() {
             else
                 engine::log::error(describe() + ": gameOverPanel's first child has no text");
         }
+        showOverScore();
         round_.win();
     }
 }
@@ -224,8 +225,14 @@ void c_814_Manager::UpdateLives() {
         engine::log::info("gameOver");
         if (gamePanel) gamePanel->setActive(false);
         if (gameOverPanel) gameOverPanel->setActive(true);
+        showOverScore();
         round_.lose();
     }
+}
+
+void c_814_Manager::showOverScore() {
+    if (overScoreText)
+        overScoreText->setText("Score : " + std::to_string(score) + " of " + std::to_string(kLiquids));
 }
 
 void c_814_Manager::f_ResetGame() {
@@ -251,6 +258,7 @@ void c_814_Manager::declare(engine::TypeBuilder<c_814_Manager>& t) {
         .field("livesText", &c_814_Manager::livesText)
         .field("gamePanel", &c_814_Manager::gamePanel)
         .field("gameOverPanel", &c_814_Manager::gameOverPanel)
+        .field("overScoreText", &c_814_Manager::overScoreText)
         .op("f_SpawnObj", &c_814_Manager::f_SpawnObj)
         .op("f_SetInteractive", &c_814_Manager::f_SetInteractive)
         .op("f_ResetGame", &c_814_Manager::f_ResetGame)

@@ -50,6 +50,8 @@ class c_814_Manager : public engine::Behaviour {
     engine::Ref<engine::Text> livesText;
     engine::Ref<engine::GameObject> gamePanel;
     engine::Ref<engine::GameObject> gameOverPanel;
+    // The end panel's score line; the counters hide with the game panel.
+    engine::Ref<engine::Text> overScoreText;
     engine::Ray ray;
     std::optional<engine::RaycastHit> hit;
     engine::Vector3 offSet;
@@ -74,6 +76,7 @@ class c_814_Manager : public engine::Behaviour {
     // Removes the container out now and puts the circuit at rest.
     void takeAway();
     void restCircuit();
+    void showOverScore();
     kit::GameRound<Analytics> round_;
     int colourIndexOf(Liquids type) const;
     bool transparentOf(Liquids type) const;

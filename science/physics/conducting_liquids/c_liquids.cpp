@@ -47,7 +47,7 @@ std::span<const LiquidRow> liquidTable() {
         {Liquids::Vinegar, true, false, 0, true},
         {Liquids::Starch_sol, false, false, 7, false},
         {Liquids::Fevicol, false, false, 2, false},
-        {Liquids::Petrol, true, false, 6, true},
+        {Liquids::Petrol, false, false, 6, true},
     }};
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "science/physics/heat/heat_activities.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "engine/core/field_check.h"
 #include "engine/core/world.h"
@@ -136,8 +137,9 @@ void selectbox_Heat::onMouseUp() {
     if (hassnaped) return;
     grabbed_ = false;
     if (col) {
-        if (pointcontain &&
-            kit::colliderHolds(*col, pointcontain->transform().position(), kit::Edge::Counts)) {
+        const bool own =
+            pointcontain && kit::colliderHolds(*col, pointcontain->transform().position(), kit::Edge::Counts);
+        if (own || takeBoxOfMyKind()) {
             transform().setPosition(pointcontain->transform().position());
             transform().setRotation(pointcontain->transform().rotation());
             engine::log::info("andhar aa gya");
@@ -155,6 +157,20 @@ void selectbox_Heat::onMouseUp() {
     if (flowertext) flowertext->setText("");
 }
 
+bool selectbox_Heat::takeBoxOfMyKind() {
+    elementcontain* sorter = elementcontain::_checking_instance.get();
+    if (kind.empty() || !sorter) return false;
+    for (const engine::Ref<selectbox_Heat>& other : sorter->allcheck) {
+        if (!other || other.get() == this || other->hassnaped || other->kind != kind || !other->pointcontain)
+            continue;
+        if (!kit::colliderHolds(*col, other->pointcontain->transform().position(), kit::Edge::Counts))
+            continue;
+        std::swap(pointcontain, other->pointcontain);
+        return true;
+    }
+    return false;
+}
+
 void selectbox_Heat::declare(engine::TypeBuilder<selectbox_Heat>& t) {
     t.field("screenPoint", &selectbox_Heat::screenPoint)
         .field("offset", &selectbox_Heat::offset)
@@ -165,7 +181,18 @@ void selectbox_Heat::declare(engine::TypeBuilder<selectbox_Heat>& t) {
         .field("maxYHightOnTouch", &selectbox_Heat::maxYHightOnTouch)
         .field("col", &selectbox_Heat::col)
         .field("initpos", &selectbox_Heat::initpos)
-        .field("meshRend", &selectbox_Heat::meshRend);
+        .field("meshRend", &selectbox_Heat::meshRend)
+        .field("kind", &selectbox_Heat::kind);
+}
+
+void temperature::start() {
+    if (!CelsiusSlider || !KelvinSlider) return;
+    // Both readings agree from the first frame: the Celsius slider's start value, converted.
+    cel = CelsiusSlider->value();
+    kel = cel + kelvinOffset;
+    KelvinSlider->setValue(kel);
+    if (celText) celText->setText(engine::formatFixed(cel, 2));
+    if (kelText) kelText->setText(engine::formatFixed(kel, 2));
 }
 
 void temperature::update() {

@@ -95,6 +95,8 @@ class selectbox_Heat : public engine::Behaviour {
     engine::Ref<engine::Collider> col;
     engine::Vector3 initpos;
     engine::Ref<engine::MeshRenderer> meshRend;
+    // Items of one kind (non-empty) take either's box: the two swap boxes.
+    std::string kind;
 
     void start() override;
     void onMouseDown() override;
@@ -104,6 +106,9 @@ class selectbox_Heat : public engine::Behaviour {
     static void declare(engine::TypeBuilder<selectbox_Heat>& t);
 
   private:
+    // The free box of an item of my kind that my collider holds, taken over by a swap.
+    bool takeBoxOfMyKind();
+
     bool grabbed_ = false;
 };
 
@@ -121,6 +126,7 @@ class temperature : public engine::Behaviour {
 
     static constexpr float kelvinOffset = 273.15f;
 
+    void start() override;
     void update() override;
     void CheckCelsius();
     void CheckKelvin();

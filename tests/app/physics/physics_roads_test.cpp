@@ -17,13 +17,16 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "play/results/result_journal.h"
 #include "play/results/results_token.h"
 #include "play/session/user_details.h"
+#include "science/physics/circuit_building/circuit_parts.h"
 #include "science/physics/conducting_liquids/c_814_manager.h"
 #include "science/physics/reflection_rays/reflection_rays.h"
 #include "standin/server.h"
@@ -144,9 +147,9 @@ TEST_P(ConductingLiquidsRoad, ThirteenRightDropsEndInNiceJob) {
     play(app, shot("liquids_start"));
 
     // The right zone of each button's liquid, in button order.
-    const char* zones[] = {"InsulatorZone", "PoorZone",      "GoodZone", "GoodZone",      "GoodZone",
-                           "InsulatorZone", "GoodZone",      "PoorZone", "InsulatorZone", "PoorZone",
-                           "InsulatorZone", "InsulatorZone", "PoorZone"};
+    const char* zones[] = {"InsulatorZone", "PoorZone",      "GoodZone",     "GoodZone",      "GoodZone",
+                           "InsulatorZone", "GoodZone",      "PoorZone",     "InsulatorZone", "PoorZone",
+                           "InsulatorZone", "InsulatorZone", "InsulatorZone"};
     for (int n = 0; n < 13; ++n) {
         SCOPED_TRACE(n);
         play(app, "{\"tap\": \"LiquidButton" + std::to_string(n) + "\"}, {\"wait\": 3}");
@@ -163,6 +166,7 @@ TEST_P(ConductingLiquidsRoad, ThirteenRightDropsEndInNiceJob) {
     EXPECT_EQ(game->score, 13);
     EXPECT_EQ(game->lives, 3);
     EXPECT_EQ(game->scoreText->text, "Score : 13");
+    EXPECT_EQ(app.world().find("GameOverScore")->getComponent<engine::Text>()->text, "Score : 13 of 13");
     // Grade 8 records nothing on the server.
     EXPECT_TRUE(app.server()->requestsTo(standin::Route::ResultPost).empty());
 }
@@ -231,6 +235,44 @@ TEST_P(ElectricCurrentRoad, PlainLevelOneWonOpensLevelTwo) {
     EXPECT_TRUE(app.world().find("Level2Button")->getComponent<engine::Button>()->interactable());
     play(app, R"js({"tap": "LearnButton"}, {"waitFor": "CircuitLearn"}, {"waitSeconds": 9}, )js" +
                   shot("ec_learn"));
+}
+
+TEST_P(ElectricCurrentRoad, TryAgainAfterTheTimeOutStartsTheLevelAfresh) {
+    apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Physics", "electric_current_and_its_effects", 70100,
+                                       true);
+    orrery::App app(scripted(grade7Login() + R"js(,
+        {"tap": "ElectricCircuitButton"}, {"waitFor": "Level1Button"}, {"wait": 3},
+        {"tap": "ARToggle"}, {"wait": 2}, {"tap": "Level1Button"}, {"waitFor": "StartButton"}, {"wait": 5})js",
+                             "build-class7.json"));
+    ASSERT_NO_FATAL_FAILURE(begin(app, true));
+    ASSERT_EQ(app.world().scenes().activeSceneName(), "Level1_EC");
+    // The level's 90 s shortened, so the time-out comes soon.
+    Class7::clock::_clock->timeleft = 6.f;
+    play(app, R"js({"tap": "StartButton"}, {"wait": 2})js");
+    // One piece in, the switch closed: the check tells what is missing.
+    play(app, "{\"drag\": {\"from\": \"MetalStrip1\", \"to\": " + px(at(app, "Socket1")) +
+                  ", \"frames\": 20}}, {\"tap\": \"SwitchOff\"}, {\"waitFor\": \"EmptySlot\"}, " +
+                  shot("ec_fault") + R"js(, {"waitForText": "Time is up!"}, {"wait": 2}, )js" +
+                  shot("ec_time_up"));
+    ASSERT_TRUE(postAnswered(app));
+    play(app, R"js({"tap": "LostRetry"}, {"waitSeconds": 1}, {"waitFor": "StartButton"}, {"wait": 3}, )js" +
+                  shot("ec_retry"));
+    EXPECT_EQ(app.world().scenes().activeSceneName(), "Level1_EC");
+    EXPECT_EQ(app.world().find("LostPanel"), nullptr) << "the time-out panel is hidden again";
+    EXPECT_EQ(app.world().find("ClockText")->getComponent<engine::TextMesh>()->text, "Time Left:90");
+    EXPECT_FALSE(app.world().find("Socket1")->getComponent<Class7::holder_ES>()->issnaped);
+    // Afresh means playable to its end: the fresh level is won.
+    play(app, R"js({"tap": "StartButton"}, {"wait": 2})js");
+    const char* pieces[] = {"MetalStrip1", "Battery", "MetalStrip2"};
+    for (int i = 0; i < 3; ++i)
+        play(app, "{\"drag\": {\"from\": " + q(pieces[i]) + ", \"to\": " +
+                      px(at(app, "Socket" + std::to_string(i + 1))) + ", \"frames\": 20}}, {\"wait\": 3}");
+    play(app, R"js({"tap": "SwitchOff"}, {"waitFor": "WinPanel"}, {"wait": 3})js");
+    EXPECT_TRUE(app.world().find("BulbLight")->activeSelf());
+    ASSERT_TRUE(apptest::frameUntil(app, [&] { return posts(app).size() >= 2; }));
+    auto sent = posts(app);
+    EXPECT_EQ(sent[0]["data"]["status"], false) << "the time-out";
+    EXPECT_EQ(sent[1]["data"]["status"], true) << "the fresh level's win";
 }
 
 using LightRoad = PhysicsRoad;

@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from scene_kit import (INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, ROYAL as BUTTON, Scene, button,  # noqa: E402
-                       call, camera, canvas, header_bar, image, mesh, ref, stretch, text)
+                       call, camera, canvas, header_bar, image, mesh, ref, stretch, text, top_band)
 
 SCENES = os.path.join(HERE, "scenes")
 GAME_ID = "70103"
@@ -206,41 +206,44 @@ def slider(s, name, parent, y, lo, hi, colour):
 
 def temperature_scene():
     s = Scene("Scene3_Heat", SCENES)
-    camera(s, (0, 7, -6), (50, 0, 0), fov=50, fit=portrait_fit((0, 7, -6)), clear=False)
+    # looks a little down the table, so the items stand clear of the slider band at the top
+    camera(s, (0, 7, -6), (45, 0, 0), fov=50, fit=portrait_fit((0, 7, -6)), clear=False)
     nav = shell_objects(s)
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
     header(s, c, "Temperature Scales", nav)
     temp = s.add("Temperature")
-    panel = s.add("SliderPanel", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -92], "size": [760, 200]},
-                  [image("#FFFFFFE0", raycast=False)])
+    # a band across the screen: the label, the slider and the reading with its unit on each row
+    panel = s.add("SliderPanel", c, top_band(150, top=92, left=16, right=16), [image("#FFFFFFE0", raycast=False)])
     out = {}
-    for key, label, y, lo, hi, colour, op in (("cel", "Celsius", -14, -273.15, 226.85, ACCENT, "CheckCelsius"),
-                                              ("kel", "Kelvin", -106, 0, 500, BUTTON, "CheckKelvin")):
-        s.add(label + "Label", panel, {"anchor": [0, 1], "pivot": [0, 1], "position": [16, y], "size": [160, 36]},
+    for key, label, y, lo, hi, start, colour, op in (
+            ("cel", "Celsius", -14, -273.15, 226.85, 0, ACCENT, "CheckCelsius"),
+            ("kel", "Kelvin", -84, 0, 500, 273.15, BUTTON, "CheckKelvin")):
+        s.add(label + "Label", panel, {"anchor": [0, 1], "pivot": [0, 1], "position": [14, y], "size": [120, 52]},
               [text(label, 24, INK, "MiddleLeft")])
         sl, fill, handle = slider(s, label + "Slider", panel, y, lo, hi, colour)
-        s.objects[sl - 1]["rect"]["position"] = [10, y]
+        s.objects[sl - 1]["rect"] = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                     "position": [(140 - 200) / 2, y - 8], "size": [-(140 + 200), 36]}
         s.objects[sl - 1]["components"] += [
-            {"type": "Slider", "fields": {"minValue": lo, "maxValue": hi, "value": 0, "fillRect": ref(fill),
+            {"type": "Slider", "fields": {"minValue": lo, "maxValue": hi, "value": start, "fillRect": ref(fill),
                                           "handleRect": ref(handle)}},
             {"type": "EventTrigger", "fields": {"triggers": [
                 {"eventID": "PointerDown", "callback": [call(temp, op, component="Class7.temperature")]}]}}]
-        t = s.add(label + "Value", panel, {"anchor": [1, 1], "pivot": [1, 1], "position": [-16, y], "size": [150, 36]},
-                  [text("0.00", 26, colour, "MiddleRight")])
-        s.add(label + "Unit", panel, {"anchor": [1, 1], "pivot": [1, 1], "position": [-16, y - 40], "size": [150, 30]},
-              [text("°C" if key == "cel" else "K", 20, GREY, "MiddleRight")])
+        t = s.add(label + "Value", panel, {"anchor": [1, 1], "pivot": [1, 1], "position": [-62, y], "size": [130, 52]},
+                  [text("%.2f" % start, 26, colour, "MiddleRight")])
+        s.add(label + "Unit", panel, {"anchor": [1, 1], "pivot": [1, 1], "position": [-12, y], "size": [46, 52]},
+              [text("°C" if key == "cel" else "K", 22, GREY, "MiddleLeft")])
         out[key] = (sl, t)
     s.objects[temp - 1]["components"] = [{"type": "Class7.temperature", "fields": {
         "CelsiusSlider": ref(out["cel"][0], "Slider"), "KelvinSlider": ref(out["kel"][0], "Slider"),
         "celText": ref(out["cel"][1], "Text"), "kelText": ref(out["kel"][1], "Text")}}]
 
     # box sort: each example goes into the box of its kind of heat transfer
-    held = s.add("HeldLabel", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 80], "size": [900, 40]},
-                 [text("", 26, INK)])
-    win = s.add("WinText", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [1000, 48]},
-                [text("", 28, GREEN)])
-    s.add("SortHint", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 124], "size": [1000, 34]},
-          [text("Drag each example into a box of its kind of heat transfer.", 22, GREY)])
+    held = s.add("HeldLabel", c, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 52],
+                                  "size": [-32, 40]}, [text("", 26, INK)])
+    win = s.add("WinText", c, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 8],
+                               "size": [-32, 44]}, [text("", 28, GREEN)])
+    s.add("SortHint", c, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 96],
+                          "size": [-32, 34]}, [text("Drag each example into a box of its kind of heat transfer.", 22, GREY)])
     items = [("Spoon in hot tea", "Conduction", "#B8C2CC"), ("Hot pan handle", "Conduction", "#4A5568"),
              ("Boiling water", "Convection", "#3BA3D9"), ("Sea breeze", "Convection", "#7FC8A9"),
              ("Warmth of the Sun", "Radiation", "#F2A93B"), ("Heat from a fire", "Radiation", ACCENT)]
@@ -260,13 +263,14 @@ def temperature_scene():
                                  {"type": "MeshRenderer", "fields": {"color": colour}},
                                  {"type": "BoxCollider", "fields": {"size": [2.3, 2.0, 2.3]}}])
         s.add("Look", item, transform={"scale": [1, 1, 1]}, components=mesh("Sphere", colour))
-        s.add("ItemLabel", item, transform={"position": [0, 0.8, -0.2], "rotation": [50, 0, 0]},
+        # above the ball, clear of it
+        s.add("ItemLabel", item, transform={"position": [0, 1.0, 0], "rotation": [45, 0, 0]},
               components=[{"type": "TextMesh", "fields": {"text": label, "characterSize": 0.2,
                                                           "anchor": "MiddleCenter", "alignment": "Center",
                                                           "color": INK}}])
         s.objects[item - 1]["components"].append({"type": "Class7.selectbox_Heat", "fields": {
             "flowertext": ref(held, "Text"), "textstring": label + ": " + kind, "pointcontain": ref(spot),
-            "maxYHightOnTouch": 40}})
+            "maxYHightOnTouch": 40, "kind": kind}})
         refs.append(ref(item, "Class7.selectbox_Heat"))
     s.objects[sorter - 1]["components"] = [{"type": "Class7.elementcontain", "fields": {
         "allcheck": refs, "win_text": ref(win, "Text"), "totalcount": len(items),

@@ -118,16 +118,18 @@ def scene():
                 call(mgr, "f_SpawnObj", n, "Class8.c_814_Manager")], size=17, inset=4)
 
     over = s.add("GameOverPanel", c, stretch(), [image("#000000A0")], active=False)
-    s.add("GameOverText", over, {"anchor": [0.5, 0.5], "position": [0, 60], "size": [700, 90]},
+    s.add("GameOverText", over, {"anchor": [0.5, 0.5], "position": [0, 90], "size": [700, 90]},
           [text("Game Over", 44, "#FFFFFF")])
-    button(s, "RetryButton", over, {"anchor": [0.5, 0.5], "position": [0, -40], "size": [240, 64]}, "Play again", [call(mgr, "f_ResetGame", component="Class8.c_814_Manager")], size=26, inset=4)
+    over_score = s.add("GameOverScore", over, {"anchor": [0.5, 0.5], "position": [0, 20], "size": [700, 50]},
+                       [text("", 30, "#FFE066")])
+    button(s, "RetryButton", over, {"anchor": [0.5, 0.5], "position": [0, -60], "size": [240, 64]}, "Play again", [call(mgr, "f_ResetGame", component="Class8.c_814_Manager")], size=26, inset=4)
 
     s.objects[mgr - 1]["components"] = [{"type": "Class8.c_814_Manager", "fields": {
         "spawnPos": [0, 1, 0.3], "liquidContainer": ref(beaker), "colorList": COLOURS,
         "normalShader": "Standard", "transShader": "Transparent", "circuitAnimator": ref(needle, "Animator"),
         "lightParticle": ref(light, "ParticleSystem"), "goodCondTran": ref(zones[0]), "poorCondTran": ref(zones[1]),
         "insulTran": ref(zones[2]), "scoreText": ref(score, "Text"), "livesText": ref(lives, "Text"),
-        "gamePanel": ref(game), "gameOverPanel": ref(over)}}]
+        "gamePanel": ref(game), "gameOverPanel": ref(over), "overScoreText": ref(over_score, "Text")}}]
 
     # learn panel: the three cases on the same circuit, with a glow of its own
     learn_glow = glow(s, "LearnGlow", bulb)

@@ -136,6 +136,35 @@ TEST_F(Grade6Board, APieceTakenOutGoesHomeAndItsSocketCountsEmpty) {
     EXPECT_LT(engine::Vector3::distance(a.object("Wood")->transform().position(), woodHome), 1e-4f);
 }
 
+TEST_F(Grade6Board, OpeningTheSwitchPutsTheBulbOutAndVoidsTheWinToCome) {
+    place("MetalStrip1", 1);
+    place("Battery", 2);
+    place("MetalStrip2", 3);
+    closeSwitch();
+    EXPECT_TRUE(shown("BulbLight"));
+    ASSERT_EQ(a.journal().size(), 1u);
+    EXPECT_TRUE(a.journal()[0].won) << "grade 6 posts at the check, with the switch closed";
+    // Opened again before the win panel: no current, and no "Well done" over an open switch.
+    a.seconds(0.5f);
+    a.tapObject("SwitchOn");
+    a.frames();
+    EXPECT_TRUE(shown("SwitchOff"));
+    EXPECT_FALSE(shown("BulbLight"));
+    a.seconds(2.f);
+    EXPECT_FALSE(shown("WinPanel"));
+    // Closed again, the board still works and its panel comes 1.5 s later.
+    closeSwitch();
+    EXPECT_TRUE(shown("BulbLight"));
+    a.seconds(1.6f);
+    EXPECT_TRUE(shown("WinPanel"));
+    EXPECT_TRUE(shown("SwitchOn"));
+    // The dimmed panel takes a tap aimed at the switch behind it.
+    a.tapObject("SwitchOn");
+    a.frames();
+    EXPECT_TRUE(shown("SwitchOn"));
+    EXPECT_TRUE(shown("BulbLight"));
+}
+
 class Grade7Level : public CircuitFixture {
   protected:
     void SetUp() override {
@@ -245,6 +274,79 @@ TEST_F(Grade7Level, EveryLevelIsPlayableAndCarriesItsNumber) {
             EXPECT_TRUE(shown("WinPanel"));
             EXPECT_EQ(engine::prefs().getInt("levels_EC" + std::to_string(k)), 1);
             EXPECT_EQ(a.world().find("NextButton") != nullptr, k < 4);
+        }
+    }
+}
+
+TEST_F(Grade7Level, TheWinNeedsTheSwitchClosedAtTheVerdict) {
+    openLevel("Level1_EC");
+    auto* check = Class7::Type::Instance.get();
+    ASSERT_NE(check, nullptr);
+    tapUi("StartButton");
+    buildLevel1();
+    closeSwitch();
+    EXPECT_TRUE(shown("BulbLight"));
+    EXPECT_TRUE(check->win);
+    a.seconds(1.f);
+    a.tapObject("SwitchOn");
+    a.frames();
+    EXPECT_FALSE(shown("BulbLight")) << "an open switch lets no current through";
+    EXPECT_FALSE(check->win);
+    a.seconds(2.f);
+    EXPECT_FALSE(shown("WinPanel"));
+    EXPECT_TRUE(a.journal().empty());
+    // With the level not won, the clock runs on.
+    const std::string before = clockText();
+    a.seconds(2.f);
+    EXPECT_NE(clockText(), before);
+
+    closeSwitch();
+    a.seconds(1.6f);
+    EXPECT_TRUE(shown("WinPanel"));
+    ASSERT_EQ(a.journal().size(), 1u);
+    EXPECT_TRUE(a.journal()[0].won);
+    // A tap on the dimmed panel over the switch does not open it.
+    a.tapObject("SwitchOn");
+    a.frames();
+    EXPECT_TRUE(shown("SwitchOn"));
+    EXPECT_TRUE(shown("BulbLight"));
+    EXPECT_TRUE(check->win);
+}
+
+TEST_F(Grade7Level, TryAgainAfterTheTimeOutStartsTheLevelAfresh) {
+    for (int k = 1; k <= 4; ++k) {
+        for (bool ar : {false, true}) {
+            const std::string scene = "Level" + std::to_string(k) + "_EC" + (ar ? "_AR" : "");
+            SCOPED_TRACE(scene);
+            openLevel(scene);
+            if (ar) a.findTarget("circuit");
+            Class7::clock::_clock->timeleft = 1.f;
+            tapUi("StartButton");
+            place("MetalStrip1", 1);
+            a.seconds(1.5f);
+            ASSERT_TRUE(shown("LostPanel"));
+            const size_t posted = a.journal().size();
+            ASSERT_GE(posted, 1u);
+            EXPECT_FALSE(a.journal().back().won);
+
+            tapUi("LostRetry");
+            a.frames(3);
+            ASSERT_EQ(a.activeScene(), scene);
+            EXPECT_FALSE(log->contains("has no LoaderScript"));
+            EXPECT_FALSE(shown("LostPanel"));
+            EXPECT_TRUE(shown("StartButton"));
+            EXPECT_EQ(clockText(), "Time Left:90");
+            auto* clock = Class7::clock::_clock.get();
+            ASSERT_NE(clock, nullptr);
+            EXPECT_FALSE(clock->startclock);
+            EXPECT_FLOAT_EQ(clock->timeleft, 90.f);
+            EXPECT_FALSE(a.object("Socket1")->getComponent<Class7::holder_ES>()->issnaped);
+            // The fresh level counts down again once started.
+            if (ar) a.findTarget("circuit");
+            tapUi("StartButton");
+            a.seconds(2.f);
+            EXPECT_GT(clock->timeleft, 86.f);
+            EXPECT_LT(clock->timeleft, 89.f);
         }
     }
 }

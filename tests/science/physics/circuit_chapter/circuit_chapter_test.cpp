@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_source.h"
@@ -123,15 +124,81 @@ TEST_F(CircuitChapter, TimeSpentAddsTheRunSoFarAtEachExit) {
 TEST_F(CircuitChapter, TheLearnSceneLightsTheBulbAtEightAndAHalfSeconds) {
     ASSERT_TRUE(a.open("Learn_EC"));
     auto* learn = a.object("CircuitLearn")->getComponent<Class7::circuitlearn>();
-    EXPECT_EQ(learn->itext->text, learn->line1);
-    a.seconds(3.05f);
-    EXPECT_EQ(learn->itext->text, learn->line2);
-    a.seconds(4.f);
-    EXPECT_EQ(learn->itext->text, learn->line3);
-    a.seconds(1.3f);
-    EXPECT_FALSE(shown("BulbLight"));
-    a.seconds(0.3f);
-    EXPECT_TRUE(shown("BulbLight"));
+    ASSERT_FALSE(learn->line4.empty());
+    // What the text says of the bulb, at each moment, agrees with the glow.
+    struct Moment {
+        float at;
+        const std::string* line;
+        bool lit;
+    };
+    const Moment moments[] = {{0.f, &learn->line1, false},   {3.05f, &learn->line2, false},
+                              {7.05f, &learn->line3, false}, {8.35f, &learn->line3, false},
+                              {8.65f, &learn->line4, true},  {12.f, &learn->line4, true}};
+    float now = 0.f;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.at);
+        a.seconds(m.at - now);
+        now = m.at;
+        EXPECT_EQ(learn->itext->text, *m.line);
+        EXPECT_EQ(shown("BulbLight"), m.lit);
+        const bool saysDark = learn->itext->text.find("does not glow") != std::string::npos;
+        const bool saysLit = learn->itext->text.find("glows") != std::string::npos;
+        EXPECT_FALSE(saysDark && m.lit);
+        EXPECT_FALSE(saysLit && !m.lit);
+    }
+    // The key lies in the gap of the circuit while the bulb glows.
+    EXPECT_LT(engine::Vector3::distance(a.object("MetalKey")->transform().position(),
+                                        a.object("Slot")->transform().position()),
+              0.2f);
+}
+
+TEST_F(CircuitChapter, TheLearnCircuitIsOneLoopThroughCellBulbAndGap) {
+    ASSERT_TRUE(a.open("Learn_EC"));
+    // Footprints on the board (every part is an unturned box or ball).
+    struct Box {
+        std::string name;
+        float x0, x1, z0, z1;
+    };
+    auto footprint = [&](const std::string& name) {
+        engine::GameObject* o = a.object(name);
+        const engine::Vector3 p = o->transform().position();
+        const engine::Vector3 s = o->transform().lossyScale();
+        return Box{name, p.x - s.x / 2, p.x + s.x / 2, p.z - s.z / 2, p.z + s.z / 2};
+    };
+    auto touch = [](const Box& u, const Box& v) {
+        const float e = 0.02f;
+        return u.x0 <= v.x1 + e && v.x0 <= u.x1 + e && u.z0 <= v.z1 + e && v.z0 <= u.z1 + e;
+    };
+    EXPECT_TRUE(shown("Cell"));
+    const std::vector<Box> parts = {footprint("Body"), footprint("Bulb"), footprint("Slot")};
+    std::vector<Box> wires;
+    for (int i = 1; a.world().find("Wire" + std::to_string(i)); ++i)
+        wires.push_back(footprint("Wire" + std::to_string(i)));
+    ASSERT_GE(wires.size(), 3u);
+    // In series: each part meets two wires, and each wire two things (a part or a wire).
+    std::vector<Box> all = parts;
+    all.insert(all.end(), wires.begin(), wires.end());
+    for (const Box& p : all) {
+        int meets = 0;
+        for (const Box& q : all)
+            if (&p != &q && touch(p, q) && (p.name.starts_with("Wire") || q.name.starts_with("Wire")))
+                ++meets;
+        EXPECT_EQ(meets, 2) << p.name;
+    }
+    // And one loop: from the cell every part and wire is reached.
+    std::vector<bool> seen(all.size(), false);
+    std::vector<size_t> stack = {0};
+    seen[0] = true;
+    while (!stack.empty()) {
+        const size_t i = stack.back();
+        stack.pop_back();
+        for (size_t j = 0; j < all.size(); ++j)
+            if (!seen[j] && touch(all[i], all[j])) {
+                seen[j] = true;
+                stack.push_back(j);
+            }
+    }
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_TRUE(seen[i]) << all[i].name;
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ TEST_F(ConductingLiquids, EachButtonSpawnsItsLiquidAndTheCircuitShowsIt) {
         {Liquids::Vinegar, "Vinegar", true, false, 0, "Transparent"},
         {Liquids::Starch_sol, "nameless", false, std::nullopt, 7, "Standard"},
         {Liquids::Fevicol, "nameless", false, std::nullopt, 2, "Standard"},
-        {Liquids::Petrol, "nameless", true, false, 6, "Transparent"},
+        // Petrol is an insulator: the needle stays and the bulb stays dark.
+        {Liquids::Petrol, "nameless", false, std::nullopt, 6, "Transparent"},
     };
     for (int n = 0; n < 13; ++n) {
         const Row& r = rows[n];
@@ -176,6 +177,7 @@ TEST_F(ConductingLiquids, ThreeWrongDropsEndTheGameLost) {
     EXPECT_TRUE(a.object("GameOverPanel")->activeSelf());
     EXPECT_FALSE(a.object("GamePanel")->activeSelf());
     EXPECT_EQ(textOf("GameOverText"), "Game Over");
+    EXPECT_EQ(textOf("GameOverScore"), "Score : 0 of 13");
     ASSERT_EQ(a.journal().size(), 1u);
     EXPECT_FALSE(a.journal()[0].won);
     EXPECT_FALSE(a.journal()[0].posted) << "grade 8 sends nothing";

@@ -10,6 +10,8 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
+#include "engine/math/rect.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_rect.h"
@@ -147,11 +149,14 @@ TEST_F(Heat, ThePromptDrawsOneOfThreeTexts) {
 
 TEST_F(Heat, SlidersFollowTheOnePressedLast) {
     ASSERT_TRUE(a.open("Scene3_Heat"));
-    a.frames(2);
+    // The two readings agree from the first frame: 0 degrees Celsius is 273.15 kelvin.
     EXPECT_EQ(textOf("CelsiusValue"), "0.00");
-    EXPECT_EQ(textOf("KelvinValue"), "0.00");
+    EXPECT_EQ(textOf("KelvinValue"), "273.15");
     auto* celsius = a.object("CelsiusSlider")->getComponent<engine::Slider>();
     auto* kelvin = a.object("KelvinSlider")->getComponent<engine::Slider>();
+    EXPECT_FLOAT_EQ(kelvin->value(), 273.15f);
+    a.frames(2);
+    EXPECT_EQ(textOf("KelvinValue"), "273.15") << "no slider leads before one is pressed";
 
     tapUi("CelsiusSlider");
     EXPECT_TRUE(log->contains("Celsius Slider is pressed"));
@@ -182,8 +187,8 @@ TEST_F(Heat, BoxSortLocksItemsInTheirOwnBoxAndShowsTheClosingText) {
     auto* sorter = a.object("BoxSort")->getComponent<Class7::elementcontain>();
     const engine::Vector3 start = a.object("Item1")->transform().position();
 
-    // Onto another item's box: back home, not locked.
-    a.dragObjectTo("Item1", a.object("Spot2")->transform().position());
+    // Onto a box of another kind: back home, not locked.
+    a.dragObjectTo("Item1", a.object("Spot3")->transform().position());
     a.frames();
     EXPECT_FALSE(a.object("Item1")->getComponent<Class7::selectbox_Heat>()->hassnaped);
     EXPECT_LT(engine::Vector3::distance(a.object("Item1")->transform().position(), start), 1e-4f);
@@ -208,6 +213,99 @@ TEST_F(Heat, BoxSortLocksItemsInTheirOwnBoxAndShowsTheClosingText) {
     const engine::Vector3 locked = a.object("Item3")->transform().position();
     a.dragObjectTo("Item3", start);
     EXPECT_LT(engine::Vector3::distance(a.object("Item3")->transform().position(), locked), 1e-4f);
+}
+
+TEST_F(Heat, EitherBoxOfAKindTakesItsItems) {
+    ASSERT_TRUE(a.open("Scene3_Heat"));
+    a.frames(2);
+    auto* sorter = a.object("BoxSort")->getComponent<Class7::elementcontain>();
+    auto item = [&](int i) {
+        return a.object("Item" + std::to_string(i))->getComponent<Class7::selectbox_Heat>();
+    };
+    auto spot = [&](int i) { return a.object("Spot" + std::to_string(i))->transform().position(); };
+    ASSERT_EQ(item(1)->kind, item(2)->kind);
+    // Items 1 and 2 go into each other's box, 3 and 4 likewise; 5 and 6 into their own.
+    const int into[] = {0, 2, 1, 4, 3, 5, 6};
+    const engine::Vector3 home2 = a.object("Item2")->transform().position();
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        a.dragObjectTo("Item" + std::to_string(i), spot(into[i]));
+        a.frames();
+        ASSERT_TRUE(item(i)->hassnaped);
+        EXPECT_LT(engine::Vector3::distance(a.object("Item" + std::to_string(i))->transform().position(),
+                                            spot(into[i])),
+                  1e-4f);
+        EXPECT_EQ(sorter->count, i);
+        if (i == 1) {
+            // The box its partner took is no longer free: the partner dropped there goes home.
+            a.dragObjectTo("Item2", spot(2));
+            a.frames();
+            EXPECT_FALSE(item(2)->hassnaped);
+            EXPECT_LT(engine::Vector3::distance(a.object("Item2")->transform().position(), home2), 1e-4f);
+        }
+    }
+    EXPECT_EQ(textOf("WinText"), sorter->winstring);
+}
+
+TEST_F(Heat, TheTemperatureScreenShowsEverythingAtBothSizes) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size& size : {Size{1280, 720}, Size{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        a.world().input().setScreenSize(size.width, size.height);
+        ASSERT_TRUE(a.open("Scene3_Heat"));
+        a.frames(2);
+        const engine::Rect screen(0.f, 0.f, static_cast<float>(size.width), static_cast<float>(size.height));
+        auto inside = [](const engine::Rect& outer, const engine::Rect& r) {
+            return r.xMin() >= outer.xMin() - 0.5f && r.xMax() <= outer.xMax() + 0.5f &&
+                   r.yMin() >= outer.yMin() - 0.5f && r.yMax() <= outer.yMax() + 0.5f;
+        };
+        const engine::Rect panel = engine::screenRect(*a.object("SliderPanel"));
+        EXPECT_TRUE(inside(screen, panel));
+        for (const char* scale : {"Celsius", "Kelvin"}) {
+            SCOPED_TRACE(scale);
+            // Left to right on one row, each whole inside the panel.
+            engine::Rect previous;
+            bool first = true;
+            for (const char* part : {"Label", "Slider", "Value", "Unit"}) {
+                const engine::Rect r = engine::screenRect(*a.object(std::string(scale) + part));
+                EXPECT_TRUE(inside(panel, r)) << part;
+                if (!first) {
+                    EXPECT_LE(previous.xMax(), r.xMin() + 0.5f) << part;
+                }
+                previous = r;
+                first = false;
+            }
+        }
+        // The box sort lies between the slider band and the texts along the bottom.
+        const float top = panel.yMin();
+        const float bottom = engine::screenRect(*a.object("SortHint")).yMax();
+        auto between = [&](const std::string& name) {
+            const engine::Vector2 p = a.screenOf(name);
+            EXPECT_GT(p.x, 0.f) << name;
+            EXPECT_LT(p.x, static_cast<float>(size.width)) << name;
+            EXPECT_LT(p.y, top - 10.f) << name;
+            EXPECT_GT(p.y, bottom + 10.f) << name;
+        };
+        for (int i = 1; i <= 6; ++i) {
+            const std::string n = std::to_string(i);
+            between("Item" + n);
+            between("Box" + n);
+            between("BoxLabel" + n);
+        }
+        int labels = 0;
+        a.world().forEachObject([&](engine::GameObject& o) {
+            if (o.name == "ItemLabel") {
+                ++labels;
+                const engine::Vector3 p =
+                    engine::Camera::main()->worldToScreenPoint(o.transform().position());
+                EXPECT_LT(p.y, top - 10.f) << "an item's label behind the slider band";
+            }
+            return true;
+        });
+        EXPECT_EQ(labels, 6);
+    }
 }
 
 TEST_F(Heat, MenuKeepsTheModeAndOpensTheChosenVersion) {
