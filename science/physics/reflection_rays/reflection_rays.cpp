@@ -64,7 +64,9 @@ void Rays_Lights<G>::start() {
 
 template <class G>
 engine::Vector3 Rays_Lights<G>::reflectedDirection(float angle) {
-    return engine::Quaternion::angleAxis(180.f - angle - 1.5f, kUp) * kForward;
+    // The mirror faces back along -z and the torch stays on its left: by the law of reflection the
+    // light leaves on the normal's other side at the angle it came in.
+    return engine::Quaternion::angleAxis(180.f - angle, kUp) * kForward;
 }
 
 template <class G>

@@ -80,7 +80,7 @@ class Rays_Lights : public engine::Behaviour {
     engine::Step Placement(engine::Ref<engine::GameObject> Obj);
     void ResetOther();
 
-    // The reflected direction for an angle of incidence `x` in degrees.
+    // The reflected direction for an angle of incidence `x` in degrees: angle out = angle in.
     static engine::Vector3 reflectedDirection(float x);
     // The place index drawn among all but `last` from a draw in 0..count-2.
     static int placeAfter(int last, int draw) { return draw >= last ? draw + 1 : draw; }

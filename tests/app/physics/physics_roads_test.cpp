@@ -284,10 +284,11 @@ TEST_P(ElectricityRoad, ABuiltBoardLightsTheBulbAndIsRecordedWon) {
 }
 
 // The reflection game's aim: where the torch is let go so that the reflected ray leaves the mirror
-// towards `point` (the game turns the forward axis by 178.5 degrees less the angle of incidence).
+// towards `point` (angle out = angle in: the forward axis turned by 180 degrees less the angle of
+// incidence).
 engine::Vector3 torchAimingAt(const engine::Vector3& mirror, const engine::Vector3& point) {
     const float theta = std::atan2(point.x - mirror.x, point.z - mirror.z) * 180.f / 3.14159265f;
-    const float x = (178.5f - theta) * 3.14159265f / 180.f;
+    const float x = (180.f - theta) * 3.14159265f / 180.f;
     return mirror - engine::Vector3(std::sin(x), 0.f, std::cos(x)) * 4.f;
 }
 
