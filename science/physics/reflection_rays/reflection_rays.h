@@ -170,6 +170,9 @@ class UI : public engine::Behaviour {
     engine::Ref<engine::GameObject> LostPanel;
     engine::Ref<engine::Text> ScoreText;
     engine::Ref<LoaderScript> ls;
+    // The end panel's titles: a game ended by the tenth point shows the win title, not "Game over".
+    engine::Ref<engine::GameObject> WinTitle;
+    engine::Ref<engine::GameObject> LostTitle;
 
     void awake() override;
     void start() override;

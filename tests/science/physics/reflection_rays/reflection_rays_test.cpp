@@ -412,6 +412,9 @@ TEST_F(ReflectionGame, Grade6EndsAfterTheTenthPointAndPlaysAgainThroughTheSwitch
     a.seconds(1.1f);
     EXPECT_TRUE(a.object("LostPanel")->activeSelf());
     EXPECT_EQ(text("ScoreText"), "10");
+    // Ten of ten is a win: the win title, not "Game over".
+    EXPECT_TRUE(a.object("WinTitle")->activeInHierarchy());
+    EXPECT_FALSE(a.object("LostTitle")->activeInHierarchy());
     ASSERT_EQ(a.journal().size(), posts + 2);
     EXPECT_TRUE(a.journal()[posts].won);
     EXPECT_TRUE(a.journal()[posts].posted) << "the first result of the scene is sent";
@@ -434,6 +437,16 @@ TEST_F(ReflectionGame, Grade6EndsAfterTheTenthPointAndPlaysAgainThroughTheSwitch
     EXPECT_EQ(q.game->WinScore, 0);
     EXPECT_FALSE(Class6::basket::Hold);
     EXPECT_TRUE(a.object("StartPanel")->activeSelf());
+
+    // A throw into a wall in the new game ends it with "Game over".
+    q.ui->Continue();
+    a.frames(1);
+    throwFrom(aimFor(100.f));
+    a.seconds(4.7f);
+    ASSERT_TRUE(a.object("LostPanel")->activeInHierarchy());
+    EXPECT_TRUE(a.object("LostTitle")->activeInHierarchy());
+    EXPECT_FALSE(a.object("WinTitle")->activeInHierarchy());
+    EXPECT_EQ(text("LostTitle"), "Game over");
 }
 
 TEST_F(ReflectionGame, Grade6ArVersionPlaysOnTheImageTarget) {
