@@ -380,6 +380,20 @@ TEST_P(LightShadowsRoad, AHitIsRecordedWonThenAWallEndsTheGame) {
     EXPECT_EQ(sent[0]["data"]["status"], true);
     EXPECT_EQ(sent[0]["data"]["gameId"], "60102");
     EXPECT_EQ(sent[0]["data"]["chapterName"], "Light, Shadows and Reflections");
+
+    // Played again: ten hits of ten end on the win title.
+    play(app, R"js({"tap": "PlayAgainButton"}, {"waitSeconds": 1}, {"waitFor": "PlayButton"}, {"wait": 2},
+        {"tap": "PlayButton"}, {"wait": 2})js");
+    for (int hit = 1; hit <= 10; ++hit) {
+        SCOPED_TRACE(hit);
+        play(app, "{\"drag\": {\"from\": \"Torch\", \"to\": " +
+                      px(torchAimingAt(at(app, "Mirror"), at(app, "Target"))) +
+                      ", \"frames\": 20}}, {\"waitSeconds\": 5.5}");
+        ASSERT_EQ(app.world().find("Game")->getComponent<Class6::Rays_Lights>()->WinScore, hit);
+    }
+    play(app, R"js({"waitForText": "Well done! Ten hits!"}, {"wait": 2}, )js" + shot("light6_ten"));
+    EXPECT_EQ(app.world().find("LostTitle"), nullptr) << "no \"Game over\" beside the win";
+    EXPECT_EQ(app.world().find("ScoreText")->getComponent<engine::Text>()->text, "10");
 }
 
 using Light8Road = PhysicsRoad;
