@@ -417,9 +417,23 @@ TEST_P(Light8Road, TheRayGameAndTheFirstMirrorLevelPostNothing) {
         {"wait": 3}, {"tap": "LearnContinue"}, {"wait": 2}, {"tap": "MirrorLevelsButton"},
         {"waitFor": "Emitter"}, {"wait": 3}, )js" +
                   shot("mirror1_tutorial") +
-                  R"js(, {"tap": "StartButton"}, {"wait": 2}, {"tap": "Mirror1"}, {"wait": 2})js");
+                  R"js(, {"tap": "StartButton"}, {"wait": 2}, {"tap": "Emitter"}, {"wait": 2})js");
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Mirror_Level1");
-    app.world().find("AngleSlider")->getComponent<engine::Slider>()->setValue(45.f);
+    // The torch turned to 120 degrees, a mirror selected, the torch again: nothing turns.
+    auto* slider = app.world().find("AngleSlider")->getComponent<engine::Slider>();
+    slider->setValue(120.f);
+    // The light leaves along the torch's forward axis.
+    auto beam = [&] { return app.world().find("Emitter")->transform().forward(); };
+    play(app, "{\"wait\": 2}, " + shot("mirror1_torch120"));
+    const engine::Vector3 turned = beam();
+    EXPECT_GT(turned.x, 0.3f) << "down and to the right";
+    EXPECT_LT(turned.y, -0.5f);
+    play(app, R"js({"tap": "Mirror1"}, {"wait": 2}, {"tap": "Emitter"}, {"wait": 2})js");
+    EXPECT_NEAR(slider->value(), 120.f, 0.01f);
+    EXPECT_LT(engine::Vector3::distance(beam(), turned), 1e-3f);
+    slider->setValue(0.f);
+    play(app, R"js({"wait": 2}, {"tap": "Mirror1"}, {"wait": 2})js");
+    slider->setValue(45.f);
     play(app, "{\"wait\": 1}, " + shot("mirror1_solved") +
                   R"js(, {"waitForText": "Nice Job !"},
         {"wait": 2}, )js" +
