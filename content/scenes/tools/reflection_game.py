@@ -163,8 +163,9 @@ def game(s, grade, canvas, parent, nav_calls, home):
                                      "size": [width, 52]}, caption, calls, colour=GREEN if i == 0 else BUTTON, inset=4)
     lost = s.add("LostPanel", canvas, stretch(), [image("#000000A0")], active=False)
     lbox = s.add("Box", lost, {"anchor": [0.5, 0.5], "size": [520, 300]}, [image("#FFFFFF")])
-    s.add("LostTitle", lbox, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -20],
-                              "size": [-40, 50]}, [text("Game over", 36, ACCENT)])
+    title = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -20], "size": [-40, 50]}
+    lost_title = s.add("LostTitle", lbox, title, [text("Game over", 36, ACCENT)])
+    win_title = s.add("WinTitle", lbox, title, [text("Well done! Ten hits!", 36, GREEN)], active=False)
     s.add("YourScore", lbox, {"anchor": [0.5, 0.5], "position": [-70, 10], "size": [220, 60]},
           [text("Your score", 26, GREY, "MiddleRight")])
     score_text = s.add("ScoreText", lbox, {"anchor": [0.5, 0.5], "position": [110, 10], "size": [100, 60]},
@@ -176,7 +177,8 @@ def game(s, grade, canvas, parent, nav_calls, home):
                    [image(GREEN), {"type": "Button", "fields": {"onClick": []}}])
     s.add("Text", replay, stretch(4, 0, 4, 0), [text("Play again", 24, "#FFFFFF")])
     s.objects[ui - 1]["components"] = [{"type": g + ".UI", "fields": {
-        "StartPanel": ref(start), "LostPanel": ref(lost), "ScoreText": ref(score_text, "Text")}}]
+        "StartPanel": ref(start), "LostPanel": ref(lost), "ScoreText": ref(score_text, "Text"),
+        "WinTitle": ref(win_title), "LostTitle": ref(lost_title)}}]
     s.components(replay)[1]["fields"]["onClick"] = [call(ui, "Lose", component=g + ".UI")]
 
     s.add("Game", parent, components=[{"type": g + ".Rays_Lights", "fields": {

@@ -7,6 +7,7 @@
 #include "engine/core/statics.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/physics.h"
@@ -104,10 +105,14 @@ void ray::update() {
     } else if (hit->gameObject->compareTag("final")) {
         reach(*hit->gameObject);
         end = hit->point;
-        if (fianl* paper = hit->gameObject->getComponent<fianl>()) paper->showflame();
-        if (!isfinal) {
-            isfinal = true;
-            if (canvasui::instance) canvasui::instance->savelevel();
+        // The verdict waits for the student to let go: a lens swept through the light on its way
+        // somewhere else burns nothing.
+        if (!world().input().getMouseButton(0)) {
+            if (fianl* paper = hit->gameObject->getComponent<fianl>()) paper->showflame();
+            if (!isfinal) {
+                isfinal = true;
+                if (canvasui::instance) canvasui::instance->savelevel();
+            }
         }
     }
     if (_linerend) _linerend->setPositions({startpos, end});
@@ -133,10 +138,12 @@ void fianl::onDestroy() {
 }
 
 void fianl::showflame() {
-    if (win) return;
-    engine::log::info("flame");
+    // The flames show whenever the light reaches the paper, also after they were put out; the
+    // win is posted once.
     for (const auto& f : allsource)
         if (f) f->setActive(true);
+    if (win) return;
+    engine::log::info("flame");
     level_.round.win();
     win = true;
     haveGameCmplt = true;

@@ -55,7 +55,7 @@ class ray : public engine::Behaviour {
     int darkSince_ = -1;
 };
 
-// The paper: catches fire when the light reaches it.
+// The paper: burns whenever the light reaches it once the student has let go of the lenses.
 class fianl : public engine::Behaviour {
   public:
     static inline engine::InstanceSlot<fianl> _final;

@@ -109,8 +109,31 @@ void sliderval::update() {
     ray* r = hit->gameObject->getComponent<ray>();
     if (!r) return;
     mirror = hit->gameObject;
-    const engine::Vector3 e = hit->gameObject->transform().eulerAngles();
-    if (_slider) _slider->setValue(r->isfirst ? e.x : e.z);
+    if (_slider) _slider->setValue(sliderAngle(*_slider, turnOf(hit->gameObject->transform(), r->isfirst)));
+}
+
+float sliderval::turnOf(const engine::Transform& t, bool emitter) {
+    // Read from the axes, not the Euler angles: Euler(120, 270, 0) comes back as (60, 90, 180), and
+    // a slider set from that would turn the emitter on selection. Euler(v, 270, 0) points the
+    // forward axis at (-cos v, -sin v, 0); Euler(0, 0, v) the right axis at (cos v, sin v, 0).
+    constexpr float toDegrees = 180.f / 3.14159265358979f;
+    if (emitter) {
+        const engine::Vector3 f = t.forward();
+        return std::atan2(-f.y, -f.x) * toDegrees;
+    }
+    const engine::Vector3 r = t.right();
+    return std::atan2(r.y, r.x) * toDegrees;
+}
+
+float sliderval::sliderAngle(const engine::Slider& slider, float degrees) {
+    // The same turn, a whole number of turns away, inside the slider's range.
+    float v = std::fmod(degrees - slider.minValue(), 360.f);
+    if (v < 0.f) v += 360.f;
+    v += slider.minValue();
+    // Past the top of the range: the nearer end, so 359.99 on a 0..359 slider reads 0.
+    if (v > slider.maxValue())
+        v = v - slider.maxValue() < slider.minValue() + 360.f - v ? slider.maxValue() : slider.minValue();
+    return v;
 }
 
 void sliderval::slidervalchange() {

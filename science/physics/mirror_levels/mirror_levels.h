@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/core/step.h"
+#include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/graphic.h"
@@ -62,6 +63,11 @@ class sliderval : public engine::Behaviour {
 
     void update() override;
     void slidervalchange();
+
+    // The angle the slider turns: Euler x of the emitter (y held at 270), Euler z of a mirror.
+    static float turnOf(const engine::Transform& t, bool emitter);
+    // `degrees` moved by whole turns into the slider's range.
+    static float sliderAngle(const engine::Slider& slider, float degrees);
 
     static void declare(engine::TypeBuilder<sliderval>& t);
 };

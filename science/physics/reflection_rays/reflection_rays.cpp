@@ -64,7 +64,9 @@ void Rays_Lights<G>::start() {
 
 template <class G>
 engine::Vector3 Rays_Lights<G>::reflectedDirection(float angle) {
-    return engine::Quaternion::angleAxis(180.f - angle - 1.5f, kUp) * kForward;
+    // The mirror faces back along -z and the torch stays on its left: by the law of reflection the
+    // light leaves on the normal's other side at the angle it came in.
+    return engine::Quaternion::angleAxis(180.f - angle, kUp) * kForward;
 }
 
 template <class G>
@@ -412,6 +414,10 @@ engine::Step UI<G>::LostUI() {
     if (Rays_Lights<G>::Instance) Rays_Lights<G>::Instance->round.lose();
     if (ScoreText && Rays_Lights<G>::Instance)
         ScoreText->setText(std::to_string(Rays_Lights<G>::Instance->WinScore));
+    const bool won =
+        G::endsAfterTenPoints && Rays_Lights<G>::Instance && Rays_Lights<G>::Instance->WinScore >= 10;
+    show(WinTitle, won);
+    show(LostTitle, !won);
     co_await engine::seconds(1.f);
     show(LostPanel, true);
 }
@@ -439,6 +445,8 @@ void UI<G>::declare(engine::TypeBuilder<UI>& t) {
     t.field("StartPanel", &UI::StartPanel)
         .field("LostPanel", &UI::LostPanel)
         .field("ScoreText", &UI::ScoreText)
+        .field("WinTitle", &UI::WinTitle)
+        .field("LostTitle", &UI::LostTitle)
         .op("Continue", &UI::Continue)
         .op("LostUI", &UI::LostUI)
         .op("Lose", &UI::Lose);

@@ -80,7 +80,7 @@ class Rays_Lights : public engine::Behaviour {
     engine::Step Placement(engine::Ref<engine::GameObject> Obj);
     void ResetOther();
 
-    // The reflected direction for an angle of incidence `x` in degrees.
+    // The reflected direction for an angle of incidence `x` in degrees: angle out = angle in.
     static engine::Vector3 reflectedDirection(float x);
     // The place index drawn among all but `last` from a draw in 0..count-2.
     static int placeAfter(int last, int draw) { return draw >= last ? draw + 1 : draw; }
@@ -170,6 +170,9 @@ class UI : public engine::Behaviour {
     engine::Ref<engine::GameObject> LostPanel;
     engine::Ref<engine::Text> ScoreText;
     engine::Ref<LoaderScript> ls;
+    // The end panel's titles: a game ended by the tenth point shows the win title, not "Game over".
+    engine::Ref<engine::GameObject> WinTitle;
+    engine::Ref<engine::GameObject> LostTitle;
 
     void awake() override;
     void start() override;

@@ -302,6 +302,58 @@ TEST_P(LightRoad, PlainLevelOneLensPlacedBurnsThePaperAndIsPostedWon) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["data"]["status"], true);
     EXPECT_EQ(sent[0]["data"]["gameId"], "70101");
+
+    // Level 2: its paper clear of the countdown; both lenses onto their marks burn it.
+    play(app, R"js({"tap": "NextButton"}, {"waitFor": "Lens2"}, {"wait": 5}, )js" + shot("lens_level2") +
+                  R"js(, {"tap": "StartButton"}, {"wait": 2})js");
+    ASSERT_EQ(app.world().scenes().activeSceneName(), "Level2_Lens");
+    for (const char* i : {"2", "1"}) {
+        const engine::Vector3 m = at(app, std::string("Mark") + i);
+        const engine::Vector3 l = at(app, std::string("Lens") + i);
+        play(app, "{\"drag\": {\"from\": \"Lens" + std::string(i) + "\", \"to\": " +
+                      px(engine::Vector3(m.x, l.y, m.z)) + ", \"frames\": 30}}, {\"wait\": 5}");
+    }
+    play(app, R"js({"waitFor": "NextControls"}, {"wait": 3}, )js" + shot("lens_level2_won"));
+    EXPECT_TRUE(app.world().find("Flame1") && app.world().find("Flame1")->activeSelf());
+    // Level 3 from the menu, its paper clear of the light source.
+    play(app, R"js({"tap": "WinMenu"}, {"waitFor": "Level3Button"}, {"wait": 3}, {"tap": "Level3Button"},
+        {"waitFor": "Lens2"}, {"wait": 5}, )js" +
+                  shot("lens_level3"));
+    EXPECT_EQ(app.world().scenes().activeSceneName(), "Level3_Lens");
+}
+
+TEST_P(LightRoad, ArLevelOneTimedOutTriesAgainFromItsStart) {
+    apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Physics", "light", 70100, true);
+    orrery::App app(scripted(grade7Login() + R"js(,
+        {"tap": "LightButton"}, {"waitFor": "Level1Button"}, {"wait": 3},
+        {"tap": "Level1Button"}, {"waitFor": "StartButton"}, {"wait": 5})js",
+                             "build-class7.json"));
+    ASSERT_NO_FATAL_FAILURE(begin(app, true));
+    ASSERT_EQ(app.world().scenes().activeSceneName(), "Level1_Lens_AR");
+    play(app, R"js({"ar": "found"}, {"tap": "StartButton"}, {"waitSeconds": 62}, )js" + shot("lens_timeout"));
+    // Only what is shown is found.
+    auto shown = [&](const char* name) {
+        engine::GameObject* o = app.world().find(name);
+        return o && o->activeInHierarchy();
+    };
+    ASSERT_TRUE(shown("LostPanel"));
+    play(app, R"js({"tap": "LostRetry"}, {"waitSeconds": 1}, {"waitFor": "StartButton"}, {"wait": 5}, )js" +
+                  shot("lens_retried"));
+    EXPECT_EQ(app.world().scenes().activeSceneName(), "Level1_Lens_AR");
+    EXPECT_FALSE(shown("LostPanel"));
+    EXPECT_TRUE(shown("StartButton"));
+    auto clockText = [&] {
+        engine::GameObject* o = app.world().find("ClockText");
+        return o ? o->getComponent<engine::TextMesh>()->text : std::string("(no ClockText)");
+    };
+    EXPECT_EQ(clockText(), "Time Left:60");
+    play(app, R"js({"ar": "found"}, {"tap": "StartButton"}, {"waitSeconds": 2.5})js");
+    EXPECT_EQ(clockText(), "Time Left:57");
+    ASSERT_TRUE(postAnswered(app));
+    auto sent = posts(app);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["data"]["status"], false);
+    EXPECT_EQ(sent[0]["data"]["gameId"], "70101");
 }
 
 using ElectricityRoad = PhysicsRoad;
@@ -326,10 +378,11 @@ TEST_P(ElectricityRoad, ABuiltBoardLightsTheBulbAndIsRecordedWon) {
 }
 
 // The reflection game's aim: where the torch is let go so that the reflected ray leaves the mirror
-// towards `point` (the game turns the forward axis by 178.5 degrees less the angle of incidence).
+// towards `point` (angle out = angle in: the forward axis turned by 180 degrees less the angle of
+// incidence).
 engine::Vector3 torchAimingAt(const engine::Vector3& mirror, const engine::Vector3& point) {
     const float theta = std::atan2(point.x - mirror.x, point.z - mirror.z) * 180.f / 3.14159265f;
-    const float x = (178.5f - theta) * 3.14159265f / 180.f;
+    const float x = (180.f - theta) * 3.14159265f / 180.f;
     return mirror - engine::Vector3(std::sin(x), 0.f, std::cos(x)) * 4.f;
 }
 
@@ -368,6 +421,20 @@ TEST_P(LightShadowsRoad, AHitIsRecordedWonThenAWallEndsTheGame) {
     EXPECT_EQ(sent[0]["data"]["status"], true);
     EXPECT_EQ(sent[0]["data"]["gameId"], "60102");
     EXPECT_EQ(sent[0]["data"]["chapterName"], "Light, Shadows and Reflections");
+
+    // Played again: ten hits of ten end on the win title.
+    play(app, R"js({"tap": "PlayAgainButton"}, {"waitSeconds": 1}, {"waitFor": "PlayButton"}, {"wait": 2},
+        {"tap": "PlayButton"}, {"wait": 2})js");
+    for (int hit = 1; hit <= 10; ++hit) {
+        SCOPED_TRACE(hit);
+        play(app, "{\"drag\": {\"from\": \"Torch\", \"to\": " +
+                      px(torchAimingAt(at(app, "Mirror"), at(app, "Target"))) +
+                      ", \"frames\": 20}}, {\"waitSeconds\": 5.5}");
+        ASSERT_EQ(app.world().find("Game")->getComponent<Class6::Rays_Lights>()->WinScore, hit);
+    }
+    play(app, R"js({"waitForText": "Well done! Ten hits!"}, {"wait": 2}, )js" + shot("light6_ten"));
+    EXPECT_EQ(app.world().find("LostTitle"), nullptr) << "no \"Game over\" beside the win";
+    EXPECT_EQ(app.world().find("ScoreText")->getComponent<engine::Text>()->text, "10");
 }
 
 using Light8Road = PhysicsRoad;
@@ -391,9 +458,23 @@ TEST_P(Light8Road, TheRayGameAndTheFirstMirrorLevelPostNothing) {
         {"wait": 3}, {"tap": "LearnContinue"}, {"wait": 2}, {"tap": "MirrorLevelsButton"},
         {"waitFor": "Emitter"}, {"wait": 3}, )js" +
                   shot("mirror1_tutorial") +
-                  R"js(, {"tap": "StartButton"}, {"wait": 2}, {"tap": "Mirror1"}, {"wait": 2})js");
+                  R"js(, {"tap": "StartButton"}, {"wait": 2}, {"tap": "Emitter"}, {"wait": 2})js");
     ASSERT_EQ(app.world().scenes().activeSceneName(), "Mirror_Level1");
-    app.world().find("AngleSlider")->getComponent<engine::Slider>()->setValue(45.f);
+    // The torch turned to 120 degrees, a mirror selected, the torch again: nothing turns.
+    auto* slider = app.world().find("AngleSlider")->getComponent<engine::Slider>();
+    slider->setValue(120.f);
+    // The light leaves along the torch's forward axis.
+    auto beam = [&] { return app.world().find("Emitter")->transform().forward(); };
+    play(app, "{\"wait\": 2}, " + shot("mirror1_torch120"));
+    const engine::Vector3 turned = beam();
+    EXPECT_GT(turned.x, 0.3f) << "down and to the right";
+    EXPECT_LT(turned.y, -0.5f);
+    play(app, R"js({"tap": "Mirror1"}, {"wait": 2}, {"tap": "Emitter"}, {"wait": 2})js");
+    EXPECT_NEAR(slider->value(), 120.f, 0.01f);
+    EXPECT_LT(engine::Vector3::distance(beam(), turned), 1e-3f);
+    slider->setValue(0.f);
+    play(app, R"js({"wait": 2}, {"tap": "Mirror1"}, {"wait": 2})js");
+    slider->setValue(45.f);
     play(app, "{\"wait\": 1}, " + shot("mirror1_solved") +
                   R"js(, {"waitForText": "Nice Job !"},
         {"wait": 2}, )js" +

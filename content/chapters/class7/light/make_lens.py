@@ -24,28 +24,70 @@ BEAM_Y = 0.5
 SOURCE = (-4.5, 0.3, 0.0)
 BEND = {"convex": -45, "concave": -135}
 
-# Each level: its lenses (kind, where they start) in the order the light meets them.
+# Each level: its lenses (kind, where they start) in the order the light meets them, where the
+# first lens stands and the light's run from each lens to the next (the last to the paper). Level 3
+# turns the light back: short runs keep its paper clear of the source.
 LEVELS = [
-    [("convex", (-1.0, -2.4))],
-    [("convex", (-2.8, -2.4)), ("convex", (0.6, -2.4))],
-    [("concave", (0.8, -2.4)), ("convex", (2.2, -2.4))],
+    {"lenses": [("convex", (-1.0, -2.4))], "first": -1.0, "steps": [2.2]},
+    {"lenses": [("convex", (-2.8, -2.4)), ("convex", (0.6, -2.4))], "first": -2.0, "steps": [1.6, 2.2]},
+    {"lenses": [("concave", (0.8, -2.4)), ("convex", (2.2, -2.4))], "first": -1.0, "steps": [1.6, 1.2],
+     "paper_label": (-1.0, 0.0)},
 ]
+# The countdown lies in the table's front left corner, clear of every level's light and pieces.
+CLOCK = (-4.9, 0.1, -2.3)
+# A label 0.8 in front of its lens, on the table, tilted to the camera like the others.
+LABEL_OFFSET = (0.0, 0.05 - BEAM_Y, -0.8)
+LABEL_TILT = (60, 0, 0)
 
 
 # The lens bench's labels are small.
 label_object = functools.partial(scene_kit.label_object, size=0.16)
 
 
-def solution(lenses):
+def solution(spec):
     """Where each lens stands in the working arrangement, its yaw, and the paper's place."""
-    x, z, yaw = -2.0 if len(lenses) > 1 else -1.0, 0.0, 90.0
+    x, z, yaw = spec["first"], 0.0, 90.0
     places = []
-    for i, (kind, _) in enumerate(lenses):
+    for (kind, _), step in zip(spec["lenses"], spec["steps"]):
         places.append((x, z, yaw))
         yaw = yaw + BEND[kind]
-        step = 2.2 if i + 1 == len(lenses) else 1.6
         x, z = x + math.sin(math.radians(yaw)) * step, z + math.cos(math.radians(yaw)) * step
-    return places, (x, z, yaw)
+    return places, (round(x, 4), round(z, 4), yaw)
+
+
+def quat(euler):
+    """The rotation of Euler angles in degrees, z first, then x, then y, as (x, y, z, w)."""
+    def axis(i, deg):
+        h = math.radians(deg) / 2
+        v = [0.0, 0.0, 0.0]
+        v[i] = math.sin(h)
+        return (v[0], v[1], v[2], math.cos(h))
+    return qmul(qmul(axis(1, euler[1]), axis(0, euler[0])), axis(2, euler[2]))
+
+
+def qmul(a, b):
+    ax, ay, az, aw = a
+    bx, by, bz, bw = b
+    return (aw * bx + ax * bw + ay * bz - az * by, aw * by - ax * bz + ay * bw + az * bx,
+            aw * bz + ax * by - ay * bx + az * bw, aw * bw - ax * bx - ay * by - az * bz)
+
+
+def qinv(q):
+    return (-q[0], -q[1], -q[2], q[3])
+
+
+def qrot(q, v):
+    x, y, z, _ = qmul(qmul(q, (v[0], v[1], v[2], 0.0)), qinv(q))
+    return (x, y, z)
+
+
+def follower(lens_euler):
+    """The local pose under a lens turned by `lens_euler` that puts a label at LABEL_OFFSET from the
+    lens, turned LABEL_TILT in the world: the label goes wherever the lens is dragged."""
+    q = quat(lens_euler)
+    position = [round(v, 4) for v in qrot(qinv(q), LABEL_OFFSET)]
+    rotation = [round(v, 6) for v in qmul(qinv(q), quat(LABEL_TILT))]
+    return position, rotation
 
 
 def line(colour="#FFC83D"):
@@ -58,8 +100,8 @@ def level_name(k, ar):
 
 
 def level(k, ar):
-    lenses = LEVELS[k - 1]
-    places, (px, pz, pyaw) = solution(lenses)
+    lenses = LEVELS[k - 1]["lenses"]
+    places, (px, pz, pyaw) = solution(LEVELS[k - 1])
     s = Scene(level_name(k, ar), SCENES)
     camera(s, (-1.5, 9.5, -7.5), (55, 0, 0), fov=50, fit=camera_fit(8, 10), clear=False, ar=ar)
     nav = s.add("Navigation", components=[{"type": "Class7.loadscene"}])
@@ -88,7 +130,9 @@ def level(k, ar):
                                  {"type": "Class8.Draggers"}])
         s.add("Glass", lens, transform={"scale": [0.9, 0.9, 0.12 if kind == "convex" else 0.2]},
               components=mesh("Sphere", "#8FC9F0A0" if kind == "convex" else "#B7A6E8A0", "Transparent"))
-        label_object(s, "LensLabel", kind.capitalize(), (sx, 0.05, sz - 0.8), parent=root)
+        at, turn = follower((0, yaw, 90))
+        label = label_object(s, "LensLabel", kind.capitalize(), at, parent=lens)
+        s.objects[label - 1]["transform"]["rotation"] = turn
     paper = s.add("Paper", root, tag="final", transform={"position": [px, BEAM_Y, pz], "rotation": [0, pyaw, 0]},
                   components=[{"type": "BoxCollider", "fields": {"size": [1.0, 1.0, 0.1]}}] + mesh("Cube", "#FFFDF5"))
     s.objects[paper - 1]["transform"]["scale"] = [1.0, 1.0, 1.0]
@@ -98,7 +142,9 @@ def level(k, ar):
         flames.append(ref(s.add("Flame%d" % (j + 1), paper, transform={"position": [dx, 0.55, 0], "scale": [0.22, 0.45, 0.22]},
                                 components=mesh("Sphere", "#FF8C1A", "Highlight"), active=False)))
     s.objects[paper - 1]["components"].append({"type": "Class7.fianl", "fields": {"allsource": flames}})
-    label_object(s, "PaperLabel", "Paper", (px, 0.05, pz - 0.8), parent=root)
+    # In front of the paper, or where the level says when the light's way runs there.
+    lx, lz = LEVELS[k - 1].get("paper_label", (0.0, -0.8))
+    label_object(s, "PaperLabel", "Paper", (px + lx, 0.05, pz + lz), parent=root)
 
     win_text = s.add("WinningText", c, {"anchor": [0.5, 0.5], "position": [0, 80], "size": [640, 70]},
                      [image("#FFFFFFE8"), ], active=False)
@@ -111,13 +157,14 @@ def level(k, ar):
     ui = s.add("LevelUi", components=[{"type": "Class7.canvasui", "fields": {"winningtext": ref(win_text), "ui_show": ref(controls)}}])
     assert ui == ui_id, (ui, ui_id)
 
+    # "Try again" opens the level afresh, as its menu button does.
     lost = s.add("LostPanel", c, stretch(), [image("#000000A0")], active=False)
     lbox = s.add("Box", lost, {"anchor": [0.5, 0.5], "size": [560, 240]}, [image("#FFFFFF")])
     s.add("LostText", lbox, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -24],
                              "size": [-40, 60]}, [text("Time is up!", 34, ACCENT)])
-    button(s, "LostRetry", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24], "size": [200, 60]}, "Try again", [call(nav, "Retry", component="Class7.loadscene")], inset=4)
+    button(s, "LostRetry", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-120, 24], "size": [200, 60]}, "Try again", [call(nav, "loadlevels", level_name(k, ar), "Class7.loadscene")], inset=4)
     button(s, "LostMenu", lbox, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [120, 24], "size": [200, 60]}, "Menu", [call(nav, "loadlevels", "Menu_Lens_7", "Class7.loadscene")], colour=GREEN, inset=4)
-    clock_text = label_object(s, "ClockText", "Time Left:60", (-1.5, 0.1, 3.6), size=0.3, parent=root)
+    clock_text = label_object(s, "ClockText", "Time Left:60", CLOCK, size=0.3, parent=root)
     clock = s.add("Clock", components=[{"type": "Class7.clocklens", "fields": {
         "timeleft": 60, "_text": ref(clock_text, "TextMesh"), "lostpanel": ref(lost), "TrackerFound": not ar}}])
     start = s.next_id

@@ -141,8 +141,11 @@ TEST_F(MirrorLevels, SelectingAndTurningRoundTrips) {
         const char* object;
         float value;
     };
-    for (const Case& c :
-         {Case{"Mirror1", 60.f}, Case{"Emitter", 30.f}, Case{"Emitter", 300.f}, Case{"Mirror2", 200.f}}) {
+    // Past 90 degrees the emitter's Euler angles come back as another triple (120 as 60, 90, 180):
+    // the turn must be read back as it was set.
+    for (const Case& c : {Case{"Mirror1", 60.f}, Case{"Emitter", 30.f}, Case{"Emitter", 300.f},
+                          Case{"Emitter", 120.f}, Case{"Emitter", 95.f}, Case{"Emitter", 250.f},
+                          Case{"Emitter", 0.f}, Case{"Mirror2", 200.f}, Case{"Mirror1", 100.f}}) {
         SCOPED_TRACE(std::string(c.object) + " " + std::to_string(c.value));
         turn(c.object, c.value);
         const engine::Quaternion set = a.object(c.object)->transform().rotation();
@@ -150,11 +153,28 @@ TEST_F(MirrorLevels, SelectingAndTurningRoundTrips) {
         const engine::Quaternion expected = emitter ? engine::Quaternion::euler(c.value, 270.f, 0.f)
                                                     : engine::Quaternion::euler(0.f, 0.f, c.value);
         EXPECT_NEAR(engine::Quaternion::angle(set, expected), 0.f, 0.05f);
-        // Selected again: the slider reads the value back and the object does not move.
+        const std::vector<Vector3> beam = path();
+        // Another piece selected, then this one again: the slider reads the value back and
+        // neither piece moves, nor does the light.
+        const char* other = emitter ? "Mirror1" : "Emitter";
+        const engine::Quaternion otherSet = a.object(other)->transform().rotation();
         a.tapObject("Target");  // not a mirror: nothing changes
+        a.tapObject(other);
         a.tapObject(c.object);
+        a.frames(2);
         EXPECT_NEAR(slider()->value(), c.value, 1e-2f);
         EXPECT_NEAR(engine::Quaternion::angle(a.object(c.object)->transform().rotation(), set), 0.f, 0.05f);
+        EXPECT_NEAR(engine::Quaternion::angle(a.object(other)->transform().rotation(), otherSet), 0.f, 0.05f);
+        const std::vector<Vector3> again = path();
+        ASSERT_EQ(again.size(), beam.size());
+        for (size_t i = 0; i < beam.size(); ++i) EXPECT_LT(Vector3::distance(again[i], beam[i]), 1e-3f) << i;
+        if (emitter) {
+            // The light leaves along the emitter's forward axis, (-cos v, -sin v) in the x-y plane.
+            const float r = c.value * 3.14159265f / 180.f;
+            const Vector3 f = a.object("Emitter")->transform().forward();
+            EXPECT_NEAR(f.x, -std::cos(r), 1e-3f);
+            EXPECT_NEAR(f.y, -std::sin(r), 1e-3f);
+        }
     }
 }
 

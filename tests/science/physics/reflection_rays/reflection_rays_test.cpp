@@ -63,7 +63,7 @@ const Vector3 kMirror(0.f, 0.5f, 3.5f);
 
 // The source position from which the reflected ray leaves the mirror along yaw `theta`.
 Vector3 aimFor(float theta, float distance = 4.f) {
-    const float x = 178.5f - theta;
+    const float x = 180.f - theta;
     return kMirror - yaw(x) * distance;
 }
 
@@ -141,9 +141,9 @@ class ReflectionGame : public ::testing::Test {
 };
 
 TEST(ReflectionRules, ReflectedDirectionAndPlaceDraws) {
-    // x = 0 (the first frame) turns the forward axis by 178.5 degrees.
-    expectNear(Class8::Rays_Lights::reflectedDirection(0.f), yaw(178.5f), 1e-5f);
-    expectNear(Class6::Rays_Lights::reflectedDirection(40.f), yaw(138.5f), 1e-5f);
+    // x = 0 (the first frame) sends the light straight back along the normal.
+    expectNear(Class8::Rays_Lights::reflectedDirection(0.f), yaw(180.f), 1e-5f);
+    expectNear(Class6::Rays_Lights::reflectedDirection(40.f), yaw(140.f), 1e-5f);
     // Every draw lands on a place other than the last one, each place once.
     for (int last = 0; last < 5; ++last) {
         std::vector<int> seen;
@@ -159,8 +159,8 @@ TEST(ReflectionRules, ReflectedDirectionAndPlaceDraws) {
 TEST_F(ReflectionGame, FirstFrameUsesTheStartingAngleThenThePreviousFramesAngle) {
     ASSERT_TRUE(a.open("Light8"));
     auto p = handles<reflection_rays::Grade8>();
-    // The first frame's reflected ray left along 178.5 degrees and met the bottom wall.
-    const auto wall = enterBox(kMirror, yaw(178.5f), at("WallBottom"), {6.75f, 0.5f, 0.15f});
+    // The first frame's reflected ray left straight back along the normal and met the bottom wall.
+    const auto wall = enterBox(kMirror, yaw(180.f), at("WallBottom"), {6.75f, 0.5f, 0.15f});
     ASSERT_TRUE(wall);
     expectNear(p.game->hul, *wall, 1e-3f);
     EXPECT_EQ(p.game->okay.get(), a.object("WallBottom"));
@@ -169,6 +169,38 @@ TEST_F(ReflectionGame, FirstFrameUsesTheStartingAngleThenThePreviousFramesAngle)
     EXPECT_NEAR(p.game->x, engine::Vector3::angle(d, {0, 0, 1}), 1e-4f);
     a.frames(1);
     EXPECT_FALSE(std::fabs(p.game->hul.z - wall->z) < 1e-3f && std::fabs(p.game->hul.x - wall->x) < 1e-3f);
+}
+
+// Angle out = angle in, both measured from the mirror's normal (the scene's normal line), the
+// reflected ray on the normal's other side.
+TEST_F(ReflectionGame, TheReflectedRayLeavesAtTheAngleOfIncidence) {
+    auto p = open8();
+    const Vector3 normal = (at("NormalB") - at("NormalA")).normalized();
+    struct Case {
+        float x, z;
+        float in;  // degrees; < 0: not checked
+    } cases[] = {{-2.219f, 0.172f, 33.69f},
+                 {-0.5f, -2.f, -1.f},
+                 {-5.f, 2.5f, -1.f},
+                 {-3.f, 0.f, -1.f},
+                 {-1.2f, 1.3f, -1.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.z));
+        place("Torch", {c.x, 0.5f, c.z});
+        a.frames(2);  // the ray follows the angle of the frame before
+        const Vector3 in = at("Torch") - kMirror;
+        const Vector3 out = p.game->hul - kMirror;
+        const float angleIn = Vector3::angle(in, normal);
+        const float angleOut = Vector3::angle(out, normal);
+        if (c.in >= 0.f) {
+            EXPECT_NEAR(angleIn, c.in, 0.01f);
+        }
+        EXPECT_NEAR(angleOut, angleIn, 0.01f);
+        EXPECT_NEAR(p.game->x, angleIn, 0.01f);
+        // In the plane of the table, on the other side of the normal from the torch.
+        EXPECT_NEAR(out.y, 0.f, 1e-4f);
+        EXPECT_LT(Vector3::cross(normal, in).y * Vector3::cross(normal, out).y, 0.f);
+    }
 }
 
 TEST_F(ReflectionGame, TheTorchStaysInItsRectangleInTheSameFrame) {
@@ -380,6 +412,9 @@ TEST_F(ReflectionGame, Grade6EndsAfterTheTenthPointAndPlaysAgainThroughTheSwitch
     a.seconds(1.1f);
     EXPECT_TRUE(a.object("LostPanel")->activeSelf());
     EXPECT_EQ(text("ScoreText"), "10");
+    // Ten of ten is a win: the win title, not "Game over".
+    EXPECT_TRUE(a.object("WinTitle")->activeInHierarchy());
+    EXPECT_FALSE(a.object("LostTitle")->activeInHierarchy());
     ASSERT_EQ(a.journal().size(), posts + 2);
     EXPECT_TRUE(a.journal()[posts].won);
     EXPECT_TRUE(a.journal()[posts].posted) << "the first result of the scene is sent";
@@ -402,6 +437,16 @@ TEST_F(ReflectionGame, Grade6EndsAfterTheTenthPointAndPlaysAgainThroughTheSwitch
     EXPECT_EQ(q.game->WinScore, 0);
     EXPECT_FALSE(Class6::basket::Hold);
     EXPECT_TRUE(a.object("StartPanel")->activeSelf());
+
+    // A throw into a wall in the new game ends it with "Game over".
+    q.ui->Continue();
+    a.frames(1);
+    throwFrom(aimFor(100.f));
+    a.seconds(4.7f);
+    ASSERT_TRUE(a.object("LostPanel")->activeInHierarchy());
+    EXPECT_TRUE(a.object("LostTitle")->activeInHierarchy());
+    EXPECT_FALSE(a.object("WinTitle")->activeInHierarchy());
+    EXPECT_EQ(text("LostTitle"), "Game over");
 }
 
 TEST_F(ReflectionGame, Grade6ArVersionPlaysOnTheImageTarget) {
