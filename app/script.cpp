@@ -214,6 +214,7 @@ void Script::beforeFrame(engine::World& world, const Host& host) {
             ++index_;
             stepFrame_ = 0;
             stepStart_ = -1.0;
+            overdueFrames_ = 0;
         };
         if (s.kind == "wait") {
             if (stepFrame_++ < s.frames) return;
@@ -231,7 +232,9 @@ void Script::beforeFrame(engine::World& world, const Host& host) {
                 next();
                 continue;
             }
-            if (now - stepStart_ > s.seconds) {
+            // A frame that stalled past the time (a busy machine) may have just received what is
+            // waited for; the frames after it get to show it before the wait fails.
+            if (now - stepStart_ > s.seconds && ++overdueFrames_ > kFramesPastTime) {
                 if (s.kind == "waitFor")
                     fail("'" + s.name + "' did not appear within " + engine::formatGeneral(s.seconds) +
                          " s; " + screenSummary(world));

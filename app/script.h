@@ -48,6 +48,8 @@ class Script {
 
     // Long enough for a server's answer or a chapter's download on a slow machine under load.
     static constexpr float kDefaultWaitSeconds = 60.f;
+    // Frames a wait keeps looking once its time is up, before it fails.
+    static constexpr int kFramesPastTime = 3;
     // The least wall time a wait of a script may give (0 unless set): a scripted test run sets
     // kDefaultWaitSeconds, so a script that asks for less is refused instead of failing by chance.
     static void setWaitFloor(float seconds);
@@ -80,6 +82,8 @@ class Script {
     size_t index_ = 0;
     int stepFrame_ = 0;
     double stepStart_ = -1.0;
+    // Frames a wait has run past its time: one stalled frame on a busy machine must not fail it.
+    int overdueFrames_ = 0;
     bool failed_ = false;
     std::string failure_;
     engine::Vector2 dragFrom_;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/script.h"
@@ -193,6 +195,30 @@ TEST_F(ScriptSteps, WaitForTextFailsNamingTheTextAfterItsWallClockTimeout) {
     EXPECT_NE(s.failure().find("no active text read \"Never\" within 0.05 s"), std::string::npos)
         << s.failure();
     EXPECT_TRUE(clicks.empty());
+}
+
+// A frame that stalls past the wait's time (a busy machine, a first frame compiling its shaders)
+// is followed by frames that bring what it held up, like a reply read at the next frame's poll:
+// the wait still sees it. What never comes still fails, a few frames later.
+TEST_F(ScriptSteps, AWaitOutlivesOneStalledFrame) {
+    for (int arrivesAfter : {1, 2, orrery::Script::kFramesPastTime}) {
+        SCOPED_TRACE(arrivesAfter);
+        if (GameObject* old = h.find("Late")) h.world().destroyImmediate(*old);
+        auto s = script(R"([{"waitFor": "Late", "timeout": 0.05}, {"tapText": "Motion"}])");
+        play(s, [&](int frame) {
+            if (frame == 0) std::this_thread::sleep_for(std::chrono::milliseconds(120));
+            if (frame == arrivesAfter) h.world().createObject("Late");
+        });
+        EXPECT_FALSE(s.failed()) << s.failure();
+    }
+    EXPECT_EQ(clicks.size(), 3u);
+
+    auto never = script(R"([{"waitFor": "Ghost", "timeout": 0.05}, {"tapText": "Motion"}])");
+    const int frames = play(never, [&](int frame) {
+        if (frame == 0) std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    });
+    EXPECT_TRUE(never.failed());
+    EXPECT_LE(frames, orrery::Script::kFramesPastTime + 2);
 }
 
 TEST_F(ScriptSteps, AFailedWaitSaysWhatItWaitedForAndWhatTheScreenShowed) {
