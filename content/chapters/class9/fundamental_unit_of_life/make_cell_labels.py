@@ -50,9 +50,11 @@ def cell(s, name, parts, colour, active, prefix):
         counts[side] += 1
         sy = 2.0 - row * 1.6
         sx = side * 4.4
-        slot = s.add(prefix + "Slot%d" % len(slots), parent=root, transform=pose((sx, sy, 1.6), scale=(1.8, 0.6, 0.4)),
+        # The slot's box stands behind the labels' plane (z 1.6 to 1.8), so a label placed on it shows
+        # in front; its place is back in that plane.
+        slot = s.add(prefix + "Slot%d" % len(slots), parent=root, transform=pose((sx, sy, 1.7), scale=(1.8, 0.6, 0.2)),
                      components=mesh("Cube", "#FFFFFF", collider=box_collider()) + [{"type": "Class9.objectholder"}])
-        s.add("Place", parent=slot, transform=pose((0, 0, -0.25)))
+        s.add("Place", parent=slot, transform=pose((0, 0, -1.0)))
         # A fixed pointer from the slot to its part.
         s.add(prefix + "Pointer%d" % len(slots), parent=root, components=[{"type": "LineRenderer", "fields": {
             "positions": [[sx - side * 0.9, sy, 1.8], [x, y, 2.2]], "startWidth": 0.03, "endWidth": 0.03,
