@@ -204,7 +204,15 @@ def completion_panel(s, m, refs):
     load = "Class%d.loadscene" % m["grade"]
     menu = [call(refs["nav"], "loadlevels", m["menu"], component=load)]
     done, done_text = panel(s, refs["canvas"], "WinPanel", "Well done!", [("DoneMenuButton", "Menu", menu)])
-    fields = {"WinPanel": ref(done)} if m["grade"] == 7 else {"_icons": ref(done)}
+    if m["grade"] == 7:
+        # The tutorial hint the first touch clears.
+        hint = s.add("TutorialIcons", parent=refs["canvas"], rect={"anchor": [0.5, 1], "pivot": [0.5, 1],
+                                                                    "position": [0, -96], "size": [460, 44]},
+                     components=[image(PAPER, raycast=False)])
+        s.add("HintText", parent=hint, rect=fill(), components=[text("Drag each label onto its part", 24, INK)])
+        fields = {"WinPanel": ref(done), "_icons": ref(hint)}
+    else:
+        fields = {"_icons": ref(done)}
     return s.add("PanelManager", components=[{"type": "Class%d.removepanel" % m["grade"], "fields": fields}])
 
 
@@ -598,6 +606,12 @@ def tap_level(m, index):
 
 # ---- the members ----
 
+def body_side(side, x):
+    """Where a part of one side of the body stands on a board: every board is a front view, so the
+    body's left is on the viewer's right."""
+    return abs(x) if side == "left" else -abs(x)
+
+
 def folder(grade, key):
     return os.path.join(ROOT, "content", "chapters", "class%d" % grade, key, "scenes")
 
@@ -607,7 +621,7 @@ MEMBERS = [
      "chapter": "Nutrition in Animals", "title": "Label the digestive system", "puzzle_caption": "Digestion puzzle",
      "piece": "Class7.selectboxdig", "marker": "Class7.snapdig", "params": ("Win",),
      "parts": [("Mouth", "#E4572E", (0, 2.45)), ("Oesophagus", "#F2A93B", (-2.2, 1.75)),
-               ("Liver", "#8B5E34", (-2.2, 0.6)), ("Stomach", "#D35D8A", (2.2, 1.75)),
+               ("Liver", "#8B5E34", (body_side("right", 2.2), 0.6)), ("Stomach", "#D35D8A", (body_side("left", 2.2), 1.75)),
                ("Small Intestine", "#E9B44C", (2.2, 0.6)), ("Large Intestine", "#7C5CD6", (0, -0.4)),
                ("Pancreas", "#1B9AAA", (0, 1.1))],
      "facts": {"Mouth": "Mouth: chews food and mixes it with saliva",
@@ -631,7 +645,8 @@ MEMBERS = [
      "puzzle_caption": "Respiration puzzle", "piece": "Class7.selectboxresp", "marker": "Class7.snapresp",
      "states": ("respiration",),
      "parts": [("Nasal Cavity", "#E4572E", (0, 2.45)), ("Trachea", "#F2A93B", (0, 1.3)),
-               ("Left Lung", "#D35D8A", (-2.2, 0.9)), ("Right Lung", "#7C5CD6", (2.2, 0.9)),
+               ("Left Lung", "#D35D8A", (body_side("left", 2.2), 0.9)),
+               ("Right Lung", "#7C5CD6", (body_side("right", 2.2), 0.9)),
                ("Diaphragm", "#1B9AAA", (0, -0.4))],
      "checker_scene": organ_checker("Class7.elementcontain1resp", "Class7.rotateresp")},
     {"grade": 7, "id": 70307, "key": "reproduction_in_plants", "menu": "ReproductionInPlants",
@@ -655,8 +670,10 @@ MEMBERS = [
      "piece": "Class6.selectskeleton", "states": ("skeletonup",), "label_box_shown": False,
      "winstring": "The skeleton is complete!",
      "parts": [("Skull", "#F4E1C1", (0, 2.45)), ("Ribcage", "#E9D5B5", (0, 1.3)), ("Spine", "#D9C5A5", (0, 0.15)),
-               ("Left Arm", "#CDB99A", (-2.2, 1.3)), ("Right Arm", "#CDB99A", (2.2, 1.3)),
-               ("Left Leg", "#BFAE90", (-1.1, -0.85)), ("Right Leg", "#BFAE90", (1.1, -0.85))],
+               ("Left Arm", "#CDB99A", (body_side("left", 2.2), 1.3)),
+               ("Right Arm", "#CDB99A", (body_side("right", 2.2), 1.3)),
+               ("Left Leg", "#BFAE90", (body_side("left", 1.1), -0.85)),
+               ("Right Leg", "#BFAE90", (body_side("right", 1.1), -0.85))],
      # A left bone fits the right side too, mirrored.
      "second_place": {"Left Arm": "Right Arm", "Right Arm": "Left Arm", "Left Leg": "Right Leg",
                       "Right Leg": "Left Leg"},
