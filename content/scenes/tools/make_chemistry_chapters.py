@@ -667,8 +667,9 @@ def atom_game(folder, name, menu, plain):
         s.add(shell + "Handle", parent=ring, transform=pose((0, 1.0 / thickness, 0), scale=(0.9 / d, 0.3 / thickness, 0.9 / d)),
               components=mesh("Sphere", INK) + [{"type": "SphereCollider", "fields": {"radius": 0.5}}])
         # Turned to face the camera: its own y runs along the ring's z, its z along the ring's y. It
-        # stands in the ring's own band, inside its edge, so the letters of nested rings stay apart.
-        s.add(shell + "Label", parent=ring, transform=pose((0, 1.2 / thickness, (radius - 0.7) / d), (90, 0, 0),
+        # stands in the ring's own band, inside its edge, so the letters of nested rings stay apart, and
+        # below the nucleus, clear of the element's symbol above it.
+        s.add(shell + "Label", parent=ring, transform=pose((0, 1.2 / thickness, -(radius - 0.7) / d), (90, 0, 0),
                                                            (1 / d, 1 / d, 1 / thickness)),
               components=[label3d(shell, 0.6, INK)])
         rings[shell] = ring

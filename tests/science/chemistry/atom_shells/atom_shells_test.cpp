@@ -247,6 +247,11 @@ TEST_F(AtomGame, NestedRingsKeepTheirOwnShadesAndLetters) {
         EXPECT_TRUE(letter->activeInHierarchy());
         const engine::Vector3 d = letter->transform().position() - nucleus();
         letterRadius.push_back(std::sqrt(d.x * d.x + d.z * d.z));
+        // Clear of the element's symbol, shown over the nucleus after a right element.
+        ASSERT_TRUE(a.shown("SymbolText"));
+        const engine::Vector3 e =
+            letter->transform().position() - a.object("SymbolText")->transform().position();
+        EXPECT_GT(std::sqrt(e.x * e.x + e.z * e.z), 1.f);
     }
     // Each letter lies inside its own ring and outside the next inner one: K 2.2, L 3.6, M 5, N 6.4.
     const float radius[] = {0.6f, 2.2f, 3.6f, 5.0f, 6.4f};
