@@ -18,6 +18,10 @@ void showOptional(const engine::Ref<engine::GameObject>& object, bool visible);
 // Enables a behaviour the win effect frees; an unset one is skipped with one warning naming it.
 void enableOrWarn(const engine::Component& who, engine::Behaviour* behaviour, const char* field);
 
+// The grade 7 win panel's sentence, "You have successfully completed ", ends with the chapter's name
+// as the scene's result poster has it. Call after the panel manager's starttut().
+void completeWinSentence(const engine::Ref<engine::GameObject>& winPanel);
+
 // Warns once per component and field that a reference is not set.
 void warnUnset(const engine::Component& who, const char* field);
 

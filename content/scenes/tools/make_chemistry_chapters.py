@@ -660,12 +660,17 @@ def atom_game(folder, name, menu, plain):
                                                      ("M", 5.0, 0.04, (-6.5, 0, -2.5), "#FFD3A5"),
                                                      ("N", 6.4, 0.02, (6.5, 0, -2.5), "#D5C6F5")]:
         d = 2 * radius  # the cylinder primitive is one unit across
+        # Each ring keeps its own shade at rest: nested on the nucleus they read as separate bands.
         ring = s.add(shell + "Shell", parent=manager, tag="Respawn", transform=pose(start, scale=(d, thickness, d)),
-                     components=mesh("Cylinder", colour) + [disc_collider(), {"type": "Class9.c_94_Orbit"}])
+                     components=mesh("Cylinder", colour) + [disc_collider(), {"type": "Class9.c_94_Orbit", "fields": {
+                         "normalMat": {"shader": "Standard", "color": colour}}}])
         s.add(shell + "Handle", parent=ring, transform=pose((0, 1.0 / thickness, 0), scale=(0.9 / d, 0.3 / thickness, 0.9 / d)),
               components=mesh("Sphere", INK) + [{"type": "SphereCollider", "fields": {"radius": 0.5}}])
-        # Turned to face the camera: its own y runs along the ring's z, its z along the ring's y.
-        s.add(shell + "Label", parent=ring, transform=pose((0, 1.2 / thickness, 0.9 / d), (90, 0, 0), (1 / d, 1 / d, 1 / thickness)),
+        # Turned to face the camera: its own y runs along the ring's z, its z along the ring's y. It
+        # stands in the ring's own band, inside its edge, so the letters of nested rings stay apart, and
+        # below the nucleus, clear of the element's symbol above it.
+        s.add(shell + "Label", parent=ring, transform=pose((0, 1.2 / thickness, -(radius - 0.7) / d), (90, 0, 0),
+                                                           (1 / d, 1 / d, 1 / thickness)),
               components=[label3d(shell, 0.6, INK)])
         rings[shell] = ring
     electron = s.add("Electron", tag="Player", active=True, transform=pose((0, -40, 0), scale=(0.7, 0.7, 0.7)),
@@ -689,13 +694,16 @@ def atom_game(folder, name, menu, plain):
     wrong = typewriter_panel(s, c, "WrongPanel", ["Not quite: check how many electrons each shell may hold."], AMBER, False)
     lose = typewriter_panel(s, c, "LosePanel", ["Two wrong arrangements: the game is over. Try again!"], RED, False)
     over = panel(s, c, "GameOverPanel", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (460, 200)), WHITE, active=False)
-    label(s, over, "Text", "Game over", rect((0.5, 1), (0.5, 1), (0, -20), (400, 60)), 34)
+    lost = label(s, over, "Text", "Game over", rect((0.5, 1), (0.5, 1), (0, -20), (400, 60)), 34, RED)
+    won = label(s, over, "WinText", "You won! Every atom built.", rect((0.5, 1), (0.5, 1), (0, -20), (440, 60)), 30,
+                GREEN, active=False)
     frame = s.add("AtomUI")
     button(s, "RestartButton", over, rect((0.5, 0), (0.5, 0), (0, 24), (220, 64)), "Restart",
            [call(frame, "f_Restart", component="Class9.c_94_UI")], colour=GREEN)
     s.objects[frame - 1]["components"] = [{"type": "Class9.c_94_UI", "fields": {
         "storyPanel": ref(story), "winPanel": ref(win), "wrongPanel": ref(wrong), "losePanel": ref(lose),
-        "gameManager": ref(manager), "gameOverPanel": ref(over), "isNormal": plain}}]
+        "gameManager": ref(manager), "gameOverPanel": ref(over), "gameOverLoseText": ref(lost),
+        "gameOverWinText": ref(won), "isNormal": plain}}]
     s.write(name + ".json")
 
 

@@ -19,6 +19,8 @@ import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "science", "biology", "tools"))
+import figures  # noqa: E402
 import scene_kit
 from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE as RED, PAPER, Scene, box_collider, call,  # noqa: E402
                        camera, camera_fit, canvas, fill, header_bar, image, mesh, pose, ref, text)
@@ -113,6 +115,19 @@ def tray_positions(n):
     return out
 
 
+def draw_figure(s, m, model, hidden):
+    """The board's figure, flat on the board above its highlight and under the labels, back to front;
+    the shapes of a part are named after it (<Part>Figure, <Part>Figure2, ...)."""
+    shapes, _ = m["figure_drawn"]
+    seen = {}
+    for i, (part, kind, (u, v), (w, h), turn, colour) in enumerate(shapes):
+        key = part.replace(" ", "") if part else "Detail"
+        seen[key] = seen.get(key, 0) + 1
+        name = key + "Figure" + (str(seen[key]) if seen[key] > 1 else "")
+        s.add(name, parent=model, transform=pose((u, 0.04 + 0.005 * i, v), (0, turn, 0), (w, 0.004, h), digits=4),
+              components=mesh(kind, colour, enabled=not hidden))
+
+
 def puzzle(m, ar):
     name = m["menu"] + ("_AR" if ar else "_NonAR")
     s = Scene(name, m["folder"])
@@ -136,10 +151,9 @@ def puzzle(m, ar):
     highlight = s.add("Highlight", parent=model, active=m.get("highlight_on", False),
                       transform=pose((0, 0.02, 1.0), scale=(7.9, 0.03, 4.9)), components=mesh("Cube", "#FDE68A"))
     points, pieces = [], []
-    for i, (part, colour, (x, z)) in enumerate(m["parts"]):
-        # The outline of each part on the model, and its target point just above it.
-        s.add(part + "Slot", parent=model, transform=pose((x, 0.05, z), scale=(1.5, 0.04, 0.7)),
-              components=mesh("Cube", SLOT, enabled=not hidden))
+    draw_figure(s, m, model, hidden)
+    for i, (part, colour, (x, z)) in enumerate(m["figure_parts"]):
+        # Each part's target point, just above its shape on the figure.
         comps = []
         if m.get("marker"):
             comps = [{"type": m["marker"], "fields": {"val": i}}]
@@ -204,7 +218,15 @@ def completion_panel(s, m, refs):
     load = "Class%d.loadscene" % m["grade"]
     menu = [call(refs["nav"], "loadlevels", m["menu"], component=load)]
     done, done_text = panel(s, refs["canvas"], "WinPanel", "Well done!", [("DoneMenuButton", "Menu", menu)])
-    fields = {"WinPanel": ref(done)} if m["grade"] == 7 else {"_icons": ref(done)}
+    if m["grade"] == 7:
+        # The tutorial hint the first touch clears.
+        hint = s.add("TutorialIcons", parent=refs["canvas"], rect={"anchor": [0.5, 1], "pivot": [0.5, 1],
+                                                                    "position": [0, -96], "size": [460, 44]},
+                     components=[image(PAPER, raycast=False)])
+        s.add("HintText", parent=hint, rect=fill(), components=[text("Drag each label onto its part", 24, INK)])
+        fields = {"WinPanel": ref(done), "_icons": ref(hint)}
+    else:
+        fields = {"_icons": ref(done)}
     return s.add("PanelManager", components=[{"type": "Class%d.removepanel" % m["grade"], "fields": fields}])
 
 
@@ -598,6 +620,9 @@ def tap_level(m, index):
 
 # ---- the members ----
 
+body_side = figures.body_side
+
+
 def folder(grade, key):
     return os.path.join(ROOT, "content", "chapters", "class%d" % grade, key, "scenes")
 
@@ -607,7 +632,7 @@ MEMBERS = [
      "chapter": "Nutrition in Animals", "title": "Label the digestive system", "puzzle_caption": "Digestion puzzle",
      "piece": "Class7.selectboxdig", "marker": "Class7.snapdig", "params": ("Win",),
      "parts": [("Mouth", "#E4572E", (0, 2.45)), ("Oesophagus", "#F2A93B", (-2.2, 1.75)),
-               ("Liver", "#8B5E34", (-2.2, 0.6)), ("Stomach", "#D35D8A", (2.2, 1.75)),
+               ("Liver", "#8B5E34", (body_side("right", 2.2), 0.6)), ("Stomach", "#D35D8A", (body_side("left", 2.2), 1.75)),
                ("Small Intestine", "#E9B44C", (2.2, 0.6)), ("Large Intestine", "#7C5CD6", (0, -0.4)),
                ("Pancreas", "#1B9AAA", (0, 1.1))],
      "facts": {"Mouth": "Mouth: chews food and mixes it with saliva",
@@ -617,7 +642,7 @@ MEMBERS = [
                "Small Intestine": "Small intestine: digests food and absorbs it",
                "Large Intestine": "Large intestine: absorbs water",
                "Pancreas": "Pancreas: makes juices that digest food"},
-     "checker_scene": digestion_checker, "learn": digestion_learn, "learn_caption": "Organs of digestion",
+     "figure": figures.digestive_tract, "checker_scene": digestion_checker, "learn": digestion_learn, "learn_caption": "Organs of digestion",
      "learn_help": "Point at an organ or tap it to read about it."},
     {"grade": 7, "id": 70304, "key": "nutrition_in_plants", "menu": "NutritionInPlants",
      "chapter": "Nutrition in Plants", "title": "Label the parts of a leaf", "puzzle_caption": "Leaf puzzle",
@@ -625,14 +650,16 @@ MEMBERS = [
      "parts": [("Leaf Tip", "#17A673", (0, 2.45)), ("Midrib", "#2E8B57", (0, 1.1)), ("Vein", "#7BC96F", (-2.2, 1.5)),
                ("Lamina", "#4CAF50", (2.2, 1.5)), ("Leaf Margin", "#8BC34A", (2.2, 0.2)),
                ("Petiole", "#8B5E34", (0, -0.4))],
-     "checker_scene": organ_checker("Class7.elementcontain1nut", "Class7.rotatenut"), "taps": True},
+     "figure": figures.leaf, "checker_scene": organ_checker("Class7.elementcontain1nut", "Class7.rotatenut"), "taps": True},
     {"grade": 7, "id": 70306, "key": "respiration_in_organisms", "menu": "RespirationInOrganisms",
      "chapter": "Respiration in Organisms", "title": "Label the respiratory system",
      "puzzle_caption": "Respiration puzzle", "piece": "Class7.selectboxresp", "marker": "Class7.snapresp",
      "states": ("respiration",),
      "parts": [("Nasal Cavity", "#E4572E", (0, 2.45)), ("Trachea", "#F2A93B", (0, 1.3)),
-               ("Left Lung", "#D35D8A", (-2.2, 0.9)), ("Right Lung", "#7C5CD6", (2.2, 0.9)),
+               ("Left Lung", "#D35D8A", (body_side("left", 2.2), 0.9)),
+               ("Right Lung", "#7C5CD6", (body_side("right", 2.2), 0.9)),
                ("Diaphragm", "#1B9AAA", (0, -0.4))],
+     "figure": figures.respiratory_system,
      "checker_scene": organ_checker("Class7.elementcontain1resp", "Class7.rotateresp")},
     {"grade": 7, "id": 70307, "key": "reproduction_in_plants", "menu": "ReproductionInPlants",
      "chapter": "Reproduction in Plants", "title": "Label the parts of a flower",
@@ -641,6 +668,9 @@ MEMBERS = [
      "parts": [("Stigma", "#E4572E", (0, 2.45)), ("Style", "#F2A93B", (0, 1.35)), ("Ovary", "#8B5E34", (0, 0.25)),
                ("Anther", "#D35D8A", (-2.2, 2.0)), ("Filament", "#7C5CD6", (-2.2, 0.85)),
                ("Petal", "#1B9AAA", (2.2, 1.5)), ("Sepal", "#17A673", (2.2, 0.2))],
+     "figure": lambda c: figures.flower(c, {"stigma": "Stigma", "style": "Style", "ovary": "Ovary",
+                                                "anther": "Anther", "filament": "Filament", "petal": "Petal",
+                                                "sepal": "Sepal"}),
      "checker_scene": reproduction7_checker},
     {"grade": 6, "id": 60306, "key": "getting_to_know_plants", "menu": "GettingToKnowPlants",
      "chapter": "Getting to Know Plants", "title": "Label the parts of a flower",
@@ -648,6 +678,8 @@ MEMBERS = [
      "sound": False, "winstring": "Well done: every part is in its place!", "highlight_on": True,
      "parts": [("Petal", "#E4572E", (-2.2, 2.1)), ("Sepal", "#17A673", (2.2, 2.1)), ("Stamen", "#F2A93B", (-2.2, 0.6)),
                ("Pistil", "#D35D8A", (2.2, 0.6)), ("Ovary", "#7C5CD6", (0, -0.4)), ("Stem", "#8B5E34", (0, 1.35))],
+     "figure": lambda c: figures.flower(c, {"stigma": "Pistil", "ovary": "Ovary", "anther": "Stamen", "petal": "Petal",
+                                                "sepal": "Sepal", "stalk": "Stem"}),
      "checker_scene": flower_checker, "learn": flower_learn, "learn_caption": "Parts of a flower",
      "learn_help": "Tap a part of the flower to see its name."},
     {"grade": 6, "id": 60301, "key": "body_movements", "menu": "BodyMovements",
@@ -655,12 +687,14 @@ MEMBERS = [
      "piece": "Class6.selectskeleton", "states": ("skeletonup",), "label_box_shown": False,
      "winstring": "The skeleton is complete!",
      "parts": [("Skull", "#F4E1C1", (0, 2.45)), ("Ribcage", "#E9D5B5", (0, 1.3)), ("Spine", "#D9C5A5", (0, 0.15)),
-               ("Left Arm", "#CDB99A", (-2.2, 1.3)), ("Right Arm", "#CDB99A", (2.2, 1.3)),
-               ("Left Leg", "#BFAE90", (-1.1, -0.85)), ("Right Leg", "#BFAE90", (1.1, -0.85))],
+               ("Left Arm", "#CDB99A", (body_side("left", 2.2), 1.3)),
+               ("Right Arm", "#CDB99A", (body_side("right", 2.2), 1.3)),
+               ("Left Leg", "#BFAE90", (body_side("left", 1.1), -0.85)),
+               ("Right Leg", "#BFAE90", (body_side("right", 1.1), -0.85))],
      # A left bone fits the right side too, mirrored.
      "second_place": {"Left Arm": "Right Arm", "Right Arm": "Left Arm", "Left Leg": "Right Leg",
                       "Right Leg": "Left Leg"},
-     "checker_scene": skeleton_checker, "learn": skeleton_explorer, "learn_caption": "Bone explorer",
+     "figure": figures.skeleton, "checker_scene": skeleton_checker, "learn": skeleton_explorer, "learn_caption": "Bone explorer",
      "learn_help": "Tap a bone to see its name, double-tap it to look closer; double-tap again to go back."},
     {"grade": 8, "id": 80301, "key": "cell_structure", "menu": "CellStructure",
      "chapter": "Cell Structure", "title": "Label the plant cell", "puzzle_caption": "Plant cell puzzle",
@@ -668,7 +702,7 @@ MEMBERS = [
      "parts": [("Cell Wall", "#17A673", (-2.2, 2.1)), ("Cell Membrane", "#7BC96F", (2.2, 2.1)),
                ("Nucleus", "#7C5CD6", (-2.2, 0.6)), ("Vacuole", "#1B9AAA", (2.2, 0.6)),
                ("Chloroplast", "#2E8B57", (0, 1.35)), ("Cytoplasm", "#F2A93B", (0, -0.4))],
-     "checker_scene": plant_cell_checker},
+     "figure": figures.plant_cell, "checker_scene": plant_cell_checker},
     {"grade": 8, "id": 80303, "key": "reproduction_in_animals", "menu": "ReproductionInAnimals",
      "chapter": "Reproduction in Animals", "title": "Label the reproductive organs",
      "puzzle_caption": "Reproduction puzzle", "piece": "Class8.ReproductionInAnimals.Puzzle.selectreproduction",
@@ -679,7 +713,7 @@ MEMBERS = [
      "facts": {"Ovary": "Ovary: makes the egg", "Oviduct": "Oviduct: the egg meets the sperm here",
                "Uterus": "Uterus: the embryo grows here", "Testis": "Testis: makes the sperm",
                "Sperm Duct": "Sperm duct: carries the sperm", "Penis": "Penis: passes the sperm on"},
-     "checker_scene": reproduction8_checker, "learn": reproduction8_learn, "learn_caption": "Organs of reproduction",
+     "figure": figures.reproductive_organs, "checker_scene": reproduction8_checker, "learn": reproduction8_learn, "learn_caption": "Organs of reproduction",
      "learn_help": "Tap an organ to read what it does."},
 ]
 
@@ -687,6 +721,12 @@ MEMBERS = [
 def main():
     for m in MEMBERS:
         m["folder"] = folder(m["grade"], m["key"])
+        # The figure decides where each part's point is.
+        m["figure_drawn"] = m["figure"]({p: colour for p, colour, _ in m["parts"]})
+        where = m["figure_drawn"][1]
+        assert sorted(where) == sorted(p for p, _, _ in m["parts"]), m["key"]
+        # The learn scenes keep their own places for the parts' cards.
+        m["figure_parts"] = [(p, colour, where[p]) for p, colour, _ in m["parts"]]
         m["parts_index"] = {p[0]: i for i, p in enumerate(m["parts"])}
         chapter = os.path.dirname(m["folder"])
         # targets/ holds the printed picture (make_ar_targets): only what is written here is made afresh.

@@ -16,6 +16,8 @@ void TargetWait::found(bool flag) {
 
 engine::ConditionWait TargetWait::untilFound() {
     return engine::until([this] {
+        // A print found before anyone listened raised no event: ask the tracker.
+        gate_.catchUp();
         if (flag_) *flag_ = gate_.tracked();
         return gate_.tracked();
     });

@@ -24,9 +24,10 @@ void elementcontaindig::won() {
 
 engine::Step elementcontaindig::starttut() {
     co_await engine::seconds(8.f);
-    if (_panel)
+    if (_panel) {
         _panel->starttut();
-    else
+        kit::labelling::completeWinSentence(_panel->WinPanel);
+    } else
         engine::reportUnsetField(*this, "_panel", engine::LogLevel::Warning);
 }
 

@@ -24,9 +24,10 @@ void OrganChecker<Self, Piece, Rotator, Strict>::won() {
     enableOrWarn(*this, _scale.get(), "_scale");
     enableOrWarn(*this, pivot.get(), "pivot");
     if (cam) cam->setEnabled(true);
-    if (_panel)
+    if (_panel) {
         _panel->starttut();
-    else if (Strict)
+        kit::labelling::completeWinSentence(_panel->WinPanel);
+    } else if (Strict)
         engine::reportUnsetField(*this, "_panel", engine::LogLevel::Warning);
 }
 
@@ -51,9 +52,10 @@ void elementcontainrep::won() {
     showRequired(*this, highlight, "highlight", false);
     showRequired(*this, objhide, "objhide", true);
     if (cam) cam->setEnabled(true);
-    if (_panel)
+    if (_panel) {
         _panel->starttut();
-    else
+        kit::labelling::completeWinSentence(_panel->WinPanel);
+    } else
         engine::reportUnsetField(*this, "_panel", engine::LogLevel::Warning);
 }
 

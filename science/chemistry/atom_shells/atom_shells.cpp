@@ -84,7 +84,8 @@ void c_94_Orbit::AddElectron(engine::GameObject* obj) {
 void c_94_Orbit::declare(engine::TypeBuilder<c_94_Orbit>& t) {
     t.field("electronCapacity", &c_94_Orbit::electronCapacity)
         .field("electronNum", &c_94_Orbit::electronNum)
-        .field("startPos", &c_94_Orbit::startPos);
+        .field("startPos", &c_94_Orbit::startPos)
+        .field("normalMat", &c_94_Orbit::normalMat);
 }
 
 // ---- c_94_Manager ----
@@ -264,11 +265,13 @@ void c_94_Manager::release() {
     isDrag = false;
 }
 
-void c_94_Manager::setRingMaterial(const std::shared_ptr<engine::Material>& m) {
-    if (!m) return;
-    for (c_94_Orbit* ring : rings())
-        if (ring)
-            if (auto* r = ring->gameObject().getComponent<engine::Renderer>()) r->setSharedMaterial(m);
+void c_94_Manager::setRingMaterial(const std::shared_ptr<engine::Material>& m, bool ownShade) {
+    for (c_94_Orbit* ring : rings()) {
+        if (!ring) continue;
+        const std::shared_ptr<engine::Material>& use = ownShade && ring->normalMat ? ring->normalMat : m;
+        if (!use) continue;
+        if (auto* r = ring->gameObject().getComponent<engine::Renderer>()) r->setSharedMaterial(use);
+    }
 }
 
 void c_94_Manager::CheckDrops() {
@@ -289,7 +292,7 @@ void c_94_Manager::CheckDrops() {
         return;
     }
     wrongCount += 1;
-    setRingMaterial(blinkMat);
+    setRingMaterial(blinkMat, false);
     if (wrongCount == 1) {
         engine::log::info("WRONG ANSWER");
         c_94_UI::isWrong = true;
@@ -300,7 +303,7 @@ void c_94_Manager::CheckDrops() {
 }
 
 engine::Step c_94_Manager::CorrectandNext() {
-    setRingMaterial(normalMat);
+    setRingMaterial(normalMat, true);
     if (resultPanel) resultPanel->setActive(true);
     if (questionElement && questionElement->nameText) questionElement->nameText->gameObject().setActive(true);
     co_await engine::seconds(1.5f);

@@ -51,6 +51,8 @@ class c_94_Orbit : public engine::Behaviour {
     int electronCapacity = 0;
     int electronNum = 0;
     engine::Vector3 startPos;
+    // This ring's shade at rest, so nested rings stay apart; unset: the manager's normalMat.
+    std::shared_ptr<engine::Material> normalMat;
 
     void awake() override;
     void AddElectron(engine::GameObject* obj);
@@ -96,7 +98,7 @@ class c_94_Manager : public engine::Behaviour {
 
   private:
     std::array<c_94_Orbit*, 4> rings() const;
-    void setRingMaterial(const std::shared_ptr<engine::Material>& m);
+    void setRingMaterial(const std::shared_ptr<engine::Material>& m, bool ownShade);
     bool pointerWorld(engine::Vector3& out) const;
     void pickUp();
     void hold();

@@ -39,6 +39,12 @@ void StoryFrameCore::f_Restart() {
     world().scenes().reloadActive();
 }
 
+void StoryFrameCore::showGameOver(bool won) {
+    show(gameOverLoseText, !won);
+    show(gameOverWinText, won);
+    show(gameOverPanel, true);
+}
+
 engine::Ref<c_textanim> StoryFrameCore::typewriterOn(const engine::Ref<engine::GameObject>& panel) {
     c_textanim* anim = panel ? panel->getComponent<c_textanim>() : nullptr;
     if (panel && !anim) engine::log::error(panel->describe() + ": the panel has no c_textanim");
@@ -106,7 +112,7 @@ void StoryFrameCore::update() {
             world().scenes().reloadActive();
         } else {
             engine::log::info("GAME OVER WIN");
-            show(gameOverPanel, true);
+            showGameOver(true);
         }
     }
 
@@ -134,7 +140,7 @@ void StoryFrameCore::update() {
         round_.lose();
         engine::log::info("GAME OVER LOSE");
         show(gameManager, false);
-        show(gameOverPanel, true);
+        showGameOver(false);
         lose.reset();
     }
 }
@@ -154,6 +160,8 @@ void StoryFrameCore::declareFields(engine::TypeBuilder<T>& t, bool withLose) {
     if (withLose)
         t.field("losePanel", &StoryFrameCore::losePanel)
             .field("gameOverPanel", &StoryFrameCore::gameOverPanel)
+            .field("gameOverLoseText", &StoryFrameCore::gameOverLoseText)
+            .field("gameOverWinText", &StoryFrameCore::gameOverWinText)
             .field("loseAnim", &StoryFrameCore::loseAnim)
             .op("f_Restart", &StoryFrameCore::f_Restart);
 }

@@ -39,6 +39,9 @@ class StoryFrameCore : public engine::Behaviour {
     engine::Ref<engine::GameObject> losePanel;
     engine::Ref<engine::GameObject> gameManager;
     engine::Ref<engine::GameObject> gameOverPanel;
+    // The game-over panel's lines for a loss and for a win; one shows at a time.
+    engine::Ref<engine::GameObject> gameOverLoseText;
+    engine::Ref<engine::GameObject> gameOverWinText;
     engine::Ref<Class9::ModelofAtom::c_textanim> storyAnim;
     engine::Ref<Class9::ModelofAtom::c_textanim> winAnim;
     engine::Ref<Class9::ModelofAtom::c_textanim> wrongAnim;
@@ -64,6 +67,7 @@ class StoryFrameCore : public engine::Behaviour {
     // Shows `panel` and types its text; the callback stores the typewriter's answer in `signal`.
     void typeInto(const engine::Ref<engine::GameObject>& panel,
                   const engine::Ref<Class9::ModelofAtom::c_textanim>& anim, Signal* signal, bool flag);
+    void showGameOver(bool won);
     static engine::Ref<Class9::ModelofAtom::c_textanim> typewriterOn(
         const engine::Ref<engine::GameObject>& panel);
     // Listens from creation to destruction, enabled or not.

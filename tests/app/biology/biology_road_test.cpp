@@ -70,8 +70,8 @@ class BiologyChapterRun {
         s.seedFolder = (dir_ / "seed").string();
         s.bundlesFolder = (dir_ / "bundles").string();
         s.dataFolder = (dir_ / "data").string();
-        s.screenWidth = 1280;
-        s.screenHeight = 720;
+        s.screenWidth = width_;
+        s.screenHeight = height_;
         s.scriptFile =
             apptest::writeTextFile(dir_ / "login.json", "[" + apptest::loginSteps(user, password) + "]");
         app_ = std::make_unique<orrery::App>(s);
@@ -106,6 +106,8 @@ class BiologyChapterRun {
 
     std::unique_ptr<orrery::App> app_;
     fs::path dir_;
+    int width_ = 1280;
+    int height_ = 720;
 };
 
 class BiologyRoad : public ::testing::TestWithParam<Road>, protected BiologyChapterRun {
@@ -154,15 +156,45 @@ class BiologyRoad : public ::testing::TestWithParam<Road>, protected BiologyChap
                 }
         play(R"js([{"tap": "SubmitButton"}, {"wait": 3}])js");
     }
+
+    void playRoad();
+    std::string shotName(const Road& road, const char* what) const {
+        return (dir_ / "shots" /
+                (std::to_string(width_) + "x" + std::to_string(height_) + "_" + label({road, 0}) + what +
+                 ".png"))
+            .string();
+    }
+};
+
+// The same boards on a portrait screen.
+class BiologyPortraitRoad : public BiologyRoad {
+  protected:
+    void SetUp() override {
+        width_ = 720;
+        height_ = 1280;
+    }
 };
 
 TEST_P(BiologyRoad, EveryPieceHomeFromTheChapterList) {
+    playRoad();
+}
+
+TEST_P(BiologyPortraitRoad, EveryPieceHomeFromTheChapterList) {
+    playRoad();
+}
+
+void BiologyRoad::playRoad() {
     const Road& road = GetParam();
     apptest::LogCapture logCapture;
     startLoggedIn(road.folder, road.grade, road.user, road.password);
     openChapter(road.chapter, road.version);
     if (road.ar) play(R"js([{"ar": "found"}, {"wait": 3}])js");
     if (road.start) play(R"js([{"tap": "StartButton"}, {"wait": 3}])js");
+
+    // The board with its figure, before any label moves.
+    const std::string board = shotName(road, "_board");
+    play("[{\"screenshot\": \"" + board + "\"}, {\"wait\": 2}]");
+    apptest::keepShot(board);
 
     engine::World& w = world();
     if (auto* cells = w.findObjectOfType<Class9::result>()) {
@@ -180,7 +212,7 @@ TEST_P(BiologyRoad, EveryPieceHomeFromTheChapterList) {
         for (auto* t : w.findObjectsOfType<engine::Text>()) seen = seen || t->text == road.verdict;
         EXPECT_TRUE(seen) << "no text reads " << road.verdict;
     }
-    const std::string shot = (dir_ / "shots" / (label({road, 0}) + ".png")).string();
+    const std::string shot = shotName(road, "");
     play("[{\"screenshot\": \"" + shot + "\"}, {\"wait\": 2}]");
     apptest::keepShot(shot);
 
@@ -295,27 +327,27 @@ INSTANTIATE_TEST_SUITE_P(BothChapters, FoodBeltRoad,
                                            Belt{"class6/components_of_food", "Components of Food", "60305"}),
                          [](const ::testing::TestParamInfo<Belt>& p) { return std::string(p.param.gameId); });
 
-INSTANTIATE_TEST_SUITE_P(
-    EachChapter, BiologyRoad,
-    ::testing::Values(Road{7, "class7/nutrition_in_animals", "Nutrition in Animals", "isha7", "Isha@123",
-                           "ArButton", true, true, "", true},
-                      Road{7, "class7/respiration_in_organisms", "Respiration in Organisms", "isha7",
-                           "Isha@123", "ArButton", true, true, "", true},
-                      Road{7, "class7/reproduction_in_plants", "Reproduction in Plants", "isha7", "Isha@123",
-                           "ArButton", true, true, "You have labelled the flower!", true},
-                      Road{7, "class7/nutrition_in_plants", "Nutrition in Plants", "isha7", "Isha@123",
-                           "ArButton", true, true, "", true},
-                      Road{6, "class6/getting_to_know_plants", "Getting to Know Plants", "kabir6",
-                           "Kabir@123", "ArButton", true, true, "Well done: every part is in its place!",
-                           true},
-                      Road{6, "class6/body_movements", "Body Movements", "kabir6", "Kabir@123", "ArButton",
-                           true, false, "The skeleton is complete!", true},
-                      Road{8, "class8/cell_structure", "Cell Structure", "tara8", "Tara@123", "PlainButton",
-                           false, false, "You Won", false},
-                      Road{8, "class8/reproduction_in_animals", "Reproduction in Animals", "tara8",
-                           "Tara@123", "PlainButton", false, false, "You Won", false},
-                      Road{9, "class9/fundamental_unit_of_life", "The Fundamental Unit of Life", "asha9",
-                           "Asha@123", "CellsButton", false, false, "You Win", true}),
-    label);
+const Road kRoads[] = {
+    Road{7, "class7/nutrition_in_animals", "Nutrition in Animals", "isha7", "Isha@123", "ArButton", true,
+         true, "", true},
+    Road{7, "class7/respiration_in_organisms", "Respiration in Organisms", "isha7", "Isha@123", "ArButton",
+         true, true, "", true},
+    Road{7, "class7/reproduction_in_plants", "Reproduction in Plants", "isha7", "Isha@123", "ArButton", true,
+         true, "You have labelled the flower!", true},
+    Road{7, "class7/nutrition_in_plants", "Nutrition in Plants", "isha7", "Isha@123", "ArButton", true, true,
+         "", true},
+    Road{6, "class6/getting_to_know_plants", "Getting to Know Plants", "kabir6", "Kabir@123", "ArButton",
+         true, true, "Well done: every part is in its place!", true},
+    Road{6, "class6/body_movements", "Body Movements", "kabir6", "Kabir@123", "ArButton", true, false,
+         "The skeleton is complete!", true},
+    Road{8, "class8/cell_structure", "Cell Structure", "tara8", "Tara@123", "PlainButton", false, false,
+         "You Won", false},
+    Road{8, "class8/reproduction_in_animals", "Reproduction in Animals", "tara8", "Tara@123", "PlainButton",
+         false, false, "You Won", false},
+    Road{9, "class9/fundamental_unit_of_life", "The Fundamental Unit of Life", "asha9", "Asha@123",
+         "CellsButton", false, false, "You Win", true}};
+
+INSTANTIATE_TEST_SUITE_P(EachChapter, BiologyRoad, ::testing::ValuesIn(kRoads), label);
+INSTANTIATE_TEST_SUITE_P(EachChapter, BiologyPortraitRoad, ::testing::ValuesIn(kRoads), label);
 
 }  // namespace

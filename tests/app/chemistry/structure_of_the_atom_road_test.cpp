@@ -135,7 +135,7 @@ TEST_P(StructureOfTheAtomRoad, AWrongHeliumAndAWrongLithiumLoseTheGameOnce) {
 
     Pointer pointer;
     AtomPlayer player(w);
-    bool storyTyped = false, loseText = false, over = false;
+    bool storyTyped = false, loseText = false, over = false, nestedShot = false;
     int moves = 0;
     while (app.frame()) {
         over = logCapture.sink->contains("GAME OVER LOSE");
@@ -146,6 +146,10 @@ TEST_P(StructureOfTheAtomRoad, AWrongHeliumAndAWrongLithiumLoseTheGameOnce) {
         storyTyped = storyTyped || logCapture.sink->contains("storydone");
         if (engine::GameObject* lose = findAny(w, "LosePanel"); lose && lose->activeInHierarchy())
             loseText = true;
+        // The rings nested on the nucleus after a right element, each in its own shade.
+        if (engine::GameObject* right = findAny(w, "ResultPanel");
+            !nestedShot && right && right->activeInHierarchy())
+            nestedShot = app.requestScreenshot(shot("nested"));
         if (!pointer.busy() && player.next(pointer)) {
             ASSERT_LT(++moves, 40);
         }
@@ -165,7 +169,8 @@ TEST_P(StructureOfTheAtomRoad, AWrongHeliumAndAWrongLithiumLoseTheGameOnce) {
     auto body = nlohmann::json::parse(posts[0].body);
     EXPECT_EQ(body["data"]["gameId"], "90204");
     EXPECT_EQ(body["data"]["status"], false);
-    for (const char* name : {"menu", "cards", "story", "game"})
+    EXPECT_TRUE(nestedShot);
+    for (const char* name : {"menu", "cards", "story", "game", "nested"})
         EXPECT_TRUE(fs::exists(shot(name)) && fs::file_size(shot(name)) > 1000) << name;
     keepShots();
 }

@@ -14,6 +14,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "science", "biology", "tools"))
+import figures  # noqa: E402
 from make_labelling_chapters import ROOT, button, header, label3d, panel  # noqa: E402
 from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, PAPER, Scene, box_collider, call, camera,  # noqa: E402
                        camera_fit, canvas, fill, header_bar, image, mesh, pose, ref, text)
@@ -37,22 +39,44 @@ def shell(s):
     return s.add("Navigator", components=[{"type": LOAD}])
 
 
-def cell(s, name, parts, colour, active, prefix):
+# The figures' own plane (u right, v up) stands upright behind the labels, facing the camera.
+FIGURE_V = -0.9
+FIGURE_Z = 2.4
+
+
+def draw_cell(s, root, prefix, builder, parts):
+    """The cell's figure, back to front, its shapes named <prefix><Part>Figure, ...; returns where each
+    part's pointer ends."""
+    shapes, where = builder({p: c for p, c, _, _ in parts})
+    plane = s.add(prefix + "Figure", parent=root, transform=pose((0, FIGURE_V, FIGURE_Z), (-90, 0, 0)))
+    seen = {}
+    for i, (part, kind, (u, v), (w, h), turn, c) in enumerate(shapes):
+        key = prefix + (part.replace(" ", "") if part else "Detail")
+        seen[key] = seen.get(key, 0) + 1
+        s.add(key + "Figure" + (str(seen[key]) if seen[key] > 1 else ""), parent=plane,
+              transform=pose((u, 0.005 * i, v), (0, turn, 0), (w, 0.004, h), digits=4), components=mesh(kind, c))
+    return {p: (u, v + FIGURE_V) for p, (u, v) in where.items()}
+
+
+def cell(s, name, parts, builder, active, prefix):
     root = s.add(name, active=active)
-    s.add(prefix + "Body", parent=root, transform=pose((0, 0.1, 2.5), scale=(6.0, 3.8, 0.2)),
-          components=mesh("Cube" if prefix == "Plant" else "Sphere", colour))
+    where = draw_cell(s, root, prefix, builder, parts)
+    assert sorted(where) == sorted(p for p, _, _, _ in parts), name
+    parts = [(p, c, where[p], side) for p, c, _, side in parts]
     slots, labels = [], []
     counts = {-1: 0, 1: 0}
     for part, c, (x, y), side in parts:
-        s.add(prefix + part.replace(" ", "") + "Part", parent=root, transform=pose((x, y, 2.3), scale=(0.7, 0.7, 0.1)),
-              components=mesh("Sphere", c))
+        # Where the part's pointer ends, on its shape.
+        s.add(prefix + part.replace(" ", "") + "Part", parent=root, transform=pose((x, y, 2.3), digits=4))
         row = counts[side]
         counts[side] += 1
         sy = 2.0 - row * 1.6
         sx = side * 4.4
-        slot = s.add(prefix + "Slot%d" % len(slots), parent=root, transform=pose((sx, sy, 1.6), scale=(1.8, 0.6, 0.4)),
+        # The slot's box stands behind the labels' plane (z 1.6 to 1.8), so a label placed on it shows
+        # in front; its place is back in that plane.
+        slot = s.add(prefix + "Slot%d" % len(slots), parent=root, transform=pose((sx, sy, 1.7), scale=(1.8, 0.6, 0.2)),
                      components=mesh("Cube", "#FFFFFF", collider=box_collider()) + [{"type": "Class9.objectholder"}])
-        s.add("Place", parent=slot, transform=pose((0, 0, -0.25)))
+        s.add("Place", parent=slot, transform=pose((0, 0, -1.0)))
         # A fixed pointer from the slot to its part.
         s.add(prefix + "Pointer%d" % len(slots), parent=root, components=[{"type": "LineRenderer", "fields": {
             "positions": [[sx - side * 0.9, sy, 1.8], [x, y, 2.2]], "startWidth": 0.03, "endWidth": 0.03,
@@ -86,8 +110,8 @@ def game():
     camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(30, 20, 0))
     nav = shell(s)
     c, bar = header(s, "Label the cells", nav, 9, MENU)
-    plant, plant_slots, _ = cell(s, "PlantCell", PLANT, "#DDF3D0", True, "Plant")
-    animal, animal_slots, _ = cell(s, "AnimalCell", ANIMAL, "#FBE3D6", False, "Animal")
+    plant, plant_slots, _ = cell(s, "PlantCell", PLANT, figures.plant_cell, True, "Plant")
+    animal, animal_slots, _ = cell(s, "AnimalCell", ANIMAL, figures.animal_cell, False, "Animal")
     result_panel, _ = panel(s, c, "ResultPanel", "", [
         ("AgainButton", "Play again", [call(nav, "loadlevels", MENU + "_Cells", component=LOAD)]),
         ("ResultMenuButton", "Menu", [call(nav, "loadlevels", MENU, component=LOAD)])])

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
 #include "science/biology/cell_labels/cell_labels.h"
 #include "tests/science/biology/labelling_chapter.h"
 
@@ -52,6 +53,12 @@ TEST_F(CellLabels, ALabelStaysOnAFreeSlotAndOtherwiseGoesHomeToItsAnchor) {
     EXPECT_TRUE(nucleus->fix);
     EXPECT_EQ(slot("PlantSlot1")->name, "Nucleus");
     EXPECT_EQ(pos("PlantNucleusLabel"), a.object("PlantSlot1")->child(0).transform().position());
+
+    // Placed, the label's name and card stand in front of the slot's box, nearer the camera.
+    const float slotFront = a.object("PlantSlot1")->getComponent<engine::Renderer>()->bounds().min().z;
+    engine::GameObject* name = a.object("PlantNucleusLabel")->findChild("Name");
+    EXPECT_LT(name->transform().position().z, slotFront);
+    EXPECT_LT(name->findChild("Card")->getComponent<engine::Renderer>()->bounds().max().z, slotFront);
 
     // A taken slot sends the next label home.
     a.dragObjectTo("PlantVacuoleLabel", pos("PlantSlot1"));

@@ -44,7 +44,7 @@ TEST_F(LabellingChapter, DigestionInArWinsOnceAndShowsTheCompletionPanelEightSec
     EXPECT_FALSE(shown("WinPanel"));
     a.seconds(0.4f);
     EXPECT_TRUE(shown("WinPanel"));
-    EXPECT_EQ(uiText("WinPanelText"), "You have successfully completed ");
+    EXPECT_EQ(uiText("WinPanelText"), "You have successfully completed Nutrition in Animals.");
 }
 
 TEST_F(LabellingChapter, DigestionLabelsOpenOnASingleNewTapOfOneFinger) {

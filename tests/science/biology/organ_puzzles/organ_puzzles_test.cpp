@@ -116,4 +116,42 @@ TEST_F(LabellingChapter, Grade7ReproductionVibratesAndRestartsItsCountdownAtEach
     EXPECT_TRUE(shown("WinPanel"));
 }
 
+// Each grade 7 board played to its win with touches: the tutorial hint goes at the first touch, no
+// line says a field is unset, and the completion sentence ends with the chapter's name.
+TEST_F(LabellingChapter, Grade7BoardsEndTheirCompletionSentenceWithTheChapterAndLogNoUnsetField) {
+    struct Board {
+        const char* chapter;
+        const char* scene;
+        std::vector<std::string> parts;
+        const char* name;
+    };
+    const std::vector<std::string> digestion = {"Mouth",           "Oesophagus",      "Liver",   "Stomach",
+                                                "Small Intestine", "Large Intestine", "Pancreas"};
+    const Board boards[] = {
+        {"class7/nutrition_in_animals", "NutritionInAnimals_NonAR", digestion, "Nutrition in Animals"},
+        {"class7/nutrition_in_plants", "NutritionInPlants_NonAR", kLeaf, "Nutrition in Plants"},
+        {"class7/respiration_in_organisms", "RespirationInOrganisms_NonAR", kRespiration,
+         "Respiration in Organisms"},
+        {"class7/reproduction_in_plants", "ReproductionInPlants_NonAR", kFlower7, "Reproduction in Plants"},
+    };
+    for (const Board& b : boards) {
+        SCOPED_TRACE(b.scene);
+        open(b.chapter, b.scene);
+        EXPECT_TRUE(shown("TutorialIcons"));
+        press("StartButton");
+        std::string first = b.parts.front();
+        std::erase(first, ' ');
+        a.tapObject(first);
+        EXPECT_FALSE(shown("TutorialIcons"));
+        const size_t before = postsOf(7);
+        snap(b.parts);
+        ASSERT_EQ(postsOf(7), before + 1);
+        a.seconds(8.5f);
+        EXPECT_TRUE(shown("WinPanel"));
+        EXPECT_EQ(uiText("WinPanelText"), std::string("You have successfully completed ") + b.name + ".");
+        for (const engine::LogLine& l : log_->lines())
+            EXPECT_EQ(l.text.find("is not set"), std::string::npos) << l.text;
+    }
+}
+
 }  // namespace

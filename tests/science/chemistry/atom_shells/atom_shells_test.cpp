@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
+#include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "science/chemistry/atom_shells/atom_shells.h"
 #include "science/chemistry/common/story_frame.h"
@@ -187,6 +188,8 @@ TEST_F(AtomGame, TwoWrongTestsLoseWhileMendedArrangementsStillMoveOn) {
     EXPECT_EQ(a.count("GAME OVER LOSE"), 1u);
     EXPECT_FALSE(a.shown("gameManager"));
     EXPECT_TRUE(a.shown("GameOverPanel"));
+    EXPECT_TRUE(a.object("GameOverPanel")->findChild("Text")->activeSelf());
+    EXPECT_FALSE(a.shown("WinText"));
     ASSERT_EQ(a.journal().size(), before + 1);
     EXPECT_FALSE(a.journal().back().won);
     EXPECT_EQ(a.journal().back().gameId, "90204");
@@ -209,12 +212,53 @@ TEST_F(AtomGame, ARightArgonWinsWithoutTheResultPanel) {
     EXPECT_FALSE(a.shown("gameManager"));
     for (int i = 0; i < 60 * 20 && a.count("GAME OVER WIN") == 0; ++i) a.frames();
     EXPECT_TRUE(a.shown("GameOverPanel"));
+    // A win ends on the win line, not on "Game over".
+    EXPECT_TRUE(a.shown("WinText"));
+    EXPECT_FALSE(a.object("GameOverPanel")->findChild("Text")->activeSelf());
     ASSERT_EQ(a.journal().size(), before + 1);
     EXPECT_TRUE(a.journal().back().won);
     a.press("RestartButton");
     a.frames(2);
     EXPECT_EQ(a.activeScene(), "Atom_Game");
     EXPECT_EQ(a.object("gameManager")->getComponent<c_94_Manager>()->index, 1);
+}
+
+// Nested on the nucleus after a right element, every ring keeps a shade of its own and its letter
+// in its own band, also after a wrong test blinked them all.
+TEST_F(AtomGame, NestedRingsKeepTheirOwnShadesAndLetters) {
+    build("K");
+    a.seconds(1.6f);
+    build("KL");  // helium wrong: all rings blink
+    ASSERT_EQ(game().wrongCount, 1);
+    place(electrons()[1], 'K');  // mended: right
+    ASSERT_EQ(a.count("Next Element"), 2u);
+    std::vector<engine::Color> shades;
+    std::vector<float> letterRadius;
+    for (const char* shell : {"K", "L", "M", "N"}) {
+        SCOPED_TRACE(shell);
+        engine::GameObject* ring = a.object(std::string(shell) + "Shell");
+        ASSERT_TRUE(ring->transform().position() == nucleus());
+        auto m = ring->getComponent<engine::Renderer>()->sharedMaterial();
+        ASSERT_NE(m, nullptr);
+        EXPECT_FALSE(m == game().blinkMat);
+        for (const engine::Color& other : shades) EXPECT_FALSE(other == m->color);
+        shades.push_back(m->color);
+        engine::GameObject* letter = a.object(std::string(shell) + "Label");
+        EXPECT_TRUE(letter->activeInHierarchy());
+        const engine::Vector3 d = letter->transform().position() - nucleus();
+        letterRadius.push_back(std::sqrt(d.x * d.x + d.z * d.z));
+        // Clear of the element's symbol, shown over the nucleus after a right element.
+        ASSERT_TRUE(a.shown("SymbolText"));
+        const engine::Vector3 e =
+            letter->transform().position() - a.object("SymbolText")->transform().position();
+        EXPECT_GT(std::sqrt(e.x * e.x + e.z * e.z), 1.f);
+    }
+    // Each letter lies inside its own ring and outside the next inner one: K 2.2, L 3.6, M 5, N 6.4.
+    const float radius[] = {0.6f, 2.2f, 3.6f, 5.0f, 6.4f};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_GT(letterRadius[i], radius[i] + 0.3f) << i;
+        EXPECT_LT(letterRadius[i], radius[i + 1] - 0.3f) << i;
+    }
 }
 
 }  // namespace
