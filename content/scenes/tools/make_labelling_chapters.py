@@ -31,6 +31,9 @@ TOP_DOWN = (90, 0, 0)
 PIECE_Y = 0.15
 
 
+# Every label to place is the same plain card: a card in its part's colour would give the answer away.
+LABEL_CARD = "#FFFFFF"
+
 # This generator's buttons: the kit's, in its colours and sizes.
 button = functools.partial(scene_kit.button, colour=ACCENT, size=24)
 
@@ -172,10 +175,10 @@ def puzzle(m, ar):
         if m.get("second_place") and part in m["second_place"]:
             fields["pointcontain1"] = ref(points[m["parts_index"][m["second_place"][part]]])
         p = s.add(part.replace(" ", ""), parent=parent, tag="Player", transform=pose((x, PIECE_Y, z), scale=(1.5, 0.2, 0.7)),
-                  components=mesh("Cube", colour, collider=box_collider(enabled=not hidden), enabled=not hidden) + [
-                      {"type": m["piece"], "fields": fields}])
+                  components=mesh("Cube", LABEL_CARD, collider=box_collider(enabled=not hidden),
+                                  enabled=not hidden) + [{"type": m["piece"], "fields": fields}])
         s.add("Name", parent=p, transform=pose((0, 0.6, 0), TOP_DOWN, (1 / 1.5, 1 / 0.7, 1 / 0.2)),
-              components=[label3d(part, size=0.13, colour=on_colour(colour), hidden=hidden)])
+              components=[label3d(part, size=0.13, colour=INK, hidden=hidden)])
         pieces.append(p)
     refs = {"nav": nav, "canvas": c, "bar": bar, "model": model, "objhide": objhide, "highlight": highlight,
             "points": points, "pieces": pieces, "label": label, "label_box": label_box, "parent": parent,

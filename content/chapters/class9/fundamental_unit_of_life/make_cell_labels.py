@@ -24,6 +24,8 @@ FOLDER = os.path.join(ROOT, "content", "chapters", "class9", "fundamental_unit_o
 MENU = "FundamentalUnitOfLife"
 LOAD = "Class9.loadscene"
 
+LABEL_CARD = "#334155"
+
 # Part name, colour, where it sits on the cell (x, y), and on which side its slot is.
 PLANT = [("Cell Wall", "#2E8B57", (-2.3, 1.2), -1), ("Nucleus", "#7C5CD6", (-0.8, 0.5), -1),
          ("Chloroplast", "#17A673", (-1.0, -1.2), -1), ("Vacuole", "#1B9AAA", (0.9, 0.2), 1),
@@ -95,9 +97,11 @@ def cell(s, name, parts, builder, active, prefix):
                                 {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}])
         # The name faces the camera whichever way the label turns; its card sits just behind it.
         name = s.add("Name", parent=lab, components=[label3d(part, size=0.14, colour="#FFFFFF"), {"type": "Class7.lookat2"}])
-        s.add("Card", parent=name, transform=pose((0, 0, 0.05), scale=(1.6, 0.5, 0.01)), components=mesh("Cube", c))
+        # One plain card for every label: a card in its part's colour would give the answer away.
+        s.add("Card", parent=name, transform=pose((0, 0, 0.05), scale=(1.6, 0.5, 0.01)),
+              components=mesh("Cube", LABEL_CARD))
         head = s.add("Arrow", parent=lab, transform=pose((0, 0, 0.3), scale=(0.15, 0.15, 0.15)),
-                     components=mesh("Sphere", c))
+                     components=mesh("Sphere", LABEL_CARD))
         s.objects[lab - 1]["components"].append({"type": "Class9.cells.LinkPiece1", "fields": {
             "color": c, "lineRenderer": ref(line, "LineRenderer"), "arrowHeads": [ref(head, "MeshRenderer")],
             "objname": part, "startpoint": ref(start)}})

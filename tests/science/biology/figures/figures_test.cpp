@@ -64,6 +64,13 @@ TEST_P(Figures, EveryTargetPointLiesOnItsPartAndUnderItsLabel) {
             on = on || (p.x >= box.min().x && p.x <= box.max().x && p.z >= box.min().z && p.z <= box.max().z);
         }
         EXPECT_TRUE(on) << part << "'s point (" << p.x << ", " << p.z << ") lies on none of its shapes";
+        // Every label is the same plain card: one in its part's colour would give the answer away.
+        const engine::Color card =
+            piece->gameObject().getComponent<engine::Renderer>()->sharedMaterial()->color;
+        EXPECT_EQ(card,
+                  pieces.front()->gameObject().getComponent<engine::Renderer>()->sharedMaterial()->color);
+        for (auto* r : shapes)
+            EXPECT_NE(r->sharedMaterial()->color, card) << part << " is drawn in its label's colour";
         // Placed, the label is nearer the camera above than any shape of the figure.
         auto* label = piece->gameObject().getComponent<engine::Renderer>();
         ASSERT_NE(label, nullptr);
@@ -113,6 +120,11 @@ TEST_F(LabellingChapter, EachCellPartsPointerEndsOnItsShape) {
             }
             EXPECT_TRUE(on) << key << "'s pointer end (" << p.x << ", " << p.y
                             << ") lies on none of its shapes";
+            // The label's card is the plain one every label has, not its part's colour.
+            engine::GameObject* card = a.object(key + "Label")->findDescendant("Card");
+            ASSERT_NE(card, nullptr);
+            const engine::Color cardColour = card->getComponent<engine::Renderer>()->sharedMaterial()->color;
+            for (auto* r : shapes) EXPECT_NE(r->sharedMaterial()->color, cardColour);
         }
     }
 }
