@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -215,7 +214,8 @@ TEST(StandinDeadline, SlowSendersBeyondEveryWorkerAreClosedAndALoginIsAnswered) 
     ASSERT_TRUE(server.start());
 
     constexpr int kSlow = 10;
-    std::atomic<bool> stop{false};
+    // A sender gives up only at this wall-clock limit; the server should hang up long before.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     std::vector<SlowSender> senders(kSlow);
     std::vector<std::thread> threads;
     for (int i = 0; i < kSlow; ++i)
@@ -223,7 +223,7 @@ TEST(StandinDeadline, SlowSendersBeyondEveryWorkerAreClosedAndALoginIsAnswered) 
             // The handshake itself waits for a worker while the others hold every one.
             senders[i].tls = std::make_unique<standintest::RawTls>(server.port());
             const std::string request = "POST /app/ar_app_login HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-            for (size_t at = 0; !stop; at = (at + 1) % request.size()) {
+            for (size_t at = 0; std::chrono::steady_clock::now() < giveUp; at = (at + 1) % request.size()) {
                 if (!senders[i].tls->ok() || !senders[i].tls->write(request.substr(at, 1)) ||
                     senders[i].tls->closedWithin(0.3)) {
                     senders[i].closedByServer = senders[i].tls->ok();
@@ -239,7 +239,6 @@ TEST(StandinDeadline, SlowSendersBeyondEveryWorkerAreClosedAndALoginIsAnswered) 
     const std::string body = R"({"username":"tess","password":"pw-tess","deviceId":"d1"})";
     login->body.assign(body.begin(), body.end());
     Exchange e = client.send(login, 60);
-    stop = true;
     for (std::thread& t : threads) t.join();
 
     EXPECT_EQ(e.result, engine::net::Result::Success);
@@ -249,7 +248,7 @@ TEST(StandinDeadline, SlowSendersBeyondEveryWorkerAreClosedAndALoginIsAnswered) 
     EXPECT_EQ(closed, kSlow) << "every slow sender was hung up on";
 }
 
-TEST(StandinDeadline, ARequestThatIsHeldOrAReplyBeingReadIsNotCutOff) {
+TEST(StandinDeadline, ARequestHeldLongerThanTheLimitIsStillAnswered) {
     TempDir dir;
     standintest::writeFixtureSeed(dir.path("seed"));
     standin::Server::Options o = optionsIn(dir);
