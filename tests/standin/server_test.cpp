@@ -241,7 +241,7 @@ TEST(StandinDeadline, SlowSendersBeyondEveryWorkerAreClosedAndALoginIsAnswered) 
     Exchange e = client.send(login, 60);
     for (std::thread& t : threads) t.join();
 
-    EXPECT_EQ(e.result, engine::net::Result::Success);
+    ASSERT_EQ(e.result, engine::net::Result::Success) << "the login got no answer";
     EXPECT_EQ(e.json.value("status", 0), 1) << e.text;
     int closed = 0;
     for (const SlowSender& s : senders) closed += s.closedByServer;
