@@ -30,18 +30,12 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-// A plain file name: nothing that could leave the bundles folder.
-bool safeFileName(const std::string& name) {
-    return !name.empty() && name[0] != '.' && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos;
-}
-
 // What orrery-bundle names a bundle file. The folder also holds each chapter's record with its
 // key, which only the authorised bundle-record route may give out.
 constexpr std::string_view kBundleSuffix = ".bundle";
 
 bool isBundleFile(const std::string& name) {
-    return safeFileName(name) && name.size() > kBundleSuffix.size() &&
+    return isPlainFileName(name) && name.size() > kBundleSuffix.size() &&
            std::string_view(name).substr(name.size() - kBundleSuffix.size()) == kBundleSuffix;
 }
 
@@ -57,7 +51,7 @@ std::string otherKeyLike(const std::string& keyBase64) {
 }  // namespace
 
 Reply Service::subjects(const Call& call) {
-    if (!tokenValid(call)) return jsonReply(sessionEnded());
+    if (!studentTokenValid(call)) return jsonReply(sessionEnded());
     Json list = Json::array();
     if (auto c = store_.classByName(queryText(call.query, "className")))
         for (const Subject& s : store_.subjectsOf(c->id))
@@ -66,7 +60,7 @@ Reply Service::subjects(const Call& call) {
 }
 
 Reply Service::chapters(const Call& call) {
-    if (!tokenValid(call)) return jsonReply(sessionEnded());
+    if (!studentTokenValid(call)) return jsonReply(sessionEnded());
     Json list = Json::array();
     for (const Chapter& c : store_.chaptersOf(queryNumber(call.query, "subjectId")))
         list.push_back(Json{{"id", c.id}, {"name", c.name}, {"imgPath", c.imgPath}});
@@ -74,7 +68,7 @@ Reply Service::chapters(const Call& call) {
 }
 
 Reply Service::bundleRecord(const Call& call) {
-    if (!tokenValid(call)) return jsonReply(sessionEnded());
+    if (!studentTokenValid(call)) return jsonReply(sessionEnded());
     auto chapter = store_.chapterById(queryNumber(call.query, "id"));
     if (!chapter)
         return jsonReply(
@@ -82,12 +76,12 @@ Reply Service::bundleRecord(const Call& call) {
 
     BundleRecord r = store_.bundleRecord(chapter->bundle).value_or(BundleRecord{});
     // What orrery-bundle wrote last wins over the seed: every pack brings a fresh key.
-    if (!chapter->bundle.empty() && safeFileName(chapter->bundle + ".json")) {
+    if (!chapter->bundle.empty() && isPlainFileName(chapter->bundle + ".json")) {
         const auto path = std::filesystem::path(settings_.bundlesDir) / (chapter->bundle + ".json");
         if (auto text = settings_.bundlesDir.empty() ? std::nullopt : readFile(path)) {
             nlohmann::json packed = parseBody(*text);
             const std::string file = textOf(packed, "bundleFile");
-            if (packed.is_object() && safeFileName(file)) {
+            if (packed.is_object() && isPlainFileName(file)) {
                 r.bundlePath = settings_.baseUrl + "bundles/" + engine::percentEncode(file);
                 r.encKey = textOf(packed, "encKey");
                 r.sceneName = textOf(packed, "sceneName");

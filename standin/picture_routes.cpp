@@ -12,7 +12,7 @@ namespace {
 
 // A plain file name with a picture's extension: nothing that could leave the pictures folder.
 std::string_view pictureType(std::string_view name) {
-    if (name.empty() || name[0] == '.' || name.find_first_of("/\\") != std::string_view::npos) return {};
+    if (!isPlainFileName(name)) return {};
     if (name.ends_with(".png")) return "image/png";
     if (name.ends_with(".jpg") || name.ends_with(".jpeg")) return "image/jpeg";
     return {};

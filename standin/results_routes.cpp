@@ -1,5 +1,6 @@
 // The results host: parent and PIN login, result posts and history; and the development
 // registration endpoint.
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -99,7 +100,11 @@ Reply Service::parentLogin(const Call& call) {
 
     // A student code names the PIN step; any other user name is a parent logging in.
     if (auto child = store_.childByCode(username)) {
-        if (!engine::crypto::verifyPassword(password, child->pinHash)) return jsonReply(rejectedPin());
+        // Refused tries are answered as a wrong PIN: a guesser learns nothing from the reply.
+        if (!store_.takePinTry(child->id)) return jsonReply(rejectedPin());
+        const bool right = engine::crypto::verifyPassword(password, child->pinHash);
+        store_.pinChecked(child->id, right, std::chrono::seconds(settings_.pinLockSeconds));
+        if (!right) return jsonReply(rejectedPin());
         const std::string token = issueToken("results", child->id);
         Json data{{"loginId", child->studentCode}, {"role", "student"}, {"studentName", child->studentName},
                   {"className", child->className}, {"id", child->id},   {"studentClass", child->studentClass},
@@ -126,7 +131,7 @@ Reply Service::parentLogin(const Call& call) {
 
 Reply Service::resultPost(const Call& call) {
     auto owner = tokenOwnerOf(call);
-    if (!owner) return jsonReply(sessionEnded(), 401);
+    if (!owner || !reachesResultsPath(*owner, call.match.resultsPath)) return jsonReply(sessionEnded(), 401);
     nlohmann::json body = parseBody(call.body);
     if (!body.is_object() || !body.contains("data") || !body["data"].is_object())
         return jsonReply(Json{{"status", 0}, {"error", "Expected {\"data\": {...}}"}}, 400);
@@ -151,9 +156,13 @@ Reply Service::resultPost(const Call& call) {
 }
 
 Reply Service::history(const Call& call) {
-    if (!tokenValid(call)) return jsonReply(sessionEnded(), 401);
-    const auto games = store_.results(call.match.resultsPath, queryNumber(call.query, "student_id"),
-                                      queryText(call.query, "chapter_name"));
+    // Another student's history is answered as a stranger's token would be, as a post for them is.
+    auto owner = tokenOwnerOf(call);
+    const std::int64_t studentId = queryNumber(call.query, "student_id");
+    if (!owner || !reachesResultsPath(*owner, call.match.resultsPath) || !mayPostFor(*owner, studentId))
+        return jsonReply(sessionEnded(), 401);
+    const auto games =
+        store_.results(call.match.resultsPath, studentId, queryText(call.query, "chapter_name"));
     std::int64_t wins = 0;
     // Rows kept by older runs may hold any 64-bit time: a double sum cannot overflow, and it is
     // exact for every total that in-range times can reach.

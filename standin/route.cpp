@@ -90,6 +90,15 @@ std::string_view routeName(Route route) {
     return "unknown";
 }
 
+bool isPlainFileName(std::string_view name) {
+    if (name.empty() || name.front() == '.') return false;
+    for (char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7f || c == '/' || c == '\\') return false;
+    }
+    return true;
+}
+
 RouteMatch matchRoute(std::string_view method, std::string_view path) {
     for (const Entry& e : kRoutes)
         if (method == e.method && path == e.path) return RouteMatch{e.route, e.resultsPath, {}, {}};

@@ -46,6 +46,10 @@ struct RouteMatch {
     std::string pictureFile;  // the file name after "/pictures/"
 };
 
+// A plain file name of one folder: not empty, no leading dot, no separator, and no NUL or other
+// control byte (a NUL would end the name where the file is opened, after its suffix was checked).
+bool isPlainFileName(std::string_view name);
+
 // `path` is the decoded path without its query.
 RouteMatch matchRoute(std::string_view method, std::string_view path);
 

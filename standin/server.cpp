@@ -15,6 +15,7 @@
 #include "engine/log/log.h"
 #include "engine/net/self_signed.h"
 #include "standin/replies.h"
+#include "standin/request_deadline.h"
 #include "standin/seed.h"
 #include "standin/service.h"
 #include "standin/store.h"
@@ -33,8 +34,6 @@ const char* defaultAppKey() {
 namespace {
 
 constexpr const char* kProbeHeader = "X-Standin-Probe";
-// Enough for every client of a busy test run to hold a connection open at once.
-constexpr size_t kMaxWorkerThreads = 512;
 constexpr int kListenBacklog = 1024;
 // How long a connection may keep its next words to itself, its TLS handshake and request included.
 // The app's client moves a transfer on only when a frame polls it, so a long frame on a busy
@@ -68,6 +67,22 @@ std::string readGetBody(const httplib::Request& req) {
     return body;
 }
 
+// The status that refuses a request's body before a byte of it is read, or 0 to take it. The
+// library would read a body of any length into memory, and one without a length until the peer
+// stops sending.
+int bodyRefusal(const httplib::Request& req, size_t maxBytes) {
+    if (req.has_header("Transfer-Encoding")) return 411;
+    if (!req.has_header("Content-Length")) {
+        const bool expectsBody = req.method == "POST" || req.method == "PUT" || req.method == "PATCH" ||
+                                 req.method == "DELETE" || req.method == "PRI";
+        return expectsBody ? 411 : 0;
+    }
+    const std::string length = req.get_header_value("Content-Length");
+    if (length.empty() || length.size() > 18 || length.find_first_not_of("0123456789") != std::string::npos)
+        return 413;
+    return std::stoull(length) > maxBytes ? 413 : 0;
+}
+
 // Ends the exchange with no reply at all, as a server that went away would.
 void dropConnection(const httplib::Request& req) {
     if (req.ssl) ::shutdown(SSL_get_fd(const_cast<SSL*>(req.ssl)), SHUT_RDWR);
@@ -84,6 +99,7 @@ struct Server::Impl {
     Options options;
     Store store;
     std::unique_ptr<Service> service;
+    std::unique_ptr<RequestDeadline> deadline;
     std::unique_ptr<httplib::SSLServer> http;
     std::thread thread;
     int port = 0;
@@ -165,6 +181,7 @@ void Server::Impl::dispatch(const httplib::Request& req, httplib::Response& res)
     for (const auto& [name, value] : req.headers)
         if (!isInternalHeader(name)) call.headers.emplace_back(name, value);
     call.body = req.method == "GET" && req.body.empty() ? readGetBody(req) : req.body;
+    deadline->requestRead(req.ssl);
     call.remoteAddr = req.remote_addr;
     call.match = matchRoute(call.method, call.path);
 
@@ -275,13 +292,35 @@ bool Server::start() {
         m.store.close();
         return false;
     }
-    http->new_task_queue = [] { return new WorkerPool(kMaxWorkerThreads); };
+    const auto workers = static_cast<size_t>(std::max(1, m.options.maxConnections));
+    http->new_task_queue = [workers] { return new WorkerPool(workers); };
+    m.deadline = std::make_unique<RequestDeadline>(std::chrono::milliseconds(m.options.requestDeadlineMs));
+    m.deadline->watch(http->ssl_context());
+    const auto maxBody = static_cast<size_t>(std::max(0, m.options.maxBodyBytes));
+    http->set_payload_max_length(maxBody);
+    http->set_pre_routing_handler([maxBody](const httplib::Request& req, httplib::Response& res) {
+        const int refusal = bodyRefusal(req, maxBody);
+        if (refusal == 0) return httplib::Server::HandlerResponse::Unhandled;
+        res.status = refusal;
+        res.set_header("Connection", "close");
+        res.set_content(refusal == 413 ? "Payload Too Large" : "Length Required", "text/plain");
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    // The body of a refused request stays unread, and would be taken for the next request: the
+    // connection ends once the refusal is written (the library logs a reply after writing it).
+    http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+        if ((res.status == 411 || res.status == 413) && req.ssl)
+            ::shutdown(SSL_get_fd(const_cast<SSL*>(req.ssl)), SHUT_RDWR);
+    });
     // Idle kept-alive connections otherwise delay stop() by their whole time-out.
     http->set_keep_alive_timeout(1);
     http->set_read_timeout(kClientWordsSeconds);
     // Replies go out as header and body writes; without this each waits for a delayed ACK.
     http->set_tcp_nodelay(true);
-    auto handler = [&m](const httplib::Request& req, httplib::Response& res) { m.dispatch(req, res); };
+    auto handler = [&m](const httplib::Request& req, httplib::Response& res) {
+        m.dispatch(req, res);
+        m.deadline->replied(req.ssl);
+    };
     // The library listens with a backlog of 5: a crowd connecting at once would wait on retried
     // connects. Its listening socket is told a longer one once bound.
     auto listening = std::make_shared<int>(-1);
@@ -304,6 +343,7 @@ bool Server::start() {
         engine::log::error("stand-in: cannot listen on " + m.options.host + ":" +
                            std::to_string(m.options.port));
         m.store.close();
+        m.deadline.reset();
         m.port = 0;
         return false;
     }
@@ -316,6 +356,7 @@ bool Server::start() {
     settings.tokenLifetimeSeconds = m.options.tokenLifetimeSeconds;
     settings.otpLifetimeSeconds = m.options.otpLifetimeSeconds;
     settings.passwordIterations = m.options.passwordIterations;
+    settings.pinLockSeconds = m.options.pinLockSeconds;
     m.service = std::make_unique<Service>(m.store, settings);
     {
         std::lock_guard lock(m.faultMutex);
@@ -349,6 +390,8 @@ void Server::stop() {
     m.http->stop();
     if (m.thread.joinable()) m.thread.join();
     m.http.reset();
+    // Every connection's TLS state is gone by now.
+    m.deadline.reset();
     m.service.reset();
     m.store.close();
 }

@@ -30,6 +30,14 @@ class Server {
         int tokenLifetimeSeconds = 24 * 3600;
         int otpLifetimeSeconds = 600;
         int passwordIterations = 0;  // PBKDF2 rounds for new hashes; 0: the crypto default
+        // Connections served at once; more wait their turn.
+        int maxConnections = 512;
+        // A request's handshake, headers and body must be in within this, or its connection is closed.
+        int requestDeadlineMs = 10000;
+        // Larger request bodies are refused (413) before they are read.
+        int maxBodyBytes = 64 * 1024;
+        // Five wrong PINs in a row refuse the child's PIN step for this long.
+        int pinLockSeconds = 60;
         // start() returns once a request of its own came back; off, once it listens (a request
         // made before it accepts waits in the backlog).
         bool confirmAnswer = true;

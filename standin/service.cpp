@@ -23,6 +23,15 @@ std::string hex(const engine::crypto::Bytes& bytes) {
     return out;
 }
 
+// The seed's `studentClass` is the grade where it names one (the grade 7 screen takes 1 there, so
+// the grade 7 child carries 1), else its `className`.
+int gradeOf(const Child& child) {
+    if (child.studentClass >= 6 && child.studentClass <= 9) return static_cast<int>(child.studentClass);
+    if (child.className.size() == 1 && child.className[0] >= '6' && child.className[0] <= '9')
+        return child.className[0] - '0';
+    return 0;
+}
+
 }  // namespace
 
 Service::Service(Store& store, ServiceSettings settings) : store_(store), settings_(std::move(settings)) {
@@ -110,8 +119,9 @@ std::string Service::issueOtp(const std::string& target, const std::string& purp
     return code;
 }
 
-bool Service::tokenValid(const Call& call) {
-    return tokenOwnerOf(call).has_value();
+bool Service::studentTokenValid(const Call& call) {
+    auto owner = tokenOwnerOf(call);
+    return owner && owner->kind == "access";
 }
 
 std::optional<TokenOwner> Service::tokenOwnerOf(const Call& call) {
@@ -131,6 +141,13 @@ bool Service::mayPostFor(const TokenOwner& owner, std::int64_t studentId) {
         return pinChild && child && child->parentId == pinChild->parentId;
     }
     return false;
+}
+
+bool Service::reachesResultsPath(const TokenOwner& owner, const std::string& resultsPath) {
+    if (owner.kind != "results") return true;
+    auto child = store_.childById(owner.ownerId);
+    // Grade 6 posts on the "api" path, grades 7 and 8 on the "game" path.
+    return child && resultsPath == (gradeOf(*child) == 6 ? "api" : "game");
 }
 
 bool Service::passwordMatches(const std::string& password, const std::string* stored) const {

@@ -34,10 +34,11 @@ struct ServiceSettings {
     std::string appKey;  // Base64, shared with the app
     std::string bundlesDir;
     std::string picturesDir;  // the pictures named by the lists' "imgPath"
-    std::string baseUrl;  // "https://127.0.0.1:PORT/"
+    std::string baseUrl;      // "https://127.0.0.1:PORT/"
     int tokenLifetimeSeconds = 86400;
     int otpLifetimeSeconds = 600;
     int passwordIterations = 0;  // 0: the crypto default
+    int pinLockSeconds = 60;     // a child's PIN step after five wrong PINs in a row
 };
 
 // What each route answers. Stateless apart from the store: the server may call it from many
@@ -53,10 +54,13 @@ class Service {
     std::string hash(const std::string& secret) const;
     std::string issueToken(const std::string& kind, std::int64_t ownerId);
     std::string issueOtp(const std::string& target, const std::string& purpose);
-    bool tokenValid(const Call& call);
     std::optional<TokenOwner> tokenOwnerOf(const Call& call);
+    // The lists and bundle records of the login host serve a student login's token only.
+    bool studentTokenValid(const Call& call);
     // The student of a student login, or any child of the parent of a PIN step.
     bool mayPostFor(const TokenOwner& owner, std::int64_t studentId);
+    // A PIN step's token reaches the result path of its child's grade only.
+    bool reachesResultsPath(const TokenOwner& owner, const std::string& resultsPath);
     // Checks `password` against `stored`, or against a hash of nothing known when there is no
     // account: an unknown name costs as long as a known one.
     bool passwordMatches(const std::string& password, const std::string* stored) const;

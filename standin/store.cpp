@@ -342,13 +342,27 @@ void Store::putOtp(const std::string& target, const std::string& purpose, const 
         "INSERT OR REPLACE INTO otps (target, purpose, code, verified, expires_at) VALUES (?1, ?2, ?3, 0, "
         "?4)");
     s.bind(1, target).bind(2, purpose).bind(3, code).bind(4, expiresAt).run();
+    otpMisses_.erase({target, purpose});
+}
+
+void Store::otpMissed(const std::string& target, const std::string& purpose) {
+    int& misses = otpMisses_[{target, purpose}];
+    if (++misses < kOtpTries) return;
+    otpMisses_.erase({target, purpose});
+    db_.prepare("DELETE FROM otps WHERE target = ?1 AND purpose = ?2").bind(1, target).bind(2, purpose).run();
 }
 
 bool Store::verifyOtp(const std::string& target, const std::string& code, std::int64_t now) {
     std::lock_guard lock(mutex_);
     auto s = db_.prepare("UPDATE otps SET verified = 1 WHERE target = ?1 AND code = ?2 AND expires_at > ?3");
     s.bind(1, target).bind(2, code).bind(3, now).run();
-    return db_.changes() > 0;
+    if (db_.changes() > 0) return true;
+    std::vector<std::string> purposes;
+    auto live = db_.prepare("SELECT purpose FROM otps WHERE target = ?1 AND expires_at > ?2");
+    live.bind(1, target).bind(2, now);
+    while (live.step()) purposes.push_back(live.text(0));
+    for (const std::string& purpose : purposes) otpMissed(target, purpose);
+    return false;
 }
 
 bool Store::otpVerified(const std::string& target, const std::string& purpose, std::int64_t now) {
@@ -365,12 +379,44 @@ bool Store::consumeOtp(const std::string& target, const std::string& purpose, co
     auto s =
         db_.prepare("DELETE FROM otps WHERE target = ?1 AND purpose = ?2 AND code = ?3 AND expires_at > ?4");
     s.bind(1, target).bind(2, purpose).bind(3, code).bind(4, now).run();
-    return db_.changes() > 0;
+    if (db_.changes() > 0) {
+        otpMisses_.erase({target, purpose});
+        return true;
+    }
+    auto live = db_.prepare("SELECT 1 FROM otps WHERE target = ?1 AND purpose = ?2 AND expires_at > ?3");
+    live.bind(1, target).bind(2, purpose).bind(3, now);
+    if (live.step()) otpMissed(target, purpose);
+    return false;
+}
+
+bool Store::takePinTry(std::int64_t childId) {
+    std::lock_guard lock(mutex_);
+    PinTries& t = pinTries_[childId];
+    const auto now = std::chrono::steady_clock::now();
+    if (t.wrong >= kPinTries) {
+        if (now < t.lockedUntil) return false;
+        t = PinTries{};
+    }
+    if (t.taken >= kPinTries) return false;
+    ++t.taken;
+    return true;
+}
+
+void Store::pinChecked(std::int64_t childId, bool right, std::chrono::seconds lockFor) {
+    std::lock_guard lock(mutex_);
+    if (right) {
+        pinTries_.erase(childId);
+        return;
+    }
+    PinTries& t = pinTries_[childId];
+    if (t.wrong >= kPinTries) return;
+    if (++t.wrong >= kPinTries) t.lockedUntil = std::chrono::steady_clock::now() + lockFor;
 }
 
 void Store::dropOtp(const std::string& target, const std::string& purpose) {
     std::lock_guard lock(mutex_);
     db_.prepare("DELETE FROM otps WHERE target = ?1 AND purpose = ?2").bind(1, target).bind(2, purpose).run();
+    otpMisses_.erase({target, purpose});
 }
 
 std::optional<std::string> Store::latestOtp(const std::string& target) {

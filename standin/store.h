@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -134,14 +135,24 @@ class Store {
     // One live code per target and purpose; a new one replaces the old.
     void putOtp(const std::string& target, const std::string& purpose, const std::string& code,
                 std::int64_t expiresAt);
-    // Marks every live code of the target equal to `code` as verified; false when none matched.
+    // A code is void after this many wrong tries: guessing one of a million takes its chance only.
+    static constexpr int kOtpTries = 5;
+    // Marks every live code of the target equal to `code` as verified; false when none matched (a
+    // wrong try for each live code of the target).
     bool verifyOtp(const std::string& target, const std::string& code, std::int64_t now);
     bool otpVerified(const std::string& target, const std::string& purpose, std::int64_t now);
-    // True, and the code is used up, when a live code of that purpose equals `code`.
+    // True, and the code is used up, when a live code of that purpose equals `code`; otherwise a
+    // wrong try of that code.
     bool consumeOtp(const std::string& target, const std::string& purpose, const std::string& code,
                     std::int64_t now);
     void dropOtp(const std::string& target, const std::string& purpose);
     std::optional<std::string> latestOtp(const std::string& target);
+
+    // PIN tries of a child: five wrong ones in a row refuse the PIN step for `lockFor`. A try is
+    // taken before the PIN is checked, so tries sent at once count as well. False: refused.
+    static constexpr int kPinTries = 5;
+    bool takePinTry(std::int64_t childId);
+    void pinChecked(std::int64_t childId, bool right, std::chrono::seconds lockFor);
 
     std::int64_t addResult(const std::string& route, const GameResult& result, std::int64_t postedAt);
     std::vector<GameResult> results(const std::string& route, std::int64_t studentId,
@@ -152,8 +163,21 @@ class Store {
 
   private:
     friend class Transaction;
+    // Counts a wrong try of a live code of the target and purpose; voids the code at the limit.
+    void otpMissed(const std::string& target, const std::string& purpose);
+
+    struct PinTries {
+        int taken = 0;  // in flight or wrong
+        int wrong = 0;
+        std::chrono::steady_clock::time_point lockedUntil;
+    };
+
     std::recursive_mutex mutex_;
     Database db_;
+    // Kept in memory: a restart of the server forgets them, as it forgets nothing else an
+    // attacker could use.
+    std::map<std::pair<std::string, std::string>, int> otpMisses_;
+    std::map<std::int64_t, PinTries> pinTries_;
 };
 
 // Holds the store for its lifetime; rolled back unless committed.

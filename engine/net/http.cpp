@@ -310,9 +310,16 @@ struct Http::Impl {
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
             set(CURLOPT_POSTFIELDS, data);
             if (r.method != "POST") set(CURLOPT_CUSTOMREQUEST, r.method.c_str());
-            // Many servers never read a GET body; left on a kept-alive connection it would be
-            // taken for the next request.
-            if (r.method == "GET") set(CURLOPT_FORBID_REUSE, 1L);
+            if (r.method == "GET") {
+                // Many servers never read a GET body; left on a kept-alive connection it would be
+                // taken for the next request.
+                set(CURLOPT_FORBID_REUSE, 1L);
+            } else {
+                // curl resends a request on a new connection when a reused one closes before any
+                // reply; a post the server kept before the answer was lost would be stored twice.
+                // A post goes out on a fresh connection, which curl never retries.
+                set(CURLOPT_FRESH_CONNECT, 1L);
+            }
         }
 
         for (const auto& h : r.headers) {

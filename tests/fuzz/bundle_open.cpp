@@ -12,8 +12,10 @@ namespace {
 void openLoaded(engine::testing::Harness& h, const std::shared_ptr<engine::BundleLoad>& load) {
     h.step();
     if (!load->isDone()) fuzzFault("a bundle load is still pending after its frame");
+    // A refused bundle is the loader doing its job (the app then says the chapter cannot open).
     if (!load->bundle) return;
     const auto scenes = load->bundle->sceneNames();
+    // The loader refuses a manifest without scenes: one that opens with none got past it.
     if (scenes.empty()) fuzzFault("an opened bundle has no scene");
     h.world().scenes().loadSceneAsync(scenes.front());
     h.step(kFrames + 1);

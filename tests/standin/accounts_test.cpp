@@ -172,6 +172,55 @@ TEST_F(StandinAccounts, ForgottenPasswordIsReplacedWithTheRightCodeOnly) {
     EXPECT_EQ(login("tess", "new-pw").json["status"], 1);
 }
 
+TEST_F(StandinAccounts, ACodeIsVoidAfterFiveWrongTries) {
+    auto change = [&](const std::string& otp) {
+        return client->postJson(
+            url("registration/change-password"),
+            R"({"status":0,"data":{"username":"tess","newPassword":"new-pw","confirmPassword":"new-pw",)"
+            R"("registrationOtp":")" +
+                otp + R"("},"error":"","msg":""})");
+    };
+    // Wrong codes that differ from the right one in a digit each.
+    auto wrongOf = [](const std::string& code, int i) {
+        std::string w = code;
+        w[static_cast<size_t>(i) % w.size()] =
+            static_cast<char>('0' + (w[static_cast<size_t>(i) % w.size()] - '0' + 1) % 10);
+        return w;
+    };
+
+    ASSERT_EQ(bare("ajax/forgot-password-otp?username=tess").json["status"], 1);
+    auto code = server->lastOtp("tess");
+    ASSERT_TRUE(code.has_value());
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(change(wrongOf(*code, i)).json["status"], 0) << i;
+    Exchange fifth = change(wrongOf(*code, 4));
+    EXPECT_EQ(fifth.json["status"], 0);
+    Exchange right = change(*code);
+    EXPECT_EQ(right.json["status"], 0) << "the code is void after five wrong tries";
+    EXPECT_EQ(right.text, fifth.text) << "and answered as a wrong code";
+    EXPECT_EQ(login("tess", "pw-tess").json["status"], 1) << "the password is unchanged";
+
+    // A fresh code starts a fresh count, and four wrong tries leave it good.
+    ASSERT_EQ(bare("ajax/forgot-password-otp?username=tess").json["status"], 1);
+    code = server->lastOtp("tess");
+    ASSERT_TRUE(code.has_value());
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(change(wrongOf(*code, i)).json["status"], 0) << i;
+    EXPECT_EQ(change(*code).json["status"], 1);
+    EXPECT_EQ(login("tess", "new-pw").json["status"], 1);
+
+    // The mobile number check counts the same way.
+    const std::string mobile = "919876500001";
+    ASSERT_EQ(bare("ajax/forgot-username-otp?mobile=" + mobile).json["status"], 1);
+    code = server->lastOtp(mobile);
+    ASSERT_TRUE(code.has_value());
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(bare("ajax/verify-otp?mobile=" + mobile + "&otp=" + wrongOf(*code, i)).json["type"],
+                  "error");
+    Exchange late = bare("ajax/verify-otp?mobile=" + mobile + "&otp=" + *code);
+    EXPECT_EQ(late.json["type"], "error") << late.text;
+    EXPECT_EQ(late.json["message"], "Invalid OTP");
+    EXPECT_EQ(bare("ajax/send-username?mobile=" + mobile).json["status"], 0);
+}
+
 TEST_F(StandinAccounts, ForgottenUserNameIsSentOnlyAfterTheCodeCheck) {
     EXPECT_EQ(bare("ajax/forgot-username-otp?mobile=910000").json["status"], 0);
     ASSERT_EQ(bare("ajax/forgot-username-otp?mobile=919876500001").json["status"], 1);

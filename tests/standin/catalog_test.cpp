@@ -133,6 +133,30 @@ TEST_F(StandinCatalog, BundleHostServesOnlyBundleFilesOfItsFolder) {
     EXPECT_EQ(record(loginToken()).json["data"]["encKey"], key) << "the key still reaches a logged-in client";
 }
 
+TEST_F(StandinCatalog, NamesWithANulAControlByteOrAWayOutAreRefusedOnBothFileRoutes) {
+    const std::string key = "AAECAwQFBgcICQoLDA0ODw==";
+    packBundle("motion", "abc", key);
+    standintest::writeFile(dir.path("seed/pictures/card.png"), "png bytes");
+    standintest::writeFile(dir.path("seed/pictures/make_pictures.py"), "print('the script')");
+    EXPECT_EQ(client->get(url("bundles/motion.bundle")).text, "abc");
+    EXPECT_EQ(client->get(url("pictures/card.png")).text, "png bytes");
+    // Each would pass a suffix check and then open another file, or one outside the folder.
+    for (const char* path :
+         {"bundles/motion.json%00.bundle", "bundles/motion.json%00", "bundles/motion%01.bundle",
+          "bundles/motion.bundle%0a", "bundles/motion%7f.bundle",
+          "bundles/%2e%2e%2fseed%2fpeople.json%00.bundle", "bundles/..%2fbundles%2fmotion.bundle",
+          "bundles/%5cmotion.bundle", "bundles/.%5cmotion.bundle", "bundles/%2ftmp%2fmotion.bundle",
+          "pictures/make_pictures.py%00.png", "pictures/card.png%00", "pictures/card%09.png",
+          "pictures/%2e%2e%2fpeople.json%00.png", "pictures/..%2fpictures%2fcard.png", "pictures/%5ccard.png",
+          "pictures/%2fetc%2fhostname%00.png", "pictures/%2e%2e%5cpeople.json%00.jpg"}) {
+        Exchange e = client->get(url(path));
+        EXPECT_EQ(e.status, 404) << path;
+        EXPECT_EQ(e.text.find(key), std::string::npos) << path;
+        EXPECT_EQ(e.text.find("script"), std::string::npos) << path;
+        EXPECT_EQ(e.text.find("tess"), std::string::npos) << path;
+    }
+}
+
 TEST_F(StandinCatalog, IpLookupAnswersTheCallersAddress) {
     Exchange e = client->get(url("ip/?format=json"));
     EXPECT_EQ(e.json["ip"], "127.0.0.1") << e.text;

@@ -260,14 +260,17 @@ TEST(StandinLoad, ACrowdOfStudentsIsServedWholeAndNothingIsLost) {
     EXPECT_EQ(server.requestsTo(standin::Route::ResultPost).size(),
               static_cast<size_t>(kClients * kPostsEach));
     EXPECT_EQ(server.requestsTo(standin::Route::Login).size(), static_cast<size_t>(kClients));
-    // Still answering, and every post is in its student's history.
+    // Still answering, and every post is in its student's history (read with that student's token:
+    // no other reads it).
     CrowdClient after(server);
-    Reply login = after.post("/app/ar_app_login?deviceId=d&deviceType=x",
-                             R"({"username":"load0","password":"pw-0","deviceId":"d"})", "");
-    ASSERT_EQ(statusOf(login), 1) << login.text;
-    const std::string token = login.json["data"]["registrationPackages"][0].value("accessToken", "");
     size_t found = 0;
     for (int i = 0; i < kClients; ++i) {
+        Reply login = after.post("/app/ar_app_login?deviceId=d&deviceType=x",
+                                 R"({"username":")" + userOf(i) + R"(","password":"pw-)" + std::to_string(i) +
+                                     R"(","deviceId":"d"})",
+                                 "");
+        ASSERT_EQ(statusOf(login), 1) << login.text;
+        const std::string token = login.json["data"]["registrationPackages"][0].value("accessToken", "");
         const auto games = gamesIn(after.get(historyPath(i), token));
         EXPECT_EQ(games, postedIds(i)) << userOf(i);
         found += games.size();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "standin/store.h"
 #include "standin_fixture.h"
@@ -140,7 +144,7 @@ TEST_F(StandinResults, ParentStepListsTheChildrenAndThePinStepGivesAResultsToken
     const std::string resultsToken = d["token"];
     ASSERT_FALSE(resultsToken.empty());
 
-    Exchange post = client->postJson(url("beta/api/Vemtora_game/"), postBody("g6", false, 10, "light", 701),
+    Exchange post = client->postJson(url("beta/game/Vemtora_game/"), postBody("g6", false, 10, "light", 701),
                                      resultsToken);
     EXPECT_EQ(post.json["status"], 1) << "the PIN step's token serves the result post";
 
@@ -184,7 +188,7 @@ TEST_F(StandinResults, APostIsKeptOnlyForTheStudentItsTokenBelongsTo) {
     };
     int kept = 0;
     for (const auto& c : cases) {
-        Exchange e = client->postJson(url("beta/api/Vemtora_game/"),
+        Exchange e = client->postJson(url("beta/game/Vemtora_game/"),
                                       postBody(c.what, true, 30, "owned", c.studentId), c.token);
         if (c.kept) {
             ++kept;
@@ -197,8 +201,10 @@ TEST_F(StandinResults, APostIsKeptOnlyForTheStudentItsTokenBelongsTo) {
     }
     EXPECT_EQ(server->tableCounts()["results"], kept);
     int listed = 0;
-    for (int id : {501, 601, 701, 801, 0}) {
-        const auto games = history("beta/api/Vemtora_game/", id, "owned", student).json["data"]["games"];
+    // Each history is read with a token that may read it; no token reads 801's or 0's.
+    for (int id : {501, 601, 701}) {
+        const auto games = history("beta/game/Vemtora_game/", id, "owned", id == 501 ? student : pinC7)
+                               .json["data"]["games"];
         for (const auto& g : games) {
             ++listed;
             const std::string what = g["gameId"];
@@ -209,6 +215,134 @@ TEST_F(StandinResults, APostIsKeptOnlyForTheStudentItsTokenBelongsTo) {
         }
     }
     EXPECT_EQ(listed, kept) << "every kept post is in its student's history";
+}
+
+TEST_F(StandinResults, AHistoryIsReadOnlyWithATokenOfItsStudentOnItsGradesPath) {
+    // A second family, a student of grade 9 of their own and a grade 8 child.
+    server->stop();
+    standintest::writeFile(dir.path("seed/other.json"), R"({
+      "students": [{"id": 6, "username": "ravi", "password": "pw-ravi", "name": "Ravi", "mobile": "9876500002",
+                    "countryCode": "91", "className": "9", "studentId": 502}],
+      "parents": [{"id": 80, "username": "olga", "password": "pw-olga", "children": [
+        {"id": 801, "studentCode": "C8", "pin": "8888", "className": "6", "studentClass": 8}]}]})");
+    server = std::make_unique<standin::Server>(options());
+    ASSERT_TRUE(server->start());
+    client = std::make_unique<standintest::Client>(server->caFile());
+
+    const std::string tess = loginToken();
+    Exchange ravi = client->postJson(url("app/ar_app_login?deviceId=d1&deviceType=x"),
+                                     R"({"username":"ravi","password":"pw-ravi","deviceId":"d1"})");
+    const std::string raviToken = ravi.json["data"]["registrationPackages"][0].value("accessToken", "");
+    const std::string c6 = pinToken("C6", "1234");
+    const std::string c7 = pinToken("C7", "5678");
+    const std::string c8 = pinToken("C8", "8888");
+    const std::string pat = parentLogin("pat", "pw-pat").json["data"].value("token", "");
+    ASSERT_FALSE(raviToken.empty() || pat.empty());
+    const std::string game = "beta/game/Vemtora_game/";
+    const std::string api = "beta/api/Vemtora_game/";
+    ASSERT_EQ(client->postJson(url(game), postBody("t", true, 30, "motion", 501), tess).json["status"], 1);
+    ASSERT_EQ(client->postJson(url(api), postBody("s", true, 30, "motion", 601), c6).json["status"], 1);
+    ASSERT_EQ(client->postJson(url(game), postBody("r", true, 30, "motion", 701), c7).json["status"], 1);
+
+    const struct {
+        const char* what;
+        std::string path;
+        int studentId;
+        std::string token;
+        bool read;
+    } cases[] = {
+        {"tess reads her own", game, 501, tess, true},
+        {"another student's token", game, 501, raviToken, false},
+        {"a grade 6 PIN token", api, 501, c6, false},
+        {"a grade 7 PIN token", game, 501, c7, false},
+        {"a grade 8 PIN token of another family", game, 701, c8, false},
+        {"the parent's own token", game, 701, pat, false},
+        {"the grade 6 child on its path", api, 601, c6, true},
+        {"the grade 6 child on the other grades' path", game, 601, c6, false},
+        {"the grade 7 child on its path", game, 701, c7, true},
+        {"the grade 7 child on the grade 6 path", api, 701, c7, false},
+        {"the grade 7 child reads a brother, as it may post for him", game, 601, c7, true},
+        {"a grade 8 child on the grade 6 path", api, 801, c8, false},
+        {"a grade 8 child on its path", game, 801, c8, true},
+    };
+    for (const auto& c : cases) {
+        Exchange h = history(c.path, c.studentId, "motion", c.token);
+        if (c.read) {
+            EXPECT_EQ(h.status, 200) << c.what;
+            EXPECT_EQ(h.json["status"], 1) << c.what << ": " << h.text;
+        } else {
+            EXPECT_EQ(h.status, 401) << c.what;
+            EXPECT_EQ(h.json["status"], -2) << c.what << ": " << h.text;
+            EXPECT_EQ(h.text.find("gameId"), std::string::npos) << c.what;
+        }
+    }
+    // Posting follows the same paths: a grade 6 token posts on the grade 6 path only.
+    EXPECT_EQ(client->postJson(url(game), postBody("x", true, 30, "motion", 601), c6).status, 401);
+    EXPECT_EQ(client->postJson(url(api), postBody("y", true, 30, "motion", 701), c7).status, 401);
+
+    // The login host's lists and bundle records are the grade 9 login's alone.
+    for (const std::string& token : {c6, c7, c8, pat}) {
+        for (const char* route : {"api/ar/ar-subjects?className=9&studentId=501&deviceId=d1",
+                                  "api/ar/ar-chapters-subject?subjectId=11&studentId=501&deviceId=d1",
+                                  "api/ar/ar-chapters-by-id?id=111&studentId=501&deviceId=d1"}) {
+            Exchange e = client->get(url(route), token);
+            EXPECT_EQ(e.json["status"], -2) << route << ": " << e.text;
+            EXPECT_EQ(e.text.find("encKey"), std::string::npos) << route;
+        }
+    }
+    EXPECT_EQ(
+        client->get(url("api/ar/ar-chapters-by-id?id=111&studentId=501&deviceId=d1"), tess).json["status"],
+        1);
+}
+
+TEST_F(StandinResults, FiveWrongPinsRefuseTheChildForAWhileAndAreAnsweredAsAWrongPin) {
+    server->stop();
+    auto o = options();
+    o.pinLockSeconds = 5;
+    server = std::make_unique<standin::Server>(o);
+    ASSERT_TRUE(server->start());
+    client = std::make_unique<standintest::Client>(server->caFile());
+
+    const Exchange wrong = parentLogin("C6", "0000");
+    ASSERT_EQ(wrong.json["status"], 0);
+    for (int i = 1; i < 5; ++i)
+        ASSERT_EQ(parentLogin("C6", "000" + std::to_string(i)).json["status"], 0) << i;
+    const auto lockedAt = std::chrono::steady_clock::now();
+    Exchange right = parentLogin("C6", "1234");
+    EXPECT_EQ(right.json["status"], 0) << "the right PIN is refused while the child is locked";
+    EXPECT_EQ(right.text, wrong.text) << "a refusal reads as a wrong PIN";
+    EXPECT_EQ(pinToken("C7", "5678").empty(), false) << "another child is not locked";
+
+    // After the lock the right PIN opens again, and a right PIN clears the count.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    Exchange reopened;
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        reopened = parentLogin("C6", "1234");
+    } while (reopened.json["status"] != 1 && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(reopened.json["status"], 1) << reopened.text;
+    EXPECT_GE(std::chrono::steady_clock::now() - lockedAt, std::chrono::seconds(5));
+    for (int i = 0; i < 4; ++i) parentLogin("C6", "9999");
+    EXPECT_EQ(parentLogin("C6", "1234").json["status"], 1) << "four wrong tries lock nothing";
+    for (int i = 0; i < 4; ++i) parentLogin("C6", "9999");
+    EXPECT_EQ(parentLogin("C6", "1234").json["status"], 1) << "the right PIN cleared the count";
+}
+
+TEST_F(StandinResults, GuessesSentAtOnceGetNoMoreThanFiveTries) {
+    // Fifty wrong PINs at once, then the right one: if more than five were checked the lock would
+    // still hold, but none of the fifty may have opened it, and the right PIN is refused.
+    std::vector<std::thread> guessers;
+    std::atomic<int> accepted{0};
+    for (int i = 0; i < 50; ++i)
+        guessers.emplace_back([&, i] {
+            standintest::Client c(server->caFile());
+            Exchange e = c.postJson(url("beta/app/app_login"),
+                                    R"({"username":"C6","password":")" + std::to_string(5000 + i) + R"("})");
+            accepted += e.json.value("status", 0) == 1;
+        });
+    for (std::thread& t : guessers) t.join();
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(parentLogin("C6", "1234").json["status"], 0) << "locked for a minute after five wrong PINs";
 }
 
 TEST_F(StandinResults, TimesOutsideADayAreRefusedAndKeepNothing) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "standin_fixture.h"
@@ -190,6 +192,123 @@ TEST_F(StandinConnections, ShortRequestsAroundTheIdleCloseOfAReusedConnectionAre
     }
     EXPECT_EQ(answered, 3 * static_cast<int>(std::size(pausesMs)));
     EXPECT_EQ(log->count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A client that starts a request and then gives it a byte at a time: it never ends its headers.
+struct SlowSender {
+    std::unique_ptr<standintest::RawTls> tls;
+    bool closedByServer = false;
+};
+
+TEST(StandinDeadline, SlowSendersBeyondEveryWorkerAreClosedAndALoginIsAnswered) {
+    TempDir dir;
+    standintest::writeFixtureSeed(dir.path("seed"));
+    standin::Server::Options o = optionsIn(dir);
+    o.maxConnections = 4;
+    o.requestDeadlineMs = 1500;
+    standin::Server server(o);
+    ASSERT_TRUE(server.start());
+
+    constexpr int kSlow = 10;
+    // A sender gives up only at this wall-clock limit; the server should hang up long before.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    std::vector<SlowSender> senders(kSlow);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kSlow; ++i)
+        threads.emplace_back([&, i] {
+            // The handshake itself waits for a worker while the others hold every one.
+            senders[i].tls = std::make_unique<standintest::RawTls>(server.port());
+            const std::string request = "POST /app/ar_app_login HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+            for (size_t at = 0; std::chrono::steady_clock::now() < giveUp; at = (at + 1) % request.size()) {
+                if (!senders[i].tls->ok() || !senders[i].tls->write(request.substr(at, 1)) ||
+                    senders[i].tls->closedWithin(0.3)) {
+                    senders[i].closedByServer = senders[i].tls->ok();
+                    return;
+                }
+            }
+        });
+    // Long enough for the first ones to take every worker.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    Client client(server.caFile());
+    auto login = std::make_shared<engine::net::Request>("POST", server.baseUrl() + "app/ar_app_login");
+    const std::string body = R"({"username":"tess","password":"pw-tess","deviceId":"d1"})";
+    login->body.assign(body.begin(), body.end());
+    Exchange e = client.send(login, 60);
+    for (std::thread& t : threads) t.join();
+
+    ASSERT_EQ(e.result, engine::net::Result::Success) << "the login got no answer";
+    EXPECT_EQ(e.json.value("status", 0), 1) << e.text;
+    int closed = 0;
+    for (const SlowSender& s : senders) closed += s.closedByServer;
+    EXPECT_EQ(closed, kSlow) << "every slow sender was hung up on";
+}
+
+TEST(StandinDeadline, ARequestHeldLongerThanTheLimitIsStillAnswered) {
+    TempDir dir;
+    standintest::writeFixtureSeed(dir.path("seed"));
+    standin::Server::Options o = optionsIn(dir);
+    o.requestDeadlineMs = 500;
+    standin::Server server(o);
+    ASSERT_TRUE(server.start());
+    Client client(server.caFile());
+    server.setFault(standin::Route::IpLookup, standin::Fault{standin::FaultKind::Delay, 1500, 1});
+    Exchange held =
+        client.send(std::make_shared<engine::net::Request>("GET", server.baseUrl() + "ip/?format=json"), 60);
+    EXPECT_EQ(held.result, engine::net::Result::Success);
+    EXPECT_EQ(held.text, R"({"ip":"127.0.0.1"})");
+    // The kept-alive connection waits idle; its next request starts a new limit.
+    Exchange again =
+        client.send(std::make_shared<engine::net::Request>("GET", server.baseUrl() + "ip/?format=json"), 60);
+    EXPECT_EQ(again.text, R"({"ip":"127.0.0.1"})");
+}
+
+TEST(StandinBodies, BodiesOverTheCapOrWithoutALengthAreRefusedUnread) {
+    TempDir dir;
+    standintest::writeFixtureSeed(dir.path("seed"));
+    standin::Server server(optionsIn(dir));
+    ASSERT_TRUE(server.start());
+    const struct {
+        const char* what;
+        std::string headers;
+        const char* status;
+    } cases[] = {
+        {"100 MB login", "POST /app/ar_app_login HTTP/1.1\r\nContent-Length: 104857600\r\n", "413"},
+        {"a length past 64 bits",
+         "POST /app/ar_app_login HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n", "413"},
+        {"a length that is no number", "POST /beta/app/app_login HTTP/1.1\r\nContent-Length: -1\r\n", "413"},
+        {"one byte over", "POST /beta/app/app_login HTTP/1.1\r\nContent-Length: 65537\r\n", "413"},
+        {"a GET body over the cap",
+         "GET /beta/game/Vemtora_game/find_games?student_id=501&chapter_name=x HTTP/1.1\r\n"
+         "Content-Length: 1000000\r\n",
+         "413"},
+        {"chunked", "POST /app/ar_app_login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n", "411"},
+        {"no length", "POST /app/ar_app_login HTTP/1.1\r\n", "411"},
+    };
+    for (const auto& c : cases) {
+        standintest::RawTls tls(server.port());
+        ASSERT_TRUE(tls.ok()) << c.what;
+        ASSERT_TRUE(tls.write(c.headers + "Host: 127.0.0.1\r\nContent-Type: application/json\r\n\r\n"))
+            << c.what;
+        // The server answers without waiting for the body, and hangs up.
+        EXPECT_TRUE(tls.closedWithin(30)) << c.what;
+        EXPECT_EQ(tls.received().substr(0, 12), std::string("HTTP/1.1 ") + c.status)
+            << c.what << ": " << tls.received();
+    }
+    EXPECT_TRUE(server.requests().empty()) << "no refused request reached a route";
+
+    // A body at the cap is still read and answered.
+    Client client(server.caFile());
+    std::string padded = R"({"username":"tess","password":"pw-tess","deviceId":"d1","pad":")";
+    padded += std::string(64 * 1024 - padded.size() - 2, 'x') + "\"}";
+    ASSERT_EQ(padded.size(), 64u * 1024u);
+    EXPECT_EQ(
+        client.postJson(server.baseUrl() + "app/ar_app_login?deviceId=d1", padded).json.value("status", 0),
+        1);
 }
 
 }  // namespace

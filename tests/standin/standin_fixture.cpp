@@ -1,6 +1,15 @@
 #include "standin_fixture.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -56,6 +65,59 @@ Exchange Client::postJson(const std::string& url, const std::string& body, const
     if (!token.empty()) r->setHeader("Authorization", token);
     r->setBody(body);
     return send(r);
+}
+
+RawTls::RawTls(int port) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd_ < 0 || ::connect(fd_, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) return;
+    ctx_ = SSL_CTX_new(TLS_client_method());
+    if (!ctx_) return;
+    SSL* ssl = SSL_new(ctx_);
+    if (!ssl) return;
+    SSL_set_fd(ssl, fd_);
+    if (SSL_connect(ssl) != 1) {
+        SSL_free(ssl);
+        return;
+    }
+    ssl_ = ssl;
+}
+
+RawTls::~RawTls() {
+    if (ssl_) SSL_free(ssl_);
+    if (ctx_) SSL_CTX_free(ctx_);
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool RawTls::write(const std::string& bytes) {
+    if (!ssl_ || closed_) return false;
+    // MSG_NOSIGNAL is not reachable through OpenSSL: a peer that hung up must not end the test.
+    ::signal(SIGPIPE, SIG_IGN);
+    return SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
+}
+
+bool RawTls::closedWithin(double seconds) {
+    if (!ssl_) return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!closed_) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (SSL_pending(ssl_) == 0) {
+            if (left.count() <= 0) return false;
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(std::min<long long>(left.count(), 100))) <= 0) continue;
+        }
+        char buffer[4096];
+        const int n = SSL_read(ssl_, buffer, sizeof buffer);
+        if (n <= 0)
+            closed_ = true;
+        else
+            received_.append(buffer, static_cast<size_t>(n));
+    }
+    return true;
 }
 
 void writeFixtureSeed(const std::string& dir) {

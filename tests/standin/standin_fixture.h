@@ -12,6 +12,9 @@
 #include "engine/testing/temp_dir.h"
 #include "standin/server.h"
 
+typedef struct ssl_st SSL;
+typedef struct ssl_ctx_st SSL_CTX;
+
 namespace standintest {
 
 using TempDir = engine::testing::TempDir;
@@ -40,6 +43,31 @@ class Client {
 
   private:
     engine::net::Http http_;
+};
+
+// A TLS connection written to byte by byte, as a hostile client would, without the HTTP client's
+// help. Trusts any certificate: it tests the server, not the handshake.
+class RawTls {
+  public:
+    // Connects and completes the handshake; `ok()` tells whether both worked.
+    explicit RawTls(int port);
+    ~RawTls();
+    RawTls(const RawTls&) = delete;
+    RawTls& operator=(const RawTls&) = delete;
+
+    bool ok() const { return ssl_ != nullptr; }
+    bool write(const std::string& bytes);
+    // True once the server has closed the connection (what it sent before is kept in `received`).
+    // Waits up to `seconds` for that.
+    bool closedWithin(double seconds);
+    const std::string& received() const { return received_; }
+
+  private:
+    int fd_ = -1;
+    SSL_CTX* ctx_ = nullptr;
+    SSL* ssl_ = nullptr;
+    bool closed_ = false;
+    std::string received_;
 };
 
 // The fixture seed: class "9" (Physics with two chapters, Chemistry with none), one grade 9

@@ -55,6 +55,11 @@ std::optional<BundleManifest> parseManifest(std::string_view text, std::string& 
             return std::nullopt;
         }
     }
+    // A chapter opens at its first scene: a bundle with none has nothing to open.
+    if (m.scenes.empty()) {
+        error = "manifest.json has no scenes";
+        return std::nullopt;
+    }
     return m;
 }
 

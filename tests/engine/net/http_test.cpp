@@ -102,6 +102,22 @@ TEST_F(HttpOverTls, PostSendsTheBodyAndOnlyTheContentTypeGiven) {
     EXPECT_EQ(header(raw, "content-type"), "<absent>");
 }
 
+TEST_F(HttpOverTls, APostWhoseReplyIsLostIsNeverSentAgain) {
+    // A kept-alive connection from an earlier request is what a resent post would go out on.
+    auto warm = std::make_shared<Request>("GET", server.url("/echo"));
+    http.send(warm);
+    ASSERT_TRUE(stepUntilDone(h, warm));
+    ASSERT_EQ(warm->result(), Result::Success) << warm->error();
+
+    auto post = http.post(server.url("/drop"), R"({"gameId":"g1"})", "application/json");
+    ASSERT_TRUE(stepUntilDone(h, post));
+    EXPECT_EQ(post->result(), Result::ConnectionError);
+    auto seen = server.seen();
+    const auto posts =
+        std::count_if(seen.begin(), seen.end(), [](const Seen& s) { return s.path == "/drop"; });
+    EXPECT_EQ(posts, 1) << "the server stored the post once";
+}
+
 TEST_F(HttpOverTls, FormPostEncodesFieldsInOrder) {
     auto r = http.postForm(server.url("/echo"), {{"user", "a b&c"}, {"host", "h=1"}, {"password", "p+q%"}});
     ASSERT_TRUE(stepUntilDone(h, r));

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <stb/stb_image_write.h>
 #include <sys/socket.h>
@@ -54,6 +55,11 @@ TlsServer::TlsServer() : cert_(dir_.path("cert.pem")), key_(dir_.path("key.pem")
     server_->Post("/echo", echo);
     server_->Put("/echo", echo);
     server_->Delete("/echo", echo);
+    // Keeps the request, then hangs up before any reply, as a server that failed after storing it.
+    server_->Post("/drop", [this](const httplib::Request& req, httplib::Response&) {
+        record(Seen{req.method, req.path, req.body, {}, {}});
+        if (req.ssl) ::shutdown(SSL_get_fd(const_cast<SSL*>(req.ssl)), SHUT_RDWR);
+    });
     server_->Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
         res.status = std::stoi(req.matches[1]);
         if (res.status == 204) return;  // a reply that has no body by definition

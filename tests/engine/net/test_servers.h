@@ -29,6 +29,7 @@ struct Seen {
 
 // HTTPS on 127.0.0.1 with a certificate of its own. Routes:
 //   /echo (any method)  "echo", records the request
+//   POST /drop          records the request and closes the connection without a reply
 //   /status/N           status N, body "status N"
 //   /slow/MS            "slow MS" after MS milliseconds
 //   /halves             512 KiB: the second half 0.4 s after the first

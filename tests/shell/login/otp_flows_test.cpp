@@ -290,6 +290,38 @@ TEST_F(OtpFlows, ForgottenPasswordSetsANewOneThatLogsIn) {
     expectNotLogged("Ravi@456");
 }
 
+TEST_F(OtpFlows, AfterFiveWrongCodesTheRightOneShowsAsAWrongCode) {
+    openPanel("ForgotPasswordLink");
+    fill("ForgotPassUserName", "asha9");
+    fill("NewPass", "Guess@123");
+    fill("ConfirmPass", "Guess@123");
+    tapIn("forgotPassword", "SendOtpButton");
+    ASSERT_TRUE(waitFor([&] { return !messageText().empty(); }));
+    const auto code = server().lastOtp("asha9");
+    ASSERT_TRUE(code);
+    // Each differs from the code in one digit.
+    auto wrong = [&](size_t i) {
+        std::string w = *code;
+        w[i] = static_cast<char>('0' + (w[i] - '0' + 1) % 10);
+        return w;
+    };
+    auto send = [&](const std::string& otp, size_t sent) {
+        screen->message->setText("");
+        fill("OtpField", otp);
+        tapOn("OtpSubmitButton");
+        EXPECT_TRUE(
+            waitFor([&] { return server().requestsTo(standin::Route::ChangePassword).size() == sent; }));
+        EXPECT_TRUE(waitFor([&] { return !messageText().empty(); }));
+        return messageText();
+    };
+    h().advance(1.6f);
+    const std::string wrongText = send(wrong(0), 1);
+    EXPECT_NE(wrongText, "Password changed successfully");
+    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(send(wrong(i), i + 1), wrongText) << i;
+    EXPECT_EQ(send(*code, 6), wrongText) << "the code is void after five wrong tries";
+    EXPECT_TRUE(object("OtpField").activeInHierarchy()) << "the OTP panel stays for another try";
+}
+
 TEST_F(OtpFlows, FailuresAndGarbledVerdictsShowTheConnectionMessage) {
     struct Case {
         standin::Route route;

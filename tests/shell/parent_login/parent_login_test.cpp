@@ -334,4 +334,33 @@ TYPED_TEST(ParentLogin, OddRepliesFollowTheStatusRules) {
     EXPECT_FALSE(this->logMentions("tok-status-2"));
 }
 
+// A suite of its own per grade, and so a stand-in of its own: the lock it leaves on the child
+// reaches no other test.
+template <class Screen>
+class ParentLoginLock : public ParentLogin<Screen> {};
+TYPED_TEST_SUITE(ParentLoginLock, Screens);
+
+TYPED_TEST(ParentLoginLock, AfterFiveWrongPinsTheRightOneShowsAsAWrongPin) {
+    const SeedChild c = TestFixture::Grade::child;
+    this->openLogin();
+    this->logInAsParent(c.parent, c.parentPassword);
+    for (int i = 0; i < 5; ++i) {
+        this->screen->Pin->setText("");
+        this->sendPin(c.name, "000" + std::to_string(i));
+        ASSERT_TRUE(this->waitFor(
+            [&] { return this->server().requestsTo(standin::Route::ParentLogin).size() == 2u + i; }));
+        EXPECT_EQ(this->messageText(), "Invalid Pin !!") << i;
+    }
+    this->screen->message->setText("");
+    this->screen->Pin->setText("");
+    this->sendPin(c.name, c.pin);
+    ASSERT_TRUE(
+        this->waitFor([&] { return this->server().requestsTo(standin::Route::ParentLogin).size() == 7u; }));
+    EXPECT_EQ(this->messageText(), "Invalid Pin !!") << "the child's PIN step is locked for a while";
+    EXPECT_TRUE(this->shown("ValidateForm")) << "the PIN form stays";
+    this->h().step(2);
+    EXPECT_EQ(this->world().scenes().activeSceneName(), "Login");
+    EXPECT_FALSE(engine::prefs().hasKey("studentId"));
+}
+
 }  // namespace

@@ -194,6 +194,8 @@ TEST_F(BadBundle, ManifestsNestedTooDeepOrWithHugeEntriesAreRefusedInShort) {
          "manifest.json has a scene without name and path: {\"name\":\"nnnn"},
         {R"({"name": "fractions", "scenes": [], "resources": "../)" + std::string(100000, 'r') + "\"}",
          "resources folder leaves the archive: \"../rrrr"},
+        // The packer refuses such a chapter too; the fuzz runs found one made by hand.
+        {R"({"name": "fractions", "scenes": []})", "manifest.json has no scenes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
