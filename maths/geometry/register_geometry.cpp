@@ -2,6 +2,7 @@
 
 #include "maths/geometry/area_perimeter_grid/register_area_perimeter_grid.h"
 #include "maths/geometry/common/register_polygon_creator.h"
+#include "maths/geometry/gift_wrap/register_gift_wrap.h"
 #include "maths/geometry/herons_formula/register_herons_formula.h"
 #include "maths/geometry/quadrilateral_naming/register_quadrilateral_naming.h"
 #include "maths/geometry/quadrilateral_puzzle/register_quadrilateral_puzzle.h"
@@ -16,4 +17,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerHeronsFormula(registry);
     registerShapeInfoPanels(registry);
     registerQuadrilateralPuzzle(registry);
+    registerGiftWrap(registry);
 }

@@ -1,0 +1,51 @@
+"""Pieces the grade 9 geometry chapters share: a UI slider with its caption and read-out, a verdict
+panel, and a game camera whose portrait fit shows the landscape width.
+
+Imported by the chapter generators under content/chapters/class9/; not run on its own.
+"""
+
+from scene_kit import INK, MUTED, WHITE, camera, camera_fit, image, ref, stretch, text
+
+
+def ortho_camera(s, centre_y, size, x=0.0):
+    """An orthographic main camera of half height `size`; on portrait screens the grade's fit widens it
+    so that the landscape width stays in view."""
+    widen = size * (256.0 / 81.0 - 1.0)
+    return camera(s, (x, centre_y, -10), orthographic=True, size=size, fit=camera_fit(6, 0, ortho_dist=round(widen, 2)))
+
+
+def slider(s, parent, name, rect, low, high, value, calls, caption, whole=True, colour="#3B82F6"):
+    """A row: caption on the left, the slider in the middle, its read-out on the right. Returns the
+    slider's object and the read-out's."""
+    row = s.add(name + "Row", parent, rect)
+    s.add(name + "Caption", row, {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [130, 0]},
+          [text(caption, 24, INK, "MiddleLeft")])
+    sl = s.add(name, row, {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "position": [10, 0], "size": [-240, 30]},
+               [image("#DDE3EE")])
+    area = s.add("Fill Area", sl, stretch(6, 6, 6, 6))
+    fill_obj = s.add("Fill", area, stretch(), [image(colour, raycast=False)])
+    handle_area = s.add("Handle Slide Area", sl, stretch(10, 0, 10, 0))
+    handle = s.add("Handle", handle_area, {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [28, 16]},
+                   [image(INK, raycast=False)])
+    value_text = s.add(name + "Value", row, {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5],
+                                             "size": [100, 0]}, [text(value_text_of(value), 26, INK)])
+    s.components(sl).append({"type": "Slider", "fields": {
+        "minValue": low, "maxValue": high, "value": value, "wholeNumbers": whole, "fillRect": ref(fill_obj),
+        "handleRect": ref(handle), "onValueChanged": calls}})
+    return sl, value_text
+
+
+def value_text_of(v):
+    return str(int(v)) if float(v).is_integer() else str(v)
+
+
+def verdict_panel(s, parent, name="ResultPanel", size=(420, 130), position=(0, 60)):
+    """A dark panel in the middle of the screen whose first text shows a verdict; hidden."""
+    p = s.add(name, parent, {"anchor": [0.5, 0.5], "position": list(position), "size": list(size)},
+              [image("#1F2A44E6")], active=False)
+    s.add("Verdict", p, stretch(10, 10, 10, 10), [text("", 44, WHITE)])
+    return p
+
+
+def caption_text(value, size=22):
+    return text(value, size, MUTED)
