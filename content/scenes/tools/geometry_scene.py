@@ -7,10 +7,10 @@ Imported by the chapter generators under content/chapters/class9/; not run on it
 from scene_kit import INK, MUTED, WHITE, camera, camera_fit, image, ref, stretch, text
 
 
-def ortho_camera(s, centre_y, size, x=0.0):
+def ortho_camera(s, centre_y, size, half_width, x=0.0):
     """An orthographic main camera of half height `size`; on portrait screens the grade's fit widens it
-    so that the landscape width stays in view."""
-    widen = size * (256.0 / 81.0 - 1.0)
+    so that `half_width` either side of the centre stays in view."""
+    widen = max(0.0, half_width * 16.0 / 9.0 - size)
     return camera(s, (x, centre_y, -10), orthographic=True, size=size, fit=camera_fit(6, 0, ortho_dist=round(widen, 2)))
 
 
@@ -39,9 +39,9 @@ def value_text_of(v):
     return str(int(v)) if float(v).is_integer() else str(v)
 
 
-def verdict_panel(s, parent, name="ResultPanel", size=(420, 130), position=(0, 60)):
-    """A dark panel in the middle of the screen whose first text shows a verdict; hidden."""
-    p = s.add(name, parent, {"anchor": [0.5, 0.5], "position": list(position), "size": list(size)},
+def verdict_panel(s, parent, name="ResultPanel", size=(420, 84), top=82):
+    """A dark band under the header whose first text shows a verdict, clear of the figure; hidden."""
+    p = s.add(name, parent, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -top], "size": list(size)},
               [image("#1F2A44E6")], active=False)
     s.add("Verdict", p, stretch(10, 10, 10, 10), [text("", 44, WHITE)])
     return p

@@ -4,9 +4,9 @@ dimensions written beside it, a sheet of paper sized by two sliders) and the lea
 to tap, each typing out its surface-area rule).
 
 Run from anywhere: python3 content/chapters/class9/surface_areas_and_volumes/make_scenes.py
-The solid stands at x = -3.4 and the sheet at x = 3.6, both within |y| <= 2.4 of the free band
+The solid stands at x = -2.6 and the sheet at x = 2.9, both within |y| <= 2.4 of the free band
 between the header and the slider panel of an orthographic view of size 5; portrait screens widen
-it to show the same width.
+it to show |x| <= 5.
 """
 
 import math
@@ -136,11 +136,11 @@ def solids(s, x, y, tag=None, names=None, labels=True, active=False, spacing=Non
 
 def game():
     s = Scene(NAME, SCENES, keep_empty_components=True)
-    ortho_camera(s, -1.0, 5.0)
+    ortho_camera(s, -1.0, 5.0, 5.0)
     s.add("Analytics", components=[{"type": "Class9.Analytics",
                                     "fields": {"gameId": "90458", "chapterName": "Surface Areas and Volumes"}}])
-    made = solids(s, -3.4, 0.2)
-    sheet = s.add("GiftWrap", transform=pose((3.6, 0.2, 0.5), scale=(1.5, 1.5, 1.5)))
+    made = solids(s, -2.6, 0.2)
+    sheet = s.add("GiftWrap", transform=pose((2.9, 0.5, 0.5), scale=(1.5, 1.5, 1.5)))
     s.add("Paper", sheet, transform=pose(rotation=[0, 0, 0], scale=[2.4, 1.6, 0.02]),
           components=[{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
                       {"type": "MeshRenderer", "fields": {"material": WRAPPER}}])
@@ -148,7 +148,7 @@ def game():
         s.add("Stripe%d" % i, sheet, transform=pose((0, yy, -0.02), scale=[2.4, 0.08, 0.01]),
               components=[{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
                           {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": RIBBON}}}])
-    s.add("SheetCaption", transform=pose((3.6, 2.3, 0)),
+    s.add("SheetCaption", transform=pose((2.9, -1.5, 0)),
           components=[label3d("Wrapping paper", 0.34, INK)])
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
@@ -190,18 +190,22 @@ TEXTS = {
 
 def learn():
     s = Scene(LEARN, SCENES, keep_empty_components=True)
-    ortho_camera(s, -0.6, 5.0)
+    ortho_camera(s, 0.0, 5.4, 4.9)
     names = {"cone": "CONE", "cylinder": "CYLINDER", "cuboid": "CUBOID", "sphere": "SPHERE", "capsule": "CAPSULE"}
-    made = solids(s, -6.4, 0.6, tag="Player", names=names, labels=False, active=True, spacing=3.2)
+    made = solids(s, 0, 0, tag="Player", names=names, labels=False, active=True)
+    # Two rows, three above and two below, so that portrait screens show them large.
+    places = {"capsule": (-3.4, 2.0), "cylinder": (0, 2.0), "sphere": (3.4, 2.0), "cone": (-1.7, -2.3),
+              "cuboid": (1.7, -2.3)}
     for key, o in made.items():
-        x = s.objects[o - 1]["transform"]["position"][0]
-        s.add(names[key] + "Caption", transform=pose((x, -1.9, -1)),
+        x, y = places[key]
+        s.objects[o - 1]["transform"]["position"] = [x, y, 0]
+        s.add(names[key] + "Caption", transform=pose((x, y - 1.55, -1)),
               components=[label3d(names[key].capitalize(), 0.36, INK)])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     switch_header(s, c, 9, "Surface areas", NAME, "Play")
     note(s, c, "Help", "Tap a solid to read how its surface area is found.", y=24, size=24)
     panel = s.add("InfoPanel", c, {"anchor": [0.5, 0.5], "position": [0, -20], "size": [660, 330]},
-                  [image("#FFFFFFF2")])
+                  [image("#FFFFFF")])
     info = s.add("InfoText", panel, stretch(24, 80, 24, 20), [text("", 26, INK, "UpperLeft")])
     learner = s.add("GiftLearn")
     button(s, "CloseButton", panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [200, 54]},
