@@ -1,6 +1,7 @@
 #include "maths/geometry/register_geometry.h"
 
 #include "maths/geometry/area_perimeter_grid/register_area_perimeter_grid.h"
+#include "maths/geometry/circle_theorems/register_circle_theorems.h"
 #include "maths/geometry/common/register_polygon_creator.h"
 #include "maths/geometry/gift_wrap/register_gift_wrap.h"
 #include "maths/geometry/herons_formula/register_herons_formula.h"
@@ -18,4 +19,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerShapeInfoPanels(registry);
     registerQuadrilateralPuzzle(registry);
     registerGiftWrap(registry);
+    registerCircleTheorems(registry);
 }

@@ -49,3 +49,16 @@ def verdict_panel(s, parent, name="ResultPanel", size=(420, 84), top=82):
 
 def caption_text(value, size=22):
     return text(value, size, MUTED)
+
+
+def end_panel(s, c, name, caption, colour, manager, manager_type, again="Play again"):
+    """A won or lost panel whose button starts the game anew (the manager's ResetGame)."""
+    from scene_kit import button, call
+    p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "position": [0, 20], "size": [440, 220]},
+              components=[image(colour)], active=False)
+    s.add("Text", parent=p, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -20], "size": [400, 90]},
+          components=[text(caption, 38, WHITE)])
+    button(s, name.replace("Panel", "") + "RestartButton", p,
+           {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24], "size": [220, 60]}, again,
+           [call(manager, "ResetGame", component=manager_type)], colour=INK)
+    return p
