@@ -3,9 +3,9 @@
 own) and the learn pager of eight word cards.
 
 Run from anywhere: python3 content/chapters/class9/circles/make_scenes.py
-The quiz's figures stand at x = -6, 0 and 6 (radius 2.2, their taps within 2.4 of their centre) at
+The quiz's figures stand at x = -6, 0 and 6 (radius 2.6, their taps within 2.8 of their centre) at
 y = -1.3 of an orthographic view of size 5.4, below the statement band; portrait screens widen it to
-show |x| <= 8.8. The pager's canvas matches the screen's width, so its pages of 1190 canvas units
+show |x| <= 8.75. The pager's canvas matches the screen's width, so its pages of 1190 canvas units
 line up at any size.
 """
 
@@ -23,7 +23,7 @@ SCENES = os.path.join(HERE, "scenes")
 NAME = "Circles"
 LEARN = NAME + "Learn"
 MANAGER = "Class9.circles.CirclesManager"
-R = 2.2
+R = 2.6
 FIGURE_Y = -1.3
 
 
@@ -147,7 +147,7 @@ THEOREMS = [
 
 def quiz():
     s = Scene(NAME, SCENES, keep_empty_components=True)
-    ortho_camera(s, 0.0, 5.4, 8.8)
+    ortho_camera(s, 0.0, 5.4, 8.75)
     s.add("Analytics", components=[{"type": "Class9.Analytics", "fields": {"gameId": "90456", "chapterName": "Circles"}}])
     c = s.add("GameCanvas", rect={}, components=[canvas()])
     switch_header(s, c, 9, "Circle theorems", LEARN, "Learn")
