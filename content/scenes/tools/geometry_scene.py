@@ -14,13 +14,15 @@ def ortho_camera(s, centre_y, size, half_width, x=0.0):
     return camera(s, (x, centre_y, -10), orthographic=True, size=size, fit=camera_fit(6, 0, ortho_dist=round(widen, 2)))
 
 
-def slider(s, parent, name, rect, low, high, value, calls, caption, whole=True, colour="#3B82F6"):
+def slider(s, parent, name, rect, low, high, value, calls, caption, whole=True, colour="#3B82F6", caption_width=130,
+           value_width=100):
     """A row: caption on the left, the slider in the middle, its read-out on the right. Returns the
     slider's object and the read-out's."""
     row = s.add(name + "Row", parent, rect)
-    s.add(name + "Caption", row, {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [130, 0]},
+    s.add(name + "Caption", row, {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [caption_width, 0]},
           [text(caption, 24, INK, "MiddleLeft")])
-    sl = s.add(name, row, {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "position": [10, 0], "size": [-240, 30]},
+    sl = s.add(name, row, {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "position": [(caption_width - value_width) // 2 - 5, 0],
+                                 "size": [-(caption_width + value_width + 10), 30]},
                [image("#DDE3EE")])
     area = s.add("Fill Area", sl, stretch(6, 6, 6, 6))
     fill_obj = s.add("Fill", area, stretch(), [image(colour, raycast=False)])
@@ -28,7 +30,7 @@ def slider(s, parent, name, rect, low, high, value, calls, caption, whole=True, 
     handle = s.add("Handle", handle_area, {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [28, 16]},
                    [image(INK, raycast=False)])
     value_text = s.add(name + "Value", row, {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5],
-                                             "size": [100, 0]}, [text(value_text_of(value), 26, INK)])
+                                             "size": [value_width, 0]}, [text(value_text_of(value), 26, INK)])
     s.components(sl).append({"type": "Slider", "fields": {
         "minValue": low, "maxValue": high, "value": value, "wholeNumbers": whole, "fillRect": ref(fill_obj),
         "handleRect": ref(handle), "onValueChanged": calls}})

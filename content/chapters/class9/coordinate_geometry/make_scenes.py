@@ -6,7 +6,7 @@ tapped).
 
 Run from anywhere: python3 content/chapters/class9/coordinate_geometry/make_scenes.py
 The grid spans |x|, |y| <= 4.68 round the world origin (the game reads marker positions as grid
-values), its task text above it at y = 5.5; the camera looks from y = 0.9 with an orthographic size
+values), its task text above it at y = 5.62; the camera looks from y = 0.9 with an orthographic size
 of 6.4, and portrait screens widen it to show |x| <= 5.4, leaving the slider and button panels
 below the grid there and beside it on wide screens.
 """
@@ -43,12 +43,12 @@ def grid(s):
         if i != 0:
             line(s, "GridX%d" % i, [(v, -EDGE, 0.05), (v, EDGE, 0.05)], GRID, 0.02, g)
             line(s, "GridY%d" % i, [(-EDGE, v, 0.05), (EDGE, v, 0.05)], GRID, 0.02, g)
-            s.add("TickX%d" % i, g, transform=pose((v, -0.22, 0)), components=[label3d(str(i), 0.26, MUTED)])
-            s.add("TickY%d" % i, g, transform=pose((-0.24, v, 0)), components=[label3d(str(i), 0.26, MUTED)])
+            s.add("TickX%d" % i, g, transform=pose((v, -0.22, 0)), components=[label3d(str(i), 0.3, MUTED)])
+            s.add("TickY%d" % i, g, transform=pose((-0.24, v, 0)), components=[label3d(str(i), 0.3, MUTED)])
     x_axis = line(s, "XAxis", [(-EDGE - 0.3, 0, 0), (EDGE + 0.3, 0, 0)], INK, 0.05)
     line(s, "YAxis", [(0, -EDGE - 0.3, 0), (0, EDGE + 0.3, 0)], INK, 0.05)
     s.add("XName", transform=pose((EDGE + 0.35, -0.3, 0)), components=[label3d("x", 0.34, INK)])
-    s.add("YName", transform=pose((0.3, EDGE + 0.35, 0)), components=[label3d("y", 0.34, INK)])
+    s.add("YName", transform=pose((0.32, EDGE + 0.08, 0)), components=[label3d("y", 0.34, INK)])
     return x_axis
 
 
@@ -80,7 +80,7 @@ def game():
     s.add("Analytics", components=[{"type": "Class9.Analytics",
                                     "fields": {"gameId": "90451", "chapterName": "Coordinate Geometry"}}])
     x_axis = grid(s)
-    question = s.add("Question", transform=pose((0, 5.55, 0)), components=[label3d("", 0.3, INK)])
+    question = s.add("Question", transform=pose((0, 5.62, 0)), components=[label3d("", 0.3, INK)])
     corners = [corner_marker(s, "Corner%d" % (k + 1), colour, anchor) for k, (colour, anchor) in enumerate(
         ((BLUE, "LowerLeft"), (ORANGE, "LowerRight"), (GREEN, "LowerLeft"), (VIOLET, "LowerRight")))]
     x_obj = axis_marker(s, "XMarker", CRIMSON, (0, -0.62, -0.05), "MiddleCenter")
@@ -89,21 +89,23 @@ def game():
     c = s.add("GameCanvas", rect={}, components=[canvas()])
     switch_header(s, c, 9, "Coordinate Geometry", LEARN, "Learn")
     manager = s.add("CoordinateManager")
-    panel = s.add("SliderPanel", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-10, 10], "size": [340, 200]},
+    panel = s.add("SliderPanel", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-10, 10], "size": [345, 200]},
                   [image("#FFFFFFE6", raycast=False)])
     s.add("SliderHelp", panel, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -6],
                                 "size": [-20, 30]}, [text("Move the corner", 22, INK)])
     xs, _ = slider(s, panel, "XSlider", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                          "position": [0, -44], "size": [-20, 56]}, -EDGE, EDGE, 0,
-                   [call(manager, "OnValueChange", 0, component=GAME)], "x", whole=False)
+                   [call(manager, "OnValueChange", 0, component=GAME)], "x", whole=False, caption_width=40,
+                   value_width=0)
     ys, _ = slider(s, panel, "YSlider", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                          "position": [0, -112], "size": [-20, 56]}, -EDGE, EDGE, 0,
-                   [call(manager, "OnValueChange", 1, component=GAME)], "y", whole=False)
+                   [call(manager, "OnValueChange", 1, component=GAME)], "y", whole=False, caption_width=40,
+                   value_width=0)
     # The rows' read-outs stay empty: the markers on the axes read the values.
     for o in s.objects:
         if o["name"] in ("XSliderValue", "YSliderValue"):
             o["components"][0]["fields"]["text"] = ""
-    buttons = s.add("ButtonPanel", c, {"anchor": [0, 0], "pivot": [0, 0], "position": [10, 10], "size": [340, 200]},
+    buttons = s.add("ButtonPanel", c, {"anchor": [0, 0], "pivot": [0, 0], "position": [10, 10], "size": [345, 200]},
                     [image("#FFFFFFE6", raycast=False)])
     s.add("ButtonHelp", buttons, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -6],
                                   "size": [-20, 56]},
