@@ -5,9 +5,9 @@ area; the student sets the parallelogram's height (base 20 M) so that base x hei
 grabs, and the player flies to the coin.
 
 Run from anywhere: python3 content/chapters/class9/areas_of_parallelograms_and_triangles/make_scenes.py
-The coins stand within -1 <= y <= 3.2 and |x| <= 8 of an orthographic view of size 5.5 centred on
-y = 0.4, the figure at the lower left, the player below the coins; portrait screens widen the view
-to show |x| <= 8.8.
+The coins stand within -1 <= y <= 3.2 and |x| <= 6.2 of an orthographic view of size 5.5 centred on
+y = 0.4, the figure at the lower left (its sides lean to x >= -7.3), the player below the coins; portrait
+screens widen the view to show |x| <= 7.6.
 """
 
 import math
@@ -25,9 +25,9 @@ NAME = "AreasOfParallelogramsAndTriangles"
 FRAME = "Class9.Parallel.UIManager"
 PLAYER = "Class9.Parallel.Player"
 # Spawn places by height: spread over the upper band, apart from one another.
-PLACES = {2: (-1.5, 0.6), 3: (1.2, 2.6), 4: (3.6, 0.4), 5: (6.2, 2.4), 6: (-3.6, 2.8), 7: (0.2, -0.6),
-          8: (7.6, -0.4), 9: (4.4, 3.2)}
-FIGURE = (-6.6, -3.0)
+PLACES = {2: (-1.5, 0.6), 3: (1.0, 2.4), 4: (3.2, 0.3), 5: (5.4, 2.2), 6: (-2.8, 2.6), 7: (0.0, -0.8),
+          8: (5.8, -0.8), 9: (3.4, 3.0)}
+FIGURE = (-4.6, -2.1)
 
 
 def panel(s, c, name, rect, colour, active=True):
@@ -43,7 +43,7 @@ def figure(s):
     root = s.add("Figure", components=[])
     bx, by = FIGURE
     s.add("Base", root, transform=pose((bx, by, 0), scale=(3.2, 0.09, 0.09)), components=mesh("Cube", INK))
-    s.add("BaseLabel", root, transform=pose((bx, by - 0.45, -0.1)), components=[label3d("20 M", 0.34, INK)])
+    s.add("BaseLabel", root, transform=pose((bx, by - 0.45, -0.1)), components=[label3d("20 M", 0.38, INK)])
     sides = []
     tip = None
     for i, x in enumerate((bx - 1.6, bx + 1.6)):
@@ -53,15 +53,16 @@ def figure(s):
         if i == 0:
             tip = s.add("Top", pivot, transform=pose((1.1, 2.0, 0)))
         sides.append(pivot)
-    marker = s.add("SideLine", transform=pose((bx - 0.5, by + 2.0, -0.1), scale=(0.18, 0.18, 0.18)),
-                   components=mesh("Sphere", CRIMSON))
-    s.add("HeightCaption", transform=pose((bx, by + 2.55, -0.1)), components=[label3d("height ?", 0.3, MUTED)])
+    # The top side: it follows the first side's top, where the second side's top stands too.
+    marker = s.add("SideLine", transform=pose((bx - 0.5, by + 2.0, 0)))
+    s.add("TopBar", marker, transform=pose((1.6, 0, 0), scale=(3.2, 0.09, 0.09)), components=mesh("Cube", INK))
+    s.add("HeightCaption", transform=pose((bx, by + 2.6, -0.1)), components=[label3d("height ?", 0.34, MUTED)])
     return root, sides, marker, tip
 
 
 def game():
     s = Scene(NAME, SCENES, keep_empty_components=True)
-    ortho_camera(s, 0.4, 5.5, 8.8)
+    ortho_camera(s, 0.4, 5.5, 7.6)
     c = s.add("GameCanvas", rect={}, components=[canvas()])
     nav_bar = switch_header(s, c, 9, "Areas of parallelograms", NAME, "Restart")
     frame = s.add("GameFrame")
@@ -84,7 +85,7 @@ def game():
     s.add("Rim", coin, transform=pose((0, 0, -0.06), rotation=(90, 0, 0), scale=(0.56, 0.02, 0.56)),
           components=mesh("Cylinder", AMBER))
     question = s.add("Question", transform=pose((0, 3.9, 0)),
-                     components=[label3d("", 0.3, INK, richText=True)])
+                     components=[label3d("", 0.32, INK, richText=True)])
     s.components(spawner).append({"type": "Class9.Parallel.Spawner", "fields": {
         "SpawnPoints": [ref(p) for p in points], "Collectible": ref(coin), "QuestionToSpawn": ref(question, "TextMesh")}})
 
@@ -102,7 +103,7 @@ def game():
     # The height control and the grab button.
     bar = panel(s, c, "HeightPanel", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 10],
                                        "size": [-40, 120]}, "#FFFFFFE6")
-    s.add("HeightCaption", bar, at(16, -8, 300, 34, (0, 1), (0, 1)), [text("Height of the parallelogram", 22, INK,
+    s.add("HeightCaption", bar, at(16, -8, 420, 34, (0, 1), (0, 1)), [text("Height of the parallelogram", 22, INK,
                                                                            "MiddleLeft")])
     sl = s.add("HeightSlider", bar, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0], "position": [16, 22],
                                      "size": [-370, 36]}, [image("#DDE3EE")])
@@ -138,7 +139,7 @@ def game():
         s.add(name + "Title", p, at(0, 55, 440, 70), [text(caption, 34, WHITE)])
         button(s, name + "Retry", p, at(0, -60, 220, 60), again, [call(frame, "Retry", component=FRAME)], colour=INK)
         ends[name] = p
-    start = panel(s, c, "StartPanel", at(0, -10, 660, 400), PAPER)
+    start = panel(s, c, "StartPanel", at(0, -10, 660, 400), WHITE)
     s.add("StoryTitle", start, at(0, 160, 620, 50), [text("Coins for areas", 32, INK)])
     box_a = s.add("StoryA", start, at(0, 75, 620, 90), [text("", 24, BLUE)])
     box_b = s.add("StoryB", start, at(0, -25, 620, 90), [text("", 24, INK)])
