@@ -199,6 +199,17 @@ TEST_F(CirclePager, SwipesOfMoreThan500PixelsTurnAPageAndBothEndsHold) {
     }
 }
 
+TEST_F(CirclePager, AMissingWordCardIsAnErrorAndThePagerGoesOn) {
+    auto capture = std::make_shared<engine::CaptureSink>();
+    engine::log::addSink(capture);
+    pager->WordsList.resize(1);
+    pager->endSwipe(-600.f);
+    EXPECT_EQ(pager->index, 1);
+    EXPECT_TRUE(capture->contains(engine::LogLevel::Error, "field WordsList has no card 1"));
+    EXPECT_FLOAT_EQ(pager->contentPosition().x, 45.f - 1190.f);
+    engine::log::removeSink(capture);
+}
+
 TEST_F(CirclePager, AFingerSwipeOnTheScreenTurnsThePage) {
     const engine::Rect r = engine::screenRect(*a.object("WordPager"));
     const engine::Vector2 from(r.x + r.width * 0.9f, r.y + r.height / 2);

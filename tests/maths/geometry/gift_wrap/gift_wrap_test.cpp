@@ -249,6 +249,23 @@ TEST_F(GiftWrap, SpaceDuringTheWaitMakesOneNewStage) {
     EXPECT_FLOAT_EQ(game->giftWrap->transform().localScale.z, 1.5f);
 }
 
+TEST_F(GiftWrap, ASolidWithOneRendererIsPaintedAsFarAsItGoesWithAnError) {
+    for (auto& solid : game->objectList)
+        for (engine::GameObject* part : solid->children()[0]->children())
+            if (part->name == "Ribbon") a.world().destroy(*part);
+    a.frames();
+    game->ResetStage();
+    ASSERT_EQ(game->shapeMeshes.size(), 1u);
+    largeSurface();
+    sheet(1, 1);
+    tapUi(a, "SubmitButton");
+    EXPECT_EQ(verdict(), "Not Enough");
+    EXPECT_TRUE(wrapped(0));
+    EXPECT_TRUE(capture->contains(engine::LogLevel::Error, "field shapeMeshes has 1 renderers"));
+    a.seconds(1.6f);
+    EXPECT_FALSE(wrapped(0)) << "the next stage unwraps what there is";
+}
+
 class GiftLearn : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -158,6 +158,21 @@ TEST_F(CoinGame, ACoinStraightAboveThePlayerIsReachedAndCollected) {
     EXPECT_NEAR(player->transform().position().x, p.x, 1e-4f);
 }
 
+TEST_F(CoinGame, PointsNotNamedByWholeNumbersAreSkippedAndOneUsablePointMakesNoCoin) {
+    auto capture = std::make_shared<engine::CaptureSink>();
+    engine::log::addSink(capture);
+    for (size_t i = 1; i < spawner->SpawnPoints.size(); ++i)
+        spawner->SpawnPoints[i]->name = "high" + std::to_string(i);
+    engine::GameObject* last = &spawner->temp->gameObject();
+    spawner->start();
+    EXPECT_EQ(spawner->usablePoints().size(), 1u);
+    EXPECT_TRUE(
+        capture->contains(engine::LogLevel::Error, "spawn point \"high1\" is not named by a whole number"));
+    EXPECT_TRUE(capture->contains(engine::LogLevel::Error, "two are needed"));
+    EXPECT_EQ(&spawner->temp->gameObject(), last) << "no new coin";
+    engine::log::removeSink(capture);
+}
+
 TEST_F(CoinGame, RetryReloadsTheGameWithFreshInstances) {
     // The chapter's bundle lists its scene, as the app's build list does.
     a.world().scenes().setBuildList({"AreasOfParallelogramsAndTriangles"});
