@@ -1,10 +1,10 @@
-"""Pieces the grade 9 geometry chapters share: a UI slider with its caption and read-out, a verdict
-panel, and a game camera whose portrait fit shows the landscape width.
+"""Pieces the grade 9 geometry chapters share: a game camera whose portrait fit keeps a width in view,
+a UI slider with its caption and read-out, a verdict band and won or lost panels.
 
 Imported by the chapter generators under content/chapters/class9/; not run on its own.
 """
 
-from scene_kit import INK, MUTED, WHITE, camera, camera_fit, image, ref, stretch, text
+from scene_kit import INK, WHITE, button, call, camera, camera_fit, image, ref, stretch, text
 
 
 def ortho_camera(s, centre_y, size, half_width, x=0.0):
@@ -49,13 +49,8 @@ def verdict_panel(s, parent, name="ResultPanel", size=(420, 84), top=82):
     return p
 
 
-def caption_text(value, size=22):
-    return text(value, size, MUTED)
-
-
 def end_panel(s, c, name, caption, colour, manager, manager_type, again="Play again"):
     """A won or lost panel whose button starts the game anew (the manager's ResetGame)."""
-    from scene_kit import button, call
     p = s.add(name, parent=c, rect={"anchor": [0.5, 0.5], "position": [0, 20], "size": [440, 220]},
               components=[image(colour)], active=False)
     s.add("Text", parent=p, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -20], "size": [400, 90]},

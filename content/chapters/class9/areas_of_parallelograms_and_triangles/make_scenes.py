@@ -16,7 +16,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import (AMBER, BLUE, CRIMSON, GOLD, GREEN, INK, MUTED, PAPER, TEAL, WHITE, Scene, box_collider,  # noqa: E402
+from scene_kit import (AMBER, BLUE, CRIMSON, GOLD, GREEN, INK, MUTED, TEAL, WHITE, Scene,  # noqa: E402
                        button, call, canvas, image, label3d, mesh, pose, ref, stretch, switch_header, text)
 from geometry_scene import ortho_camera  # noqa: E402
 

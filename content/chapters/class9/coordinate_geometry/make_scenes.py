@@ -18,7 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from scene_kit import (BLUE, CRIMSON, GREEN, INK, MUTED, ORANGE, VIOLET, Scene, button, call, canvas,  # noqa: E402
                        image, label3d, note, pose, ref, stretch, switch_header, text)
-from geometry_scene import ortho_camera, slider, verdict_panel  # noqa: E402
+from geometry_scene import ortho_camera, slider  # noqa: E402
 
 SCENES = os.path.join(HERE, "scenes")
 NAME = "CoordinateGeometry"

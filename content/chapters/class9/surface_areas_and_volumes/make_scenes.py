@@ -15,7 +15,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import (AMBER, BLUE, CRIMSON, GREEN, INK, WHITE, Scene, button, call, canvas, image,  # noqa: E402
+from scene_kit import (CRIMSON, GREEN, INK, Scene, button, call, canvas, image,  # noqa: E402
                        label3d, note, pose, ref, stretch, switch_header, text)
 from geometry_scene import ortho_camera, slider, verdict_panel  # noqa: E402
 
