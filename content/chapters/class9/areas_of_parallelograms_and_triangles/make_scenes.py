@@ -85,7 +85,7 @@ def game():
     s.add("Rim", coin, transform=pose((0, 0, -0.06), rotation=(90, 0, 0), scale=(0.56, 0.02, 0.56)),
           components=mesh("Cylinder", AMBER))
     question = s.add("Question", transform=pose((0, 3.9, 0)),
-                     components=[label3d("", 0.32, INK, richText=True)])
+                     components=[label3d("", 0.36, INK, richText=True)])
     s.components(spawner).append({"type": "Class9.Parallel.Spawner", "fields": {
         "SpawnPoints": [ref(p) for p in points], "Collectible": ref(coin), "QuestionToSpawn": ref(question, "TextMesh")}})
 
