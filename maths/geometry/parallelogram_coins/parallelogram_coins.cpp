@@ -203,6 +203,10 @@ engine::Step Player::Grabbing() {
         place(t);
         co_await engine::nextFrame();
     }
+    // Interpolation clamps t, so the move ends on the coin even when the sum of steps passes 1
+    // just short of it (three steps of a third add up to a little over 1).
+    place(1.f);
+    co_await engine::nextFrame();
     co_await engine::seconds(2.f);
     if (Spawner* s = Spawner::Instance.get()) s->Routine();
     grabbed = false;

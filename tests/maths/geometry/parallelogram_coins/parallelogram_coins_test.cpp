@@ -146,16 +146,29 @@ TEST_F(CoinGame, GrabbingAgainDuringTheMoveDoesNothing) {
     EXPECT_FALSE(Player::grabbed);
 }
 
-TEST_F(CoinGame, ACoinStraightAboveThePlayerIsReachedAndCollected) {
-    engine::GameObject* coin = &spawner->temp->gameObject();
-    const engine::Vector3 p = player->transform().position();
-    coin->transform().setPosition({p.x, p.y + 3.f, p.z});
-    height(spawner->temp->value);
-    tapUi(a, "GrabButton");
-    a.seconds(1.f);
-    EXPECT_EQ(score(), 1);
-    EXPECT_NEAR(player->transform().position().y, p.y + 3.f, 0.05f);
-    EXPECT_NEAR(player->transform().position().x, p.x, 1e-4f);
+TEST_F(CoinGame, TheMoveEndsOnTheCoinWhereverItStands) {
+    // Straight above (the least distance 0.1 is divided by), steps of a third whose sum passes 1
+    // just short of the coin, and a long way across.
+    const engine::Vector3 offsets[] = {
+        {0.f, 3.f, 0.f}, {0.3f, 3.2f, 0.f}, {-0.3f, 2.9f, 0.f}, {5.f, 1.f, 0.f}};
+    int collected = 0;
+    for (const engine::Vector3& d : offsets) {
+        SCOPED_TRACE(d.x);
+        engine::GameObject* coin = &spawner->temp->gameObject();
+        const engine::Vector3 p = player->transform().position();
+        coin->transform().setPosition({p.x + d.x, p.y + d.y, p.z});
+        height(spawner->temp->value);
+        tapUi(a, "GrabButton");
+        a.seconds(1.f);
+        EXPECT_EQ(score(), ++collected);
+        EXPECT_NEAR(player->transform().position().x, p.x + d.x, 1e-4f);
+        EXPECT_NEAR(player->transform().position().y, p.y + d.y, 1e-4f);
+        a.seconds(2.f);
+        ASSERT_FALSE(player->pressed);
+        // Back where it started, so the next case has its room.
+        player->transform().setPosition(p);
+        a.frames();
+    }
 }
 
 TEST_F(CoinGame, PointsNotNamedByWholeNumbersAreSkippedAndOneUsablePointMakesNoCoin) {
