@@ -1,8 +1,12 @@
 #include "maths/geometry/register_geometry.h"
 
 #include "maths/geometry/area_perimeter_grid/register_area_perimeter_grid.h"
+#include "maths/geometry/circle_theorems/register_circle_theorems.h"
 #include "maths/geometry/common/register_polygon_creator.h"
+#include "maths/geometry/coordinate_rectangles/register_coordinate_rectangles.h"
+#include "maths/geometry/gift_wrap/register_gift_wrap.h"
 #include "maths/geometry/herons_formula/register_herons_formula.h"
+#include "maths/geometry/parallelogram_coins/register_parallelogram_coins.h"
 #include "maths/geometry/quadrilateral_naming/register_quadrilateral_naming.h"
 #include "maths/geometry/quadrilateral_puzzle/register_quadrilateral_puzzle.h"
 #include "maths/geometry/shape_game/register_shape_game.h"
@@ -16,4 +20,8 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerHeronsFormula(registry);
     registerShapeInfoPanels(registry);
     registerQuadrilateralPuzzle(registry);
+    registerGiftWrap(registry);
+    registerCircleTheorems(registry);
+    registerCoordinateRectangles(registry);
+    registerParallelogramCoins(registry);
 }
