@@ -110,6 +110,9 @@ bool App::start(std::string& error) {
         o.appKey = settings_.appKey;
         // The first frame does not wait for the stand-in's own round trip.
         o.confirmAnswer = false;
+        // Its only client is this app, whose transfers move once a frame: a frame that stalls on
+        // a slow machine must not cost a request its connection.
+        o.requestDeadlineMs = 60000;
         server_ = std::make_unique<standin::Server>(o);
         if (!server_->start()) {
             error = "the embedded stand-in server did not start";
