@@ -134,10 +134,37 @@ void BM_BulletRaycast(benchmark::State& state) {
     }
 }
 
+// Many box colliders on one object with a body: the first step joins them into one body, the
+// rest keep it in step. Close to linear in the colliders: the complexity line shows the fit.
+void BM_CollidersOnOneObject(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<engine::World>();
+        world->makeCurrent();
+        engine::GameObject& o = world->createObject("Heap");
+        o.addComponent<engine::Rigidbody>();
+        for (int i = 0; i < n; ++i)
+            o.addComponent<engine::BoxCollider>()->center = {0.f, static_cast<float>(i), 0.f};
+        engine::Physics& physics = engine::Physics::of(*world);
+        state.ResumeTiming();
+        for (int i = 0; i < 60; ++i) physics.fixedStep();
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+
 BENCHMARK(BM_BulletStep)->Arg(10)->Arg(200)->Arg(1000);
 BENCHMARK(BM_EngineStep)->Arg(10)->Arg(200)->Arg(1000);
 BENCHMARK(BM_BulletRaycast)->Arg(10)->Arg(200)->Arg(1000);
 BENCHMARK(BM_EngineRaycast)->Arg(10)->Arg(200)->Arg(1000);
+BENCHMARK(BM_CollidersOnOneObject)
+    ->RangeMultiplier(4)
+    ->Range(1000, 16000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr float kFriction = 0.6f;
 constexpr float kMinMass = 1e-7f;
+constexpr size_t kMaxTreeParts = 256;
 
 // A pair is tested only when one side carries a rigid body, never between parts of one body.
 struct RuleFilter : btOverlapFilterCallback {
@@ -24,6 +27,39 @@ struct RuleFilter : btOverlapFilterCallback {
         auto* wb = static_cast<const BulletOwner*>(ob->getUserPointer());
         return wa && wb && mayTouch(*wa, *wb);
     }
+};
+
+// A collider's shape in the world, from its object's pose and its centre.
+btTransform poseAt(const Quaternion& q, const Vector3& position, const Vector3& lossyScale,
+                   const Vector3& centre) {
+    Vector3 offset = q * Vector3::scale(centre, lossyScale);
+    return btTransform(toBt(q), toBt(position + offset));
+}
+
+// Poses of a body's parts in the body's frame. Each pose up a long chain of objects costs a walk
+// of the chain, so the pose of the parts' object is read once for each run of parts on it.
+class PartPoser {
+  public:
+    explicit PartPoser(const Transform& body)
+        : toBody_(btTransform(toBt(body.rotation()), toBt(body.position())).inverse()) {}
+
+    btTransform operator()(const Collider& c) {
+        if (&c.gameObject() != object_) {
+            object_ = &c.gameObject();
+            const Transform& t = c.transform();
+            rotation_ = t.rotation();
+            position_ = t.position();
+            scale_ = t.lossyScale();
+        }
+        return toBody_ * poseAt(rotation_, position_, scale_, c.shapeCenter());
+    }
+
+  private:
+    btTransform toBody_;
+    const GameObject* object_ = nullptr;
+    Quaternion rotation_;
+    Vector3 position_;
+    Vector3 scale_;
 };
 
 bool samePose(const Vector3& p, const Quaternion& q, const Vector3& lp, const Quaternion& lq) {
@@ -204,9 +240,7 @@ const std::vector<Ref<Behaviour>>& PhysicsWorld::receiversOf(ColliderEntry& e) {
 
 btTransform PhysicsWorld::shapePose(const Collider& c) {
     const Transform& t = c.transform();
-    Quaternion q = t.rotation();
-    Vector3 offset = q * Vector3::scale(c.shapeCenter(), t.lossyScale());
-    return btTransform(toBt(q), toBt(t.position() + offset));
+    return poseAt(t.rotation(), t.position(), t.lossyScale(), c.shapeCenter());
 }
 
 // ---- building -------------------------------------------------------------------------------
@@ -227,8 +261,32 @@ void PhysicsWorld::prepare(bool poses, float fixedDeltaTime) {
 
 void PhysicsWorld::resolveStructure() {
     structureDirty_ = false;
+    // Each object's components are looked through once, however many colliders it and its
+    // descendants hold: the nearest body is remembered for every object on the way up.
+    std::unordered_map<const GameObject*, Rigidbody*> nearest;
+    std::vector<const GameObject*> path;
+    auto bodyAbove = [&](const GameObject& start) -> Rigidbody* {
+        Rigidbody* found = nullptr;
+        path.clear();
+        for (const GameObject* o = &start; o; o = o->parent()) {
+            if (auto it = nearest.find(o); it != nearest.end()) {
+                found = it->second;
+                break;
+            }
+            path.push_back(o);
+            for (Rigidbody* rb : o->getComponents<Rigidbody>()) {
+                if (rb->isActiveAndEnabled()) {
+                    found = rb;
+                    break;
+                }
+            }
+            if (found) break;
+        }
+        for (const GameObject* o : path) nearest[o] = found;
+        return found;
+    };
     for (ColliderEntry* e : colliderOrder_) {
-        Rigidbody* rb = e->collider->attachedRigidbody();
+        Rigidbody* rb = bodyAbove(e->collider->gameObject());
         auto it = rb ? bodies_.find(rb) : bodies_.end();
         e->attached = it != bodies_.end() ? rb : nullptr;
         e->attachedEntry = it != bodies_.end() ? it->second.get() : nullptr;
@@ -317,19 +375,14 @@ void PhysicsWorld::dropStandalone(ColliderEntry& e) {
     e.object.reset();
 }
 
-btTransform PhysicsWorld::partPose(const BodyEntry& b, const ColliderEntry& part) const {
-    const Transform& t = b.rigidbody->transform();
-    btTransform body(toBt(t.rotation()), toBt(t.position()));
-    return body.inverse() * shapePose(*part.collider);
-}
-
 bool PhysicsWorld::partPosesChanged(const BodyEntry& b) const {
     if (!b.compound) return false;
     const GameObject& own = b.rigidbody->gameObject();
+    PartPoser poseOf(b.rigidbody->transform());
     for (size_t i = 0; i < b.children.size(); ++i) {
         // Parts on the body's own object move only through their centre or scale (the shape key).
         if (&b.children[i]->collider->gameObject() == &own) continue;
-        if (!nearPose(partPose(b, *b.children[i]), b.partPoses[i])) return true;
+        if (!nearPose(poseOf(*b.children[i]->collider), b.partPoses[i])) return true;
     }
     return false;
 }
@@ -360,9 +413,14 @@ void PhysicsWorld::buildBody(BodyEntry& b, float fixedDeltaTime) {
         shape = b.children[0]->shape.get();
         b.partPoses.assign(1, btTransform::getIdentity());
     } else {
-        b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children.size()));
+        // Bullet's child tree grows one leaf at a time without balancing: parts that overlap or
+        // line up make it a chain, and building it costs the square of the parts. Past a few
+        // hundred parts a contact or ray checks every part instead, linear in them.
+        const bool tree = b.children.size() <= kMaxTreeParts;
+        b.compound = std::make_unique<btCompoundShape>(tree, static_cast<int>(b.children.size()));
+        PartPoser poseOf(t);
         for (ColliderEntry* part : b.children) {
-            btTransform pose = partPose(b, *part);
+            btTransform pose = poseOf(*part->collider);
             b.compound->addChildShape(pose, part->shape.get());
             b.partPoses.push_back(pose);
         }

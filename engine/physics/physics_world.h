@@ -140,7 +140,6 @@ class PhysicsWorld {
     void dropBody(BodyEntry& b);
     void applySettings(BodyEntry& b, float fixedDeltaTime);
     bool partPosesChanged(const BodyEntry& b) const;
-    btTransform partPose(const BodyEntry& b, const ColliderEntry& part) const;
     void syncPoses();
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;

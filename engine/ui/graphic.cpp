@@ -1,6 +1,9 @@
 #include "engine/ui/graphic.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/selectable.h"
@@ -59,6 +62,36 @@ bool isTag(std::string_view s) {
     return false;
 }
 }  // namespace
+
+void Text::onEnable() {
+    keepInBounds();
+    Graphic::onEnable();
+}
+
+void Text::setText(std::string value) {
+    text = std::move(value);
+    keepInBounds();
+}
+
+void Text::keepInBounds() {
+    if (text.size() > kMaxLength) {
+        log::error(describe() + ": field text is " + std::to_string(text.size()) + " bytes long, more than " +
+                   std::to_string(kMaxLength) + "; it is cut");
+        size_t end = kMaxLength;
+        // Never in the middle of a character.
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) --end;
+        text.resize(end);
+    }
+    auto bound = [this](int& size, const char* field) {
+        if (size >= kMinFontSize && size <= kMaxFontSize) return;
+        log::error(describe() + ": field " + field + " is " + std::to_string(size) + ", outside " +
+                   std::to_string(kMinFontSize) + " to " + std::to_string(kMaxFontSize));
+        size = size < kMinFontSize ? kMinFontSize : kMaxFontSize;
+    };
+    bound(fontSize, "fontSize");
+    bound(resizeTextMinSize, "resizeTextMinSize");
+    bound(resizeTextMaxSize, "resizeTextMaxSize");
+}
 
 std::string Text::plainText() const {
     if (!richText) return text;

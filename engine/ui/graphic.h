@@ -58,6 +58,12 @@ class Image : public Graphic {
 // A text, with its rich-text tags (<b>, <color=...>, <size=...>) kept in the string as written.
 class Text : public Graphic {
   public:
+    // Far above any text a screen shows: a longer text is cut, the sizes are brought into range,
+    // each with an error naming the object and field.
+    static constexpr size_t kMaxLength = 16384;
+    static constexpr int kMinFontSize = 1;
+    static constexpr int kMaxFontSize = 512;
+
     std::string text;
     AssetPath font;
     int fontSize = 14;
@@ -68,13 +74,40 @@ class Text : public Graphic {
     int resizeTextMaxSize = 40;
     float lineSpacing = 1.f;
 
+    // What the painter laid out last, kept with what it was laid out for.
+    struct LayoutCache {
+        virtual ~LayoutCache() = default;
+    };
+    std::shared_ptr<LayoutCache> layoutCache;
+    // Layouts made for this text: one for each change of text, size or box (a few for best fit).
+    int layoutCount = 0;
+
     Text() { color = Color(0.196f, 0.196f, 0.196f, 1.f); }
 
-    void setText(std::string value) { text = std::move(value); }
+    void onEnable() override;
+
+    void setText(std::string value);
     // The text without its rich-text tags (only when richText is on).
     std::string plainText() const;
+    // Cuts the text and brings the sizes into their range, with one error per field changed.
+    void keepInBounds();
 
     static void declare(TypeBuilder<Text>& t);
 };
+
+// The largest size from `minSize` to `maxSize` at which `fits` holds, found by halving the range:
+// a text that fits at a size fits at every smaller one. `minSize` when none does.
+template <class Fits>
+int largestFittingSize(int minSize, int maxSize, Fits&& fits) {
+    int lo = minSize, hi = maxSize;
+    while (lo < hi) {
+        const int mid = lo + static_cast<int>((static_cast<long long>(hi) - lo + 1) / 2);
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
 
 }  // namespace engine

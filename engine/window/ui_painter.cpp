@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string_view>
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -100,28 +102,110 @@ struct Painter {
         }
     }
 
-    std::vector<GlyphQuad> text(const std::string& s, const Text& t, const Rect& rect, float scale,
-                                const Color& c) {
-        TextBlock b;
-        b.text = s;
-        b.fontSize = static_cast<float>(t.fontSize) * scale;
-        b.color = c;
-        b.box = rect;
-        b.align = t.alignment;
-        b.richText = t.richText;
-        b.lineSpacing = t.lineSpacing;
-        b.wrap = true;
-        if (t.bestFit) {
-            // Shrink until the laid-out text fits the rect's height.
-            for (int size = t.resizeTextMaxSize; size >= t.resizeTextMinSize; --size) {
-                b.fontSize = static_cast<float>(size) * scale;
-                auto quads = layoutText(r.font(), r.boldFont(), b);
-                float lowest = rect.y + rect.height;
-                for (auto& q : quads) lowest = std::min(lowest, q.y0);
-                if (lowest >= rect.y || size == t.resizeTextMinSize) return quads;
-            }
+    // A text's glyphs, laid out again only when what the layout depends on changes; `slot` keeps
+    // the field's caret text apart from the text itself.
+    const std::vector<GlyphQuad>& text(const std::string& s, Text& t, const Rect& rect, float scale,
+                                       const Color& c, int slot = 0) {
+        auto* cache = dynamic_cast<TextLayouts*>(t.layoutCache.get());
+        if (!cache) {
+            t.layoutCache = std::make_shared<TextLayouts>();
+            cache = static_cast<TextLayouts*>(t.layoutCache.get());
         }
-        return layoutText(r.font(), r.boldFont(), b);
+        TextLayouts::Entry& e = cache->entries[slot];
+        TextLayouts::Key key{std::string(std::string_view(s).substr(0, Text::kMaxLength)),
+                             rect,
+                             scale,
+                             t.fontSize,
+                             t.bestFit,
+                             t.resizeTextMinSize,
+                             t.resizeTextMaxSize,
+                             t.alignment,
+                             t.richText,
+                             t.lineSpacing};
+        if (!e.laidOut || !(e.key == key)) {
+            e.key = key;
+            e.laidOut = true;
+            e.quads = layout(key, t);
+            e.plain.assign(e.quads.size(), false);
+            for (size_t i = 0; i < e.quads.size(); ++i) {
+                const Color& q = e.quads[i].color;
+                e.plain[i] = q.r == kBaseColour.r && q.g == kBaseColour.g && q.b == kBaseColour.b &&
+                             q.a == kBaseColour.a;
+            }
+            e.colourSet = false;
+        }
+        // The text's own colour stands where no tag sets one.
+        if (!e.colourSet || !(e.colour == c)) {
+            for (size_t i = 0; i < e.quads.size(); ++i)
+                if (e.plain[i]) e.quads[i].color = c;
+            e.colour = c;
+            e.colourSet = true;
+        }
+        return e.quads;
+    }
+
+    // Laid out in a colour no tag can give, so the text's colour can be put in after.
+    static constexpr Color kBaseColour{-1.f, -1.f, -1.f, -1.f};
+
+    struct TextLayouts : Text::LayoutCache {
+        struct Key {
+            std::string text;
+            Rect box;
+            float scale = 0.f;
+            int fontSize = 0;
+            bool bestFit = false;
+            int minSize = 0;
+            int maxSize = 0;
+            Alignment alignment = Alignment::UpperLeft;
+            bool richText = true;
+            float lineSpacing = 1.f;
+            bool operator==(const Key&) const = default;
+        };
+        struct Entry {
+            Key key;
+            bool laidOut = false;
+            std::vector<GlyphQuad> quads;
+            std::vector<bool> plain;  // drawn in the text's colour
+            Color colour;
+            bool colourSet = false;
+        };
+        Entry entries[2];
+    };
+
+    std::vector<GlyphQuad> layout(const TextLayouts::Key& k, Text& t) {
+        TextBlock b;
+        b.text = k.text;
+        b.fontSize = static_cast<float>(k.fontSize) * k.scale;
+        b.color = kBaseColour;
+        b.box = k.box;
+        b.align = k.alignment;
+        b.richText = k.richText;
+        b.lineSpacing = k.lineSpacing;
+        b.wrap = true;
+        auto at = [&](int size) {
+            b.fontSize = static_cast<float>(size) * k.scale;
+            ++t.layoutCount;
+            return layoutText(r.font(), r.boldFont(), b);
+        };
+        if (!k.bestFit || k.maxSize < k.minSize) {
+            ++t.layoutCount;
+            return layoutText(r.font(), r.boldFont(), b);
+        }
+        // The largest size whose laid-out text stays within the rect's height.
+        int tried = 0;
+        std::vector<GlyphQuad> quads;
+        int best = largestFittingSize(k.minSize, k.maxSize, [&](int size) {
+            auto laid = at(size);
+            float lowest = k.box.y + k.box.height;
+            for (auto& q : laid) lowest = std::min(lowest, q.y0);
+            const bool fits = lowest >= k.box.y;
+            if (fits) {
+                tried = size;
+                quads = std::move(laid);
+            }
+            return fits;
+        });
+        return tried == best ? quads : at(best);
     }
 
     void drawGlyphs(const std::vector<GlyphQuad>& quads) {
@@ -163,7 +247,7 @@ void paintTree(Painter& p, GameObject& o, float parentScale, int height) {
             if (!field->caretVisible() || !field->textComponent) continue;
             Text& t = *field->textComponent;
             Rect tr = screenRect(t.gameObject());
-            auto quads = p.text(field->displayText(), t, tr, scale, t.drawColor());
+            const auto& quads = p.text(field->displayText(), t, tr, scale, t.drawColor(), 1);
             float x = quads.empty() ? tr.x + 2.f : quads.back().x1 + 1.f;
             if (quads.empty() && alignmentX(t.alignment) > 0.f) x = tr.x + tr.width * alignmentX(t.alignment);
             float h = static_cast<float>(t.fontSize) * scale * 1.1f;

@@ -1,5 +1,7 @@
 #include "shell/chapters/chapter_load.h"
 
+#include <string>
+
 #include "engine/core/field_check.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -44,7 +46,13 @@ void chapterLoad::buildCards(const std::string& reply) {
     // Cards bind the chapters of this reply only.
     listButtons.clear();
     i = 0;
-    const auto& chapters = list->data;
+    auto& chapters = list->data;
+    if (chapters.size() > kMaxCards) {
+        engine::log::error("The chapters reply lists " + std::to_string(chapters.size()) +
+                           " chapters, more than " + std::to_string(kMaxCards) + "; the first " +
+                           std::to_string(kMaxCards) + " are shown");
+        chapters.resize(kMaxCards);
+    }
     for (const chapterClass& chapter : chapters) {
         engine::GameObject& card = world().instantiate(*chapterCard, chaptersContainer.get());
         card.setActive(true);

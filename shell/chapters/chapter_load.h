@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class userDetails;
 // shows one card per chapter; a card stores the chapter in the session and opens the loader scene.
 class chapterLoad : public engine::Behaviour {
   public:
+    // Far above any subject's chapters: a longer list shows its first cards, with an error.
+    static constexpr size_t kMaxCards = 500;
     std::string chapterApi{requests::kChaptersPath};
     // Template of a card: first child a text, the card itself a button.
     engine::Ref<engine::GameObject> chapterCard;

@@ -1,7 +1,9 @@
 #include "shell/home/main_home_ui.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/core/field_check.h"
 #include "engine/core/statics.h"
@@ -10,6 +12,7 @@
 #include "engine/math/color.h"
 #include "engine/math/format.h"
 #include "engine/math/text.h"
+#include "engine/net/request.h"
 #include "engine/net/url.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
@@ -112,7 +115,15 @@ void MainHome_UI::buildCards(const std::string& reply) {
     btnList.clear();
     j = 0;
 
-    const auto& subjects = list->data;
+    auto& subjects = list->data;
+    if (subjects.size() > kMaxCards) {
+        engine::log::error("The subjects reply lists " + std::to_string(subjects.size()) +
+                           " subjects, more than " + std::to_string(kMaxCards) + "; the first " +
+                           std::to_string(kMaxCards) + " are shown");
+        subjects.resize(kMaxCards);
+    }
+    // Pictures of an earlier build are not wanted any more.
+    pictureQueue_.clear();
     for (const subjectClass& subject : subjects) {
         engine::GameObject& card = world().instantiate(*subjectCard, subjectContainer.get());
         card.setActive(true);
@@ -123,11 +134,16 @@ void MainHome_UI::buildCards(const std::string& reply) {
             if (auto* picture = card.child(1).getComponent<engine::Image>()) {
                 picture->sprite = pictureNamed(subjectImage, engine::trimEnd(subject.name));
                 if (!engine::trim(subject.imgPath).empty())
-                    startStep(getImages(pictureAddress(engine::trim(subject.imgPath)), picture));
+                    pictureQueue_.push_back({pictureAddress(engine::trim(subject.imgPath)), picture});
             }
         }
         btnList.emplace_back(&card);
     }
+    // Fetchers still busy with an earlier build's picture take this build's queue after it.
+    // (A fetcher may take its first picture as it starts: count before starting any.)
+    const size_t idle = static_cast<size_t>(std::max(0, kPictureFetches - *fetchers_));
+    const size_t starting = std::min(idle, pictureQueue_.size());
+    for (size_t k = 0; k < starting; ++k) startStep(fetchPictures(FetchSlot(fetchers_)));
     for (const auto& card : btnList) {
         if (static_cast<size_t>(j) >= subjects.size()) break;
         const std::string name = engine::trimEnd(subjects[static_cast<size_t>(j)].name);
@@ -143,15 +159,30 @@ engine::Step MainHome_UI::getImages(std::string imgUrl, engine::Image* img) {
     auto request = requests::getPlain(imgUrl);
     co_await std::shared_ptr<engine::AsyncOperation>(request);
     // The card may have gone with a newer list meanwhile.
-    if (!target) co_return;
+    if (target) showPicture(*request, imgUrl, *target);
+}
+
+engine::Step MainHome_UI::fetchPictures([[maybe_unused]] FetchSlot slot) {
+    while (!pictureQueue_.empty()) {
+        PictureJob job = std::move(pictureQueue_.front());
+        pictureQueue_.pop_front();
+        if (!job.image) continue;
+        auto request = requests::getPlain(job.url);
+        co_await std::shared_ptr<engine::AsyncOperation>(request);
+        if (job.image) showPicture(*request, job.url, *job.image);
+    }
+}
+
+void MainHome_UI::showPicture(const engine::net::Request& request, const std::string& imgUrl,
+                              engine::Image& img) {
     // A failed download has its line from the HTTP client already.
-    if (requests::failed(*request)) co_return;
+    if (requests::failed(request)) return;
     const std::string what = engine::net::routeOf(imgUrl);
-    auto texture = engine::Texture::fromBytes(request->bytes(), what);
-    if (!texture) co_return;
-    target->texture = std::move(texture);
+    auto texture = engine::Texture::fromBytes(request.bytes(), what);
+    if (!texture) return;
+    img.texture = std::move(texture);
     // The card's colour stood in for the picture; the picture shows in its own colours.
-    target->color = engine::Color(1.f, 1.f, 1.f, target->color.a);
+    img.color = engine::Color(1.f, 1.f, 1.f, img.color.a);
 }
 
 void MainHome_UI::GoToChaptersScene(std::string sub, int subid) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,10 @@
 #include "engine/ui/graphic.h"
 
 class userDetails;
+
+namespace engine::net {
+class Request;
+}
 
 namespace Class9 {
 
@@ -34,6 +41,10 @@ class MainHome_UI : public engine::Behaviour {
     engine::Ref<userDetails> usd;
 
     static inline const std::string subjectAPI = "api/ar/ar-subjects?className=";
+    // Far above any class's subjects: a longer list shows its first cards, with an error.
+    static constexpr size_t kMaxCards = 500;
+    // Card pictures downloaded at once; the rest wait their turn.
+    static constexpr int kPictureFetches = 4;
     // The instructions were closed in this run.
     static bool checkinspanel;
 
@@ -57,11 +68,37 @@ class MainHome_UI : public engine::Behaviour {
     // Downloads a card's picture and shows it on `img`; what fails to arrive or to decode leaves
     // the image as it was, with one log line.
     engine::Step getImages(std::string imgUrl, engine::Image* img);
+    // Card pictures waiting for a download to free up.
+    size_t picturesWaiting() const { return pictureQueue_.size(); }
 
   private:
+    struct PictureJob {
+        std::string url;
+        engine::Ref<engine::Image> image;
+    };
+    // Counts a running fetcher for as long as it lives (its step may end with the screen).
+    struct FetchSlot {
+        explicit FetchSlot(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
+        FetchSlot(FetchSlot&&) noexcept = default;
+        FetchSlot& operator=(FetchSlot&&) = delete;
+        ~FetchSlot() {
+            if (count_) --*count_;
+        }
+
+      private:
+        std::shared_ptr<int> count_;
+    };
+
+    // Takes pictures from the queue one after another until it is empty.
+    engine::Step fetchPictures(FetchSlot slot);
+    void showPicture(const engine::net::Request& request, const std::string& imgUrl, engine::Image& img);
+
     engine::Step GetSubjects(std::string url, std::string Token);
     void loadSubjectAsync(const std::string& sceneName);
     void showError(const std::string& text);
+
+    std::deque<PictureJob> pictureQueue_;
+    std::shared_ptr<int> fetchers_ = std::make_shared<int>(0);
 };
 
 // The picture of `subjectImage` named exactly `name`; empty when none is.

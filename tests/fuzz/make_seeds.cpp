@@ -1,21 +1,26 @@
 // Writes the seed inputs of the fuzz targets that are made from the project's own data:
-//   OUT/scene/             every scene and template of content/ (shell and chapters)
-//   OUT/bundle_archive/    each chapter of content/chapters zipped as the packer zips it
-//   OUT/bundle_encrypted/  the same chapters packed and encrypted under the seed key
+//   OUT/scene/             every scene and template of content/ (shell and chapters), and
+//                          structured mutants of a small scene (mutant_*)
+//   OUT/bundle_archive/    each chapter of content/chapters zipped as the packer zips it, and
+//                          structured mutants of the smallest chapter's archive (mutant_*)
+//   OUT/bundle_encrypted/  the same chapters and mutants packed and encrypted under the seed key
 //   OUT/preferences/       preferences files the store wrote
 //   OUT/credentials/       credential folders the store wrote, in the target's input layout
 // Usage: fuzz_make_seeds CONTENT_DIR OUT_DIR
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/crypto/base64.h"
 #include "engine/log/log.h"
+#include "engine/scene/bundle/bundle_cipher.h"
 #include "engine/store/credentials.h"
 #include "engine/store/preferences.h"
 #include "engine/testing/temp_dir.h"
+#include "tests/fuzz/mutants.h"
 #include "tests/fuzz/seed_key.h"
 #include "tools/orrery_bundle/pack.h"
 
@@ -56,6 +61,8 @@ bool sceneSeeds(const fs::path& content, const fs::path& out) {
             ++n;
         }
     }
+    for (const fuzz::Mutant& m : fuzz::sceneMutants())
+        if (!writeBytes(out / m.name, m.bytes)) return false;
     return n > 0;
 }
 
@@ -63,6 +70,9 @@ bool bundleSeeds(const fs::path& content, const fs::path& archives, const fs::pa
     const Bytes key = *engine::crypto::base64Decode(fuzz::kSeedKeyBase64);
     const Bytes iv = *engine::crypto::base64Decode(fuzz::kBundleIvBase64);
     size_t n = 0;
+    std::optional<bundle_pack::Chapter> smallest;
+    size_t smallestSize = 0;
+    std::string smallestPath;
     std::error_code ec;
     for (const auto& grade : fs::directory_iterator(content / "chapters", ec)) {
         if (!grade.is_directory()) continue;
@@ -82,7 +92,29 @@ bool bundleSeeds(const fs::path& content, const fs::path& archives, const fs::pa
                 !writeBytes(encrypted / (stem + ".bundle"), packed->encrypted))
                 return false;
             ++n;
+            size_t size = 0;
+            for (const auto& f : chapter->files) size += f.data.size();
+            // Ties go to the first name, so the same content gives the same mutants.
+            if (!smallest || size < smallestSize ||
+                (size == smallestSize && chapterDir.path().string() < smallestPath)) {
+                smallest = std::move(*chapter);
+                smallestSize = size;
+                smallestPath = chapterDir.path().string();
+            }
         }
+    }
+    if (!smallest) return false;
+    std::string error;
+    const auto mutants = fuzz::archiveMutants(*smallest, error);
+    if (mutants.empty()) {
+        std::fprintf(stderr, "fuzz seeds: archive mutants: %s\n", error.c_str());
+        return false;
+    }
+    for (const fuzz::Mutant& m : mutants) {
+        auto sealed = engine::encryptBundle(m.bytes, key, iv, error);
+        if (!sealed || !writeBytes(archives / m.name, m.bytes) ||
+            !writeBytes(encrypted / (fs::path(m.name).stem().string() + ".bundle"), *sealed))
+            return false;
     }
     return n > 0;
 }

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics_world.h"
 #include "physics_fixture.h"
 
 using engine::ForceMode;
@@ -66,6 +68,63 @@ TEST_F(Bodies, ChildCollidersFormOneBodyWithTheirParent) {
     EXPECT_NEAR(parent.transform().position().y, 2.f, 0.02f);
     EXPECT_EQ(wheel.getComponent<engine::BoxCollider>()->attachedRigidbody(),
               parent.getComponent<Rigidbody>());
+}
+
+TEST_F(Bodies, ManyCollidersDownALongChainJoinTheNearestBody) {
+    // A kinematic cart at the top of a long chain of objects; its last link holds many boxes, a
+    // link half way down carries a body of its own, and a branch beside the cart holds boxes under
+    // no body at all.
+    constexpr int kLinks = 300;
+    constexpr int kBoxes = 2000;
+    GameObject& cart = h.world().createObject("Cart");
+    cart.transform().setPosition({0.f, 3.f, 0.f});
+    Rigidbody& cartBody = body(cart, true);
+    GameObject* link = &cart;
+    GameObject* middle = nullptr;
+    for (int i = 0; i < kLinks; ++i) {
+        GameObject& next = h.world().createObject("Link" + std::to_string(i));
+        next.setParent(link);
+        link = &next;
+        if (i == kLinks / 2) middle = link;
+    }
+    middle->transform().setPosition({20.f, 3.f, 0.f});
+    Rigidbody& middleBody = body(*middle);
+    for (int i = 0; i < kBoxes; ++i) link->addComponent<engine::BoxCollider>();
+    GameObject& side = h.world().createObject("Side");
+    side.transform().setPosition({-20.f, 3.f, 0.f});
+    for (int i = 0; i < 3; ++i) side.addComponent<engine::BoxCollider>();
+    GameObject& sideChild = h.world().createObject("SideChild");
+    sideChild.setParent(&side);
+    sideChild.addComponent<engine::BoxCollider>();
+    auto& cartBox = *cart.addComponent<engine::BoxCollider>();
+    box("Floor", {20.f, 0.f, 0.f}, {10.f, 1.f, 10.f});
+    h.advance(2.f);
+
+    auto attachedTo = [&](const engine::Collider& c) {
+        const engine::ColliderEntry* e = physics().bullet().entryOf(c);
+        return e ? e->attached : nullptr;
+    };
+    EXPECT_EQ(attachedTo(cartBox), &cartBody);
+    size_t onMiddle = 0;
+    for (auto* c : link->getComponents<engine::BoxCollider>()) onMiddle += attachedTo(*c) == &middleBody;
+    EXPECT_EQ(onMiddle, static_cast<size_t>(kBoxes)) << "the nearest body up the chain carries them";
+    for (auto* c : side.getComponents<engine::BoxCollider>()) EXPECT_EQ(attachedTo(*c), nullptr);
+    EXPECT_EQ(attachedTo(*sideChild.getComponent<engine::BoxCollider>()), nullptr);
+
+    // The heap is one body of many parts: it lands on the floor and a ray finds it.
+    EXPECT_NEAR(link->transform().position().y, 1.f, 0.05f);
+    auto hit = physics().raycast(engine::Ray({20.f, 10.f, 0.f}, {0.f, -1.f, 0.f}));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->gameObject, link);
+    EXPECT_EQ(hit->rigidbody, &middleBody);
+    EXPECT_NEAR(hit->point.y, 1.5f, 0.05f);
+
+    // The middle body goes: its boxes now ride on the cart.
+    middleBody.setEnabled(false);
+    h.advance(0.1f);
+    size_t onCart = 0;
+    for (auto* c : link->getComponents<engine::BoxCollider>()) onCart += attachedTo(*c) == &cartBody;
+    EXPECT_EQ(onCart, static_cast<size_t>(kBoxes));
 }
 
 TEST_F(Bodies, KinematicFollowsItsTransformUntilSwitchedToDynamic) {

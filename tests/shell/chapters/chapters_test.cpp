@@ -170,3 +170,42 @@ TEST_F(ChapterList, PictureDownloadReportsProgressAndFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list reply of `n` chapters named "C0", "C1", ...
+std::string chapterReply(size_t n) {
+    std::string reply = R"({"status": 1, "data": [)";
+    for (size_t k = 0; k < n; ++k)
+        reply += (k ? "," : "") + std::string(R"({"id": )") + std::to_string(k + 1) + R"(, "name": "C)" +
+                 std::to_string(k) + "\"}";
+    return reply + "]}";
+}
+
+TEST_F(ChapterList, AListFarLongerThanAnyCatalogueShowsItsFirstCardsWithOneError) {
+    openSubject("PhysicsMainMenu", 901);
+    const size_t lengths[] = {chapterLoad::kMaxCards, chapterLoad::kMaxCards + 1, 20000};
+    for (size_t n : lengths) {
+        SCOPED_TRACE(n);
+        for (auto* card : cards()) world().destroyImmediate(*card);
+        h().log().clear();
+        list->buildCards(chapterReply(n));
+        auto made = cards();
+        ASSERT_EQ(made.size(), chapterLoad::kMaxCards);
+        EXPECT_EQ(label(*made.front()), "C0");
+        EXPECT_EQ(label(*made.back()), "C" + std::to_string(chapterLoad::kMaxCards - 1));
+        EXPECT_EQ(list->listButtons.size(), chapterLoad::kMaxCards);
+        const size_t errors = n > chapterLoad::kMaxCards ? 1u : 0u;
+        EXPECT_EQ(h().log().count(engine::LogLevel::Error), errors);
+        if (errors) {
+            EXPECT_TRUE(h().log().contains(engine::LogLevel::Error,
+                                           "The chapters reply lists " + std::to_string(n) + " chapters"));
+        }
+    }
+    // The last card still opens its own chapter.
+    cards().back()->getComponent<engine::Button>()->press();
+    ASSERT_TRUE(waitForScene("ChapterLoader"));
+    EXPECT_EQ(session->selectedChapterId, static_cast<int>(chapterLoad::kMaxCards));
+}
+
+}  // namespace

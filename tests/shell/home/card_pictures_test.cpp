@@ -186,4 +186,33 @@ TEST_F(CardPictures, ACardRebuiltBeforeItsPictureArrivesIsLeftAlone) {
     EXPECT_EQ(server().requestsTo(standin::Route::Picture).size(), 4u);
 }
 
+TEST_F(CardPictures, ManyCardsFetchTheirPicturesAFewAtATime) {
+    openHome();
+    ASSERT_TRUE(waitFor([&] { return allPicturesShown(); }));
+    server().clearRequests();
+    server().setFault(standin::Route::Picture, {standin::FaultKind::NoAnswer});
+    constexpr size_t kCards = 30;
+    const char* pictures[] = {"physics", "chemistry", "biology", "maths"};
+    std::string reply = R"({"status": 1, "data": [)";
+    for (size_t k = 0; k < kCards; ++k)
+        reply += std::string(k ? "," : "") + R"({"id": )" + std::to_string(k + 1) + R"(, "name": "S)" +
+                 std::to_string(k) + R"(", "imgPath": "pictures/)" + pictures[k % 4] + R"(.png"})";
+    home->buildCards(reply + "]}");
+    const size_t atOnce = MainHome_UI::kPictureFetches;
+    ASSERT_TRUE(waitFor([&] { return static_cast<size_t>(server().heldCount()) == atOnce; }));
+    // However long the server keeps them waiting, no more are asked for.
+    h().step(60);
+    EXPECT_EQ(static_cast<size_t>(server().heldCount()), atOnce);
+    EXPECT_EQ(server().requestsTo(standin::Route::Picture).size(), atOnce);
+    EXPECT_EQ(home->picturesWaiting(), kCards - atOnce);
+
+    server().clearFaults();
+    server().releaseHeld();
+    ASSERT_TRUE(waitFor([&] { return allPicturesShown(); }));
+    EXPECT_EQ(cards().size(), kCards);
+    EXPECT_EQ(server().requestsTo(standin::Route::Picture).size(), kCards) << "each picture asked for once";
+    EXPECT_EQ(home->picturesWaiting(), 0u);
+    EXPECT_EQ(pictureLines(), 0u);
+}
+
 }  // namespace

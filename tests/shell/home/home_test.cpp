@@ -267,3 +267,44 @@ TEST_F(HomeScreen, ClassThatIsNoNumberAsksForNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list reply of `n` subjects named "S0", "S1", ...
+std::string subjectReply(size_t n) {
+    std::string reply = R"({"status": 1, "data": [)";
+    for (size_t k = 0; k < n; ++k)
+        reply += (k ? "," : "") + std::string(R"({"id": )") + std::to_string(k + 1) + R"(, "name": "S)" +
+                 std::to_string(k) + "\"}";
+    return reply + "]}";
+}
+
+TEST_F(HomeScreen, AListFarLongerThanAnyCatalogueShowsItsFirstCardsWithOneError) {
+    openHome();
+    const size_t lengths[] = {MainHome_UI::kMaxCards, MainHome_UI::kMaxCards + 1, 20000};
+    for (size_t n : lengths) {
+        SCOPED_TRACE(n);
+        h().log().clear();
+        home->buildCards(subjectReply(n));
+        h().step();
+        auto made = cards();
+        ASSERT_EQ(made.size(), MainHome_UI::kMaxCards);
+        EXPECT_EQ(label(*made.front()), "S0");
+        EXPECT_EQ(label(*made.back()), "S" + std::to_string(MainHome_UI::kMaxCards - 1));
+        EXPECT_EQ(home->btnList.size(), MainHome_UI::kMaxCards);
+        const size_t errors = n > MainHome_UI::kMaxCards ? 1u : 0u;
+        EXPECT_EQ(h().log().count(engine::LogLevel::Error), errors);
+        if (errors) {
+            EXPECT_TRUE(h().log().contains(engine::LogLevel::Error,
+                                           "The subjects reply lists " + std::to_string(n) + " subjects"));
+        }
+    }
+    tapOn(*home->alertpanel->findDescendant("NoticeOkButton"));
+    tapOn(*home->inspanel->findDescendant("InstructionsCloseButton"));
+    cards().back()->getComponent<engine::Button>()->press();
+    h().step(2);
+    EXPECT_EQ(session->subjectId, static_cast<int>(MainHome_UI::kMaxCards));
+    EXPECT_EQ(session->SelectedSubject, "S" + std::to_string(MainHome_UI::kMaxCards - 1));
+}
+
+}  // namespace
