@@ -36,17 +36,21 @@ Harness::Harness()
     seedRandom();
 }
 
-// Scattered pieces, shuffled questions and drawn tasks differ from run to run; a failure that
-// depends on the draw is repeated by running again with the seed printed here.
+// Scattered pieces, shuffled questions and drawn tasks differ from run to run. One seed is drawn per
+// process and printed once; every harness starts the draws from it, so a failure that depends on
+// the draw is repeated by running again, even a single test, with that seed.
 void Harness::seedRandom() {
-    std::uint32_t seed = 0;
-    if (const char* env = std::getenv("ORRERY_TEST_SEED"); env && *env)
-        seed = static_cast<std::uint32_t>(std::strtoul(env, nullptr, 10));
-    else
-        seed = std::random_device{}();
+    static const std::uint32_t seed = [] {
+        std::uint32_t drawn = 0;
+        if (const char* env = std::getenv("ORRERY_TEST_SEED"); env && *env)
+            drawn = static_cast<std::uint32_t>(std::strtoul(env, nullptr, 10));
+        else
+            drawn = std::random_device{}();
+        std::printf("random seed %u (ORRERY_TEST_SEED=%u repeats it)\n", drawn, drawn);
+        std::fflush(stdout);
+        return drawn;
+    }();
     random().seed(seed);
-    std::printf("random seed %u (ORRERY_TEST_SEED=%u repeats it)\n", seed, seed);
-    std::fflush(stdout);
 }
 
 Harness::~Harness() {

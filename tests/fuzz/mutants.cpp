@@ -318,6 +318,7 @@ std::vector<Mutant> archiveMutants(const bundle_pack::Chapter& chapter, std::str
         {"name_number", R"({"name": 7, "scenes": [)" + scene + "]}"},
         {"name_huge_number", R"({"name": 1e308, "scenes": [)" + scene + "]}"},
         {"scenes_text", R"({"name": )" + name + R"(, "scenes": "scenes/a.json"})"},
+        {"scenes_none", R"({"name": )" + name + R"(, "scenes": []})"},
         {"scenes_record", R"({"name": )" + name + R"(, "scenes": {"a": 1}})"},
         {"scene_number", R"({"name": )" + name + R"(, "scenes": [18446744073709551616])"},
         {"scene_path_list", R"({"name": )" + name + R"(, "scenes": [{"name": "A", "path": ["x"]}]})"},
