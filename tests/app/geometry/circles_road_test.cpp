@@ -43,12 +43,9 @@ TEST_P(CirclesRoad, FourRightFiguresWinAndPostOnce) {
     engine::GameObject* won = world().find("WinPanel");
     ASSERT_TRUE(won && won->activeInHierarchy());
     photograph("circles_won");
-    EXPECT_TRUE(apptest::frameUntil(*app, [&] {
-        return log_.sink->contains(engine::LogLevel::Info, "Result saved");
-    })) << "the result post was not answered";
-    auto requests = app->server()->requestsTo(standin::Route::ResultPost);
-    ASSERT_EQ(requests.size(), 1u);
-    auto body = nlohmann::json::parse(requests[0].body);
+    const auto saved = answeredPosts();
+    ASSERT_EQ(saved.size(), 1u);
+    const nlohmann::json& body = saved[0];
     EXPECT_EQ(body["data"]["gameId"], "90456");
     EXPECT_EQ(body["data"]["chapterName"], "Circles");
     EXPECT_EQ(body["data"]["status"], true);

@@ -28,15 +28,7 @@ class CoordinateRoad : public geometry_road::Road {
 
     // Drags a slider's handle to `value` (mid-cell values keep a pixel's error on the same grid step).
     void slide(engine::Slider& slider, float value) {
-        engine::GameObject* handle = slider.handleRect.get();
-        ASSERT_NE(handle, nullptr);
-        const engine::Rect area = engine::screenRect(*handle->parent());
-        const engine::Rect knob = engine::screenRect(*handle);
-        const float fromX = knob.x + knob.width / 2, y = knob.y + knob.height / 2;
-        const float n = (value - slider.minValue()) / (slider.maxValue() - slider.minValue());
-        const float toX = area.x + n * area.width;
-        play("[{\"drag\": {\"from\": [" + std::to_string(fromX) + ", " + std::to_string(y) + "], \"to\": [" +
-             std::to_string(toX) + ", " + std::to_string(y) + "], \"frames\": 12}}, {\"wait\": 2}]");
+        dragSlider(slider, value, 2);
         ASSERT_EQ(Class9::gridSteps(slider.value()), Class9::gridSteps(value))
             << slider.value() << " for " << value;
     }
@@ -70,12 +62,9 @@ TEST_P(CoordinateRoad, FourCornersWinAfterTheWaitAndPostOnce) {
     ASSERT_TRUE(g->resultPanel->activeSelf());
     EXPECT_EQ(verdict(), "You Won");
     photograph("coordinates_won");
-    EXPECT_TRUE(apptest::frameUntil(*app, [&] {
-        return log_.sink->contains(engine::LogLevel::Info, "Result saved");
-    })) << "the result post was not answered";
-    auto requests = app->server()->requestsTo(standin::Route::ResultPost);
-    ASSERT_EQ(requests.size(), 1u);
-    auto body = nlohmann::json::parse(requests[0].body);
+    const auto saved = answeredPosts();
+    ASSERT_EQ(saved.size(), 1u);
+    const nlohmann::json& body = saved[0];
     EXPECT_EQ(body["data"]["gameId"], "90451");
     EXPECT_EQ(body["data"]["chapterName"], "Coordinate Geometry");
     EXPECT_EQ(body["data"]["status"], true);

@@ -8,6 +8,7 @@
 
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
+#include "engine/ui/slider.h"
 #include "grade_chapter_road.h"
 
 namespace geometry_road {
@@ -26,6 +27,10 @@ class Road : public apptest::GradeChapterRoad {
     void tapWorld(const engine::Vector3& point);
     // The result records the grade's poster wrote to the log, as JSON.
     std::vector<nlohmann::json> loggedResults() const;
+    // Drags a slider's handle along its track to where `value` lies, then lets `waitFrames` pass.
+    void dragSlider(engine::Slider& slider, float value, int waitFrames);
+    // Waits until the stand-in answered a result post ("Result saved"); the posts it received.
+    std::vector<nlohmann::json> answeredPosts();
 
     std::unique_ptr<orrery::App>& app = app_;
 };

@@ -28,16 +28,7 @@ class GiftWrapRoad : public geometry_road::Road {
 
     // Drags a slider's handle to where `value` lies on its track (1..50).
     void slide(engine::Slider& slider, int value) {
-        engine::GameObject* handle = slider.handleRect.get();
-        ASSERT_NE(handle, nullptr);
-        const engine::Rect area = engine::screenRect(*handle->parent());
-        const engine::Rect knob = engine::screenRect(*handle);
-        const float fromX = knob.x + knob.width / 2, y = knob.y + knob.height / 2;
-        const float n =
-            (static_cast<float>(value) - slider.minValue()) / (slider.maxValue() - slider.minValue());
-        const float toX = area.x + n * area.width;
-        play("[{\"drag\": {\"from\": [" + std::to_string(fromX) + ", " + std::to_string(y) + "], \"to\": [" +
-             std::to_string(toX) + ", " + std::to_string(y) + "], \"frames\": 12}}, {\"wait\": 1}]");
+        dragSlider(slider, static_cast<float>(value), 1);
         ASSERT_EQ(slider.value(), static_cast<float>(value));
     }
     // A whole-number sheet within 5 of the surface on show.
@@ -68,12 +59,9 @@ TEST_P(GiftWrapRoad, AWrappedGiftWinsAndPostsOnce) {
     play(R"js([{"tap": "SubmitButton"}, {"wait": 1}])js");
     EXPECT_EQ(verdict(), "Good Job");
     photograph("gift_won");
-    EXPECT_TRUE(apptest::frameUntil(*app, [&] {
-        return log_.sink->contains(engine::LogLevel::Info, "Result saved");
-    })) << "the result post was not answered";
-    auto requests = app->server()->requestsTo(standin::Route::ResultPost);
-    ASSERT_EQ(requests.size(), 1u);
-    auto body = nlohmann::json::parse(requests[0].body);
+    const auto saved = answeredPosts();
+    ASSERT_EQ(saved.size(), 1u);
+    const nlohmann::json& body = saved[0];
     EXPECT_EQ(body["data"]["gameId"], "90458");
     EXPECT_EQ(body["data"]["chapterName"], "Surface Areas and Volumes");
     EXPECT_EQ(body["data"]["status"], true);

@@ -57,12 +57,9 @@ TEST_P(HeronsRoad, FourSolvedTurnsWinAndPostOnce) {
     engine::GameObject* won = app->world().find("WinPanel");
     ASSERT_TRUE(won && won->activeInHierarchy());
     photograph("herons_won");
-    EXPECT_TRUE(apptest::frameUntil(*app, [&] {
-        return log_.sink->contains(engine::LogLevel::Info, "Result saved");
-    })) << "the result post was not answered";
-    auto posts = app->server()->requestsTo(standin::Route::ResultPost);
-    ASSERT_EQ(posts.size(), 1u);
-    auto body = nlohmann::json::parse(posts[0].body);
+    const auto saved = answeredPosts();
+    ASSERT_EQ(saved.size(), 1u);
+    const nlohmann::json& body = saved[0];
     EXPECT_EQ(body["data"]["gameId"], "90457");
     EXPECT_EQ(body["data"]["status"], true);
 }

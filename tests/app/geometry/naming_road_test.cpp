@@ -52,12 +52,9 @@ TEST_P(NamingRoad, TenRightNamesWinPostAndOpenTheNextScene) {
         play("[{\"tap\": \"Answer" + kind + "\"}, {\"wait\": 3}]");
         EXPECT_EQ(game->Score, 10);
     }
-    EXPECT_TRUE(apptest::frameUntil(*app, [&] {
-        return log_.sink->contains(engine::LogLevel::Info, "Result saved");
-    })) << "the result post was not answered";
-    auto posts = app->server()->requestsTo(standin::Route::ResultPost);
-    ASSERT_EQ(posts.size(), 1u);
-    auto body = nlohmann::json::parse(posts[0].body);
+    const auto saved = answeredPosts();
+    ASSERT_EQ(saved.size(), 1u);
+    const nlohmann::json& body = saved[0];
     EXPECT_EQ(body["data"]["gameId"], "90454");
     EXPECT_EQ(body["data"]["status"], true);
     play(R"js([{"waitFor": "UQManager", "timeout": 60}, {"wait": 2}])js");

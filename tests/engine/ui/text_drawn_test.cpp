@@ -14,6 +14,7 @@
 #include "engine/ui/register_ui.h"
 #include "engine/window/window.h"
 #include "engine/window/world_renderer.h"
+#include "tests/engine/window/offscreen_drawing.h"
 
 using engine::Text;
 using engine::testing::Harness;
@@ -36,15 +37,10 @@ class TextDrawn : public ::testing::Test {
     void SetUp() override {
         engine::registerRenderComponents(engine::registry());
         engine::registerUiComponents(engine::registry());
-        engine::WindowOptions o;
-        o.width = 320;
-        o.height = 240;
-        o.offscreen = true;
         std::string error;
-        window = engine::Window::open(o, error);
+        window = window_test::openOffscreen(320, 240, error);
         if (!window) GTEST_SKIP() << "no OpenGL 3.3 offscreen: " << error;
-        const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-        ASSERT_TRUE(renderer.init(font, font, error)) << error;
+        ASSERT_TRUE(renderer.init(window_test::kFont, window_test::kFont, error)) << error;
     }
 
     Text& open(const std::string& labelFields) {

@@ -14,6 +14,7 @@
 #include "engine/ui/register_ui.h"
 #include "engine/window/window.h"
 #include "engine/window/world_renderer.h"
+#include "tests/engine/window/offscreen_drawing.h"
 
 namespace {
 
@@ -43,16 +44,11 @@ TEST(DrawMemory, ThreeHundredPresentedFramesOffscreenKeepMemoryFlat) {
     engine::registerUiComponents(engine::registry());
     engine::testing::Harness h;
     h.addScene("Screen", kScene);
-    engine::WindowOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.offscreen = true;
     std::string error;
-    std::unique_ptr<engine::Window> window = engine::Window::open(o, error);
+    std::unique_ptr<engine::Window> window = window_test::openOffscreen(1280, 720, error);
     if (!window) GTEST_SKIP() << "no OpenGL 3.3 offscreen: " << error;
     engine::WorldRenderer renderer;
-    const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    ASSERT_TRUE(renderer.init(font, font, error)) << error;
+    ASSERT_TRUE(renderer.init(window_test::kFont, window_test::kFont, error)) << error;
     ASSERT_TRUE(h.loadScene("Screen"));
     h.world().input().setScreenSize(window->width(), window->height());
 

@@ -18,6 +18,7 @@
 #include "engine/window/png_writer.h"
 #include "engine/window/window.h"
 #include "engine/window/world_renderer.h"
+#include "tests/engine/window/offscreen_drawing.h"
 
 using engine::Light;
 using engine::MeshFilter;
@@ -91,16 +92,10 @@ class WorldRendererTest : public ::testing::Test {
         write("look.json", kScene);
         ASSERT_TRUE(h.useContent(dir.path()));
 
-        engine::WindowOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.resizable = false;
-        o.offscreen = true;
         std::string error;
-        window = engine::Window::open(o, error);
+        window = window_test::openOffscreen(kWidth, kHeight, error, false);
         if (!window) GTEST_SKIP() << "no OpenGL 3.3 offscreen: " << error;
-        const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-        ASSERT_TRUE(renderer.init(font, font, error)) << error;
+        ASSERT_TRUE(renderer.init(window_test::kFont, window_test::kFont, error)) << error;
         ASSERT_TRUE(h.loadScene("Look"));
         h.world().input().setScreenSize(kWidth, kHeight);
     }
