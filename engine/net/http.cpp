@@ -10,11 +10,14 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/log/log.h"
 #include "engine/math/text.h"
@@ -41,6 +44,8 @@ struct CurlApi {
     CURLMcode (*multi_cleanup)(CURLM*);
     CURLMcode (*multi_perform)(CURLM*, int*);
     CURLMsg* (*multi_info_read)(CURLM*, int*);
+    CURLMcode (*multi_poll)(CURLM*, curl_waitfd[], unsigned int, int, int*);
+    CURLMcode (*multi_wakeup)(CURLM*);
 };
 
 CurlApi gCurl{};
@@ -79,6 +84,8 @@ const CurlApi* loadCurl(std::string& why) {
         bind(gCurl.multi_cleanup, "curl_multi_cleanup");
         bind(gCurl.multi_perform, "curl_multi_perform");
         bind(gCurl.multi_info_read, "curl_multi_info_read");
+        bind(gCurl.multi_poll, "curl_multi_poll");
+        bind(gCurl.multi_wakeup, "curl_multi_wakeup");
         // The library stays loaded for the run: handles and callbacks point into it.
         if (ok) loaded = gCurl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
         if (ok && !loaded) error = "libcurl did not start";
@@ -136,7 +143,9 @@ void completeSafely(Request& request) {
 
 namespace detail {
 
-// The curl side of one request in flight; owns what curl reads until the transfer ends.
+// The curl side of one request in flight; owns what curl reads until the transfer ends. Its
+// callbacks run on the network thread and write only the transfer's own buffers; the main thread
+// hands them to the request once the transfer is done.
 struct Transfer {
     explicit Transfer(std::shared_ptr<Request> r)
         : request(std::move(r)), route(routeOf(request->url)), method(request->method) {}
@@ -154,49 +163,64 @@ struct Transfer {
     curl_slist* headerList = nullptr;
     std::vector<uint8_t> body;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    // What the network thread received.
+    std::vector<uint8_t> bytes;
+    std::string statusLine;
+    std::vector<Header> headers;
+    std::atomic<float> progress{-1.f};
+    float progressShown = -1.f;  // main thread
 
     void markSent() { request->sent_ = true; }
 
     static size_t onBody(char* data, size_t size, size_t count, void* self) {
         auto* t = static_cast<Transfer*>(self);
-        auto& r = *t->request;
-        if (r.bytes_.empty()) {
+        auto& bytes = t->bytes;
+        if (bytes.empty()) {
             // Room for the announced length at once (bounded: the length is the peer's word).
             curl_off_t length = -1;
             if (gCurl.easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
                 length > 0) {
-                r.bytes_.reserve(static_cast<size_t>(std::min<curl_off_t>(length, curl_off_t{256} << 20)));
-                preferLargePages(r.bytes_.data(), r.bytes_.capacity());
+                bytes.reserve(static_cast<size_t>(std::min<curl_off_t>(length, curl_off_t{256} << 20)));
+                preferLargePages(bytes.data(), bytes.capacity());
             }
         }
-        r.bytes_.insert(r.bytes_.end(), data, data + size * count);
+        bytes.insert(bytes.end(), data, data + size * count);
         return size * count;
     }
 
     static size_t onHeader(char* data, size_t size, size_t count, void* self) {
-        auto& r = *static_cast<Transfer*>(self)->request;
+        auto* t = static_cast<Transfer*>(self);
+        auto& headers = t->headers;
         std::string_view line(data, size * count);
         if (line.starts_with("HTTP/")) {
             // A new status line: an interim reply or a redirect came first; keep the last one.
-            r.statusLine_ = std::string(trimBlanks(line));
-            r.responseHeaders_.clear();
-        } else if ((line.starts_with(' ') || line.starts_with('\t')) && !r.responseHeaders_.empty()) {
-            r.responseHeaders_.back().value += ' ';
-            r.responseHeaders_.back().value += trimBlanks(line);
+            t->statusLine = std::string(trimBlanks(line));
+            headers.clear();
+        } else if ((line.starts_with(' ') || line.starts_with('\t')) && !headers.empty()) {
+            headers.back().value += ' ';
+            headers.back().value += trimBlanks(line);
         } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
-            r.responseHeaders_.push_back({std::string(trimBlanks(line.substr(0, colon))),
-                                          std::string(trimBlanks(line.substr(colon + 1)))});
+            headers.push_back({std::string(trimBlanks(line.substr(0, colon))),
+                               std::string(trimBlanks(line.substr(colon + 1)))});
         }
         return size * count;
     }
 
     static int onProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-        auto& r = *static_cast<Transfer*>(self)->request;
-        if (total > 0) {
-            r.downloadProgress_ = std::clamp(static_cast<float>(now) / static_cast<float>(total), 0.f, 1.f);
-            r.setProgress(r.downloadProgress_);
-        }
+        if (total > 0)
+            static_cast<Transfer*>(self)->progress.store(
+                std::clamp(static_cast<float>(now) / static_cast<float>(total), 0.f, 1.f),
+                std::memory_order_relaxed);
         return 0;
+    }
+
+    // Main thread: the progress the network thread saw since the last look, if it moved.
+    std::optional<float> newProgress() {
+        const float p = progress.load(std::memory_order_relaxed);
+        if (p < 0.f || p == progressShown) return std::nullopt;
+        progressShown = p;
+        request->downloadProgress_ = p;
+        return p;
     }
 
     void fail(std::string why) {
@@ -206,6 +230,9 @@ struct Transfer {
     }
 
     void finish(CURLcode code) {
+        request->bytes_ = std::move(bytes);
+        request->statusLine_ = std::move(statusLine);
+        request->responseHeaders_ = std::move(headers);
         long status = 0;
         gCurl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         request->responseCode_ = status;
@@ -233,32 +260,116 @@ struct Transfer {
 
 using detail::Transfer;
 
+// Transfers move on a network thread of their own, so a reply is read as it arrives even while a
+// frame takes long (a slow machine, a scene loading): the main thread only hands requests over
+// and collects the finished ones. The thread alone drives the transfer set.
 struct Http::Impl {
+    struct Done {
+        Transfer* transfer;
+        CURLcode code;
+        bool started;  // false: the transfer set refused it
+    };
+
     CURLM* multi = nullptr;
-    std::vector<std::unique_ptr<Transfer>> transfers;
+    std::vector<std::unique_ptr<Transfer>> transfers;  // main thread: every request not yet reported
+
+    std::mutex mutex;  // guards the three below
+    std::vector<Transfer*> toStart;
+    std::vector<Done> done;
+    bool stopping = false;
+    std::thread network;
+
+    std::mutex caMutex;  // the TLS set-up reads the CAs on the network thread
     std::vector<X509*> extraCas;
 
     ~Impl() {
-        if (multi) {
-            for (auto& t : transfers) gCurl.multi_remove_handle(multi, t->easy);
-            gCurl.multi_cleanup(multi);
-        }
+        stop();
+        if (multi) gCurl.multi_cleanup(multi);
         for (X509* c : extraCas) X509_free(c);
     }
 
-    // The transfer set, made with the first request.
+    // The transfer set and its thread, made with the first request.
     bool ready(std::string& why) {
         if (multi) return true;
         if (!loadCurl(why)) return false;
         multi = gCurl.multi_init();
-        if (!multi) why = "cannot create the transfer set";
-        return multi != nullptr;
+        if (!multi) {
+            why = "cannot create the transfer set";
+            return false;
+        }
+        network = std::thread([this] { run(); });
+        return true;
+    }
+
+    void start(Transfer* t) {
+        {
+            std::lock_guard hold(mutex);
+            toStart.push_back(t);
+        }
+        gCurl.multi_wakeup(multi);
+    }
+
+    // Ends the thread; every transfer it held is out of the set afterwards.
+    void stop() {
+        if (!network.joinable()) return;
+        {
+            std::lock_guard hold(mutex);
+            stopping = true;
+        }
+        gCurl.multi_wakeup(multi);
+        network.join();
+    }
+
+    std::vector<Done> takeDone() {
+        std::lock_guard hold(mutex);
+        return std::exchange(done, {});
+    }
+
+    void run() {
+        std::vector<Transfer*> active, starting;
+        std::vector<Done> finished;
+        for (;;) {
+            {
+                std::lock_guard hold(mutex);
+                if (stopping) break;
+                starting.swap(toStart);
+            }
+            for (Transfer* t : starting) {
+                if (gCurl.multi_add_handle(multi, t->easy) == CURLM_OK)
+                    active.push_back(t);
+                else
+                    finished.push_back({t, CURLE_OK, false});
+            }
+            starting.clear();
+            int running = 0;
+            gCurl.multi_perform(multi, &running);
+            int left = 0;
+            while (CURLMsg* msg = gCurl.multi_info_read(multi, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                auto it = std::find_if(active.begin(), active.end(),
+                                       [&](Transfer* t) { return t->easy == msg->easy_handle; });
+                if (it == active.end()) continue;
+                const CURLcode code = msg->data.result;
+                gCurl.multi_remove_handle(multi, (*it)->easy);
+                finished.push_back({*it, code, true});
+                active.erase(it);
+            }
+            if (!finished.empty()) {
+                std::lock_guard hold(mutex);
+                done.insert(done.end(), finished.begin(), finished.end());
+                finished.clear();
+            }
+            // Sleeps until a socket is ready, a timer of curl's is due or a request is handed over.
+            gCurl.multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        for (Transfer* t : active) gCurl.multi_remove_handle(multi, t->easy);
     }
 
     // Runs as each TLS connection is set up, after curl loaded the system CAs.
     static CURLcode onSslContext(CURL*, void* sslContext, void* self) {
         auto* impl = static_cast<Impl*>(self);
         X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+        std::lock_guard hold(impl->caMutex);
         for (X509* c : impl->extraCas) X509_STORE_add_cert(store, c);  // a repeat is harmless
         ERR_clear_error();
         return CURLE_OK;
@@ -345,11 +456,9 @@ Http::Http(World& world) : impl_(std::make_unique<Impl>()), world_(&world) {
 }
 
 Http::~Http() {
+    impl_->stop();
     auto transfers = std::move(impl_->transfers);
-    for (auto& t : transfers) {
-        gCurl.multi_remove_handle(impl_->multi, t->easy);
-        t->fail("request aborted");
-    }
+    for (auto& t : transfers) t->fail("request aborted");
     transfers.clear();
     if (world_) {
         world_->removeSystem(this);
@@ -384,6 +493,7 @@ bool Http::addCaFile(const std::string& path) {
         log::error("http: no certificate in the CA file " + path);
         return false;
     }
+    std::lock_guard hold(impl_->caMutex);
     impl_->extraCas.insert(impl_->extraCas.end(), found.begin(), found.end());
     return true;
 }
@@ -409,14 +519,11 @@ void Http::send(const std::shared_ptr<Request>& request) {
         t->fail("request not supported by the transfer library");
         return;
     }
-    if (gCurl.multi_add_handle(impl_->multi, t->easy) != CURLM_OK) {
-        t->fail("cannot start the transfer");
-        return;
-    }
+    // The network thread starts name lookup and connection now; completion is only reported by
+    // poll().
+    Transfer* started = t.get();
     impl_->transfers.push_back(std::move(t));
-    // Starts name lookup and connection now; completion is only reported by poll().
-    int running = 0;
-    gCurl.multi_perform(impl_->multi, &running);
+    impl_->start(started);
 }
 
 std::shared_ptr<Request> Http::get(std::string url) {
@@ -450,23 +557,26 @@ std::shared_ptr<Request> Http::getWithBody(std::string url, std::string_view bod
 
 void Http::poll() {
     if (impl_->transfers.empty()) return;
-    int running = 0;
-    gCurl.multi_perform(impl_->multi, &running);
-    std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> finished;
-    int left = 0;
-    while (CURLMsg* msg = gCurl.multi_info_read(impl_->multi, &left)) {
-        if (msg->msg != CURLMSG_DONE) continue;
+    // Handlers run after the walk: one may send the next request.
+    std::vector<std::pair<std::shared_ptr<Request>, float>> moved;
+    for (auto& t : impl_->transfers)
+        if (auto p = t->newProgress()) moved.emplace_back(t->request, *p);
+    std::vector<std::pair<std::unique_ptr<Transfer>, Impl::Done>> finished;
+    for (const Impl::Done& d : impl_->takeDone()) {
         auto& list = impl_->transfers;
-        auto it = std::find_if(list.begin(), list.end(),
-                               [&](const auto& t) { return t->easy == msg->easy_handle; });
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](const auto& t) { return t.get() == d.transfer; });
         if (it == list.end()) continue;
-        CURLcode code = msg->data.result;
-        gCurl.multi_remove_handle(impl_->multi, (*it)->easy);
-        finished.emplace_back(std::move(*it), code);
+        finished.emplace_back(std::move(*it), d);
         list.erase(it);
     }
-    // Reported after the curl walk: a handler may send the next request.
-    for (auto& [t, code] : finished) t->finish(code);
+    for (auto& [request, p] : moved) request->setProgress(p);
+    for (auto& [t, d] : finished) {
+        if (d.started)
+            t->finish(d.code);
+        else
+            t->fail("cannot start the transfer");
+    }
 }
 
 size_t Http::inFlight() const {

@@ -11,10 +11,11 @@
 
 namespace engine::net {
 
-// The HTTP client of a world. Transfers run without blocking: each beginFrame() moves every
-// request in flight along and completes the finished ones, so the timed steps awaiting them resume
-// in the same frame. Certificates are always verified, against the system's CAs plus any added
-// with addCaFile. Main thread only.
+// The HTTP client of a world. Transfers run on a network thread of the client's own; each
+// beginFrame() completes the ones finished since the last frame, so the timed steps awaiting them
+// resume in the same frame, and a long frame never leaves a reply unread. Certificates are always
+// verified, against the system's CAs plus any added with addCaFile. Called from the main thread
+// only; completions and progress are reported there.
 //
 // Ownership: whoever needs the network (the app, a test) creates the Http for its world and keeps
 // it; it adds itself to the world and registers as that world's client, and its destructor undoes
@@ -49,7 +50,7 @@ class Http : public System {
     std::shared_ptr<Request> postForm(std::string url, const Fields& fields);
     std::shared_ptr<Request> getWithBody(std::string url, std::string_view body);
 
-    // Moves transfers along and completes the finished ones; never blocks.
+    // Completes the transfers finished since the last call and reports progress; never blocks.
     void poll();
     size_t inFlight() const;
 

@@ -220,6 +220,21 @@ TEST_F(HttpOverTls, ATimeOutEndsOnlyTheRequestThatHasOne) {
     EXPECT_EQ(patient->text(), "slow 1500");
 }
 
+// A frame that takes long (a scene loading, a busy machine) must not hold a request back: the
+// handshake and the exchange go on with no frame stepped, and the next frame only collects.
+TEST_F(HttpOverTls, ARequestGoesOutAndIsAnsweredWhileNoFrameRuns) {
+    auto r = http.post(server.url("/echo"), std::string_view("while stalled"), "text/plain");
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (server.seen().empty() && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(server.seen().size(), 1u) << "the request did not reach the server without frames";
+    EXPECT_EQ(server.seen().front().body, "while stalled");
+    EXPECT_FALSE(r->isDone());  // completion is reported by a frame, on the main thread
+    ASSERT_TRUE(stepUntilDone(h, r));
+    EXPECT_EQ(r->result(), Result::Success) << r->error();
+    EXPECT_EQ(r->text(), "echo");
+}
+
 TEST_F(HttpOverTls, SeveralInFlightCompleteInTheOrderTheyAnswer) {
     std::vector<std::string> order;
     std::vector<std::shared_ptr<Request>> requests;

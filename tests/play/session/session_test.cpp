@@ -53,7 +53,11 @@ class Session : public ShellFixture {
     }
 
     Class9::BaseClass loginReply(const std::string& user, const std::string& password) {
-        auto* probe = world().createObject("Probe").addComponent<LoginProbe>();
+        // The splash moves on to the login screen after a while of game time; the probe must not
+        // go with it, however many frames the exchange takes on a busy machine.
+        engine::GameObject& host = world().createObject("Probe");
+        world().dontDestroyOnLoad(host);
+        auto* probe = host.addComponent<LoginProbe>();
         auto handle = probe->startStep(probe->login(user, password));
         // The server needs real time between the frames.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
