@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -124,5 +125,14 @@ class PhysicsRoad : public ::testing::TestWithParam<Size> {
 
     fs::path dir_;
 };
+
+// The reflection game's aim: where the torch is let go so that the reflected ray leaves the mirror
+// towards `point` (angle out = angle in: the forward axis turned by 180 degrees less the angle of
+// incidence).
+inline engine::Vector3 torchAimingAt(const engine::Vector3& mirror, const engine::Vector3& point) {
+    const float theta = std::atan2(point.x - mirror.x, point.z - mirror.z) * 180.f / 3.14159265f;
+    const float x = (180.f - theta) * 3.14159265f / 180.f;
+    return mirror - engine::Vector3(std::sin(x), 0.f, std::cos(x)) * 4.f;
+}
 
 }  // namespace physics_road
