@@ -90,6 +90,56 @@ TEST(StandinServer, TheShippedSeedLoadsAndItsAccountsLogIn) {
     EXPECT_EQ(names, (std::vector<std::string>{"Physics", "Chemistry", "Biology", "Maths"}));
 }
 
+// A child posts on the parent and PIN road and reads its report on its own student login: one
+// student, one id, one history.
+TEST(StandinServer, TheShippedSeedsChildAndStudentLoginShareOneHistory) {
+    TempDir dir;
+    auto o = optionsIn(dir);
+    o.seedDir = std::string(ORRERY_SOURCE_DIR) + "/content/server";
+    standin::Server server(o);
+    ASSERT_TRUE(server.start());
+    Client client(server.caFile());
+    const struct {
+        const char *parent, *parentPassword, *code, *pin, *student, *password, *path;
+    } children[] = {
+        {"meera.parent", "Parent@123", "STU6001", "1111", "kabir6", "Kabir@123", "beta/api/Vemtora_game/"},
+        {"meera.parent", "Parent@123", "STU7001", "2222", "isha7", "Isha@123", "beta/game/Vemtora_game/"},
+        {"dev.parent", "Parent@456", "STU8001", "3333", "tara8", "Tara@123", "beta/game/Vemtora_game/"},
+    };
+    for (const auto& c : children) {
+        SCOPED_TRACE(c.student);
+        auto login = [&](const std::string& user, const std::string& password) {
+            return client.postJson(server.baseUrl() + "beta/app/app_login",
+                                   R"({"username":")" + user + R"(","password":")" + password + R"("})");
+        };
+        ASSERT_EQ(login(c.parent, c.parentPassword).json["status"], 1);
+        Exchange pin = login(c.code, c.pin);
+        ASSERT_EQ(pin.json["status"], 1) << pin.text;
+        const int childId = pin.json["data"]["id"];
+        const std::string resultsToken = pin.json["data"]["token"];
+        Exchange post = client.postJson(
+            server.baseUrl() + c.path,
+            R"({"data":{"gameId":"g1","status":true,"timeTaken":30,"chapterName":"heat","studentId":)" +
+                std::to_string(childId) + "}}",
+            resultsToken);
+        ASSERT_EQ(post.json["status"], 1) << post.text;
+
+        Exchange student = client.postJson(server.baseUrl() + "app/ar_app_login?deviceId=d&deviceType=x",
+                                           R"({"username":")" + std::string(c.student) + R"(","password":")" +
+                                               c.password + R"(","deviceId":"d"})");
+        ASSERT_EQ(student.json["status"], 1) << student.text;
+        const int studentId = student.json["data"]["packageHistories"][0]["id"];
+        EXPECT_EQ(studentId, childId);
+        Exchange history = client.get(
+            server.baseUrl() + c.path + "find_games?student_id=" + std::to_string(studentId) +
+                "&chapter_name=heat",
+            student.json["data"]["registrationPackages"][0]["accessToken"], R"({"data":{"games":[]}})");
+        ASSERT_EQ(history.json["status"], 1) << history.text;
+        ASSERT_EQ(history.json["data"]["games"].size(), 1u) << history.text;
+        EXPECT_EQ(history.json["data"]["games"][0]["gameId"], "g1");
+    }
+}
+
 TEST(StandinServer, BadSeedOrMissingDataFolderRefusesToStart) {
     auto capture = std::make_shared<engine::CaptureSink>();
     engine::log::addSink(capture);
