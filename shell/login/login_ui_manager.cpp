@@ -102,6 +102,9 @@ void loginUiManager::fillRegistrationDetails() {
         show("Please enter valid Email Id");
         return;
     }
+    // The message line is shared by the panels: a complaint about this one must not stay under
+    // the next.
+    show("");
     scaleTo(signupPanel.get(), 0.f, kPanelSeconds);
     scaleTo(signupDetailsPanel.get(), 1.f, kPanelSeconds);
 }

@@ -185,6 +185,16 @@ TEST_F(OtpFlows, InputChecksShowTheirTextsAndSendNothing) {
         c.act();
         EXPECT_EQ(messageText(), c.shown);
     }
+    // Mended, the sign-up moves on to the school details with no complaint left under them.
+    screen->message->setText("");
+    screen->Name->setText("A");
+    screen->Mobileno->setText("7000000001");
+    screen->Emailid->setText("a.example.com");
+    panels->fillRegistrationDetails();
+    ASSERT_EQ(messageText(), "Please enter valid Email Id");
+    screen->Emailid->setText("a@example.com");
+    panels->fillRegistrationDetails();
+    EXPECT_EQ(messageText(), "");
     h().step(5);
     for (auto route : {standin::Route::RegistrationOtp, standin::Route::ForgotUsernameOtp,
                        standin::Route::ForgotPasswordOtp, standin::Route::CheckOtp})
