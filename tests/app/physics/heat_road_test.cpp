@@ -3,45 +3,14 @@
 // its end, photographing its screens.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
-#include "app/app.h"
-#include "engine/core/transform.h"
-#include "engine/core/world.h"
-#include "engine/render/camera.h"
-#include "engine/render/text_mesh.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/testing/harness.h"
-#include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/slider.h"
-#include "play/results/result_journal.h"
-#include "play/results/results_token.h"
-#include "play/session/user_details.h"
-#include "science/physics/circuit_building/circuit_parts.h"
-#include "science/physics/conducting_liquids/c_814_manager.h"
-#include "science/physics/reflection_rays/reflection_rays.h"
-#include "standin/server.h"
-#include "tests/app/app_driver.h"
 #include "tests/app/physics/physics_road.h"
-#include "tests/app/road_support.h"
-#include "tests/app/showcase_road.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-using physics_road::PhysicsRoad;
-using physics_road::q;
-using Size = apptest::ScreenSize;
-constexpr auto sizeName = apptest::screenSizeName;
+using namespace physics_road;
 
 using HeatRoad = PhysicsRoad;
 
@@ -77,7 +46,6 @@ TEST_P(HeatRoad, SixRightAnswersArePostedWonOnLeaving) {
     play(app, shot("heat_temperature"));
 }
 
-const Size kSizes[] = {{1280, 720}, {720, 1280}};
 INSTANTIATE_TEST_SUITE_P(Sizes, HeatRoad, ::testing::ValuesIn(kSizes), sizeName);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/testing/harness.h"
 #include "standin/server.h"
 #include "tests/app/app_driver.h"
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 
 using Size = apptest::ScreenSize;
 constexpr auto sizeName = apptest::screenSizeName;
+inline const Size kSizes[] = {{1280, 720}, {720, 1280}};
 
 inline std::string q(const std::string& v) {
     return "\"" + v + "\"";
