@@ -11,6 +11,7 @@
 #include "maths/geometry/quadrilateral_puzzle/register_quadrilateral_puzzle.h"
 #include "maths/geometry/shape_game/register_shape_game.h"
 #include "maths/geometry/shape_info_panels/register_shape_info_panels.h"
+#include "maths/geometry/symmetry_halves/register_symmetry_halves.h"
 
 void registerGeometryComponents(engine::Registry& registry) {
     registerPolygonCreator(registry);
@@ -24,4 +25,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerCircleTheorems(registry);
     registerCoordinateRectangles(registry);
     registerParallelogramCoins(registry);
+    registerSymmetryHalves(registry);
 }
