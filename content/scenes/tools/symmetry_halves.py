@@ -129,13 +129,14 @@ def answer_button(s, group, name, x, caption, kind, component, fields, enabled=T
     if visuals:
         s.add(name + "Box", parent=visuals, transform=pose((x, BUTTON_Y, 0), scale=(2.7, 0.9, 0.2)), components=box)
     face = s.add(name + "Face", parent=visuals or group, transform=pose((x, BUTTON_Y, 0)))
-    mark(s, face, kind, (-0.95, 0), enabled)
     tm = label3d(caption, 0.26, WHITE, hidden=not enabled)
-    s.add("Caption", parent=face, transform=pose((0.25, 0, -0.15)), components=[tm])
+    # The mark rides with the caption, so hiding a caption hides the whole face.
+    cap = s.add("Caption", parent=face, transform=pose((0.3, 0, -0.15)), components=[tm])
+    mark(s, cap, kind, (-1.2, 0), enabled)
     return b
 
 
-KINDS = [("vertical", "Vertical line"), ("horizontal", "Horizontal line"), ("none", "No line")]
+KINDS = [("vertical", "Vertical"), ("horizontal", "Horizontal"), ("none", "No line")]
 
 
 def game_figure(s, grade, key, colour, parent, ar):
@@ -143,7 +144,7 @@ def game_figure(s, grade, key, colour, parent, ar):
     caption, parts, vertical, horizontal = FIGURES[key]
     f = s.add("Figure" + key, parent=parent, active=False)
     ps = pieces(s, f, parts, colour, enabled=not ar)
-    s.add("Name", parent=f, transform=pose((0, 2.1, 0)), components=[label3d(caption, 0.3, MUTED, hidden=ar)])
+    s.add("Name", parent=f, transform=pose((0, 1.9, 0)), components=[label3d(caption, 0.3, MUTED, hidden=ar)])
     group = s.add("Buttons", parent=f)
     right = [vertical, horizontal, not vertical and not horizontal]
     kinds = KINDS if grade == 6 else KINDS[:2]
@@ -160,10 +161,10 @@ def game_figure(s, grade, key, colour, parent, ar):
     return f, buttons[0]
 
 
-def band(s, c, name, caption, colour, top=136):
-    p = s.add(name, parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -top], "size": [520, 64]},
+def band(s, c, name, caption, colour, top=130):
+    p = s.add(name, parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -top], "size": [480, 50]},
               components=[image(colour)], active=False)
-    s.add("Text", parent=p, rect=fill(), components=[text(caption, 28, WHITE)])
+    s.add("Text", parent=p, rect=fill(), components=[text(caption, 26, WHITE)])
     return p
 
 
@@ -234,7 +235,7 @@ def game(folder, grade, name, ar, other_mode, learn, figures, chapter, game_id, 
                      components=[image(WHITE, raycast=False)])
         s.add("TutorialText", parent=card, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [560, 200]},
               components=[text("A line of symmetry cuts a figure into two halves that match.\n"
-                               "Press the line that does it, or \"No line\" when none does.\n"
+                               "Press Vertical or Horizontal for the line that does it, or No line.\n"
                                "Answer each figure within 20 seconds: 10 right answers win.", 22, INK)])
         button(s, "TutorialCloseButton", card, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 24],
                                                 "size": [200, 56]}, "Start",
