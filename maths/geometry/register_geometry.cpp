@@ -7,6 +7,7 @@
 #include "maths/geometry/gift_wrap/register_gift_wrap.h"
 #include "maths/geometry/herons_formula/register_herons_formula.h"
 #include "maths/geometry/parallelogram_coins/register_parallelogram_coins.h"
+#include "maths/geometry/polygon_sorting/register_polygon_sorting.h"
 #include "maths/geometry/quadrilateral_naming/register_quadrilateral_naming.h"
 #include "maths/geometry/quadrilateral_puzzle/register_quadrilateral_puzzle.h"
 #include "maths/geometry/shape_game/register_shape_game.h"
@@ -26,4 +27,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerCoordinateRectangles(registry);
     registerParallelogramCoins(registry);
     registerSymmetryHalves(registry);
+    registerPolygonSorting(registry);
 }
