@@ -13,7 +13,7 @@ import functools
 
 import scene_kit
 from geometry_scene import ortho_camera
-from scene_kit import (BLUE as ACCENT, CORAL, GREEN, INK, MUTED, WHITE, Scene, call, canvas, fill, header_bar,
+from scene_kit import (BLUE as ACCENT, CORAL, GREEN, INK, MUTED, WHITE, Scene, call, canvas, fill, header_bar, stretch,
                        image, label3d, pose, ref, text)
 
 button = functools.partial(scene_kit.button, colour=ACCENT)
@@ -230,7 +230,7 @@ def game(folder, grade, name, ar, other_mode, learn, figures, chapter, game_id, 
               "WellDonePanel": ref(well)}
     s.components(manager).append({"type": hc, "fields": fields})
     if grade == 6:
-        tut = s.add("TutorialPanel", parent=c, rect=fill(), components=[image("#1F2A44CC")])
+        tut = s.add("TutorialPanel", parent=c, rect=stretch(top=70), components=[image("#1F2A44CC")])  # the header stays usable
         card = s.add("TutorialCard", parent=tut, rect={"anchor": [0.5, 0.5], "size": [620, 330]},
                      components=[image(WHITE, raycast=False)])
         s.add("TutorialText", parent=card, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [560, 200]},

@@ -6,7 +6,7 @@ The game holds five polygons and five shapes that are not (curved or open), flat
 collider and a body without gravity (rotation frozen, z held by pushes in the plane), inside four walls that keep them within
 |x| <= 5.4 and -3.2 <= y <= 2.4 of an orthographic view of size 5 centred on the origin, widened on
 portrait screens to keep that width. The learn scene lays six hexagon tiles out in rows (x 2 to 8,
-y 0.2 to 2.5) above four shapes that open an information panel on a tap and grow under the pointer.
+y 0.2 to 2.5, its caption above) over four shapes that open an information panel on a tap and grow under the pointer.
 
 Run from anywhere: python3 content/chapters/class6/basic_geometrical_ideas/make_scenes.py
 """
@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
 from geometry_scene import ortho_camera  # noqa: E402
 from scene_kit import (BLUE as ACCENT, CORAL, GREEN, INK, MUTED, SLATE, WHITE, Scene, box_collider, call,  # noqa: E402
-                       canvas, fill, header_bar, image, label3d, pose, ref, text, write_json)
+                       canvas, fill, header_bar, image, label3d, pose, ref, stretch, text, write_json)
 
 GAME = "BasicGeometricalIdeas"
 AR = GAME + "AR"
@@ -163,7 +163,7 @@ def game(folder, name, ar, other):
            "Check", [call(manager, "checkresult", component="Class6.sorting")], colour=GREEN, size=26)
     won = end_panel(s, c, "WinPanel", "Well done!\nYou found them all.", GREEN, "Play again", manager)
     lost = end_panel(s, c, "LosePanel", "Not quite.\nLook at the sides again.", CORAL, "Try again", manager)
-    tut = s.add("TutorialPanel", parent=c, rect=fill(), components=[image("#1F2A44CC")])
+    tut = s.add("TutorialPanel", parent=c, rect=stretch(top=70), components=[image("#1F2A44CC")])  # the header stays usable
     card = s.add("TutorialCard", parent=tut, rect={"anchor": [0.5, 0.5], "size": [640, 320]},
                  components=[image(WHITE, raycast=False)])
     s.add("TutorialText", parent=card, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [580, 190]},
@@ -205,8 +205,8 @@ def learn(folder):
     s.add("Table", components=[{"type": "Class6.tableforce", "fields": {
         "initpos": ref(start), "finalpos": ref(end), "noofrows": 2, "noofcolumn": 3, "character": ref(tile),
         "spawnpointy": 0.2}}])
-    s.add("TableCaption", transform=pose((9.6, 1.3, 0)),
-          components=[label3d("Hexagons:\npolygons\nof six sides", 0.28, MUTED)])
+    s.add("TableCaption", transform=pose((5, 3.6, 0)),
+          components=[label3d("Hexagons tile a floor: polygons of six sides", 0.26, MUTED)])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     bar_ = header_bar(s, c, "Polygons and other shapes", height=70, size=26, title_rect=fill(360))
     button(s, "HomeButton", bar_, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [130, 50]},
