@@ -206,7 +206,7 @@ def learn(folder):
         "initpos": ref(start), "finalpos": ref(end), "noofrows": 2, "noofcolumn": 3, "character": ref(tile),
         "spawnpointy": 0.2}}])
     s.add("TableCaption", transform=pose((5, 3.6, 0)),
-          components=[label3d("Hexagons tile a floor: polygons of six sides", 0.26, MUTED)])
+          components=[label3d("Hexagons tile a floor: polygons of six sides", 0.3, MUTED)])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     bar_ = header_bar(s, c, "Polygons and other shapes", height=70, size=26, title_rect=fill(360))
     button(s, "HomeButton", bar_, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [130, 50]},
