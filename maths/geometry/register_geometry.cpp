@@ -12,6 +12,7 @@
 #include "maths/geometry/quadrilateral_puzzle/register_quadrilateral_puzzle.h"
 #include "maths/geometry/shape_game/register_shape_game.h"
 #include "maths/geometry/shape_info_panels/register_shape_info_panels.h"
+#include "maths/geometry/solid_shapes/register_solid_shapes.h"
 #include "maths/geometry/symmetry_halves/register_symmetry_halves.h"
 
 void registerGeometryComponents(engine::Registry& registry) {
@@ -28,4 +29,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerParallelogramCoins(registry);
     registerSymmetryHalves(registry);
     registerPolygonSorting(registry);
+    registerSolidShapes(registry);
 }
