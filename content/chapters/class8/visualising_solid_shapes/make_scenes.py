@@ -187,12 +187,14 @@ def quiz(folder):
     stats = s.add("Stats", parent=c, rect=row)
     health = s.add("HealthText", parent=stats, rect=fill(left=0, right=0.3), components=[text("", 30, CORAL,
                                                                                              "MiddleLeft")])
-    s.add("AskText", parent=stats, rect=fill(left=0.3, right=0.62), components=[text("How many", 26, MUTED,
-                                                                                        "MiddleRight")])
-    asked = s.add("AskedProperty", parent=stats, rect=fill(left=0.63, right=0.85),
+    s.add("AskText", parent=stats, rect=fill(left=0.2, right=0.5), components=[text("How many", 26, MUTED,
+                                                                                       "MiddleRight")])
+    asked = s.add("AskedProperty", parent=stats, rect=fill(left=0.51, right=0.74),
                   components=[text("", 30, INK, "MiddleLeft")])
-    score = s.add("ScoreText", parent=stats, rect=fill(left=0.85, right=1), components=[text("0", 30, INK,
-                                                                                             "MiddleRight")])
+    s.add("ScoreLabel", parent=stats, rect=fill(left=0.74, right=0.9), components=[text("Score", 24, MUTED,
+                                                                                        "MiddleRight")])
+    score = s.add("ScoreText", parent=stats, rect=fill(left=0.9, right=1), components=[text("0", 30, INK,
+                                                                                            "MiddleRight")])
     box_ = s.add("AnswerBox", parent=c, rect={"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 150],
                                               "size": [260, 54]}, components=[image("#FFFFFF")])
     answer = s.add("AnswerField", parent=box_, rect=fill(), components=[text("Answer", 30, INK)])
