@@ -156,11 +156,17 @@ TEST(SolidShapes, TheViewerShowsAPickedSolidItsCountsAndItsHighlights) {
     EXPECT_TRUE(learn->ShapeArray[0]->gameObject().activeSelf()) << "nothing changes";
 }
 
-// The holder's turn after one drag from (400, 300) by (dx, dy) pixels over half a second.
-engine::Quaternion dragTurn(float fps, bool touch, float dx, float dy) {
+// The holder's turn after one drag from (400, 300) by (dx, dy) pixels over half a second; `grade9`
+// turns it with the grade 9 type in place of the scene's grade 8 one.
+engine::Quaternion dragTurn(float fps, bool touch, float dx, float dy, bool grade9 = false) {
     Solids s("VisualisingSolidShapesViewer");
     s.a.harness().frameTime = 1.f / fps;
     engine::GameObject* holder = s.a.object("SolidHolder");
+    if (grade9) {
+        s.a.object("Rotation")->setActive(false);
+        auto* turn = s.a.world().createObject("Rotation9").addComponent<Class9::RotationManager>();
+        turn->Shape3D = holder;
+    }
     const engine::Quaternion before = holder->transform().rotation();
     auto& input = s.a.world().input();
     const engine::Vector2 from(400.f, 300.f);
@@ -209,6 +215,9 @@ TEST(SolidShapes, OneDragTurnsTheSolidAlikeAtAnyFrameRateByMouseOrTouch) {
             EXPECT_NEAR(degreesBetween(dragTurn(fps, touch, 200.f, 0.f), sideways), 0.f, 0.5f);
         }
     }
+    EXPECT_NEAR(degreesBetween(dragTurn(60.f, true, 200.f, 0.f, true), sideways), 0.f, 0.5f)
+        << "the grade 9 type turns alike";
+    EXPECT_NE(engine::registry().find("Class9.RotationManager"), nullptr);
 }
 
 }  // namespace
