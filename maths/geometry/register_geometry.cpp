@@ -7,10 +7,13 @@
 #include "maths/geometry/gift_wrap/register_gift_wrap.h"
 #include "maths/geometry/herons_formula/register_herons_formula.h"
 #include "maths/geometry/parallelogram_coins/register_parallelogram_coins.h"
+#include "maths/geometry/polygon_sorting/register_polygon_sorting.h"
 #include "maths/geometry/quadrilateral_naming/register_quadrilateral_naming.h"
 #include "maths/geometry/quadrilateral_puzzle/register_quadrilateral_puzzle.h"
 #include "maths/geometry/shape_game/register_shape_game.h"
 #include "maths/geometry/shape_info_panels/register_shape_info_panels.h"
+#include "maths/geometry/solid_shapes/register_solid_shapes.h"
+#include "maths/geometry/symmetry_halves/register_symmetry_halves.h"
 
 void registerGeometryComponents(engine::Registry& registry) {
     registerPolygonCreator(registry);
@@ -24,4 +27,7 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerCircleTheorems(registry);
     registerCoordinateRectangles(registry);
     registerParallelogramCoins(registry);
+    registerSymmetryHalves(registry);
+    registerPolygonSorting(registry);
+    registerSolidShapes(registry);
 }
