@@ -1,5 +1,6 @@
 #include "science/physics/register_physics.h"
 
+#include "science/physics/balloon_hail/register_balloon_hail.h"
 #include "science/physics/circuit_building/register_circuit_building.h"
 #include "science/physics/circuit_chapter/register_circuit_chapter.h"
 #include "science/physics/conducting_liquids/register_conducting_liquids.h"
@@ -10,6 +11,7 @@
 #include "science/physics/reflection_rays/register_reflection_rays.h"
 
 void registerPhysicsActivityComponents(engine::Registry& registry) {
+    registerBalloonHailComponents(registry);
     registerCircuitBuildingComponents(registry);
     registerCircuitChapterComponents(registry);
     registerConductingLiquidsComponents(registry);

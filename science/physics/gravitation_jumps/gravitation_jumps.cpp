@@ -139,13 +139,22 @@ void ballmovement::onCollisionStay(engine::Collision& c) {
 
 void ballmovement::lateUpdate() {
     finalmovement = inputmovement;
-    finaljump = jumpbool;
-    ifjump = canjump;
+    // A frame shorter than the physics step may run none: the contact then stands as it was, and
+    // a jump asked for waits for the next step instead of being dropped.
+    if (jumpbool)
+        finaljump = true;
+    else if (steppedThisFrame_)
+        finaljump = false;
+    if (steppedThisFrame_) {
+        ifjump = canjump;
+        canjump = false;
+    }
     jumpbool = false;
-    canjump = false;
+    steppedThisFrame_ = false;
 }
 
 void ballmovement::fixedUpdate() {
+    steppedThisFrame_ = true;
     if (!rbody) return;
     const float dt = world().time().deltaTime();
     engine::Vector3 velocity = rbody->velocity();

@@ -85,13 +85,10 @@ class ballmovement : public engine::Behaviour {
     void jump();
     engine::Step reloading(float x);
 
-    // Whether a platform has ever been touched: before that a jump press is ignored.
-    bool touchedPlatform() const { return touchedPlatform_; }
-
     static void declare(engine::TypeBuilder<ballmovement>& t);
 
   private:
-    bool touchedPlatform_ = false;
+    bool steppedThisFrame_ = false;
     kit::GameRound<Class9::Analytics> round_;
 };
 

@@ -260,6 +260,22 @@ TEST_F(GravitationJumps, OutcomeByPlatformPostsBoardsOrBreaksAndReloads) {
     }
 }
 
+TEST_F(GravitationJumps, AJumpPressedInAnyFrameRisesFromThePlatform) {
+    // Frames of 1/60 s against physics steps of 1/50 s: some frames run no step at all.
+    for (int offset = 0; offset < 6; ++offset) {
+        SCOPED_TRACE(offset);
+        open();
+        setQuestion(10, 14, 10, 6);
+        placeOn("PlatformC");
+        a.frames(offset);
+        ASSERT_TRUE(ball()->ifjump);
+        ball()->jump();
+        ASSERT_TRUE(ball()->hascompleted);
+        a.seconds(0.3f);
+        EXPECT_GT(at("Ball").y, 1.f);
+    }
+}
+
 TEST_F(GravitationJumps, RightRiseEndsAtTheCabinAndTheBallIsCarriedAboard) {
     open();
     setQuestion(10, 14, 10, 6);
