@@ -83,7 +83,7 @@ def helicopter_model(s, parent, name, colour, broken=False, active=True, with_ba
 
 def game():
     s = Scene("Gravitation_AR", SCENES)
-    camera(s, CAMERA, (0, 0, 0), fov=50, fit=portrait_fit(CAMERA, 17.0))
+    camera(s, CAMERA, (0, 0, 0), fov=50, fit=portrait_fit(CAMERA, 18.0))
     s.add("Analytics", components=[{"type": "Class9.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     nav = s.add("Navigation", components=[{"type": "Class9.loadscene"}])
     home = s.add("Home", components=[{"type": "Main_LoadScene"}])
@@ -102,12 +102,13 @@ def game():
         p = s.add(name, transform=pose((x, -0.3, 0)), components=[
             box_collider((3, 0.6, 2)), {"type": "Class9.forcemovement"}])
         s.add("Slab", p, transform=pose(None, None, (2.96, 0.6, 2)), components=mesh("Cube", colour))
-        lab = s.add("Label", p, transform=pose((0, 0.05, -1.05)),
-                    components=[label3d("0", 0.09, WHITE, fontSize=60)])
+        lab = s.add("Label", p, transform=pose((0.1, 0.02, -1.05)),
+                    components=[label3d("0", 0.13, WHITE, anchor="MiddleRight", alignment="Right", fontSize=60)])
         s.add("Spring", p, transform=pose((0, 0.3, 0), None, (2.6, 0.3, 1.4)),
               components=mesh("Cube", "#FFFFFF") + [
                   {"type": "Animator", "enabled": False, "fields": {"controller": spring_controller()}}])
-        s.add("Unit", p, transform=pose((0, -0.9, -1.05)), components=[label3d("m/s", 0.07, INK, fontSize=60)])
+        s.add("Unit", p, transform=pose((0.2, 0.0, -1.05)),
+              components=[label3d("m/s", 0.09, WHITE, anchor="MiddleLeft", alignment="Left", fontSize=60)])
         platforms.append(ref(p, "Class9.forcemovement"))
         labels.append(ref(lab, "TextMesh"))
 
@@ -117,10 +118,11 @@ def game():
     for i in range(12):
         s.add("Dash%d" % i, upper, transform=pose((-7.2 + i * 1.3, 0, 0.6), None, (0.8, 0.06, 0.06)),
               components=mesh("Cube", ORANGE))
-    s.add("HeightCaption", upper, transform=pose((-6.9, 0.45, 0.6)),
-          components=[label3d("h (m) =", 0.07, ORANGE, anchor="MiddleLeft", alignment="Left", fontSize=60)])
-    height = s.add("HeightText", upper, transform=pose((-5.2, 0.45, 0.6)),
-                   components=[label3d("0", 0.09, ORANGE, anchor="MiddleLeft", alignment="Left", fontSize=60)])
+    # below the line, clear of the helicopter's skids wherever it hovers
+    s.add("HeightCaption", upper, transform=pose((-7.2, -0.55, 0.6)),
+          components=[label3d("h (m) =", 0.11, ORANGE, anchor="MiddleLeft", alignment="Left", fontSize=60)])
+    height = s.add("HeightText", upper, transform=pose((-4.9, -0.55, 0.6)),
+                   components=[label3d("0", 0.13, ORANGE, anchor="MiddleLeft", alignment="Left", fontSize=60)])
     s.add("HeightPlacer", components=[{"type": "Class9.platformheight", "fields": {
         "heightval": UPPER_Y, "platform": ref(floor_y), "upperplatform": ref(upper)}}])
 
@@ -209,22 +211,22 @@ STORY = [
     "hills and hold the basket on the items to collect them.",
 ]
 # Levels: the point the balloon flies to; the basket hangs 1.2 below it.
-LEVELS = [("Low", 2.2, "#3B82F6", 0.6), ("Middle", 4.6, "#E0A100", 1.0), ("High", 7.0, "#D7263D", 1.4)]
+LEVELS = [("Low", 2.6, "#3B82F6", 0.6), ("Middle", 4.6, "#E0A100", 1.0), ("High", 7.0, "#D7263D", 1.4)]
 ITEMS = [("Star", (-6.0, 4.6), "#F2C94C", "Sphere"), ("Parcel", (-2.5, 7.0), "#B7833F", "Cube"),
-         ("Coin", (2.5, 2.2), "#E0A100", "Cylinder"), ("Kite", (6.0, 7.0), "#17A673", "Cube")]
+         ("Coin", (2.5, 2.6), "#E0A100", "Cylinder"), ("Kite", (6.0, 7.0), "#17A673", "Cube")]
 
 
 def balloon_hail():
     s = Scene("Balloon_Hail", SCENES)
     cam = (0, 4.5, -17)
-    camera(s, cam, (0, 0, 0), fov=50, fit=portrait_fit(cam, 22.0), background="#CFE6F7")
+    camera(s, cam, (0, 0, 0), fov=50, fit=portrait_fit(cam, 22.5), background="#CFE6F7")
     s.add("Analytics", components=[{"type": "Class9.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     nav = s.add("Navigation", components=[{"type": "Class9.loadscene"}])
     home = s.add("Home", components=[{"type": "Main_LoadScene"}])
 
     # ground under the whole spawn area, and two hills
     s.add("Ground", transform=pose((0, -0.5, 0), None, (26, 1, 6)), components=mesh("Cube", "#7CB342", collider=box_collider()))
-    for name, x in (("HillLeft", -9.5), ("HillRight", 9.5)):
+    for name, x in (("HillLeft", -8.5), ("HillRight", 8.5)):
         s.add(name, transform=pose((x, 0, 0), None, (4.5, 4.4, 3)), components=mesh("Sphere", "#558B2F") + [
             {"type": "SphereCollider", "fields": {"radius": 0.5}}, {"type": "Class9.hills"}])
 
@@ -309,7 +311,7 @@ def balloon_hail():
     s.objects[story - 1]["components"] = [{"type": "Class9.textanim", "fields": {"_dialog": rows, "tut": ref(tut)}}]
 
     s.add("HailSpawner", transform=pose((0, 10.5, 0)), components=[
-        box_collider((20, 1, 0.4), trigger=True),
+        box_collider((18, 1, 0.4), trigger=True),
         {"type": "Class9.stones", "fields": {"hale": ref(stone), "noofhales": 3, "ballon": ref(balloon),
                                              "panels": ref(hail_note)}}])
 

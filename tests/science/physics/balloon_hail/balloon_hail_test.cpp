@@ -198,7 +198,10 @@ TEST_F(BalloonHail, AHillBringsTheLosePanelWithoutAPost) {
     open();
     const size_t base = a.journal().size();
     a.object("LevelSlider")->getComponent<engine::Slider>()->setValue(0.f);
-    a.seconds(2.f);
+    a.seconds(4.f);
+    // Down at the low level, clear of the hills, nothing is lost yet.
+    ASSERT_TRUE(shown("PlayPanel"));
+    ASSERT_NEAR(at("Balloon").y, at("PointLow").y, 0.15f);
     fly()->Inputaxis(1);  // toward -x, the left hill
     bool lost = false;
     for (int i = 0; i < 600 && !lost; ++i) {
@@ -206,6 +209,7 @@ TEST_F(BalloonHail, AHillBringsTheLosePanelWithoutAPost) {
         lost = !shown("PlayPanel");
     }
     ASSERT_TRUE(lost);
+    EXPECT_LT(at("Balloon").x, -4.f);
     EXPECT_FALSE(shown("LosePanel"));
     a.seconds(1.05f);
     EXPECT_TRUE(shown("LosePanel"));
