@@ -305,7 +305,7 @@ def balloon_hail():
     rows = []
     for i, line in enumerate(STORY):
         box = s.add("StoryBox%d" % (i + 1), c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 140],
-                                                "size": [760, 150]}, [image("#FFFFFFEE")], active=False)
+                                                "size": [680, 160]}, [image("#FFFFFFEE")], active=False)
         t = s.add("StoryText", box, stretch(24, 16, 24, 16), [text("", 26, INK, "MiddleLeft")])
         rows.append({"dialogue": line, "itext": ref(t, "Text"), "box": ref(box)})
     s.objects[story - 1]["components"] = [{"type": "Class9.textanim", "fields": {"_dialog": rows, "tut": ref(tut)}}]
