@@ -29,17 +29,17 @@ APPLE = "#D7263D"
 
 # The launch point, the marks (on the ground, on its +x side and below it) and the basket (below it,
 # beyond the last mark, so no throw at a mark crosses the basket on its way down).
-LAUNCH = (-6.0, 2.4, 0.0)
-MARKS = [-3.5 + 2.0 * k for k in range(6)]
-TARGET = (8.5, 1.4, 0.0)
-RUNNER_START = (-5.0, 0.0, 0.0)
+LAUNCH = (-5.0, 2.4, 0.0)
+MARKS = [-3.0 + 1.8 * k for k in range(6)]
+TARGET = (7.8, 1.4, 0.0)
+RUNNER_START = (-4.2, 0.0, 0.0)
 CLOUD_REST = (-16.0, 6.4, 0.0)
 CLOUD_RAIN = (0.0, 6.4, 0.0)  # x is set to the runner's each time
 CLOUD_AWAY = (18.0, 6.4, 0.0)
 APPLES = 9
 SLIDER_Y = -2.6
 SLIDER_LENGTH = 8.0
-CAMERA = (1.0, 3.0, -15.0)
+CAMERA = (0.0, 2.6, -15.0)
 
 
 def runner_controller():
@@ -69,7 +69,7 @@ def runner(s):
 
 
 def track(s):
-    s.add("Ground", tag="Finish", transform=pose((1.5, -0.25, 0), scale=(22, 0.5, 3)),
+    s.add("Ground", tag="Finish", transform=pose((0, -0.25, 0), scale=(18.4, 0.5, 3)),
           components=mesh("Cube", GRASS, collider=box_collider()))
     marks, labels = [], []
     for k, x in enumerate(MARKS):
@@ -78,9 +78,9 @@ def track(s):
         marks.append(m)
         # on the ground's front face, facing the camera
         labels.append(s.add("Distance%d" % k, transform=pose((x, -0.27, -1.56)),
-                            components=[label3d("0", 0.5, INK, fontStyle="Bold")]))
-    s.add("DistanceCaption", transform=pose((-8.4, -0.27, -1.56)),
-          components=[label3d("Distance (m):", 0.36, INK)])
+                            components=[label3d("0", 0.6, INK, fontStyle="Bold")]))
+    s.add("DistanceCaption", transform=pose((-9.0, -0.27, -1.56)),
+          components=[label3d("Distance (m):", 0.5, INK, anchor="MiddleLeft", alignment="Left")])
     return marks, labels
 
 
@@ -88,20 +88,19 @@ def launcher(s):
     s.add("Tower", tag="Finish", transform=pose((LAUNCH[0], 1.0, 0), scale=(1.0, 2.0, 1.0)),
           components=mesh("Cube", "#8D6E63", collider=box_collider()))
     launch = s.add("ApplePosition", transform=pose(LAUNCH))
-    # The spring stands on the shelf post; its local z points up, so its z scale is its height.
-    spring = s.add("Spring", transform=pose((-7.6, 0.0, -0.6), (-90, 0, 0), (1, 1, 0.1)))
+    # The spring stands before the tower; its local z points up, so its z scale is its height (2 at most).
+    spring = s.add("Spring", transform=pose((LAUNCH[0], 0.0, -0.75), (-90, 0, 0), (1, 1, 0.1)))
     for k in range(8):
-        s.add("Coil%d" % k, spring, transform=pose((0, 0, 0.15 + 0.26 * k), (90, 0, 0), (0.55, 0.04, 0.55)),
+        s.add("Coil%d" % k, spring, transform=pose((0, 0, 0.1 + 0.27 * k), (90, 0, 0), (0.8, 0.05, 0.8)),
               components=mesh("Cylinder", "#4A5568"))
-    s.add("SpringCaption", transform=pose((-7.6, -0.9, -1.56)), components=[label3d("Spring", 0.3, MUTED)])
-    s.add("Shelf", transform=pose((-8.4, 2.0, 0.4), scale=(2.6, 0.16, 1.2)), components=mesh("Cube", "#A1887F"))
-    s.add("ShelfPost", transform=pose((-9.3, 1.0, 0.4), scale=(0.2, 2.0, 0.2)), components=mesh("Cube", "#A1887F"))
+    s.add("Shelf", transform=pose((-7.0, 2.0, 0.3), scale=(2.6, 0.16, 1.4)), components=mesh("Cube", "#A1887F"))
+    s.add("ShelfPost", transform=pose((-8.1, 1.0, 0.3), scale=(0.2, 2.0, 0.2)), components=mesh("Cube", "#A1887F"))
     blast = s.add("AppleBlast", transform=pose((0, -60, 0)), components=[{"type": "ParticleSystem", "fields": {
         "duration": 0.6, "loop": False, "playOnAwake": True, "startColor": AMBER, "startSize": 0.25,
         "startSpeed": 3.0, "startLifetime": 0.6, "emissionRate": 60}}])
     apples = []
     for k in range(APPLES):
-        at = LAUNCH if k == 0 else (-9.4 + 0.42 * (k - 1), 2.33, 0.4)
+        at = LAUNCH if k == 0 else (-8.0 + 0.46 * ((k - 1) % 4), 2.33, 0.0 if k <= 4 else 0.55)
         a = s.add("Apple%d" % k, transform=pose(at, scale=(0.45, 0.45, 0.45)), components=mesh(
             "Sphere", APPLE, collider={"type": "SphereCollider", "fields": {"radius": 0.5}},
             extra=[{"type": "Rigidbody", "fields": {"isKinematic": True, "drag": 0, "angularDrag": 0}},
@@ -119,7 +118,7 @@ def basket(s):
     s.add("BasketFront", t, transform=pose((0, -0.05, -0.6), scale=(1.3, 0.6, 0.06)), components=mesh("Cube", "#E07A3A"))
     s.add("BasketPost", transform=pose((TARGET[0], (TARGET[1] - 0.4) / 2, 0.3), scale=(0.2, TARGET[1] - 0.4, 0.2)),
           components=mesh("Cube", "#8D6E63"))
-    s.add("BasketCaption", transform=pose((TARGET[0], TARGET[1] + 0.9, -0.7)), components=[label3d("Basket", 0.3, INK)])
+    s.add("BasketCaption", transform=pose((TARGET[0], TARGET[1] + 0.9, -0.7)), components=[label3d("Basket", 0.5, INK)])
     return t
 
 
@@ -140,20 +139,20 @@ def force_slider(s):
     t = s.add("ForceTrack", root, transform=pose(scale=(SLIDER_LENGTH, 0.16, 0.16)), components=mesh("Cube", SLATE))
     for f in range(11):
         x = -SLIDER_LENGTH / 2 + SLIDER_LENGTH * f / 10
-        s.add("Tick%d" % f, root, transform=pose((x, 0.32, 0)), components=[label3d(str(f), 0.3, MUTED)])
+        s.add("Tick%d" % f, root, transform=pose((x, 0.42, 0)), components=[label3d(str(f), 0.5, MUTED)])
     h = s.add("ForceHandle", root, transform=pose((-SLIDER_LENGTH / 2, 0, 0), scale=(0.55, 0.55, 0.55)), components=mesh(
         "Sphere", AMBER, collider=box_collider((1.6, 1.6, 1.6)),
         extra=[{"type": "Class9.Slider3D", "fields": {"Min": 0, "Max": 1, "SliderLengthObj": ref(t)}}]))
-    force = s.add("ForceText", transform=pose((SLIDER_LENGTH / 2 + 0.8, SLIDER_Y, -1.6)),
-                  components=[label3d("Force=0", 0.5, INK, anchor="MiddleLeft", alignment="Left", fontStyle="Bold")])
+    force = s.add("ForceText", transform=pose((SLIDER_LENGTH / 2 + 0.7, SLIDER_Y, -1.6)),
+                  components=[label3d("Force=0", 0.6, INK, anchor="MiddleLeft", alignment="Left", fontStyle="Bold")])
     s.add("ForceCaption", transform=pose((-SLIDER_LENGTH / 2 - 0.6, SLIDER_Y, -1.6)),
-          components=[label3d("Force (N):", 0.36, INK, anchor="MiddleRight", alignment="Right")])
+          components=[label3d("Force (N):", 0.5, INK, anchor="MiddleRight", alignment="Right")])
     return h, force
 
 
 def game():
     s = Scene(FIRST, SCENES)
-    camera(s, CAMERA, fov=50, fit=camera_fit(8, 23), background=SKY)
+    camera(s, CAMERA, fov=50, fit=camera_fit(8, 22), background=SKY)
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
     switch_header(s, c, 9, "Work and Energy", LEARN, "Learn")
     marks, labels = track(s)
@@ -162,15 +161,15 @@ def game():
     cl, rain = cloud(s)
     p, _ = runner(s)
     handle, force = force_slider(s)
-    work = s.add("WorkText", transform=pose((-8.4, -1.4, -1.6)),
-                 components=[label3d("Work=", 0.5, CRIMSON, anchor="MiddleLeft", alignment="Left", fontStyle="Bold")])
-    s.add("WorkUnit", transform=pose((-3.6, -1.4, -1.6)),
-          components=[label3d("joules of work at the runner's mark", 0.3, MUTED, anchor="MiddleLeft", alignment="Left")])
+    work = s.add("WorkText", transform=pose((0.6, 3.9, -1.6)),
+                 components=[label3d("Work=", 0.8, CRIMSON, fontStyle="Bold")])
+    s.add("WorkCaption", transform=pose((0.6, 3.15, -1.6)),
+          components=[label3d("joules of work done by the runner", 0.5, MUTED)])
 
     score = s.add("ScoreText", c, {"anchor": [0, 1], "pivot": [0, 1], "position": [16, -86], "size": [220, 50]},
                   [text("Score : 0", 28, INK, "MiddleLeft")])
     manager = s.add("MotionManager")
-    fire = button(s, "FireButton", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-24, 24], "size": [180, 80]},
+    fire = button(s, "FireButton", c, {"anchor": [1, 1], "pivot": [1, 1], "position": [-24, -90], "size": [180, 80]},
                   "Fire", [call(manager, "FireApple", component="Class9.MotionManager")], colour=CRIMSON, size=32)
 
     result = s.add("ResultPanel", c, {"anchor": [0.5, 0.5], "size": [560, 300]}, [image("#FFFFFFF2")], active=False)

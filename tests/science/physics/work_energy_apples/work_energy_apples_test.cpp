@@ -155,7 +155,7 @@ float closestApproach(kit_test::ActivityHarness& a, const std::string& apple, co
 
 TEST_F(WorkEnergy, TheRightForceLandsTheAppleInTheBasketBelowOrLevelWithTheLaunch) {
     const engine::Vector3 places[] = {
-        {8.5f, 1.4f, 0.f},  // the scene's basket, below the launch point
+        {7.8f, 1.4f, 0.f},  // the scene's basket, below the launch point
         {4.f, 2.4f, 0.f},   // level with it
         {2.f, 0.8f, 0.f},   // nearer and lower
     };
