@@ -21,10 +21,12 @@ GAME_ID = "80105"
 CHAPTER = "Sound"
 
 # The graph: the wave starts at ORIGIN and runs along x for a little over 9.29 units; the amplitude axis
-# is drawn at half scale (AMP_SCALE world units per unit), so amplitudes up to 5.5 fit the board.
+# is drawn at half scale (AMP_SCALE world units per unit), so amplitudes up to 5.5 fit the board. The x
+# axis carries no numbers: a point's x is its phase times wavelength over frequency, not a distance the
+# asked wavelength is measured in.
 ORIGIN = (-4.65, 0.3, 0.0)
 AMP_SCALE = 0.5
-CAMERA = (0.0, 0.0, -10.7)
+CAMERA = (0.0, -0.05, -15.5)
 
 
 def slider(s, parent, name, y, low, high, value, colour):
@@ -55,17 +57,18 @@ def graph(s):
         x = ox + k
         s.add("GridX%d" % k, board, transform=pose((x, oy, 0.2), scale=(0.02, 2 * top, 0.02)),
               components=mesh("Cube", "#C9D3EA"))
-        s.add("TickX%d" % k, board, transform=pose((x, oy - top - 0.3, 0)), components=[label3d(str(k), 0.3, MUTED)])
     for k in range(-5, 6):
         y = oy + k * AMP_SCALE
         s.add("GridY%d" % (k + 5), board, transform=pose((ox + 4.65, y, 0.2), scale=(9.3, 0.02 if k else 0.05, 0.02)),
               components=mesh("Cube", INK if k == 0 else "#C9D3EA"))
         if k % 1 == 0 and k != 0:
             s.add("TickY%d" % (k + 5), board, transform=pose((ox - 0.3, y, 0)),
-                  components=[label3d(str(k), 0.26, MUTED, anchor="MiddleRight", alignment="Right")])
+                  components=[label3d(str(k), 0.36, MUTED, anchor="MiddleRight", alignment="Right")])
     s.add("AmplitudeAxis", board, transform=pose((ox, oy, 0.2), scale=(0.05, 2 * top, 0.02)), components=mesh("Cube", INK))
-    s.add("AxisCaption", board, transform=pose((ox + 4.65, oy - top - 0.75, 0)),
-          components=[label3d("distance (units)", 0.3, MUTED)])
+    s.add("AxisCaption", board, transform=pose((ox + 4.65, oy - top - 0.35, 0)),
+          components=[label3d("distance", 0.36, MUTED)])
+    s.add("AmplitudeCaption", board, transform=pose((ox - 0.35, oy + top + 0.35, 0)),
+          components=[label3d("amplitude", 0.36, MUTED, anchor="MiddleLeft", alignment="Left")])
     # The line's points are (x, 0, amplitude): its object turns local z up and halves it.
     return s.add("WaveLine", transform=pose(ORIGIN, (-90, 0, 0), (1, 1, AMP_SCALE)), components=[
         {"type": "LineRenderer", "fields": {"useWorldSpace": False, "startWidth": 0.08, "endWidth": 0.08,
@@ -85,7 +88,7 @@ def end_panel(s, c, name, title, colour, caption, questions):
 
 def game():
     s = Scene(FIRST, SCENES)
-    camera(s, CAMERA, fov=50, fit=camera_fit(8, 10.3), background=PAPER)
+    camera(s, CAMERA, fov=50, fit=camera_fit(8, 5.9), background=PAPER)
     s.add("ResultPoster", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
