@@ -56,6 +56,22 @@ TEST_P(Sound8Road, FiveRightWavesWinAndNothingIsPosted) {
     play(app, R"js({"tap": "WonPanelButton"}, {"waitFor": "ContinueButton"}, {"wait": 3})js");
     EXPECT_EQ(apptest::textOf(app.world(), "ScoreText"), "0");
     EXPECT_EQ(apptest::textOf(app.world(), "HealthText"), "3");
+
+    // Leaving for the subjects mid-game and coming back opens the chapter afresh.
+    play(app, R"js({"tap": "ContinueButton"}, {"wait": 2})js");
+    q = Class8::Questions::Instance();  // the reloaded scene's
+    setSliders(app, q->Amplitude_Question * 2.f, 1.f / q->WaveLength_Question);
+    play(app, R"js({"wait": 2}, {"tap": "DrawButton"}, {"wait": 2}, {"tap": "HomeButton"},
+        {"waitFor": "SubjectCard(Clone)", "timeout": 60}, {"wait": 3})js");
+    if (engine::GameObject* close = app.world().find("InstructionsCloseButton");
+        close && close->activeInHierarchy())
+        play(app, R"js({"tap": "InstructionsCloseButton"}, {"wait": 2})js");
+    play(app,
+         R"js({"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
+        {"tap": "ChapterCard(Clone)"}, {"waitFor": "ContinueButton", "timeout": 120}, {"wait": 3})js");
+    EXPECT_EQ(app.world().scenes().activeSceneName(), "Sound8");
+    EXPECT_EQ(apptest::textOf(app.world(), "HealthText"), "3");
+    EXPECT_TRUE(app.server()->requestsTo(standin::Route::ResultPost).empty());
 }
 
 const Size kSizes[] = {{1280, 720}, {720, 1280}};
