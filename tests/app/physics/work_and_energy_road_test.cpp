@@ -95,6 +95,20 @@ TEST_P(WorkAndEnergyRoad, SixRightForcesOfNineWinAndNothingIsPosted) {
     EXPECT_EQ(apptest::textOf(app.world(), "SlideHeader"), "Finding the force");
     play(app, R"js({"tap": "SwitchButton"}, {"waitFor": "StartButton"}, {"wait": 3})js");
     EXPECT_EQ(app.world().scenes().activeSceneName(), "WorkAndEnergy");
+
+    // Leaving for the subjects after a throw and coming back starts the game afresh.
+    play(app,
+         R"js({"tap": "StartButton"}, {"wait": 3}, {"tap": "FireButton"}, {"wait": 1}, {"tap": "HomeButton"},
+        {"waitFor": "SubjectCard(Clone)", "timeout": 60}, {"wait": 3})js");
+    if (engine::GameObject* close = app.world().find("InstructionsCloseButton");
+        close && close->activeInHierarchy())
+        play(app, R"js({"tap": "InstructionsCloseButton"}, {"wait": 2})js");
+    play(app,
+         R"js({"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
+        {"tap": "ChapterCard(Clone)"}, {"waitFor": "StartButton", "timeout": 120}, {"wait": 3})js");
+    EXPECT_EQ(app.world().scenes().activeSceneName(), "WorkAndEnergy");
+    EXPECT_EQ(manager(app)->currentIndex, 0);
+    EXPECT_EQ(apptest::textOf(app.world(), "ScoreText"), "Score : 0");
     EXPECT_TRUE(app.server()->requestsTo(standin::Route::ResultPost).empty());
 }
 
