@@ -61,7 +61,7 @@ def graph(s):
         y = oy + k * AMP_SCALE
         s.add("GridY%d" % (k + 5), board, transform=pose((ox + 4.65, y, 0.2), scale=(9.3, 0.02 if k else 0.05, 0.02)),
               components=mesh("Cube", INK if k == 0 else "#C9D3EA"))
-        if k % 1 == 0 and k != 0:
+        if k != 0:
             s.add("TickY%d" % (k + 5), board, transform=pose((ox - 0.3, y, 0)),
                   components=[label3d(str(k), 0.36, MUTED, anchor="MiddleRight", alignment="Right")])
     s.add("AmplitudeAxis", board, transform=pose((ox, oy, 0.2), scale=(0.05, 2 * top, 0.02)), components=mesh("Cube", INK))
