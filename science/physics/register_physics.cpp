@@ -9,6 +9,8 @@
 #include "science/physics/lens_levels/register_lens_levels.h"
 #include "science/physics/mirror_levels/register_mirror_levels.h"
 #include "science/physics/reflection_rays/register_reflection_rays.h"
+#include "science/physics/sound_waves/register_sound_waves.h"
+#include "science/physics/work_energy_apples/register_work_energy_apples.h"
 
 void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerBalloonHailComponents(registry);
@@ -20,4 +22,6 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerLensLevelsComponents(registry);
     registerMirrorLevelsComponents(registry);
     registerReflectionRaysComponents(registry);
+    registerSoundWavesComponents(registry);
+    registerWorkEnergyApplesComponents(registry);
 }
