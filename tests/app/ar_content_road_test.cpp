@@ -297,4 +297,75 @@ TEST_F(ArContentRoad, ContentStandsOnThePrintAndMovesWithItOverTheCameraPicture)
     }
 }
 
+TEST_F(ArContentRoad, ThePrintsContentKeepsItsPlaceAndScaleOnThePrintInBothOrientations) {
+    const fs::path chapters = fs::path(engine::testing::sourceDir()) / "content" / "chapters";
+    struct Case {
+        const char* chapter;
+        const char* scene;
+        const char* picture;
+    };
+    // A perspective grade 7 scene, a grade 9 one whose camera starts orthographic, a grade 8 one.
+    const Case cases[] = {
+        {"class7/heat", "Scene2_Heat", "heat"},
+        {"class9/structure_of_the_atom", "Atom_GameAR", "atom_shells"},
+        {"class8/squares_and_square_roots", "SquaresAndSquareRootsAR", "squares_and_square_roots"},
+    };
+    struct Screen {
+        int width, height;
+    };
+    const Screen screens[] = {{1280, 720}, {720, 1280}};
+    // The sheet faces the camera, a little off the middle, so its place and size on screen are plain.
+    const synthetic::View view{0, 0, 0.4, {30, -20}};
+    const auto pose = synthetic::poseOf(view, 0.2);
+    const auto k = synthetic::camera();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const cv::Mat picture =
+            cv::imread((chapters / c.chapter / "targets" / (std::string(c.picture) + ".png")).string());
+        ASSERT_FALSE(picture.empty());
+        photo_ = dir_.path(std::string(c.scene) + "-facing.png");
+        ASSERT_TRUE(cv::imwrite(photo_, synthetic::frame(synthetic::texture(5), picture, pose, 0.2)));
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+            apptest::offscreenFreshStart();
+            apptest::LogCapture log;
+            orrery::App app(settingsFor({chapters / c.chapter, c.scene, ""}, screen.width, screen.height));
+            std::string error;
+            ASSERT_TRUE(app.start(error)) << error;
+            engine::World& world = app.world();
+            engine::ImageTarget* target = nullptr;
+            ASSERT_TRUE(apptest::frameUntil(app, [&] {
+                auto targets = world.findObjectsOfType<engine::ImageTarget>();
+                target = targets.empty() ? nullptr : targets.front();
+                return target && engine::isFound(target->status());
+            }));
+            for (int i = 0; i < 10; ++i) app.frame();
+            // Where the photo's pixels are on screen: it covers the screen, its aspect kept, centred.
+            const double scale = std::max(static_cast<double>(screen.width) / synthetic::kWidth,
+                                          static_cast<double>(screen.height) / synthetic::kHeight);
+            const double x0 = (screen.width - synthetic::kWidth * scale) / 2;
+            const double y0 = (screen.height - synthetic::kHeight * scale) / 2;
+            const double u = k.fx * pose.translation[0] / pose.translation[2] + k.cx;
+            const double v = k.fy * pose.translation[1] / pose.translation[2] + k.cy;
+            const double halfPrint = k.fx * 0.1 / pose.translation[2] * scale;
+
+            engine::Camera* camera = engine::ar::ArTracking::viewCamera();
+            ASSERT_NE(camera, nullptr);
+            const engine::Transform& t = target->transform();
+            auto screenOf = [&](const engine::Vector3& p) {
+                engine::Vector3 q = camera->worldToScreenPoint(p);
+                return cv::Point2d(q.x, screen.height - q.y);
+            };
+            const cv::Point2d centre = screenOf(t.position());
+            const cv::Point2d edge = screenOf(t.position() + t.right() * (target->sceneWidth / 2));
+            EXPECT_NEAR(centre.x, x0 + u * scale, 0.02 * halfPrint);
+            EXPECT_NEAR(centre.y, y0 + v * scale, 0.02 * halfPrint);
+            EXPECT_NEAR(cv::norm(edge - centre), halfPrint, 0.03 * halfPrint);
+            const std::string shot = dir_.path(std::string(c.scene) + "-" + std::to_string(screen.width) +
+                                               "x" + std::to_string(screen.height) + ".png");
+            if (app.window()->screenshot(shot)) apptest::keepShot(shot);
+        }
+    }
+}
+
 }  // namespace
