@@ -59,16 +59,23 @@ def leave(nav, grade, scene):
     return [call(nav, "loadlevels", scene, component="Class%d.loadscene" % grade)]
 
 
-def image_target(s, name, target_name, at=(0, 0, 0)):
+def image_target(s, name, target_name, at=(0, 0, 0), scene_width=None):
+    """`scene_width`: how many scene units the print's width stands for, when its content is laid on it."""
     s.add("ARCamera", components=[{"type": "ArCamera"}])
+    fields = {"targetName": target_name}
+    if scene_width is not None:
+        fields["sceneWidth"] = scene_width
     return s.add(name, transform=pose(at), components=[
-        {"type": "ImageTargetBehaviour", "fields": {"targetName": target_name}},
+        {"type": "ImageTargetBehaviour", "fields": fields},
         {"type": "DefaultTrackableEventHandler"}])
 
 
 def add_target_picture(chapter_dir, target_name):
     os.makedirs(os.path.join(chapter_dir, "targets"), exist_ok=True)
-    shutil.copyfile(TARGET_PICTURE, os.path.join(chapter_dir, "targets", target_name + ".png"))
+    # A chapter's own picture, once made, is kept: its sheet is printed from it.
+    path = os.path.join(chapter_dir, "targets", target_name + ".png")
+    if not os.path.exists(path):
+        shutil.copyfile(TARGET_PICTURE, path)
 
 
 def menu_scene(folder, name, grade, subject_title, title, entries, note_text):
@@ -136,7 +143,7 @@ def fibre_scene(folder, name, grade, menu):
     s.write(name + ".json")
 
 
-def player(s, at):
+def player(s, at, parent=None):
     controller = {"name": "Walker", "defaultState": "Idle",
                   "parameters": [{"name": "Walk", "type": "Bool"}],
                   "states": [{"name": "Idle", "duration": 1.0, "loop": True, "curves": []},
@@ -147,7 +154,7 @@ def player(s, at):
                   "transitions": [
                       {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Walk", "mode": "If"}]},
                       {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "Walk", "mode": "IfNot"}]}]}
-    p = s.add("Player", transform=pose(at), components=[{"type": "Animator", "fields": {"controller": controller}}])
+    p = s.add("Player", parent=parent, transform=pose(at), components=[{"type": "Animator", "fields": {"controller": controller}}])
     body = s.add("Body", parent=p, transform=pose((0, 0, 0)))
     s.add("Shape", parent=body, transform=pose((0, 0.5, 0), scale=(0.5, 0.5, 0.5)), components=mesh("Capsule", VIOLET))
     s.add("Head", parent=body, transform=pose((0, 1.15, 0), scale=(0.35, 0.35, 0.35)), components=mesh("Sphere",
@@ -162,16 +169,16 @@ PLACES = [  # name, link, pad position, colour, caption
 ]
 
 
-def farm_world(s, grade, places=PLACES):
+def farm_world(s, grade, places=PLACES, parent=None):
     ids = {}
-    ground = s.add("Ground", transform=pose((0, 0, 1.5), scale=(1.6, 1, 1.0)),
+    ground = s.add("Ground", parent=parent, transform=pose((0, 0, 1.5), scale=(1.6, 1, 1.0)),
                    components=mesh("Plane", "#CFE8C4") + [box((10, 0.02, 10)),
                                                           {"type": "Class%d.CanvasEnums" % grade,
                                                            "fields": {"LinkCanvas": 4}}])
     ids["Ground"] = ground
     for name, link, at, colour, caption in places:
         # The pad takes the taps for its building too; the walker stands on the pad.
-        pad = s.add(name, transform=pose(at), components=[
+        pad = s.add(name, parent=parent, transform=pose(at), components=[
             box((2.4, 1.8, 3.4), center=(0, 0.9, 0.9)),
             {"type": "Class%d.CanvasEnums" % grade, "fields": {"LinkCanvas": link}}])
         s.add("Mat", parent=pad, transform=pose((0, 0.01, 0), scale=(1.6, 0.01, 1.0)), components=mesh("Cylinder",
@@ -187,15 +194,18 @@ def farm_world(s, grade, places=PLACES):
 def farm_scene(folder, name, grade, menu, game_id, chapter, ar, with_target):
     s = Scene(name, folder)
     camera(s, (0, 9, -8), (48, 0, 0), orthographic=False, size=5.0, fov=60, fit=camera_fit(6, 9, 0.0))
+    on_print = None
     if ar:
-        image_target(s, "ImageTargetFarm", "fibre_farm")
+        # The farm lies on the print, its ground as wide as the picture, its middle on the picture's.
+        target = image_target(s, "ImageTargetFarm", "fibre_farm", scene_width=16.0)
+        on_print = s.add("FarmOnPrint", parent=target, transform=pose((0, 0, -1.5)))
     nav = navigator(s, grade)
     poster(s, grade, game_id, chapter)
-    ids = farm_world(s, grade)
-    p = player(s, (0, 0.2, -1.5))
+    ids = farm_world(s, grade, parent=on_print)
+    p = player(s, (0, 0.2, -1.5), on_print)
     arrows = {}
     for place, _, at, _, _ in PLACES:
-        arrows[place] = s.add(place + "Arrow", active=False, transform=pose((at[0], 3.6, at[2] + 1.4), (0, 0, 180), (0.5, 0.5, 0.5)),
+        arrows[place] = s.add(place + "Arrow", parent=on_print, active=False, transform=pose((at[0], 3.6, at[2] + 1.4), (0, 0, 180), (0.5, 0.5, 0.5)),
                               components=mesh("Capsule", RED))
 
     c = s.add("FarmCanvas", rect={}, components=[canvas()])
@@ -641,12 +651,17 @@ def disc_collider(segments=32):
 def atom_game(folder, name, menu, plain):
     s = Scene(name, folder)
     camera(s, (0, 30, 6.4), (90, 0, 0), orthographic=True, size=14.5, fov=60, fit=camera_fit(6, 0.0, 11))
+    on_print = None
     if not plain:
-        image_target(s, "ImageTargetAtom", "atom_shells")
+        # The table lies on the print, as wide as the picture, the nucleus on the picture's middle.
+        target = image_target(s, "ImageTargetAtom", "atom_shells", scene_width=30.0)
+        on_print = s.add("AtomOnPrint", parent=target, transform=pose((0, 0, -6.4)))
     nav = navigator(s, 9)
     poster(s, 9, "90204", "Structure of the Atom")
-    s.add("Table", transform=pose((0, -0.3, 6.4), scale=(6.0, 1, 6.0)), components=mesh("Plane", "#EEF1F7"))
-    manager = s.add("gameManager")
+    table = 6.0 if plain else 3.0
+    s.add("Table", parent=on_print, transform=pose((0, -0.3, 6.4), scale=(table, 1, table)),
+          components=mesh("Plane", "#EEF1F7"))
+    manager = s.add("gameManager", parent=on_print)
     nucleus = s.add("Nucleus", parent=manager, transform=pose((0, 0, 6.4)), components=[])
     s.add("NucleusBall", parent=nucleus, transform=pose((0, 0.2, 0), scale=(1.2, 0.2, 1.2)), components=mesh("Sphere",
                                                                                                              RED))
@@ -673,7 +688,7 @@ def atom_game(folder, name, menu, plain):
                                                            (1 / d, 1 / d, 1 / thickness)),
               components=[label3d(shell, 0.6, INK)])
         rings[shell] = ring
-    electron = s.add("Electron", tag="Player", active=True, transform=pose((0, -40, 0), scale=(0.7, 0.7, 0.7)),
+    electron = s.add("Electron", parent=on_print, tag="Player", active=True, transform=pose((0, -40, 0), scale=(0.7, 0.7, 0.7)),
                      components=mesh("Sphere", ACCENT) + [{"type": "SphereCollider", "fields": {"radius": 0.5}}])
     c = s.add("AtomCanvas", rect={}, components=[canvas()])
     header(s, c, "Build the atom", leave(nav, 9, menu))

@@ -241,7 +241,7 @@ def puzzle(folder, name, grade, ar, titles, other_mode, next_scene, next_caption
     if ar:
         s.add("ScanHint", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                           "position": [0, 54], "size": [-40, 36]},
-              components=[text("The clock runs while the printed target is in view (T finds it)", 20, ACCENT)])
+              components=[text("The clock runs while the printed target is in view", 20, ACCENT)])
     won = end_panel(s, c, "YouWonPanel", "You Won!", GREEN, manager, manager_type)
     lost = end_panel(s, c, "YouLostPanel", "Time is up!", RED, manager, manager_type)
     s.components(manager).append({"type": manager_type, "fields": {

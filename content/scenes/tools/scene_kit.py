@@ -75,7 +75,33 @@ class Scene(Objects):
         write_json(os.path.join(self.folder, file_name), {"scene": self.name, "objects": self.objects})
 
 
+# What an image target's handler switches as its print is found and lost.
+TARGET_CONTENT = {"MeshRenderer", "LineRenderer", "TextMesh", "BoxCollider", "SphereCollider", "CapsuleCollider",
+                  "MeshCollider", "Canvas"}
+
+
+def hide_target_content(objects):
+    """Switches off the renderers, colliders and canvases under every image target with a handler, so
+    an AR scene shows nothing of its content until its print is found."""
+    children = {}
+    for o in objects:
+        children.setdefault(o.get("parent"), []).append(o)
+    for o in objects:
+        types = {c.get("type") for c in o.get("components", [])}
+        if not {"ImageTargetBehaviour", "DefaultTrackableEventHandler"} <= types:
+            continue
+        todo = [o]
+        while todo:
+            x = todo.pop()
+            for c in x.get("components", []):
+                if c.get("type") in TARGET_CONTENT:
+                    c["enabled"] = False
+            todo += children.get(x["id"], [])
+
+
 def write_json(path, doc):
+    if isinstance(doc, dict) and isinstance(doc.get("objects"), list):
+        hide_target_content(doc["objects"])
     with open(path, "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")

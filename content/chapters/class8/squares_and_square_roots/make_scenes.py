@@ -194,7 +194,7 @@ def game(ar):
     if ar:
         hint = s.add("ScanHint", parent=c, rect={"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 84],
                                                  "size": [700, 40]},
-                     components=[text("Point the camera at the printed target (T finds it)", 24, "#5B6478")])
+                     components=[text("Point the camera at the printed target", 24, "#5B6478")])
     fields = {
         "Holder": ref(holder), "tableHolder": ref(table), "selectedColor": {"color": "#F2A93B"}, "Line": ref(line),
         "LineTemplate": ref(line_template), "ResultPanel": ref(result), "tutorialPanel": ref(tut),

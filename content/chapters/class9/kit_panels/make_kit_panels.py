@@ -308,7 +308,7 @@ def atom_page():
     for i, (x, y) in enumerate([(1.6, 0.3), (-1.3, 0.9), (0.2, -1.5)]):
         s.add("Electron%d" % i, parent=t, transform=pose((x, y, 0), scale=(0.3, 0.3, 0.3)),
               components=mesh("Sphere", ACCENT, enabled=False))
-    s.add("TargetLabel", transform=pose((0, -0.9, 0)), components=[label3d("image target: atom", size=0.22,
+    s.add("TargetLabel", parent=t, transform=pose((0, -1.7, 0)), components=[label3d("image target: atom", size=0.22,
                                                                            colour=MUTED)])
     gate = label(s, c, "TrackingLabel", "Target: not in view", at(0, -100, 600, 40, anchor=(0.5, 1), pivot=(0.5, 1)),
                  24, MUTED)

@@ -95,9 +95,9 @@ def target(s, name, target_name, at, colour, tracker_reward=False):
           components=[text(target_name + ": in view", 24, colour)])
     s.add(name + "Hidden", parent=t, active=False, transform=pose((0, -1.4, 0), scale=(0.6, 0.6, 0.6)),
           components=mesh("Sphere", INK, enabled=False))
-    # Outside the target, so the name stays while the content is hidden.
-    s.add(name + "Label", transform=pose((at[0], at[1] - 2.6, 0)), components=[label3d(target_name, size=0.3,
-                                                                                       colour=MUTED)])
+    # The print's name goes with the print: over a camera picture nothing stands where no print is.
+    s.add(name + "Label", parent=t, transform=pose((0, -2.6, 0)), components=[label3d(target_name, size=0.3,
+                                                                                      colour=MUTED)])
     return t
 
 
@@ -111,8 +111,8 @@ def ar_page():
     reward = s.add("StonesReward", active=False, transform=pose((-2.6, 3.0, 0), (90, 0, 0), (0.5, 0.1, 0.5)),
                    components=mesh("Cylinder", RED))
     s.objects[stones - 1]["components"].append({"type": "TrackerFound", "fields": {"gameObj": [ref(reward)]}})
-    # A plate under the stones model that keeps to the target wherever it is.
-    s.add("StonesPlate", transform=pose((0, -3, 0), scale=(1.8, 0.08, 1.8)),
+    # A plate under the stones model that keeps to the target wherever it is, shown with it.
+    s.add("StonesPlate", parent=stones, transform=pose((0, -3, 0), scale=(1.8, 0.08, 1.8)),
           components=mesh("Cylinder", "#C9CFDB") + [{"type": "Freecube"}])
     gate = s.add("GateLabel", parent=c, rect={"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 84],
                                               "size": [640, 48]},
