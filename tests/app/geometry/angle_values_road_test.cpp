@@ -1,0 +1,104 @@
+// The angle-value game through the real program in an offscreen window: a grade 7 student drags the
+// handle to each asked angle up to ten points and sees the won panel, or answers wrong three times,
+// sees the lost panel and a fresh game three seconds later. Photographed at both sizes.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "geometry_road.h"
+#include "maths/geometry/angle_values/angle_manager.h"
+#include "play/results/result_journal.h"
+#include "standin/server.h"
+
+namespace {
+
+using geometry_road::Size;
+
+class AngleValuesRoad : public geometry_road::Road {
+  protected:
+    void open() {
+        openChapter(7, "class7/lines_and_angles_7", "Lines and Angles", "isha7", "Isha@123", "AngleManager");
+        manager = app->world().find("AngleManager")->getComponent<Class7::AngleManager>();
+        ASSERT_NE(manager, nullptr);
+        slider = manager->AngleSlider.get();
+        ASSERT_NE(slider, nullptr);
+    }
+    // Drags the handle from where it stands to where it reads `value`, and lets go.
+    void answer(int value) {
+        const float l = static_cast<float>(slider->SliderLength);
+        const float t = (static_cast<float>(value) + 0.5f - static_cast<float>(slider->Min)) /
+                        static_cast<float>(slider->Max - slider->Min);
+        const engine::Vector3 from = slider->transform().position();
+        engine::Vector3 to = from;
+        to.x = std::min(l / 2.f, t * l - l / 2.f);
+        engine::Camera* camera = engine::Camera::main();
+        const engine::Vector3 a = camera->worldToScreenPoint(from), b = camera->worldToScreenPoint(to);
+        play("[{\"drag\": {\"from\": [" + std::to_string(a.x) + ", " + std::to_string(a.y) + "], \"to\": [" +
+             std::to_string(b.x) + ", " + std::to_string(b.y) + "], \"frames\": 12}}, {\"wait\": 2}]");
+    }
+    Class7::AngleManager* manager = nullptr;
+    Class7::Slidermath* slider = nullptr;
+};
+
+TEST_P(AngleValuesRoad, TenRightAnglesWin) {
+    open();
+    engine::World& w = app->world();
+    photograph("angles7_start");
+    for (int i = 0; i < 10; ++i) {
+        const int kind = manager->kind();
+        const int want =
+            manager->AngleTwoInDegrees == -1 ? 180 - manager->AngleOneInDegrees : manager->AngleTwoInDegrees;
+        answer(want);
+        ASSERT_EQ(manager->Score, i + 1)
+            << "kind " << kind << ", answered " << want << ", read " << manager->PlayerInput;
+    }
+    engine::GameObject* won = w.find("youWonPanel");
+    ASSERT_TRUE(won && won->activeInHierarchy());
+    photograph("angles7_won");
+    const auto records = loggedResults();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["data"]["gameId"], "70451");
+    EXPECT_EQ(records[0]["data"]["chapterName"], "Lines and Angles");
+    EXPECT_EQ(records[0]["data"]["status"], true);
+    ASSERT_EQ(shell::sentDataJournal().size(), 1u);
+    EXPECT_TRUE(shell::sentDataJournal()[0].won);
+    EXPECT_TRUE(app->server()->requestsTo(standin::Route::ResultPost).empty());
+}
+
+TEST_P(AngleValuesRoad, ThreeWrongAnglesLoseThenANewGameStarts) {
+    open();
+    engine::World& w = app->world();
+    for (int i = 0; i < 3; ++i) {
+        // Zero degrees answers no question; a drag to the far end answers none of those either.
+        const int wrong = manager->AngleTwoInDegrees == slider->Max ? 0 : slider->Max;
+        answer(wrong);
+        ASSERT_EQ(manager->_Health, 2 - i);
+        // A wrong answer keeps the question and the student's angle as opened.
+        if (i == 0) {
+            EXPECT_EQ(manager->Angles[1]->AngleValue, wrong);
+            photograph("angles7_wrong");
+        }
+    }
+    engine::GameObject* lost = w.find("youLostPanel");
+    ASSERT_TRUE(lost && lost->activeInHierarchy());
+    photograph("angles7_lost");
+    const auto records = loggedResults();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["data"]["status"], false);
+    play(R"js([{"waitSeconds": 3.5}])js");
+    EXPECT_FALSE(lost->activeInHierarchy());
+    EXPECT_EQ(manager->_Health, 3);
+    EXPECT_EQ(manager->Score, 0);
+    // The new game plays on; the poster already sent this scene's one result.
+    answer(manager->AngleTwoInDegrees == -1 ? 1 : manager->AngleTwoInDegrees);
+    EXPECT_EQ(manager->Score, 1);
+    EXPECT_EQ(loggedResults().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, AngleValuesRoad, ::testing::Values(Size{1280, 720}, Size{720, 1280}),
+                         geometry_road::sizeName);
+
+}  // namespace
