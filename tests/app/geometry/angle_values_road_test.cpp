@@ -1,6 +1,7 @@
 // The angle-value game through the real program in an offscreen window: a grade 7 student drags the
 // handle to each asked angle up to ten points and sees the won panel, or answers wrong three times,
-// sees the lost panel and a fresh game three seconds later. Photographed at both sizes.
+// sees the lost panel and a fresh game three seconds later, then leaves for the subjects and comes back.
+// Photographed at both sizes.
 
 #include <algorithm>
 #include <string>
@@ -96,6 +97,22 @@ TEST_P(AngleValuesRoad, ThreeWrongAnglesLoseThenANewGameStarts) {
     answer(manager->AngleTwoInDegrees == -1 ? 1 : manager->AngleTwoInDegrees);
     EXPECT_EQ(manager->Score, 1);
     EXPECT_EQ(loggedResults().size(), 1u);
+
+    // Leaving for the subjects and coming back opens a fresh game whose end is posted again.
+    play(R"js([{"tap": "HomeButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 60}, {"wait": 3},
+               {"tapText": "Maths"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
+               {"tapText": "Lines and Angles"}, {"waitFor": "AngleManager", "timeout": 120}, {"wait": 5}])js");
+    manager = w.find("AngleManager")->getComponent<Class7::AngleManager>();
+    ASSERT_NE(manager, nullptr);
+    slider = manager->AngleSlider.get();
+    EXPECT_EQ(manager->Score, 0);
+    EXPECT_EQ(manager->_Health, 3);
+    for (int i = 0; i < 3; ++i) answer(manager->AngleTwoInDegrees == slider->Max ? 0 : slider->Max);
+    EXPECT_TRUE(w.find("youLostPanel")->activeInHierarchy());
+    const auto again = loggedResults();
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1]["data"]["status"], false);
+    EXPECT_TRUE(app->server()->requestsTo(standin::Route::ResultPost).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, AngleValuesRoad, ::testing::Values(Size{1280, 720}, Size{720, 1280}),

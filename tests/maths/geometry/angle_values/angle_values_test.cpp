@@ -27,7 +27,6 @@ class AngleGame : public ::testing::Test {
         registerGeometryComponents(engine::registry());
         capture = std::make_shared<engine::CaptureSink>();
         engine::log::addSink(capture);
-        engine::random().seed(5);
         ASSERT_TRUE(a.addChapter("class7/lines_and_angles_7"));
         ASSERT_TRUE(a.open("LinesAndAngles7"));
         manager = a.object("AngleManager")->getComponent<Class7::AngleManager>();
