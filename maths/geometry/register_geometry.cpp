@@ -1,5 +1,6 @@
 #include "maths/geometry/register_geometry.h"
 
+#include "maths/geometry/angle_pairs/register_angle_pairs.h"
 #include "maths/geometry/angle_values/register_angle_values.h"
 #include "maths/geometry/area_perimeter_grid/register_area_perimeter_grid.h"
 #include "maths/geometry/circle_theorems/register_circle_theorems.h"
@@ -26,4 +27,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerCoordinateRectangles(registry);
     registerParallelogramCoins(registry);
     registerAngleValues(registry);
+    registerAnglePairs(registry);
 }
