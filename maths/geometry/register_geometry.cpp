@@ -13,6 +13,7 @@
 #include "maths/geometry/quadrilateral_puzzle/register_quadrilateral_puzzle.h"
 #include "maths/geometry/shape_game/register_shape_game.h"
 #include "maths/geometry/shape_info_panels/register_shape_info_panels.h"
+#include "maths/geometry/triangle_angles/register_triangle_angles.h"
 
 void registerGeometryComponents(engine::Registry& registry) {
     registerPolygonCreator(registry);
@@ -28,4 +29,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerParallelogramCoins(registry);
     registerAngleValues(registry);
     registerAnglePairs(registry);
+    registerTriangleAngles(registry);
 }

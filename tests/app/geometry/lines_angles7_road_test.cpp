@@ -15,6 +15,7 @@
 #include "maths/geometry/angle_values/angle_manager.h"
 #include "play/results/result_journal.h"
 #include "standin/server.h"
+#include "world_slider_drag.h"
 
 namespace {
 
@@ -30,18 +31,7 @@ class AngleValuesRoad : public geometry_road::Road {
         ASSERT_NE(slider, nullptr);
     }
     // Drags the handle from where it stands to where it reads `value`, and lets go.
-    void answer(int value) {
-        const float l = static_cast<float>(slider->SliderLength);
-        const float t = (static_cast<float>(value) + 0.5f - static_cast<float>(slider->Min)) /
-                        static_cast<float>(slider->Max - slider->Min);
-        const engine::Vector3 from = slider->transform().position();
-        engine::Vector3 to = from;
-        to.x = std::min(l / 2.f, t * l - l / 2.f);
-        engine::Camera* camera = engine::Camera::main();
-        const engine::Vector3 a = camera->worldToScreenPoint(from), b = camera->worldToScreenPoint(to);
-        play("[{\"drag\": {\"from\": [" + std::to_string(a.x) + ", " + std::to_string(a.y) + "], \"to\": [" +
-             std::to_string(b.x) + ", " + std::to_string(b.y) + "], \"frames\": 12}}, {\"wait\": 2}]");
-    }
+    void answer(int value) { play(geometry_road::worldSliderDrag(*slider, value)); }
     Class7::AngleManager* manager = nullptr;
     Class7::Slidermath* slider = nullptr;
 };
@@ -152,8 +142,10 @@ TEST_P(AngleValuesRoad, ThePairGameAndItsLearnModeFromTheSwitchButton) {
     EXPECT_EQ(records[0]["data"]["gameId"], "70451");
     EXPECT_EQ(records[0]["data"]["status"], true);
     // The last life: the lost panel, and play again.
-    tapWorld(inside(*angleNumbered(pairs->enlarged()->SelfID)));
-    ASSERT_TRUE(pairs->LostPanel->activeInHierarchy());
+    const int big = pairs->enlarged()->SelfID;
+    tapWorld(inside(*angleNumbered(big)));
+    ASSERT_TRUE(pairs->LostPanel->activeInHierarchy())
+        << "tapped " << big << ", health " << pairs->Health << ", score " << pairs->Score;
     photograph("pairs7_lost");
     EXPECT_EQ(loggedResults().size(), 1u) << "the scene's one result went already";
     play(R"js([{"tap": "ReplayButton"}, {"wait": 3}])js");

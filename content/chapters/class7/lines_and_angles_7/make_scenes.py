@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 from angle_scene import digit_places, end_panel, header, world_slider  # noqa: E402
 from geometry_scene import ortho_camera  # noqa: E402
 from scene_kit import (AMBER, BLUE, CRIMSON, GREEN, INK, MUTED, ORANGE, TEAL, WHITE, Scene, box_collider,  # noqa: E402
-                       button, call, canvas, image, label3d, mesh, note, pose, ref, text, write_json)
+                       button, call, canvas, image, label3d, mesh, note, pose, ref, stretch, text, write_json)
 
 SCENES = os.path.join(HERE, "scenes")
 VALUES = "LinesAndAngles7"
@@ -195,10 +195,12 @@ def pairs_game():
     c = s.add("GameCanvas", rect={}, components=[canvas()])
     header(s, c, 7, "Angle pairs", ("Learn", LEARN))
     manager = s.add("ChoiceManager")
-    lost = s.add("LostPanel", c, {"anchor": [0.5, 0.5], "size": [460, 200]}, [image(CRIMSON)], active=False)
-    s.add("Text", lost, {"anchorMin": [0, 0.45], "anchorMax": [1, 1], "size": [-20, 0]},
-          [text("You Lost: no lives left", 34, WHITE)])
-    button(s, "ReplayButton", lost, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "size": [220, 56]},
+    # The panel fills the screen without taking taps: the tap that costs the last life must not land
+    # on its button, which stands in a corner clear of the figure.
+    lost = s.add("LostPanel", c, stretch(), [image("#00000000", raycast=False)], active=False)
+    band = s.add("LostBand", lost, {"anchor": [0.5, 0.5], "size": [460, 110]}, [image(CRIMSON, raycast=False)])
+    s.add("Text", band, stretch(10, 10, 10, 10), [text("You Lost: no lives left", 34, WHITE)])
+    button(s, "ReplayButton", lost, {"anchor": [1, 0], "pivot": [1, 0], "position": [-20, 60], "size": [200, 56]},
            "Play again", [call(manager, "ResetGame", component="Class7.ChoiceManager")], colour=INK, size=24)
     note(s, c, "Help", "One angle is big. Tap its partner of the kind asked; a point for each right tap.",
          y=8, height=40, size=20)
