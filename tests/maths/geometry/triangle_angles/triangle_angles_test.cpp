@@ -214,10 +214,10 @@ TEST(TriangleLearn, PagesAndTheExteriorAngleFigure) {
     EXPECT_EQ(f->_angleval->numbers[0] * 100 + f->_angleval->numbers[1] * 10 + f->_angleval->numbers[2], atA);
     EXPECT_EQ(f->_angleval2->numbers[0] * 100 + f->_angleval2->numbers[1] * 10 + f->_angleval2->numbers[2],
               atC);
-    // line3 runs from B to C.
+    // line3 runs from B to C, short of it by at most the degree its turn was cut by.
     const engine::Vector3 end3 = f->line3->child(0).transform().position();
     const engine::Vector3 end2 = f->line2->child(0).transform().position();
-    EXPECT_NEAR((end3 - end2).magnitude(), 0.f, 0.05f);
+    EXPECT_NEAR((end3 - end2).magnitude(), 0.f, f->line3->transform().localScale.z * 0.0175f + 0.005f);
 }
 
 }  // namespace
