@@ -5,6 +5,7 @@
 #include "maths/geometry/area_perimeter_grid/register_area_perimeter_grid.h"
 #include "maths/geometry/circle_theorems/register_circle_theorems.h"
 #include "maths/geometry/common/register_polygon_creator.h"
+#include "maths/geometry/congruence/register_congruence.h"
 #include "maths/geometry/coordinate_rectangles/register_coordinate_rectangles.h"
 #include "maths/geometry/gift_wrap/register_gift_wrap.h"
 #include "maths/geometry/herons_formula/register_herons_formula.h"
@@ -30,4 +31,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerAngleValues(registry);
     registerAnglePairs(registry);
     registerTriangleAngles(registry);
+    registerCongruence(registry);
 }
