@@ -1,4 +1,4 @@
-"""Pieces the angle and triangle chapters of grades 7 and 9 share: a header with "Subjects", a world
+"""What the angle and triangle chapters of grades 7 and 9 share: a header with "Subjects", a world
 slider with its handle, 3D digit places and an end panel.
 
 Imported by the chapter generators under content/chapters/class7/ and class9/; not run on its own.

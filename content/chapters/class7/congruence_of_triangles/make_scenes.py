@@ -111,7 +111,7 @@ def template(s, holder, rule, corners, ticks, arcs, right):
 
 def templates(s):
     holder = s.add("Templates", active=False)
-    return [template(s, holder, *spec) for spec in TEMPLATES]
+    return [template(s, holder, *row) for row in TEMPLATES]
 
 
 def game():
