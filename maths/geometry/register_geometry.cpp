@@ -1,8 +1,11 @@
 #include "maths/geometry/register_geometry.h"
 
+#include "maths/geometry/angle_pairs/register_angle_pairs.h"
+#include "maths/geometry/angle_values/register_angle_values.h"
 #include "maths/geometry/area_perimeter_grid/register_area_perimeter_grid.h"
 #include "maths/geometry/circle_theorems/register_circle_theorems.h"
 #include "maths/geometry/common/register_polygon_creator.h"
+#include "maths/geometry/congruence/register_congruence.h"
 #include "maths/geometry/coordinate_rectangles/register_coordinate_rectangles.h"
 #include "maths/geometry/gift_wrap/register_gift_wrap.h"
 #include "maths/geometry/herons_formula/register_herons_formula.h"
@@ -14,6 +17,7 @@
 #include "maths/geometry/shape_info_panels/register_shape_info_panels.h"
 #include "maths/geometry/solid_shapes/register_solid_shapes.h"
 #include "maths/geometry/symmetry_halves/register_symmetry_halves.h"
+#include "maths/geometry/triangle_angles/register_triangle_angles.h"
 
 void registerGeometryComponents(engine::Registry& registry) {
     registerPolygonCreator(registry);
@@ -30,4 +34,8 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerSymmetryHalves(registry);
     registerPolygonSorting(registry);
     registerSolidShapes(registry);
+    registerAngleValues(registry);
+    registerAnglePairs(registry);
+    registerTriangleAngles(registry);
+    registerCongruence(registry);
 }
