@@ -8,6 +8,7 @@
 #include "science/physics/mirror_levels/register_mirror_levels.h"
 #include "science/physics/motion_time_cars/register_motion_time_cars.h"
 #include "science/physics/reflection_rays/register_reflection_rays.h"
+#include "science/physics/wind_and_boat/register_wind_and_boat.h"
 
 void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerCircuitBuildingComponents(registry);
@@ -18,4 +19,5 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerMirrorLevelsComponents(registry);
     registerMotionTimeCarsComponents(registry);
     registerReflectionRaysComponents(registry);
+    registerWindAndBoatComponents(registry);
 }

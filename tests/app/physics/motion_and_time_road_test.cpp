@@ -29,23 +29,6 @@ constexpr auto sizeName = apptest::screenSizeName;
 
 class MotionAndTimeRoad : public PhysicsRoad {
   protected:
-    // Drags the slider's handle to where `value` lies on its track.
-    void slide(orrery::App& app, const std::string& name, int value) {
-        auto* slider = app.world().find(name)->getComponent<engine::Slider>();
-        ASSERT_NE(slider, nullptr) << name;
-        engine::GameObject* handle = slider->handleRect.get();
-        ASSERT_NE(handle, nullptr);
-        const engine::Rect area = engine::screenRect(*handle->parent());
-        const engine::Rect knob = engine::screenRect(*handle);
-        const float fromX = knob.x + knob.width / 2, y = knob.y + knob.height / 2;
-        const float n =
-            (static_cast<float>(value) - slider->minValue()) / (slider->maxValue() - slider->minValue());
-        const float toX = area.x + n * area.width;
-        play(app, "{\"drag\": {\"from\": [" + std::to_string(fromX) + ", " + std::to_string(y) +
-                      "], \"to\": [" + std::to_string(toX) + ", " + std::to_string(y) +
-                      "], \"frames\": 12}}, {\"wait\": 2}");
-        EXPECT_EQ(static_cast<int>(slider->value()), value) << name;
-    }
     static Class7::CarControl* speedCar(orrery::App& app) {
         engine::GameObject* car = app.world().find("Car");
         return car ? car->getComponent<Class7::CarControl>() : nullptr;
@@ -72,7 +55,8 @@ TEST_P(MotionAndTimeRoad, TheSpeedLevelWonPostsOnceAndComesBackWithNewValues) {
     ASSERT_NE(car, nullptr);
     const int required = car->requiredSpeed;
     EXPECT_EQ(car->distance, car->time * required);
-    ASSERT_NO_FATAL_FAILURE(slide(app, "SpeedSlider", required));
+    ASSERT_NO_FATAL_FAILURE(slide(app, "SpeedSlider", static_cast<float>(required)));
+    EXPECT_EQ(car->speed, required);
     EXPECT_EQ(app.world().find("SpeedText")->getComponent<engine::Text>()->text,
               "Speed: " + std::to_string(required) + " m/s");
     play(app, shot("motion_speed_set") +
@@ -98,7 +82,8 @@ TEST_P(MotionAndTimeRoad, TheSpeedLevelWonPostsOnceAndComesBackWithNewValues) {
     // Too fast this time: over the edge, lost; then back to the menu, which posts nothing more.
     car = speedCar(app);
     const int wrong = car->requiredSpeed == 9 ? 1 : 9;
-    ASSERT_NO_FATAL_FAILURE(slide(app, "SpeedSlider", wrong));
+    ASSERT_NO_FATAL_FAILURE(slide(app, "SpeedSlider", static_cast<float>(wrong)));
+    EXPECT_EQ(car->speed, wrong);
     play(app,
          R"js({"tap": "GoButton"}, {"waitFor": "LoseText"}, {"wait": 1}, )js" + shot("motion_speed_lost"));
     EXPECT_EQ(shown(app, "HighPoint"), wrong > car->requiredSpeed);
@@ -123,7 +108,9 @@ TEST_P(MotionAndTimeRoad, TheSpeedLevelWonPostsOnceAndComesBackWithNewValues) {
     // The learn drive, the slider set to speed x time before the car sets off.
     play(app, R"js({"tap": "LearnButton"}, {"waitFor": "DistanceLearn"}, {"wait": 3})js");
     auto* learnCar = app.world().find("Car")->getComponent<Class7::CarControl2>();
-    ASSERT_NO_FATAL_FAILURE(slide(app, "DistanceSlider", learnCar->speed * learnCar->time));
+    const int product = learnCar->speed * learnCar->time;
+    ASSERT_NO_FATAL_FAILURE(slide(app, "DistanceSlider", static_cast<float>(product)));
+    EXPECT_EQ(learnCar->distance, product);
     play(
         app,
         R"js({"waitSeconds": 2.5}, )js" + shot("motion_learn_line1") + R"js(, {"waitSeconds": 6.5}, )js" +
