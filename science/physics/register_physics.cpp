@@ -6,6 +6,7 @@
 #include "science/physics/heat/register_heat.h"
 #include "science/physics/lens_levels/register_lens_levels.h"
 #include "science/physics/mirror_levels/register_mirror_levels.h"
+#include "science/physics/motion_kinds/register_motion_kinds.h"
 #include "science/physics/motion_time_cars/register_motion_time_cars.h"
 #include "science/physics/reflection_rays/register_reflection_rays.h"
 #include "science/physics/wind_and_boat/register_wind_and_boat.h"
@@ -17,6 +18,7 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerHeatComponents(registry);
     registerLensLevelsComponents(registry);
     registerMirrorLevelsComponents(registry);
+    registerMotionKindsComponents(registry);
     registerMotionTimeCarsComponents(registry);
     registerReflectionRaysComponents(registry);
     registerWindAndBoatComponents(registry);
