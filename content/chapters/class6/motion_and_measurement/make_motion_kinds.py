@@ -280,8 +280,8 @@ def learn():
         for col, build in enumerate(builds):
             holder = s.add("%sSpot%d" % (KINDS[row], col + 1), transform=pose((-10 + col * 10, 0, row * 7)))
             build(s, holder)
-            s.add("Name", holder, transform=pose((0, 0.5, -1.8), (32, 0, 0)),
-                  components=[label3d(names[row][col], 0.6, INK)])
+            s.add("Name", holder, transform=pose((0, 0.5, -2.4), (32, 0, 0)),
+                  components=[label3d(names[row][col], 0.8, INK)])
     s.add("MotionLearn", components=[{"type": "Class6.MotionMeasurementLearn", "fields": {"text": ref(t, "Text")}}])
     s.write(LEARN + ".json")
 

@@ -26,7 +26,7 @@ WATER = "#3BA3D9"
 
 # The water the boxes land on: x and z bounds, inside the water's edge and clear of the boat's start
 # in its corner, so the first box is never placed on the boat.
-AREA = (-3.6, 3.6, -1.8, 1.8)
+AREA = (-3.6, 3.6, -1.6, 1.6)
 BOAT_START = (-4.2, 0, -2.75)
 
 

@@ -131,13 +131,16 @@ TEST_F(WindAndBoat, TheAirSpeedIsDrawnAfterATenthAndEveryFiveSecondsAndTurnsTheN
 
 TEST_F(WindAndBoat, TheBoatReachesTheBoxAfterDistanceOverStepSteps) {
     ASSERT_TRUE(a.open("Scene1_WindStormwithout"));
+    // The first box out of reach while the air speed is drawn.
+    boxesFarAway();
+    spawner()->spawnparticle.front()->transform().setPosition(Vector3(40.f, 0.f, 40.f));
     a.seconds(0.2f);
+    ASSERT_EQ(score()->boxCount, 0);
     boat()->cancelInvoke();
     boat()->speedOfAir = 0.8f;
     pressure()->setValue(1.f);
     a.frames();
     ASSERT_NEAR(boat()->_speed, 3.f, 1e-5f);
-    boxesFarAway();
     // The boat facing the box 5 units ahead: its half length and the box's half width close the gap.
     GameObject* b = a.object("Boat");
     b->transform().setPosition(Vector3(-3.f, 0.f, 0.f));
