@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ar/ar_driver.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -107,6 +108,17 @@ TEST_F(MotionKinds, NothingRunsBeforeTheFirstTapAndTheStageWaitsForThePrintAndTh
     EXPECT_EQ(a.object("Question")->getComponent<engine::Text>()->text, game()->question[asked()]);
     a.frames(30);
     EXPECT_EQ(game()->objContainer.size(), 3u) << "one stage until continue";
+}
+
+TEST_F(MotionKinds, APrintInViewAsTheGameOpensCountsAsFound) {
+    ASSERT_TRUE(a.harness().loadScene("MotionAndMeasurement"));
+    // Found before any handler listens: no found event is ever raised.
+    ASSERT_GT(engine::ArDriver::found(engine::ArDriver::kAll), 0);
+    a.frames(2);
+    EXPECT_TRUE(game()->trackerFound);
+    tapUi("TutorialClose");
+    a.frames(60);
+    EXPECT_EQ(game()->objContainer.size(), 3u);
 }
 
 TEST_F(MotionKinds, TheFrozenStageWaitsForATapAnywhere) {
