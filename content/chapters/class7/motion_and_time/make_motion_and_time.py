@@ -62,7 +62,7 @@ def loading_screen(s, main):
 
 def menu(name):
     s = Scene(name, SCENES)
-    camera(s, (0, 1, -10), sun=None, clear=False)
+    camera(s, (0, 1, -10), sun=None, clear=False, fit=portrait_fit((0, 1, -10), 10, 60))
     nav = s.add("Navigation", components=[{"type": NAV}])
     manager = s.add("MotionTimeMenu")
     c = s.add("ChapterCanvas", rect={}, components=[canvas(0)])
