@@ -169,8 +169,7 @@ TEST_F(MotionTime, TheChosenValueSendsTheCarToItsPointPostsAndReloads) {
 }
 
 TEST_F(MotionTime, TheDrawnValuesAreWholeAndTheTextsFollowTheSlider) {
-    std::set<int> required;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(a.open("Speed_MotionTimeNonar"));
         auto* speed = a.object("Car")->getComponent<Class7::CarControl>();
         ASSERT_GE(speed->requiredSpeed, 1);
@@ -178,7 +177,6 @@ TEST_F(MotionTime, TheDrawnValuesAreWholeAndTheTextsFollowTheSlider) {
         ASSERT_GE(speed->time, 1);
         ASSERT_LE(speed->time, 9);
         EXPECT_EQ(speed->distance, speed->time * speed->requiredSpeed);
-        required.insert(speed->requiredSpeed);
 
         ASSERT_TRUE(a.open("Time_MotionTimeNonar"));
         auto* time = a.object("Car")->getComponent<Class7::CarControl1>();
@@ -191,7 +189,15 @@ TEST_F(MotionTime, TheDrawnValuesAreWholeAndTheTextsFollowTheSlider) {
         EXPECT_EQ(dist->requiredDistance, dist->speed * dist->time);
         ASSERT_LE(dist->requiredDistance, 81);
     }
-    EXPECT_EQ(required.size(), 9u) << "every speed from 1 to 9 is drawn";
+    // Every speed from 1 to 9 comes up (a miss in 900 draws is beyond chance).
+    std::set<int> required;
+    ASSERT_TRUE(a.open("Speed_MotionTimeNonar"));
+    auto* speed = a.object("Car")->getComponent<Class7::CarControl>();
+    for (int i = 0; i < 900; ++i) {
+        speed->FeedData();
+        required.insert(speed->requiredSpeed);
+    }
+    EXPECT_EQ(required, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 
     ASSERT_TRUE(a.open("Distance_MotionTimeNonar"));
     auto* car = a.object("Car")->getComponent<Class7::CarControl2>();
