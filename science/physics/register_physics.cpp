@@ -8,9 +8,12 @@
 #include "science/physics/heat/register_heat.h"
 #include "science/physics/lens_levels/register_lens_levels.h"
 #include "science/physics/mirror_levels/register_mirror_levels.h"
+#include "science/physics/motion_kinds/register_motion_kinds.h"
+#include "science/physics/motion_time_cars/register_motion_time_cars.h"
 #include "science/physics/reflection_rays/register_reflection_rays.h"
 #include "science/physics/sound_waves/register_sound_waves.h"
 #include "science/physics/work_energy_apples/register_work_energy_apples.h"
+#include "science/physics/wind_and_boat/register_wind_and_boat.h"
 
 void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerBalloonHailComponents(registry);
@@ -21,7 +24,10 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerHeatComponents(registry);
     registerLensLevelsComponents(registry);
     registerMirrorLevelsComponents(registry);
+    registerMotionKindsComponents(registry);
+    registerMotionTimeCarsComponents(registry);
     registerReflectionRaysComponents(registry);
     registerSoundWavesComponents(registry);
     registerWorkEnergyApplesComponents(registry);
+    registerWindAndBoatComponents(registry);
 }

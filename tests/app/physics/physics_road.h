@@ -15,9 +15,12 @@
 #include "app/app.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/math/rect.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/screen_rect.h"
+#include "engine/ui/slider.h"
 #include "standin/server.h"
 #include "tests/app/app_driver.h"
 #include "tests/app/road_support.h"
@@ -84,6 +87,23 @@ class PhysicsRoad : public ::testing::TestWithParam<Size> {
         ASSERT_TRUE(app.script()->parse("[" + steps + "]", error)) << error;
         apptest::runScript(app);
         ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    }
+    // Drags a UI slider's handle to where `value` lies on its track; an end value drags a little
+    // past that end, so the handle reaches it.
+    void slide(orrery::App& app, const std::string& name, float value) {
+        engine::GameObject* o = app.world().find(name);
+        auto* slider = o ? o->getComponent<engine::Slider>() : nullptr;
+        ASSERT_NE(slider, nullptr) << name;
+        engine::GameObject* handle = slider->handleRect.get();
+        ASSERT_NE(handle, nullptr) << name;
+        const engine::Rect area = engine::screenRect(*handle->parent());
+        const engine::Rect knob = engine::screenRect(*handle);
+        const float fromX = knob.x + knob.width / 2, y = knob.y + knob.height / 2;
+        const float n = (value - slider->minValue()) / (slider->maxValue() - slider->minValue());
+        const float toX = area.x + n * area.width + (n >= 1.f ? 40.f : n <= 0.f ? -40.f : 0.f);
+        play(app, "{\"drag\": {\"from\": [" + std::to_string(fromX) + ", " + std::to_string(y) +
+                      "], \"to\": [" + std::to_string(toX) + ", " + std::to_string(y) +
+                      "], \"frames\": 8}}, {\"wait\": 2}");
     }
     static std::string px(const engine::Vector3& world) {
         const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(world);
