@@ -5,6 +5,7 @@
 #include "science/chemistry/element_cards/element_cards.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
+#include "science/chemistry/weather_habitats/weather_habitats.h"
 #include "science/chemistry/wool_farm/wool_farm.h"
 
 void registerChemistryComponents(engine::Registry& registry) {
@@ -14,4 +15,5 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerStoryFrame(registry);
     registerAtomShells(registry);
     registerResourcePipeline(registry);
+    registerWeatherHabitats(registry);
 }
