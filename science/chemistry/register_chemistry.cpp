@@ -3,8 +3,10 @@
 #include "science/chemistry/atom_shells/atom_shells.h"
 #include "science/chemistry/common/story_frame.h"
 #include "science/chemistry/element_cards/element_cards.h"
+#include "science/chemistry/garbage_sorting/garbage_sorting.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
+#include "science/chemistry/sorting_materials/sorting_materials.h"
 #include "science/chemistry/weather_habitats/weather_habitats.h"
 #include "science/chemistry/wool_farm/wool_farm.h"
 
@@ -16,4 +18,6 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerAtomShells(registry);
     registerResourcePipeline(registry);
     registerWeatherHabitats(registry);
+    registerSortingMaterials(registry);
+    registerGarbageSorting(registry);
 }
