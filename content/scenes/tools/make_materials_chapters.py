@@ -320,9 +320,9 @@ def garbage_template(folder, name, kind, parts, at):
     tname = "Garbage" + name.replace(" ", "")
     s = Objects()
     root = s.add(name, tag="Player", transform=pose(at), components=[
-        box_collider((1.8, 1.8, 1.8)), {"type": "Class6.GarbageInAndOut.Container", "fields": {"ID": kind, "name": name}},
+        box_collider((2.8, 2.8, 2.8)), {"type": "Class6.GarbageInAndOut.Container", "fields": {"ID": kind, "name": name}},
         {"type": "Class6.GarbageInAndOut.Dragger"}])
-    look = s.add("Look", parent=root, transform=pose(rotation=(45, 0, 0), scale=(1.3, 1.3, 1.3)))
+    look = s.add("Look", parent=root, transform=pose(rotation=(45, 0, 0), scale=(2.0, 2.0, 2.0)))
     for i, (k, colour, p, sc, rot) in enumerate(parts):
         s.add("Part%d" % i, parent=look, transform=pose(p, rot, sc), components=mesh(k, colour))
     write_json(os.path.join(folder, tname + ".json"), {"objects": s.objects})
@@ -376,26 +376,27 @@ def garbage_game(folder, resources):
     s.objects[manager - 1]["components"] = [{"type": "Class6.GarbageInAndOut.GarbageInOut", "fields": {
         "garbage": [{"resource": t} for t in templates], "ResultPanel": ref(result), "scoreText": ref(score, "Text"),
         "lifeText": ref(lives, "Text"), "objectNameText": ref(name, "Text"), "dustbins": [ref(b) for b in bins],
-        "maxHight": 2.0, "maxRayHight": 8.0}}]
+        "maxHight": 2.0, "maxRayHight": 1.0}}]
     s.write(GARBAGE_GAME + ".json")
 
 
 def garbage_learn(folder):
     s = Scene(GARBAGE_LEARN, folder)
-    camera(s, (0, 6, -9), (30, 0, 0), orthographic=False, fov=60, fit=camera_fit(6, 6.0))
+    camera(s, (0, 5, -9), (25, 0, 0), orthographic=False, fov=60, fit=camera_fit(6, 7.0))
     nav = navigator(s, 6)
     picks = [w for w in WASTE if w[0] in ("Banana peel", "Newspaper", "Flowers", "Plastic bottle", "Battery",
                                            "Polythene bag")]
     for i, (n, kind, parts) in enumerate(picks):
-        x = -3.75 + i * 1.5
-        o = s.add(n, transform=pose((x, 0.6, 1.5)), components=[
+        x, row = -2.4 + (i % 3) * 2.4, i // 3
+        o = s.add(n, transform=pose((x, 0.8 - 2.0 * row, 1.5 - row)), components=[
             box_collider((1.4, 1.4, 1.4)), {"type": "Class6.GarbageInAndOut.Container", "fields": {"ID": kind, "name": n}}])
         look = s.add("Look", parent=o, transform=pose(rotation=(30, 0, 0)))
         for j, (k, colour, p, sc, rot) in enumerate(parts):
             s.add("Part%d" % j, parent=look, transform=pose(p, rot, sc), components=mesh(k, colour))
-        s.add(n + "Label", transform=pose((x, -0.35, 1.0), (30, 0, 0)), components=[label3d(n, 0.16, INK)])
-    green = bin_object(s, None, "BioBin", BIO, (0, -0.8, 5), GREEN, "Biodegradable", with_lid=False)
-    blue = bin_object(s, None, "NonBioBin", NON_BIO, (0, -0.8, 5), BLUE, "Non-biodegradable", with_lid=False)
+        s.add(n + "Label", transform=pose((x, -0.15 - 2.0 * row, 1.0 - row), (30, 0, 0)),
+              components=[label3d(n, 0.26, INK)])
+    green = bin_object(s, None, "BioBin", BIO, (0, 1.2, 6), GREEN, "Biodegradable", with_lid=False)
+    blue = bin_object(s, None, "NonBioBin", NON_BIO, (0, 1.2, 6), BLUE, "Non-biodegradable", with_lid=False)
     s.objects[green - 1]["active"] = False
     s.objects[blue - 1]["active"] = False
     for b in (green, blue):  # a bin shown here is not a tap target
