@@ -1,6 +1,7 @@
 #include "science/chemistry/register_chemistry.h"
 
 #include "science/chemistry/atom_shells/atom_shells.h"
+#include "science/chemistry/changes_around_us/changes_around_us.h"
 #include "science/chemistry/common/story_frame.h"
 #include "science/chemistry/element_cards/element_cards.h"
 #include "science/chemistry/garbage_sorting/garbage_sorting.h"
@@ -20,4 +21,5 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerWeatherHabitats(registry);
     registerSortingMaterials(registry);
     registerGarbageSorting(registry);
+    registerChangesAroundUs(registry);
 }
