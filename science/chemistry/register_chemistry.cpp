@@ -4,6 +4,7 @@
 #include "science/chemistry/changes_around_us/changes_around_us.h"
 #include "science/chemistry/common/story_frame.h"
 #include "science/chemistry/element_cards/element_cards.h"
+#include "science/chemistry/fibre_matching/fibre_matching.h"
 #include "science/chemistry/garbage_sorting/garbage_sorting.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
@@ -22,4 +23,5 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerSortingMaterials(registry);
     registerGarbageSorting(registry);
     registerChangesAroundUs(registry);
+    registerFibreMatching(registry);
 }

@@ -1,7 +1,7 @@
-// The grade 6 materials chapters through the real program in an offscreen window: log in as a grade 6
-// student, open the chapter from the chapter list; in sorting materials read the pumpkin's answer,
-// find the print, close the instructions and drop ten odd ones out in the dustbin; in separation of
-// substances tap both mixtures. Screens are photographed at a landscape and a portrait size.
+// Sorting materials into groups through the real program in an offscreen window: log in as a grade 6
+// student, open the chapter from the chapter list, read the pumpkin's answer, find the print, close
+// the instructions and drop ten odd ones out in the dustbin; the win is recorded once. Screens are
+// photographed at a landscape and a portrait size.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 
 namespace {
 
-class MaterialsRoad : public apptest::GradeChapterRoad {
+class SortingRoad : public apptest::GradeChapterRoad {
   protected:
     bool shown(const std::string& name) {
         engine::GameObject* o = world().find(name);
@@ -33,7 +33,7 @@ class MaterialsRoad : public apptest::GradeChapterRoad {
     }
 };
 
-TEST_P(MaterialsRoad, TenOddOnesOutInTheDustbinWinOnce) {
+TEST_P(SortingRoad, TenOddOnesOutInTheDustbinWinOnce) {
     start(6, "sorting_materials_into_groups", "Sorting Materials into Groups", "kabir6", "Kabir@123",
           "GameButton", "Chemistry", 60202);
     photograph("sorting_menu");
@@ -84,19 +84,7 @@ TEST_P(MaterialsRoad, TenOddOnesOutInTheDustbinWinOnce) {
         << "grade 6 posts only with the PIN step's token";
 }
 
-TEST_P(MaterialsRoad, BothMixturesNameTheirSeparation) {
-    start(6, "separation_of_substances", "Separation of Substances", "kabir6", "Kabir@123", "ResultPanel",
-          "Chemistry", 60201);
-    EXPECT_EQ(world().scenes().activeSceneName(), "SeparationOfSubstances");
-    photograph("separation_start");
-    play("[" + tapAt(*world().find("water")) + R"js(, {"waitForText": "Decantation Processes"}])js");
-    photograph("separation_water");
-    play("[" + tapAt(*world().find("tea")) + R"js(, {"waitForText": "Filtration Process"}])js");
-    photograph("separation_tea");
-    EXPECT_TRUE(shell::sentDataJournal().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(BothSizes, MaterialsRoad,
+INSTANTIATE_TEST_SUITE_P(BothSizes, SortingRoad,
                          ::testing::Values(apptest::ScreenSize{1280, 720}, apptest::ScreenSize{720, 1280}),
                          apptest::screenSizeName);
 

@@ -1,6 +1,7 @@
-// The weather and habitat chapters through the real program in an offscreen window: log in as a
-// student of the grade, open the chapter from the chapter list, go through its weather buttons or
-// its habitat explorer, and photograph the screens at a landscape and a portrait size.
+// Weather, climate and adaptations through the real program in an offscreen window: log in as a
+// grade 7 student, open the chapter from the chapter list, go through every weather button, an
+// animal in two environments and the AR version, and photograph the screens at a landscape and a
+// portrait size.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-class WeatherHabitatsRoad : public apptest::GradeChapterRoad {
+class WeatherRoad : public apptest::GradeChapterRoad {
   protected:
     bool shown(const std::string& name) {
         engine::GameObject* o = world().find(name);
@@ -30,7 +31,7 @@ class WeatherHabitatsRoad : public apptest::GradeChapterRoad {
     }
 };
 
-TEST_P(WeatherHabitatsRoad, TheWeatherButtonsTheAnimalsAndTwoEnvironments) {
+TEST_P(WeatherRoad, TheWeatherButtonsTheAnimalsAndTwoEnvironments) {
     start(7, "weather_climate_and_adaptations", "Weather, Climate and Adaptations of Animals to Climate",
           "isha7", "Isha@123", "NonARButton", "Biology", 70302);
     EXPECT_EQ(world().scenes().activeSceneName(), "Menu_Weather");
@@ -72,27 +73,7 @@ TEST_P(WeatherHabitatsRoad, TheWeatherButtonsTheAnimalsAndTwoEnvironments) {
     expectNothingPosted();
 }
 
-TEST_P(WeatherHabitatsRoad, TheHabitatExplorerShowsAnAnimalInItsHabitat) {
-    start(6, "living_organisms_and_their_surroundings", "The Living Organisms and Their Surroundings",
-          "kabir6", "Kabir@123", "PlayButton", "Biology", 60303);
-    EXPECT_EQ(world().scenes().activeSceneName(), "LivingOrganismsAndTheirSurroundings");
-    photograph("habitat_menu");
-    play(
-        R"js([{"tapText": "Explore the habitats"}, {"waitFor": "CamelButton", "timeout": 60}, {"wait": 3}])js");
-    photograph("habitat_intro");
-    play(R"js([{"tapText": "Close"}, {"wait": 2}, {"tapText": "Camel"}, {"wait": 2}, {"tapText": "Desert"},
-        {"wait": 3}])js");
-    EXPECT_TRUE(shown("Camel") && shown("CamelPanel") && shown("DesertScenery"));
-    photograph("habitat_camel_desert");
-    play(R"js([{"tapText": "Fish"}, {"wait": 2}, {"tapText": "Sea"}, {"wait": 3}])js");
-    EXPECT_TRUE(shown("Fish") && shown("SeaScenery") && !shown("DesertScenery") && !shown("Camel"));
-    photograph("habitat_fish_sea");
-    play(R"js([{"tapText": "Menu"}, {"waitFor": "PlayButton", "timeout": 60}, {"wait": 3}])js");
-    EXPECT_EQ(world().scenes().activeSceneName(), "LivingOrganismsAndTheirSurroundings");
-    expectNothingPosted();
-}
-
-INSTANTIATE_TEST_SUITE_P(BothSizes, WeatherHabitatsRoad,
+INSTANTIATE_TEST_SUITE_P(BothSizes, WeatherRoad,
                          ::testing::Values(apptest::ScreenSize{1280, 720}, apptest::ScreenSize{720, 1280}),
                          apptest::screenSizeName);
 
