@@ -5,6 +5,7 @@
 #include "science/chemistry/common/story_frame.h"
 #include "science/chemistry/element_cards/element_cards.h"
 #include "science/chemistry/fibre_matching/fibre_matching.h"
+#include "science/chemistry/forest_farm/forest_farm.h"
 #include "science/chemistry/garbage_sorting/garbage_sorting.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
@@ -24,4 +25,5 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerGarbageSorting(registry);
     registerChangesAroundUs(registry);
     registerFibreMatching(registry);
+    registerForestFarm(registry);
 }
