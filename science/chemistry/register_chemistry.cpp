@@ -1,10 +1,16 @@
 #include "science/chemistry/register_chemistry.h"
 
 #include "science/chemistry/atom_shells/atom_shells.h"
+#include "science/chemistry/changes_around_us/changes_around_us.h"
 #include "science/chemistry/common/story_frame.h"
 #include "science/chemistry/element_cards/element_cards.h"
+#include "science/chemistry/fibre_matching/fibre_matching.h"
+#include "science/chemistry/forest_farm/forest_farm.h"
+#include "science/chemistry/garbage_sorting/garbage_sorting.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
+#include "science/chemistry/sorting_materials/sorting_materials.h"
+#include "science/chemistry/weather_habitats/weather_habitats.h"
 #include "science/chemistry/wool_farm/wool_farm.h"
 
 void registerChemistryComponents(engine::Registry& registry) {
@@ -14,4 +20,10 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerStoryFrame(registry);
     registerAtomShells(registry);
     registerResourcePipeline(registry);
+    registerWeatherHabitats(registry);
+    registerSortingMaterials(registry);
+    registerGarbageSorting(registry);
+    registerChangesAroundUs(registry);
+    registerFibreMatching(registry);
+    registerForestFarm(registry);
 }

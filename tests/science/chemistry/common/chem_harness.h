@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_source.h"
 #include "engine/ui/button.h"
 #include "science/chemistry/register_chemistry.h"
 #include "tests/kit/support/activity_harness.h"
@@ -24,6 +27,10 @@ class ChemHarness : public kit_test::ActivityHarness {
     // by build index work.
     bool addChapter(const std::string& chapter) {
         if (!ActivityHarness::addChapter(chapter)) return false;
+        // Text records kept in media/ are read by path from the chapter's folder, as its bundle serves them.
+        const std::string folder = std::string(ORRERY_SOURCE_DIR) + "/content/chapters/" + chapter;
+        if (std::filesystem::is_directory(folder + "/media"))
+            world().scenes().addSource(std::make_shared<engine::ContentFolder>(folder));
         std::ifstream in(std::string(ORRERY_SOURCE_DIR) + "/content/chapters/" + chapter + "/manifest.json");
         if (!in) {
             ADD_FAILURE() << "no manifest for " << chapter;
