@@ -6,6 +6,7 @@
 #include "science/physics/heat/register_heat.h"
 #include "science/physics/lens_levels/register_lens_levels.h"
 #include "science/physics/mirror_levels/register_mirror_levels.h"
+#include "science/physics/push_game/register_push_game.h"
 #include "science/physics/reflection_rays/register_reflection_rays.h"
 
 void registerPhysicsActivityComponents(engine::Registry& registry) {
@@ -15,5 +16,6 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerHeatComponents(registry);
     registerLensLevelsComponents(registry);
     registerMirrorLevelsComponents(registry);
+    registerPushGameComponents(registry);
     registerReflectionRaysComponents(registry);
 }
