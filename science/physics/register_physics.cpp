@@ -3,6 +3,7 @@
 #include "science/physics/circuit_building/register_circuit_building.h"
 #include "science/physics/circuit_chapter/register_circuit_chapter.h"
 #include "science/physics/conducting_liquids/register_conducting_liquids.h"
+#include "science/physics/friction_runner/register_friction_runner.h"
 #include "science/physics/heat/register_heat.h"
 #include "science/physics/lens_levels/register_lens_levels.h"
 #include "science/physics/mirror_levels/register_mirror_levels.h"
@@ -13,6 +14,7 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerCircuitBuildingComponents(registry);
     registerCircuitChapterComponents(registry);
     registerConductingLiquidsComponents(registry);
+    registerFrictionRunnerComponents(registry);
     registerHeatComponents(registry);
     registerLensLevelsComponents(registry);
     registerMirrorLevelsComponents(registry);
