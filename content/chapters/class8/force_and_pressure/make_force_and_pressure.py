@@ -23,15 +23,15 @@ GAME_ID = "80101"
 CHAPTER = "Force and Pressure"
 
 LANE_X = [-3.0, 0.0, 3.0]
-RED_Y = 5.0
-WHITE_Y = -5.0
-END_Y = 6.3
-BUTTON_Y = -7.6
+RED_Y = 4.8
+WHITE_Y = -4.8
+END_Y = 6.0
+BUTTON_Y = -7.2
 RED_INK = "#C0392B"
 WHITE_BLOCK = "#F4F6FB"
 # (name, mass, speed, size): a light fast block and a heavy slow one per side.
-WHITES = [("WhiteLight", 1.0, 3.0, 0.8), ("WhiteHeavy", 4.0, 1.0, 1.2)]
-REDS = [("RedLight", 1.0, 2.5, 0.8), ("RedHeavy", 3.0, 1.0, 1.2)]
+WHITES = [("WhiteLight", 1.0, 3.0, 1.0), ("WhiteHeavy", 4.0, 1.0, 1.3)]
+REDS = [("RedLight", 1.0, 2.5, 1.0), ("RedHeavy", 3.0, 1.0, 1.3)]
 # No gravity, rotation frozen (the lane's movers freeze x and z too: scene data holds one flag).
 LANE_BODY = "FreezeRotation"
 
@@ -44,19 +44,19 @@ def pusher(s, name, tag, colour, ink, mass, speed, size, direction):
                   {"type": "Class8.Movement", "fields": {"yDirection": direction, "speed": speed}}])
     # the block's mass on its face, so the student sees which one pushes harder
     s.add(name + "Mass", o, transform={"position": [0, 0, -0.51], "scale": [1 / size, 1 / size, 1 / size]},
-          components=[label3d("%g kg" % mass, 0.5, ink)])
+          components=[label3d("%g kg" % mass, 0.45, ink)])
     return o
 
 
 def game_scene():
     s = Scene(FIRST, SCENES)
-    camera(s, [0, -0.6, -22], fov=50, fit=camera_fit(8, 1), sun=(40, -20, 0))
+    camera(s, [0, 0.3, -19], fov=50, fit=camera_fit(8, 1), sun=(40, -20, 0))
     s.add("ResultPoster", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
 
     # the lanes and their two ends
-    s.add("Board", transform={"position": [0, -0.6, 0.8], "scale": [9.6, 15.4, 0.2]}, components=mesh("Cube", "#DCE3F0"))
+    s.add("Board", transform={"position": [0, -0.6, 0.8], "scale": [9.6, 14.6, 0.2]}, components=mesh("Cube", "#DCE3F0"))
     for i, x in enumerate(LANE_X):
-        s.add("Lane%d" % (i + 1), transform={"position": [x, 0, 0.6], "scale": [1.6, 12.6, 0.1]},
+        s.add("Lane%d" % (i + 1), transform={"position": [x, 0, 0.6], "scale": [1.6, 12.0, 0.1]},
               components=mesh("Cube", "#AEB9CF"))
     for name, y, colour in [("upper destroyer", END_Y, "#E8B4AE"), ("lower destroyer", -END_Y, "#B8C7E6")]:
         s.add(name, transform={"position": [0, y, 0], "scale": [9.0, 0.6, 1.6]},
@@ -73,7 +73,7 @@ def game_scene():
         b = s.add("Cube%d" % (i + 1), transform={"position": [x, BUTTON_Y, 0], "scale": [2.4, 1.1, 1]},
                   components=mesh("Cube", GREEN, collider=box_collider()))
         s.add("Cube%dText" % (i + 1), b, transform={"position": [0, 0, -0.55], "scale": [1 / 2.4, 1 / 1.1, 1]},
-              components=[label3d("Push", 0.42, WHITE)])
+              components=[label3d("Push", 0.5, WHITE)])
 
     whites = [pusher(s, n, "White", WHITE_BLOCK, INK, m, v, z, 1) for n, m, v, z in WHITES]
     reds = [pusher(s, n, "Red", RED_INK, WHITE, m, v, z, -1) for n, m, v, z in REDS]
@@ -130,7 +130,7 @@ def learn_scene():
                   components=mesh("Cube", colour, collider=box_collider()) + [
                       {"type": "Rigidbody", "fields": {"mass": 1, "useGravity": False, "constraints": LANE_BODY,
                                                        "sleepThreshold": 0}}])
-        s.add(name + "Mass", o, transform={"position": [0, 0, -0.51]}, components=[label3d("1 kg", 0.5, ink)])
+        s.add(name + "Mass", o, transform={"position": [0, 0, -0.51]}, components=[label3d("1 kg", 0.45, ink)])
         bodies.append(o)
 
     c = s.add("LearnCanvas", rect={}, components=[canvas(0)])

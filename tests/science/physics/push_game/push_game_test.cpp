@@ -125,8 +125,8 @@ TEST_F(PushGame, AnEntranceIsFreeOnlyWhenNoLiveBlockStandsInIt) {
     auto* holder = a.object("WhiteEntrance2")->getComponent<Class8::PositionHolder>();
     const float y = a.object("WhiteEntrance2")->transform().position().y;
     // Two blocks inside, standing still; the first one moving out leaves the lane held.
-    engine::GameObject& first = block("WhiteLight", 1.f, 0.f, 0.f, y + 0.3f, 1);
-    engine::GameObject& second = block("WhiteLight", 1.f, 0.f, 0.f, y - 0.5f, 1);
+    engine::GameObject& first = block("WhiteLight", 1.f, 0.f, 0.f, y + 0.75f, 1);
+    engine::GameObject& second = block("WhiteLight", 1.f, 0.f, 0.f, y - 0.3f, 1);
     a.frames(3);
     EXPECT_FALSE(holder->_CanSpawn);
     first.getComponent<Class8::Movement>()->speed = 3.f;
@@ -281,7 +281,7 @@ TEST_F(PushGame, TheLargerMomentumPushesTheOtherToItsEnd) {
         quietRed();
         game->setWhiteScore(0);
         game->setRedScore(0);
-        const float wy = -4.f, ry = 4.f, half = 0.4f;  // the light templates are 0.8 wide
+        const float wy = -4.f, ry = 4.f, half = a.object("WhiteLight")->transform().localScale.y / 2.f;
         engine::Ref<engine::GameObject> white(&block("WhiteLight", r.whiteMass, r.whiteSpeed, 0.f, wy, 1));
         engine::Ref<engine::GameObject> red(&block("RedLight", r.redMass, r.redSpeed, 0.f, ry, -1));
         const float meet = (ry - wy - 2 * half) / (r.whiteSpeed + r.redSpeed);
@@ -317,8 +317,9 @@ TEST_F(PushGame, EqualMomentaStallWhereTheyMeet) {
         quietRed();
         engine::GameObject& white = block("WhiteLight", r.whiteMass, r.whiteSpeed, 3.f, -4.f, 1);
         engine::GameObject& red = block("RedLight", r.redMass, r.redSpeed, 3.f, 4.f, -1);
-        const float meet = (8.f - 0.8f) / (r.whiteSpeed + r.redSpeed);
-        const float contact = -4.f + 0.4f + r.whiteSpeed * meet;
+        const float half = a.object("WhiteLight")->transform().localScale.y / 2.f;
+        const float meet = (8.f - 2.f * half) / (r.whiteSpeed + r.redSpeed);
+        const float contact = -4.f + half + r.whiteSpeed * meet;
         a.seconds(meet + 0.5f);
         for (int i = 0; i < 10; ++i) {
             a.seconds(0.5f);
