@@ -4,30 +4,34 @@
 #include "science/physics/circuit_building/register_circuit_building.h"
 #include "science/physics/circuit_chapter/register_circuit_chapter.h"
 #include "science/physics/conducting_liquids/register_conducting_liquids.h"
+#include "science/physics/friction_runner/register_friction_runner.h"
 #include "science/physics/gravitation_jumps/register_gravitation_jumps.h"
 #include "science/physics/heat/register_heat.h"
 #include "science/physics/lens_levels/register_lens_levels.h"
 #include "science/physics/mirror_levels/register_mirror_levels.h"
 #include "science/physics/motion_kinds/register_motion_kinds.h"
 #include "science/physics/motion_time_cars/register_motion_time_cars.h"
+#include "science/physics/push_game/register_push_game.h"
 #include "science/physics/reflection_rays/register_reflection_rays.h"
 #include "science/physics/sound_waves/register_sound_waves.h"
-#include "science/physics/work_energy_apples/register_work_energy_apples.h"
 #include "science/physics/wind_and_boat/register_wind_and_boat.h"
+#include "science/physics/work_energy_apples/register_work_energy_apples.h"
 
 void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerBalloonHailComponents(registry);
     registerCircuitBuildingComponents(registry);
     registerCircuitChapterComponents(registry);
     registerConductingLiquidsComponents(registry);
+    registerFrictionRunnerComponents(registry);
     registerGravitationJumpsComponents(registry);
     registerHeatComponents(registry);
     registerLensLevelsComponents(registry);
     registerMirrorLevelsComponents(registry);
     registerMotionKindsComponents(registry);
     registerMotionTimeCarsComponents(registry);
+    registerPushGameComponents(registry);
     registerReflectionRaysComponents(registry);
     registerSoundWavesComponents(registry);
-    registerWorkEnergyApplesComponents(registry);
     registerWindAndBoatComponents(registry);
+    registerWorkEnergyApplesComponents(registry);
 }
