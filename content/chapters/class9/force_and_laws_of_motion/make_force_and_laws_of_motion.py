@@ -60,14 +60,17 @@ def car(s, parent, name, z, colour, caption):
     for i, (x, wz) in enumerate([(-0.5, 0.55), (0.5, 0.55), (-0.5, -0.55), (0.5, -0.55)]):
         s.add(name + "Wheel%d" % (i + 1), c, transform={"position": [x, 0.22, wz], "rotation": [0, 0, 90],
                                                         "scale": [0.44, 0.1, 0.44]}, components=mesh("Cylinder", INK))
-    s.add(name + "Caption", parent, transform={"position": [0, 1.8, z], "rotation": [0, -90, 0]},
+    # rides with its car, facing the camera whichever way the car faces
+    s.add(name + "Caption", c, transform={"position": [0, 1.8, 0], "rotation": [0, -90 if z < 0 else 90, 0]},
           components=[label3d(caption, 0.35, colour)])
     return c
 
 
 def typewriter_panel(s, c, name, dialogues, colour, active=True):
     """A panel carrying a typewriter; one box per dialogue, each with its own text."""
-    p = s.add(name, c, rect((0.5, 0.5), (0.5, 0.5), (0, 40), (760, 200)), active=active,
+    # Below the road, above the slider bar: the cars stay in sight while it types.
+    p = s.add(name, c, {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "position": [0, 116],
+                        "size": [700, 150]}, active=active,
               components=[image("#00000000", raycast=False)])
     boxes = []
     for i, line in enumerate(dialogues):
@@ -186,8 +189,8 @@ def learn_scene():
                                       {"time": 2, "value": [0, 0, MEET]}]}]}],
              "transitions": [{"from": "Idle", "to": "Meet", "conditions": [{"parameter": "animate", "mode": "If"}]}]}
     cars = s.add("LearnCars", components=[{"type": "Animator", "fields": {"controller": crash}}])
-    car(s, cars, "Car1", CAR1_Z, BLUE, "light, slow")
-    car(s, cars, "Car2", CAR2_Z, RED, "heavy, fast")
+    car(s, cars, "Car1", CAR1_Z, BLUE, "light")
+    car(s, cars, "Car2", CAR2_Z, RED, "heavy")
 
     c = s.add("LearnCanvas", rect={}, components=[canvas(0)])
     switch_header(s, c, 9, CHAPTER, GAME, "Play")
