@@ -10,6 +10,7 @@
 #include "science/physics/lens_levels/register_lens_levels.h"
 #include "science/physics/mirror_levels/register_mirror_levels.h"
 #include "science/physics/motion_kinds/register_motion_kinds.h"
+#include "science/physics/momentum_cars/register_momentum_cars.h"
 #include "science/physics/motion_time_cars/register_motion_time_cars.h"
 #include "science/physics/push_game/register_push_game.h"
 #include "science/physics/reflection_rays/register_reflection_rays.h"
@@ -28,6 +29,7 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerLensLevelsComponents(registry);
     registerMirrorLevelsComponents(registry);
     registerMotionKindsComponents(registry);
+    registerMomentumCarsComponents(registry);
     registerMotionTimeCarsComponents(registry);
     registerPushGameComponents(registry);
     registerReflectionRaysComponents(registry);
