@@ -4,7 +4,8 @@
 A wall of bricks stands centred on x = 0 above y = 0.27; the cans line up leftwards from the bottom
 right corner at y = -3.25. A perspective camera at z = -14 looks along +z; its portrait fit pulls it
 back to z = -26, so that a 10 x 10 wall and eleven cans stay in view. Four 3D buttons sit on anchors
-that the room creator moves to the screen edges; each button stands inward of its anchor.
+that the room creator moves to the screen edges, each standing inward of its anchor: Info and Help
+beside the gap under the wall, Add can and Submit below the cans.
 
 Run from anywhere: python3 content/chapters/class8/mensuration_8/make_scenes.py
 """
@@ -51,11 +52,11 @@ def templates(s):
 def button3d(s, parent, name, side, y, caption, colour, calls):
     """A 3D button on an anchor at a screen edge (side +1 right, -1 left), standing inward of it."""
     anchor = s.add(name + "Anchor", parent=parent, transform=pose((side * 8, y, -0.1)))
-    b = s.add(name, parent=anchor, transform=pose((-side * 0.95, 0, 0), scale=(1.6, 0.9, 0.2)),
+    b = s.add(name, parent=anchor, transform=pose((-side * 1.25, 0, 0), scale=(2.0, 1.0, 0.2)),
               components=mesh("Cube", colour, "Unlit", collider=box_collider(), extra=[
                   {"type": "Class8.c_M811_Button3D", "fields": {"_HighLight": AMBER, "_OnButtonClick": calls}}]))
-    s.add(name + "Label", parent=anchor, transform=pose((-side * 0.95, 0, -0.15)),
-          components=[label3d(caption, 0.09, WHITE, fontSize=40)])
+    s.add(name + "Label", parent=anchor, transform=pose((-side * 1.25, 0, -0.15)),
+          components=[label3d(caption, 0.12, WHITE, fontSize=40)])
     return anchor, b
 
 
@@ -73,7 +74,7 @@ def scene(folder, name, ar, other):
     can, roller, brick = templates(s)
     manager = s.add("PaintManager", components=[])
     count = s.add("CanCount", parent=root, transform=pose((0, -1.5, 0)),
-                  components=[label3d("x 0", 0.1, INK, fontSize=48)])
+                  components=[label3d("x 0", 0.13, INK, fontSize=48)])
     c = s.add("GameCanvas", rect={}, components=[canvas()])
     bar_ = header_bar(s, c, "Paint the wall", height=70, size=26, title_rect=fill(360))
     button(s, "HomeButton", bar_, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [130, 50]},
@@ -103,10 +104,10 @@ def scene(folder, name, ar, other):
                                             "size": [200, 56]}, "Start", [call(tut, "SetActive", False)],
            colour=GREEN, size=24)
     m = lambda op, arg=None: call(manager, op, arg, component=MANAGER)  # noqa: E731
-    bucket, _ = button3d(s, root, "CanButton", -1, -1.0, "Add can", BLUE, [m("f_ClickCan")])
-    info, _ = button3d(s, root, "InfoButton", -1, 4.0, "Info", VIOLET, [m("f_ClickInfo", ref(detail))])
-    submit, _ = button3d(s, root, "SubmitButton", 1, -1.0, "Submit", GREEN, [m("f_Submit")])
-    help_, _ = button3d(s, root, "TutorialButton", 1, 4.0, "Help", CORAL, [call(tut, "SetActive", True)])
+    bucket, _ = button3d(s, root, "CanButton", -1, -4.7, "Add can", BLUE, [m("f_ClickCan")])
+    info, _ = button3d(s, root, "InfoButton", -1, -1.0, "Info", VIOLET, [m("f_ClickInfo", ref(detail))])
+    submit, _ = button3d(s, root, "SubmitButton", 1, -4.7, "Submit", GREEN, [m("f_Submit")])
+    help_, _ = button3d(s, root, "TutorialButton", 1, -1.0, "Help", CORAL, [call(tut, "SetActive", True)])
     s.add("RoomCreator", components=[{"type": "Class8.c_M811_RoomCreator", "fields": {
         "ButtonSubmit": ref(submit), "ButtonPaintBucket": ref(bucket), "ButtonQuestionInfo": ref(info),
         "ButtonTutorial": ref(help_)}}])
