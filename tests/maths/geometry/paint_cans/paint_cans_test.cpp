@@ -164,13 +164,15 @@ TEST(PaintCans, TheRollerPaintsWhatThePaintCoversAndTheVerdictMatchesIt) {
 }
 
 TEST(PaintCans, SpaceWhilePaintingBuildsOneNewWallAndNoSecondFollows) {
-    for (float after : {0.3f, 9.f}) {  // mid-roll, then while the next wall is pending
-        SCOPED_TRACE(after);
+    for (bool verdictShown : {false, true}) {  // mid-roll, then while the next wall is pending
+        SCOPED_TRACE(verdictShown ? "verdict shown" : "rolling");
         Game g;
         g.smallWall(3);
         for (int i = 0; i < 3; ++i) g.press("CanButton");
         g.press("SubmitButton");
-        g.a.seconds(after);
+        g.a.seconds(0.3f);
+        for (int i = 0; verdictShown && i < 400 && !g.m->resultPanel->activeSelf(); ++i) g.a.seconds(0.05f);
+        ASSERT_EQ(g.m->resultPanel->activeSelf(), verdictShown);
         g.a.harness().pressKey(engine::KeyCode::Space);
         g.a.frames(1);
         EXPECT_FALSE(g.m->isPainting);
@@ -179,7 +181,7 @@ TEST(PaintCans, SpaceWhilePaintingBuildsOneNewWallAndNoSecondFollows) {
         g.a.seconds(3.f);
         EXPECT_EQ(g.m->brickWall, wall) << "no wall built behind the student's back";
         EXPECT_EQ(g.m->roller->transform().position(), roller) << "the roller stopped";
-        EXPECT_FALSE(g.a.object("ResultPanel")->activeSelf());
+        EXPECT_FALSE(g.m->resultPanel->activeSelf());
         EXPECT_EQ(g.painted(), 0);
     }
 }
