@@ -97,7 +97,7 @@ def scene(folder, name, ar, other):
            "Info gives the size of one brick face and the area one can paints.\n"
            "Press Add can once for each can, then Submit: the roller paints the wall.")
     if ar:
-        how += "\nPoint the camera at the printed target first (T finds it)."
+        how += "\nPoint the camera at the printed target first."
     s.add("TutorialText", parent=card, rect={"anchor": [0.5, 0.5], "position": [0, 40], "size": [590, 220]},
           components=[text(how, 22, INK)])
     button(s, "TutorialCloseButton", card, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 22],
