@@ -12,9 +12,9 @@ import sys
 sys.dont_write_bytecode = True  # the folders are packed as they stand
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import (AMBER, CRIMSON, INK, LEAF, MUTED, NAVY, ORANGE, PAPER, SLATE, TEAL, WHITE, Scene,  # noqa: E402
+from scene_kit import (AMBER, CRIMSON, INK, LEAF, MUTED, NAVY, ORANGE, SLATE, TEAL, WHITE, Scene,  # noqa: E402
                        box_collider, button, call, camera, camera_fit, canvas, header_bar, image, label3d, mesh,
-                       pose, ref, stretch, text, write_json)
+                       pose, ref, text, write_json)
 
 SCENES = os.path.join(HERE, "scenes")
 FIRST = "Motion"
@@ -163,8 +163,8 @@ def ui_canvas(s, manager, frame):
                              [text(value, 26, INK)])
     button(s, "LaunchButton", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-20, 20], "size": [200, 70]},
            "Launch", [call(manager, "Launch", component="Class9.GRM.QuestionSet")], colour=ORANGE, size=28)
-    s.add("Hint", c, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0], "position": [-110, 20],
-                      "size": [-260, 70]},
+    s.add("Hint", c, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [-120, 20],
+                      "size": [-280, 70]},
           [text("distance / time = goal speed: pick both, then launch", 18, MUTED, "MiddleLeft")])
 
     def end_panel(name, title, colour, again):
@@ -180,7 +180,9 @@ def ui_canvas(s, manager, frame):
 
     win = end_panel("WinPanel", "You win! Ten diamonds", LEAF, "Play again")
     lose = end_panel("LosePanel", "Game over: no health left", CRIMSON, "Try again")
-    start = s.add("StartPanel", c, {"anchor": [0.5, 0.5], "position": [0, -10], "size": [640, 440]}, [image(PAPER)])
+    start = s.add("StartPanel", c, {"anchor": [0.5, 0.5], "position": [0, -10], "size": [640, 440]}, [image(WHITE)])
+    s.add("StartBand", start, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 8]},
+          [image(NAVY, raycast=False)])
     s.add("StartTitle", start, {"anchor": [0.5, 0.5], "position": [0, 170], "size": [600, 50]},
           [text("The rocket's speed", 30, INK)])
     box_a = s.add("StoryA", start, {"anchor": [0.5, 0.5], "position": [0, 80], "size": [600, 100]},
@@ -197,7 +199,8 @@ def ui_canvas(s, manager, frame):
 
 def game_scene():
     s = Scene(FIRST, SCENES)
-    camera(s, (0, 0, -10), fov=60, fit=camera_fit(8, 4))
+    # Centred a little above the origin, so the top diamond clears the counters.
+    camera(s, (0, 0.4, -10), fov=60, fit=camera_fit(8, 4))
     rig, _ = rocket(s)
     graph, distances = bar(s)
     times = slots(s)
