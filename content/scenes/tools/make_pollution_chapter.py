@@ -54,7 +54,7 @@ def model_template(name):
     root = s.add(name, transform=pose(rotation=(0, -90, 0)))
     for i, (kind, colour, p, sc, rot) in enumerate(MODELS[name]):
         s.add("Part%d" % i, parent=root, transform=pose(p, rot, sc), components=mesh(kind, colour))
-    s.add("Caption", parent=root, transform=pose((0, -0.75, -0.5)), components=[label3d(CAPTIONS[name], 0.22, INK)])
+    s.add("Caption", parent=root, transform=pose((0, -0.85, -0.6)), components=[label3d(CAPTIONS[name], 0.45, INK)])
     write_json(os.path.join(folder("resources"), name + ".json"), {"objects": s.objects})
     return {"resource": name}
 
@@ -156,8 +156,8 @@ def game_template(ar, models, floating):
     return name
 
 
-MODULES = [("RecycleModule", "recycle", "Recycle", GREEN, (-3.2, 0.2, 0)), ("ReuseModule", "reuse", "Reuse", BLUE, (0, 0.2, 0)),
-           ("ReduceModule", "reduce", "Reduce", ORANGE, (3.2, 0.2, 0))]
+MODULES = [("RecycleModule", "recycle", "Recycle", GREEN, (-4.2, 1.6, 0)), ("ReuseModule", "reuse", "Reuse", BLUE, (0, 1.6, 0)),
+           ("ReduceModule", "reduce", "Reduce", ORANGE, (4.2, 1.6, 0))]
 
 
 def learn_template():
@@ -178,9 +178,9 @@ def learn_template():
     button(s, "CloseButton", info, rect((0.5, 0), (0.5, 0), (0, 12), (180, 50)), "Close", [], colour=GREEN)
     for oname, kind, caption, colour, at in MODULES:
         o = s.add(oname, parent=root, transform=pose(at, scale=(1.0, 1.0, 1.0)), components=[
-            box_collider((2.4, 2.4, 2.4)), {"type": "Class8.c_Module", "fields": {"thisName": kind}}])
-        s.add("Block", parent=o, transform=pose(scale=(2.2, 2.2, 0.6)), components=mesh("Cube", colour))
-        s.add("Caption", parent=o, transform=pose((0, 0, -0.4)), components=[label3d(caption, 0.3, WHITE)])
+            box_collider((3.4, 3.4, 1.0)), {"type": "Class8.c_Module", "fields": {"thisName": kind}}])
+        s.add("Block", parent=o, transform=pose(scale=(3.2, 3.2, 0.6)), components=mesh("Cube", colour))
+        s.add("Caption", parent=o, transform=pose((0, 0, -0.4)), components=[label3d(caption, 0.5, WHITE)])
     s.add("LearnManager", parent=root, components=[{"type": "Class8.c_LearnManager1", "fields": {"g_InfoPanel": ref(info)}}])
     write_json(os.path.join(folder("resources"), name + ".json"), {"objects": s.objects})
     return name
@@ -188,7 +188,7 @@ def learn_template():
 
 def menu(learn, ar_template, plain_template):
     s = Scene(MENU, folder("scenes"))
-    camera(s, (0, -0.3, -14), (0, 0, 0), orthographic=False, fov=60, fit=camera_fit(8, 14.0))
+    camera(s, (0, -0.3, -14), (0, 0, 0), orthographic=False, fov=60, fit=camera_fit(8, 24.0))
     s.add("Analytics", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
     c = s.add("MenuCanvas", rect={}, components=[canvas()])

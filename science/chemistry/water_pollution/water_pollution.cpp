@@ -25,6 +25,13 @@ namespace Class8 {
 namespace {
 constexpr const char* kHookTag = "PlayerHook";
 
+// The panel's font has no tab glyph: the heading's indent shows as blanks.
+std::string shownText(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\t' ? std::string("    ") : std::string(1, c);
+    return out;
+}
+
 bool isFishName(const std::string& name) {
     return name == "Fish1Object(Clone)" || name == "Fish2Object(Clone)" || name == "SharkObject(Clone)";
 }
@@ -442,7 +449,7 @@ void c_LearnManager1::update() {
     if (!module) return;
     selectedModule = module;
     if (g_InfoPanel) g_InfoPanel->setActive(true);
-    if (g_infoText) g_infoText->text = module->moduleText;
+    if (g_infoText) g_infoText->text = shownText(module->moduleText);
 }
 
 void c_LearnManager1::ClosePanel() {
