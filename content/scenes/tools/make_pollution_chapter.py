@@ -40,8 +40,7 @@ MODELS = {
     "SharkObject": [d("Sphere", "#64748B", (0, 0, 0), (1.8, 0.55, 0.45)), d("Cube", "#475569", (0, 0.35, 0), (0.4, 0.4, 0.08), (0, 0, 45)),
                     d("Cube", "#475569", (-1.0, 0, 0), (0.4, 0.55, 0.08), (0, 0, 45)), d("Sphere", INK, (0.65, 0.08, -0.22), (0.1, 0.1, 0.05))],
 }
-CAPTIONS = {"BottleObject": "Bottle", "CanObject": "Can", "BagObject": "Bag", "TyreObject": "Tyre", "CupObject": "Cup",
-            "Fish1Object": "Fish", "Fish2Object": "Fish", "SharkObject": "Shark"}
+CAPTIONS = {"BottleObject": "Bottle", "CanObject": "Can", "BagObject": "Bag", "TyreObject": "Tyre", "CupObject": "Cup"}
 
 
 def folder(kind):
@@ -54,7 +53,8 @@ def model_template(name):
     root = s.add(name, transform=pose(rotation=(0, -90, 0)))
     for i, (kind, colour, p, sc, rot) in enumerate(MODELS[name]):
         s.add("Part%d" % i, parent=root, transform=pose(p, rot, sc), components=mesh(kind, colour))
-    s.add("Caption", parent=root, transform=pose((0, -0.85, -0.6)), components=[label3d(CAPTIONS[name], 0.45, INK)])
+    if name in CAPTIONS:  # fish turn to the hook, which would mirror a caption: they go by their drawing
+        s.add("Caption", parent=root, transform=pose((0, -0.95, -0.6)), components=[label3d(CAPTIONS[name], 0.65, INK)])
     write_json(os.path.join(folder("resources"), name + ".json"), {"objects": s.objects})
     return {"resource": name}
 
