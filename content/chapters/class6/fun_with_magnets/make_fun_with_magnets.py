@@ -56,28 +56,30 @@ def at(x, y, w, h, anchor=(0.5, 0.5), pivot=None):
     return {"anchor": list(anchor), "pivot": list(pivot or anchor), "position": [x, y], "size": [w, h]}
 
 
-def bar_magnet(s, parent, name, position, flipped=False):
-    """A bar magnet along x: red north half, blue south half, each lettered."""
+def bar_magnet(s, parent, name, position):
+    """A bar magnet across the track's view (along z): blue south half, red north half, each lettered. N and S
+    read the same turned a half turn, so a turned magnet keeps its letters."""
     m = s.add(name, parent, transform=pose(position))
-    for i, (pole, colour) in enumerate([("N", CRIMSON), ("S", BLUE)]):
-        x = (-0.6 if i == 0 else 0.6) * (-1 if flipped else 1)
-        s.add(name + pole, m, transform=pose((x, 0, 0), scale=(1.2, 0.5, 0.6)), components=mesh("Cube", colour))
-        s.add(name + pole + "Letter", m, transform=pose((x, 0.27, 0), (90, -90, 0)),
-              components=[label3d(pole, size=0.3, colour=WHITE)])
+    for pole, colour, z in [("S", BLUE, -0.6), ("N", CRIMSON, 0.6)]:
+        s.add(name + pole, m, transform=pose((0, 0, z), scale=(0.6, 0.5, 1.2)), components=mesh("Cube", colour))
+        s.add(name + pole + "Letter", m, transform=pose((0, 0.27, z), (90, -90, 0)),
+              components=[label3d(pole, size=0.5, colour=WHITE)])
     return m
 
 
 def demo_controller():
     """The two magnets slide together (attract) or apart (repel)."""
-    def slide(name, left_from, left_to, right_from, right_to):
+    def slide(name, left_from, left_to, right_from, right_to, right_turn):
         return {"name": name, "duration": 1.0, "loop": False, "curves": [
+            {"path": "RightMagnet", "property": "rotation", "keys": [
+                {"time": 0.0, "value": [0, right_turn, 0]}, {"time": 1.0, "value": [0, right_turn, 0]}]},
             {"path": "LeftMagnet", "property": "position", "keys": [
                 {"time": 0.0, "value": [0, 0, left_from]}, {"time": 1.0, "value": [0, 0, left_to]}]},
             {"path": "RightMagnet", "property": "position", "keys": [
                 {"time": 0.0, "value": [0, 0, right_from]}, {"time": 1.0, "value": [0, 0, right_to]}]}]}
     return {"defaultState": "idle", "parameters": [], "states": [
         {"name": "idle", "duration": 1.0, "loop": False, "curves": []},
-        slide("attract", -2.6, -1.25, 2.6, 1.25), slide("repel", -1.25, -2.6, 1.25, 2.6)], "transitions": []}
+        slide("attract", -2.6, -1.25, 2.6, 1.25, 0), slide("repel", -1.25, -2.6, 1.25, 2.6, 180)], "transitions": []}
 
 
 def chapter_scene():
@@ -88,10 +90,11 @@ def chapter_scene():
     menu = s.add("MagnetMenu")
     holder = s.add("MagnetDemo", menu, active=False, transform=pose((0, 0.5, 0)))
     # The demonstration's magnets lie across the view: along z, as the camera looks down -x.
+    # Attracting, the left magnet's north faces the right one's south; repelling, the right one turns
+    # so that north faces north.
     left = s.add("LeftMagnet", holder, transform=pose((0, 0, -2.6)))
     bar_magnet(s, left, "LeftBar", (0, 0, 0))
-    s.objects[left - 1]["transform"]["rotation"] = [0, 90, 0]
-    right = s.add("RightMagnet", holder, transform=pose((0, 0, 2.6), (0, 90, 0)))
+    right = s.add("RightMagnet", holder, transform=pose((0, 0, 2.6)))
     bar_magnet(s, right, "RightBar", (0, 0, 0))
     s.objects[holder - 1]["components"] = [{"type": "Animator", "fields": {"controller": demo_controller()}}]
     c = s.add("MenuCanvas", menu, rect={}, components=[canvas()])
@@ -152,15 +155,19 @@ def template(name, ar):
     for pole, colour, z in [("N", CRIMSON, -0.55), ("S", BLUE, 0.55)]:
         s.add("Magnet" + pole, magnet, transform=pose((0, 0, z), scale=(0.6, 0.5, 1.1)), components=mesh("Cube", colour))
         s.add("Magnet" + pole + "Letter", magnet, transform=pose((0, 0.27, z), (90, -90, 0)),
-              components=[label3d(pole, size=0.35, colour=WHITE)])
+              components=[label3d(pole, size=0.5, colour=WHITE)])
     runner = s.add("Runner", world, transform=pose((0, 0.5, LANE_Z[0])),
                    components=[box_collider((0.8, 0.8, 0.8), trigger=True),
                                {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}])
     s.add("RunnerBody", runner, transform=pose(scale=(0.8, 0.8, 0.8)), components=mesh("Sphere", "#7C8799"))
     obstacle = s.add("Obstacle", world, active=False, tag="Obstacle", transform=pose((SPAWN_X, 0.5, 0)),
                      components=mesh("Cube", "#6B4F3A", collider=box_collider((1, 1, 1), trigger=True)))
-    star = s.add("Star", world, active=False, tag="points", transform=pose((SPAWN_X, 0.5, 0), scale=(0.6, 0.6, 0.2)),
-                 components=mesh("Cube", AMBER, collider=box_collider((1, 1, 3), trigger=True)))
+    # A star of two squares, one turned by 45 degrees, facing the camera down the track.
+    star = s.add("Star", world, active=False, tag="points", transform=pose((SPAWN_X, 0.5, 0)),
+                 components=[box_collider((0.3, 0.75, 0.75), trigger=True)])
+    for i, turn in enumerate((0, 45)):
+        s.add("StarRay%d" % (i + 1), star,
+              transform=pose(rotation=(turn, 0, 0), scale=(0.12, 0.55, 0.55)), components=mesh("Cube", AMBER))
 
     c = s.add("GameCanvas", root, rect={}, components=[canvas()])
     button(s, "HomeButton", c, at(16, -16, 150, 56, (0, 1)), "Home",

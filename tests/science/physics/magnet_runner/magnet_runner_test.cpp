@@ -223,13 +223,14 @@ TEST_F(MagnetRunner, TheTutorialShowsFiveSecondsThenTheTrackFills) {
 
 TEST_F(MagnetRunner, TheArTrackMovesOnlyWhileTheTargetIsTracked) {
     openGame(true);
-    quietTrack();
     EXPECT_FALSE(track->isTracker);
-    track->spawnstar();
+    // Untracked, spawning goes on and the track stands still.
+    a.seconds(6.3f);
+    ASSERT_EQ(track->allobstacle.size(), 2u);
+    quietTrack();
     engine::GameObject& star = *track->allobstacle.back();
-    const float x0 = star.transform().position().x;
-    a.seconds(1.f);
-    EXPECT_FLOAT_EQ(star.transform().position().x, x0) << "untracked, the track stands still";
+    const float x0 = a.object("SpawnPoint1")->transform().position().x;
+    for (auto& o : track->allobstacle) EXPECT_FLOAT_EQ(o->transform().position().x, x0);
     a.findTarget("fun_with_magnets");
     a.seconds(1.f);
     const float x1 = star.transform().position().x;
