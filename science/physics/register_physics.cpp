@@ -8,6 +8,7 @@
 #include "science/physics/gravitation_jumps/register_gravitation_jumps.h"
 #include "science/physics/heat/register_heat.h"
 #include "science/physics/lens_levels/register_lens_levels.h"
+#include "science/physics/magnet_runner/register_magnet_runner.h"
 #include "science/physics/mirror_levels/register_mirror_levels.h"
 #include "science/physics/motion_kinds/register_motion_kinds.h"
 #include "science/physics/momentum_cars/register_momentum_cars.h"
@@ -28,6 +29,7 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerGravitationJumpsComponents(registry);
     registerHeatComponents(registry);
     registerLensLevelsComponents(registry);
+    registerMagnetRunnerComponents(registry);
     registerMirrorLevelsComponents(registry);
     registerMotionKindsComponents(registry);
     registerMomentumCarsComponents(registry);
