@@ -110,7 +110,7 @@ void sorting::HidePanel() {
 
 void sorting::winLoosePanelClick() {
     engine::time().timeScale = 1.f;
-    world().scenes().loadScene(world().scenes().activeSceneName());
+    world().scenes().reloadActive();
 }
 
 void sorting::declare(engine::TypeBuilder<sorting>& t) {

@@ -168,7 +168,7 @@ void MotionManager::updatescoretxt() {
 }
 
 void MotionManager::Restart() {
-    world().scenes().loadScene(world().scenes().activeSceneName());
+    world().scenes().reloadActive();
 }
 
 void MotionManager::hideTutorialPanel() {
