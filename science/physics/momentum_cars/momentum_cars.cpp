@@ -159,7 +159,7 @@ engine::Step c_99_manager2::GetSetGO() {
     engine::Vector3 final2 = finalPos2->transform().position();
     bool flag = false;
     float time = 0.f;
-    const auto at = [this](const engine::Ref<engine::GameObject>& car) {
+    const auto at = [](const engine::Ref<engine::GameObject>& car) {
         return car->transform().position();
     };
     while (true) {
