@@ -1,6 +1,7 @@
 #include "maths/geometry/register_geometry.h"
 
 #include "maths/geometry/angle_pairs/register_angle_pairs.h"
+#include "maths/geometry/angle_pieces/register_angle_pieces.h"
 #include "maths/geometry/angle_values/register_angle_values.h"
 #include "maths/geometry/area_perimeter_grid/register_area_perimeter_grid.h"
 #include "maths/geometry/circle_theorems/register_circle_theorems.h"
@@ -40,4 +41,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerTriangleAngles(registry);
     registerCongruence(registry);
     registerPaintCans(registry);
+    registerAnglePieces(registry);
 }
