@@ -51,7 +51,7 @@ TEST_P(LinesAngles9Road, TheAskedPieceWinsThenALossAfterARestartAndTheLearnScene
     EXPECT_EQ(m->QuestionText->text, "Draw the " + m->angles[asked].name);
     photograph("lines_angles9_start");
 
-    dropOnBoard(*m, asked, Vector3(-2.5f, 2.2f, 0));
+    dropOnBoard(*m, asked, Vector3(-2.f, 2.6f, 0));
     photograph("lines_angles9_placed");
     play(R"js([{"tap": "CheckButton"}, {"wait": 3}])js");
     ASSERT_TRUE(m->resultPanel->activeInHierarchy());
@@ -65,7 +65,7 @@ TEST_P(LinesAngles9Road, TheAskedPieceWinsThenALossAfterARestartAndTheLearnScene
 
     // A second piece on the board: the check loses, the scene's first result stays the one sent.
     const size_t other = (asked + 1) % m->angles.size();
-    dropOnBoard(*m, other, Vector3(2.5f, 0.5f, 0));
+    dropOnBoard(*m, other, Vector3(2.f, 0.8f, 0));
     play(R"js([{"tap": "CheckButton"}, {"wait": 10}])js");
     EXPECT_EQ(verdict(*m), "You Lost !!");
     photograph("lines_angles9_two_pieces");
@@ -78,7 +78,7 @@ TEST_P(LinesAngles9Road, TheAskedPieceWinsThenALossAfterARestartAndTheLearnScene
     EXPECT_EQ(m->TotalSelectedAngle(), 0);
     EXPECT_FALSE(m->resultPanel->activeInHierarchy());
     const size_t wrong = (static_cast<size_t>(m->randomNum) + 2) % m->angles.size();
-    dropOnBoard(*m, wrong, Vector3(-2.5f, 2.2f, 0));
+    dropOnBoard(*m, wrong, Vector3(-2.f, 2.6f, 0));
     play(R"js([{"tap": "CheckButton"}, {"wait": 3}])js");
     EXPECT_EQ(verdict(*m), "You Lost !!");
     photograph("lines_angles9_lost");

@@ -5,9 +5,10 @@
 Run from anywhere: python3 content/chapters/class9/lines_and_angles_9/make_scenes.py
 Each piece is an angle drawn about its vertex, which is the piece's origin, in the x-y plane; its
 forward axis (+z) looks at the drawing board behind it, tagged "Plane". The board fills
--4.5 <= x <= 4.5, -0.3 <= y <= 3.0; the tray of five pieces lies below it, within |x| <= 8.6 and
--2.8 <= y <= -0.6, all inside an orthographic view of half height 5.6 centred on y = -0.3 that the
-fit widens on portrait screens to keep |x| <= 9.3 in view.
+-3.2 <= x <= 3.2, 0.3 <= y <= 3.3; the tray below it holds the five pieces in two rows, within
+|x| <= 5.4 and -3.9 <= y <= 0.05, all inside an orthographic view of half height 6.2 centred on
+y = -0.3, clear of the bars above and below; the fit widens it on portrait screens to keep |x| <= 5.6
+in view.
 """
 
 import math
@@ -46,10 +47,12 @@ LEARN_TEXTS = [
     "A straight angle measures exactly 180%s: its arms make one straight line." % DEGREE,
     "A reflex angle measures more than 180%s and less than 360%s." % (DEGREE, DEGREE),
 ]
-TRAY_Y = -1.7
-TRAY_X = [-7.2, -3.6, 0.0, 3.6, 7.2]
-BOARD = ((0.0, 1.35), (9.0, 3.3))
-LANDING = (0.0, 1.25)
+# Where each kind's piece (and its learn figure) stands: three in the upper row, two below.
+SLOTS = [(-4.0, -0.9), (0.0, -0.9), (4.0, -0.9), (-2.0, -2.95), (2.0, -2.95)]
+TRAY = ((0.0, -1.925), (11.4, 4.1))
+BOARD = ((0.0, 1.8), (6.4, 3.0))
+LANDING = (0.0, 1.8)
+LEARN_SLOTS = [(-4.0, 2.0), (0.0, 2.0), (4.0, 2.0), (-2.0, -1.4), (2.0, -1.4)]
 
 
 def fan(name, degrees, radius, steps=24):
@@ -104,7 +107,7 @@ def placed(degrees, centre, scale=1.0):
 
 def game():
     s = Scene(GAME, SCENES)
-    ortho_camera(s, -0.3, 5.6, 9.3)
+    ortho_camera(s, -0.3, 6.2, 5.6)
     s.add("Analytics", components=[{"type": "Class9.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
 
     (bx, by), (bw, bh) = BOARD
@@ -115,13 +118,14 @@ def game():
     landing = s.add("LandingPoint", transform=pose((LANDING[0], LANDING[1], 0)))
     s.add("LandingMark", landing, transform=pose((0, 0, 0.45), scale=(0.22, 0.22, 0.04)),
           components=mesh("Sphere", MUTED, shader="Unlit"))
-    s.add("Tray", transform=pose((0, TRAY_Y, 0.6), scale=(18.0, 2.2, 0.2)), components=mesh("Cube", "#E3E8F2", shader="Unlit"))
+    (tx, ty), (tw, th) = TRAY
+    s.add("Tray", transform=pose((tx, ty, 0.6), scale=(tw, th, 0.2)), components=mesh("Cube", "#E3E8F2", shader="Unlit"))
 
     manager = s.add("LinesAndAngles")
     pieces = []
-    for (kind, answer, degrees, colour, _turn, marked), x in zip(KINDS, TRAY_X):
+    for (kind, answer, degrees, colour, _turn, marked), slot in zip(KINDS, SLOTS):
         name = kind.split()[0].capitalize() + "Piece"
-        vertex, (centre, size) = placed(degrees, (x, TRAY_Y))
+        vertex, (centre, size) = placed(degrees, slot)
         p = s.add(name, transform=pose((vertex[0], vertex[1], 0)), components=[
             box_collider(size, centre),
             {"type": "Class9.selectbox", "fields": {"rotation": marked, "answere": answer,
@@ -154,7 +158,7 @@ def game():
 
 def learn():
     s = Scene(LEARN, SCENES)
-    ortho_camera(s, -0.3, 5.6, 9.3)
+    ortho_camera(s, -0.3, 6.2, 5.6)
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     header(s, c, 9, "Kinds of angles", ("Game", GAME))
     shown = s.add("AngleName", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -80], "size": [700, 46]},
@@ -163,16 +167,16 @@ def learn():
                   [image(INK)], active=False)
     s.add("Text", panel, stretch(14, 8, 14, 8), [text(" ", 24, WHITE)])
     note(s, c, "Help", "Each figure shows an angle's two arms and, shaded, its opening.", y=16, height=40, size=20)
-    for (kind, _answer, degrees, colour, _turn, _marked), x, about in zip(KINDS, TRAY_X, LEARN_TEXTS):
+    for (kind, _answer, degrees, colour, _turn, _marked), (x, y), about in zip(KINDS, LEARN_SLOTS, LEARN_TEXTS):
         name = kind.split()[0].capitalize() + "Angle"
-        vertex, (centre, size) = placed(degrees, (x, 0.9), 1.15)
+        vertex, (centre, size) = placed(degrees, (x, y), 1.15)
         a = s.add(name, transform=pose((vertex[0], vertex[1], 0)), components=[
             box_collider(size, centre),
             {"type": "Class9.LineAndAngleLearn", "fields": {
                 "name": ref(shown, "Text"), "nameOfAngle": kind.capitalize(), "DisplayPanel": ref(panel), "x": about}}])
         figure(s, name, a, degrees, colour, 1.15)
-        s.add(name + "Degrees", transform=pose((x, -1.0, -0.1)),
-              components=[label3d("%d%s" % (degrees, DEGREE), 0.6, MUTED)])
+        s.add(name + "Degrees", transform=pose((x, y - 1.45, -0.1)),
+              components=[label3d("%d%s" % (degrees, DEGREE), 0.5, MUTED)])
     s.write(LEARN + ".json")
 
 

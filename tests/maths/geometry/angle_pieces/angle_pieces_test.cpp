@@ -24,8 +24,8 @@ using engine::Vector3;
 const std::vector<std::string> kPieces = {"AcutePiece", "RightPiece", "ObtusePiece", "StraightPiece",
                                           "ReflexPiece"};
 // Over the board, away from the landing point; and over neither board nor anything else.
-const Vector3 kOverBoard(-2.5f, 2.2f, 0.f);
-const Vector3 kOffBoard(7.f, 3.f, 0.f);
+const Vector3 kOverBoard(-2.f, 2.6f, 0.f);
+const Vector3 kOffBoard(-5.f, 2.8f, 0.f);
 
 float turnOf(const engine::Transform& t) {
     const Vector3 e = t.rotation() * Vector3::right();
@@ -158,14 +158,14 @@ TEST_F(AnglePieces, CheckWithNothingOnTheBoardShowsAndPostsNothing) {
 TEST_F(AnglePieces, APieceLetGoWithoutTheBoardAheadGoesBackToItsStart) {
     // Nothing ahead, and a collider of another tag standing in front of the board.
     engine::GameObject& blocker = a.world().createObject("Blocker");
-    blocker.transform().setPosition(Vector3(-3.f, 1.25f, 0.3f));
-    blocker.addComponent<engine::BoxCollider>()->size = Vector3(2.f, 2.f, 0.1f);
+    blocker.transform().setPosition(Vector3(-2.f, 1.8f, 0.3f));
+    blocker.addComponent<engine::BoxCollider>()->size = Vector3(1.5f, 1.5f, 0.1f);
     struct Case {
         const char* what;
         Vector3 to;
     };
     for (const Case& c :
-         {Case{"nothing ahead", kOffBoard}, Case{"another object ahead", Vector3(-3.f, 1.25f, 0.f)}}) {
+         {Case{"nothing ahead", kOffBoard}, Case{"another object ahead", Vector3(-2.f, 1.8f, 0.f)}}) {
         SCOPED_TRACE(c.what);
         Class9::selectbox* p = piece(0);
         const Vector3 start = p->transform().position();
