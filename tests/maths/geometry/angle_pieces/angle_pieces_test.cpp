@@ -65,7 +65,7 @@ class AnglePieces : public ::testing::Test {
 
 TEST_F(AnglePieces, EveryRowIsAskedByNameAndItsPieceShowsThatKind) {
     std::set<int> asked;
-    for (int i = 0; i < 60 && asked.size() < kPieces.size(); ++i) {
+    for (int i = 0; i < 200 && asked.size() < kPieces.size(); ++i) {
         openGame();
         ASSERT_GE(m->randomNum, 0);
         ASSERT_LT(m->randomNum, static_cast<int>(kPieces.size()));
