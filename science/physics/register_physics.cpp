@@ -13,6 +13,7 @@
 #include "science/physics/motion_time_cars/register_motion_time_cars.h"
 #include "science/physics/push_game/register_push_game.h"
 #include "science/physics/reflection_rays/register_reflection_rays.h"
+#include "science/physics/sound_shooter/register_sound_shooter.h"
 #include "science/physics/sound_waves/register_sound_waves.h"
 #include "science/physics/wind_and_boat/register_wind_and_boat.h"
 #include "science/physics/work_energy_apples/register_work_energy_apples.h"
@@ -31,6 +32,7 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerMotionTimeCarsComponents(registry);
     registerPushGameComponents(registry);
     registerReflectionRaysComponents(registry);
+    registerSoundShooterComponents(registry);
     registerSoundWavesComponents(registry);
     registerWindAndBoatComponents(registry);
     registerWorkEnergyApplesComponents(registry);
