@@ -18,13 +18,15 @@ from scene_kit import (AMBER, CRIMSON, INK, LEAF, MUTED, NAVY, PAPER, ROYAL, TEA
 SCENES = os.path.join(HERE, "scenes")
 FIRST = "Sound9"
 
-# The play field is the camera's x-y plane: the ship slides along y = SHIP_Y, aliens come down from
-# SPAWN_Y towards the base below the ship, the mother ship hangs above them.
+# The play field is the camera's x-y plane: the ship slides along y = SHIP_Y between -TRACK and TRACK,
+# aliens come down from SPAWN_Y over the two ends of the track (a released ship glides on to an end)
+# towards a point far below, so they fall nearly straight and touch the base under the ship first.
 SHIP_Y = -3.6
 BASE_Y = -5.4
 SPAWN_Y = 4.6
 MOTHER_Y = 6.4
-TRACK = 5.0
+TRACK = 3.5
+FINAL_Y = -60.0
 CAMERA = (0.0, 0.5, -16.0)
 TYPES = {"Other": "Other", "Player": "Player", "Ground": "Ground", "Bullet": "Bullet", "Alien": "Alien",
          "Target": "Target"}
@@ -60,7 +62,7 @@ def field(s):
     base = s.add("Base", transform=pose((0, BASE_Y, 0)),
                  components=[box_collider((30, 0.6, 2), trigger=True), enums("Target")])
     s.add("BaseStrip", base, transform=pose(scale=(30, 0.6, 1)), components=mesh("Cube", "#3D4A66"))
-    final = s.add("FinalPoint", transform=pose((0, BASE_Y, 0)))
+    final = s.add("FinalPoint", transform=pose((0, FINAL_Y, 0)))
     return final
 
 
@@ -186,9 +188,9 @@ def game():
     templates = s.add("AlienTemplates")
     aliens = [alien_template(s, templates, "Alien%d" % k, col) for k, col in enumerate(("#2E9E5B", "#1B9AAA",
                                                                                        "#C2185B"))]
-    spawner = s.add("EnemySpawner", transform=pose((0, SPAWN_Y, 0)))
-    for k, x in enumerate((-4.2, -2.1, 2.1, 4.2)):
-        s.add("SpawnPoint%d" % k, spawner, transform=pose((x, 0, 0)))
+    # The spawner's own point is the right lane, its child the left one.
+    spawner = s.add("EnemySpawner", transform=pose((TRACK, SPAWN_Y, 0)))
+    s.add("SpawnPointLeft", spawner, transform=pose((-2 * TRACK, 0, 0)))
     comps(s, spawner).append({"type": "Class9.Sound9th.EnemySpawner", "fields": {
         "Enemy": [ref(a) for a in aliens], "TimeBetweenSpawn": 3.0, "Stableparent": ref(stable),
         "TotalEnemies": 8, "enemycount": 0}})
@@ -197,7 +199,7 @@ def game():
     ui = s.add("GameUI")
     start = panel(s, c, "StartPanel", "Sound shooter",
                   "Each alien shows its frequency. A shot destroys it only when the slider's wavelength is "
-                  "1 / frequency: 0.50 Hz needs wavelength 2. Hold the arrows to move. Blasts louder than 85 db "
+                  "1 / frequency: 0.50 Hz needs wavelength 2. Press an arrow to glide to that side. Blasts louder than 85 db "
                   "cost health. Destroy 8 aliens before one reaches the base.", "Start", ui, "Continue", ROYAL, True)
     won = panel(s, c, "WinPanel", "You won!", "Every alien you needed is destroyed.", "Play again", ui, "Retry",
                 LEAF, False)

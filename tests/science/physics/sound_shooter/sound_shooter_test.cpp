@@ -126,7 +126,7 @@ TEST_F(SoundShooter, AliensAreDrawnBelowTheMaximumWavelengthAndLabelledInHertz) 
     EXPECT_EQ(labels, (std::set<std::string>{"1.00 Hz", "0.50 Hz", "0.33 Hz", "0.25 Hz"}));
     EXPECT_TRUE(log->contains("FinalPoint"));
     // The spawner's own point counts among its spawn points.
-    ASSERT_EQ(spawner->Spawnpoints.size(), 5u);
+    ASSERT_EQ(spawner->Spawnpoints.size(), 2u);
     EXPECT_EQ(spawner->Spawnpoints[0].get(), a.object("EnemySpawner"));
 }
 
@@ -185,12 +185,14 @@ TEST_F(SoundShooter, FiveLoudBlastsEmptyTheHealthAndLoseButTheGameGoesOn) {
 
 TEST_F(SoundShooter, AnAlienReachingTheBaseLoses) {
     start();
-    Enemy* alien =
-        alienAt(a.object("FinalPoint")->transform().position() + engine::Vector3(3.f, 3.f, 0.f), 1);
+    // Clear of the ship's shots, over the base.
+    Enemy* alien = alienAt(engine::Vector3(6.f, -2.f, 0.f), 1);
+    ASSERT_NE(alien, nullptr);
     alien->Speed = 3.f;
     EXPECT_FALSE(shown("LosePanel"));
     for (int f = 0; f < 600 && !shown("LosePanel"); ++f) a.frames();
     EXPECT_TRUE(shown("LosePanel"));
+    EXPECT_LT(alien->transform().position().y, a.object("Base")->transform().position().y + 1.2f);
     EXPECT_FALSE(shown("WinPanel"));
 }
 
