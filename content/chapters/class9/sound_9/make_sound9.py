@@ -23,11 +23,11 @@ FIRST = "Sound9"
 # towards a point far below, so they fall nearly straight and touch the base under the ship first.
 SHIP_Y = -3.6
 BASE_Y = -5.4
-SPAWN_Y = 4.6
-MOTHER_Y = 6.4
+SPAWN_Y = 4.4
+MOTHER_Y = 5.8
 TRACK = 3.5
 FINAL_Y = -60.0
-CAMERA = (0.0, 0.5, -16.0)
+CAMERA = (0.0, -0.8, -22.0)
 TYPES = {"Other": "Other", "Player": "Player", "Ground": "Ground", "Bullet": "Bullet", "Alien": "Alien",
          "Target": "Target"}
 
@@ -192,7 +192,7 @@ def game():
     spawner = s.add("EnemySpawner", transform=pose((TRACK, SPAWN_Y, 0)))
     s.add("SpawnPointLeft", spawner, transform=pose((-2 * TRACK, 0, 0)))
     comps(s, spawner).append({"type": "Class9.Sound9th.EnemySpawner", "fields": {
-        "Enemy": [ref(a) for a in aliens], "TimeBetweenSpawn": 3.0, "Stableparent": ref(stable),
+        "Enemy": [ref(a) for a in aliens], "TimeBetweenSpawn": 5.0, "Stableparent": ref(stable),
         "TotalEnemies": 8, "enemycount": 0}})
     mother_ship(s, stable, explosion)
 
