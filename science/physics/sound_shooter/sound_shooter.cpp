@@ -121,13 +121,20 @@ void PlayerScript::declare(engine::TypeBuilder<PlayerScript>& t) {
 // ---- Bullet
 
 void Bullet::start() {
-    WaveLengthSlider = world().findObjectOfType<engine::Slider>();
+    PlayerScript* ship = world().findObjectOfType<PlayerScript>();
+    WaveLength = ship && ship->SliderText ? ship->SliderText->getComponent<engine::Text>() : nullptr;
+    // The slider of the game's own canvas: the shell keeps sliders of its own loaded beside the game.
+    WaveLengthSlider = nullptr;
+    if (ship && ship->SliderText) {
+        engine::GameObject* root = ship->SliderText.get();
+        while (root->parent()) root = root->parent();
+        WaveLengthSlider = root->getComponentInChildren<engine::Slider>();
+    }
+    if (!WaveLengthSlider) WaveLengthSlider = world().findObjectOfType<engine::Slider>();
     if (WaveLengthSlider)
         WavelengthValue = WaveLengthSlider->value();
     else
         engine::log::error(describe() + ": the scene has no wavelength slider");
-    PlayerScript* ship = world().findObjectOfType<PlayerScript>();
-    WaveLength = ship && ship->SliderText ? ship->SliderText->getComponent<engine::Text>() : nullptr;
 }
 
 void Bullet::fixedUpdate() {
