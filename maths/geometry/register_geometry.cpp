@@ -9,6 +9,7 @@
 #include "maths/geometry/coordinate_rectangles/register_coordinate_rectangles.h"
 #include "maths/geometry/gift_wrap/register_gift_wrap.h"
 #include "maths/geometry/herons_formula/register_herons_formula.h"
+#include "maths/geometry/paint_cans/register_paint_cans.h"
 #include "maths/geometry/parallelogram_coins/register_parallelogram_coins.h"
 #include "maths/geometry/polygon_sorting/register_polygon_sorting.h"
 #include "maths/geometry/quadrilateral_naming/register_quadrilateral_naming.h"
@@ -38,4 +39,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerAnglePairs(registry);
     registerTriangleAngles(registry);
     registerCongruence(registry);
+    registerPaintCans(registry);
 }

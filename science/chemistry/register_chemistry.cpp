@@ -10,6 +10,7 @@
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
 #include "science/chemistry/sorting_materials/sorting_materials.h"
+#include "science/chemistry/water_pollution/water_pollution.h"
 #include "science/chemistry/weather_habitats/weather_habitats.h"
 #include "science/chemistry/wool_farm/wool_farm.h"
 
@@ -26,4 +27,5 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerChangesAroundUs(registry);
     registerFibreMatching(registry);
     registerForestFarm(registry);
+    registerWaterPollution(registry);
 }

@@ -8,12 +8,18 @@
 #include "science/physics/gravitation_jumps/register_gravitation_jumps.h"
 #include "science/physics/heat/register_heat.h"
 #include "science/physics/lens_levels/register_lens_levels.h"
+#include "science/physics/magnet_runner/register_magnet_runner.h"
 #include "science/physics/mirror_levels/register_mirror_levels.h"
+#include "science/physics/momentum_cars/register_momentum_cars.h"
 #include "science/physics/motion_kinds/register_motion_kinds.h"
 #include "science/physics/motion_time_cars/register_motion_time_cars.h"
 #include "science/physics/push_game/register_push_game.h"
 #include "science/physics/reflection_rays/register_reflection_rays.h"
+<<<<<<< HEAD
 #include "science/physics/sound_shooter/register_sound_shooter.h"
+=======
+#include "science/physics/rocket_speed/register_rocket_speed.h"
+>>>>>>> main
 #include "science/physics/sound_waves/register_sound_waves.h"
 #include "science/physics/wind_and_boat/register_wind_and_boat.h"
 #include "science/physics/work_energy_apples/register_work_energy_apples.h"
@@ -27,12 +33,18 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerGravitationJumpsComponents(registry);
     registerHeatComponents(registry);
     registerLensLevelsComponents(registry);
+    registerMagnetRunnerComponents(registry);
     registerMirrorLevelsComponents(registry);
     registerMotionKindsComponents(registry);
+    registerMomentumCarsComponents(registry);
     registerMotionTimeCarsComponents(registry);
     registerPushGameComponents(registry);
     registerReflectionRaysComponents(registry);
+<<<<<<< HEAD
     registerSoundShooterComponents(registry);
+=======
+    registerRocketSpeedComponents(registry);
+>>>>>>> main
     registerSoundWavesComponents(registry);
     registerWindAndBoatComponents(registry);
     registerWorkEnergyApplesComponents(registry);

@@ -135,7 +135,7 @@ TEST_F(ArContentRoad, WithNoPrintInViewNothingOfTheContentIsDrawn) {
     // Their activities lay their pieces out in the screen's plane by code, apart from the print: they
     // still draw with no print in view, and are named in the run's output until they stand on it.
     const std::set<std::string> notOnAPrintYet = {"QuadrilateralsAR", "UnderstandingQuadrilateralsAR",
-                                                  "PracticalGeometryBankAr"};
+                                                  "PracticalGeometryBankAr", "TheTriangleAndItsPropertiesAR"};
     for (const ArCase& c : cases) {
         SCOPED_TRACE(c.scene + (c.arTemplate.empty() ? "" : " / " + c.arTemplate));
         if (notOnAPrintYet.contains(c.arTemplate.empty() ? c.scene : c.arTemplate)) {

@@ -60,7 +60,7 @@ TEST_F(Road, TypedLoginToAChapterSceneThenAutomaticLoginAtTheNextStart) {
             {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)", "timeout": 60}, {"wait": 3},
             {"tap": "InstructionsCloseButton"}, {"wait": 2},
             {"tap": "SubjectCard(Clone)"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3},
-            {"tap": "ChapterCard(Clone)"}, {"waitFor": "ChapterCanvas", "timeout": 120}, {"wait": 2}])json"));
+            {"tap": "ChapterCard(Clone)"}, {"waitFor": "GameCanvas", "timeout": 120}, {"wait": 2}])json"));
         std::string error;
         ASSERT_TRUE(app.start(error)) << error;
         apptest::runScript(app);
@@ -71,7 +71,7 @@ TEST_F(Road, TypedLoginToAChapterSceneThenAutomaticLoginAtTheNextStart) {
         EXPECT_EQ(app.world().scenes().activeSceneIndex(),
                   static_cast<int>(app.world().scenes().buildList().size()))
             << "a scene from a bundle";
-        ASSERT_NE(app.world().find("ChapterCanvas"), nullptr);
+        ASSERT_NE(app.world().find("GameCanvas"), nullptr);
 
         auto routes = [&](standin::Route r) { return app.server()->requestsTo(r).size(); };
         EXPECT_EQ(routes(standin::Route::Login), 1u);

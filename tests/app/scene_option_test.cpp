@@ -63,7 +63,7 @@ class SceneOption : public ::testing::Test {
 
 TEST_F(SceneOption, AChapterFolderSceneOpensAsItsBundleWithNoLogin) {
     std::string chapter = engine::testing::sourceDir() + "/content/chapters/class9/motion";
-    orrery::App app(settings("Motion", chapter, R"([{"waitForText": "Motion"}, {"wait": 2}])"));
+    orrery::App app(settings("Motion", chapter, R"([{"waitForText": "Launch"}, {"wait": 2}])"));
     std::string error;
     ASSERT_TRUE(app.start(error)) << error;
     run(app);
@@ -73,7 +73,7 @@ TEST_F(SceneOption, AChapterFolderSceneOpensAsItsBundleWithNoLogin) {
     ASSERT_NE(bundle, nullptr) << "opened as a bundle";
     EXPECT_TRUE(bundle->hasScene("Motion"));
     EXPECT_TRUE(app.server()->requestsTo(standin::Route::Login).empty());
-    EXPECT_NE(app.world().find("ChapterCanvas"), nullptr);
+    EXPECT_NE(app.world().find("GameCanvas"), nullptr);
 }
 
 TEST_F(SceneOption, ResultsOfASceneOpenedWithNoLoginAreNotPosted) {

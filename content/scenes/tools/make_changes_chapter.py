@@ -10,9 +10,9 @@ then `make_ar_targets content` for the target picture and sheet.
 import os
 import shutil
 
-from make_chemistry_chapters import CHAPTERS, button, panel, rect  # noqa: E402
+from make_chemistry_chapters import CHAPTERS, button, panel, rect, switcher_menu  # noqa: E402
 from make_environment_chapters import text_panel  # noqa: E402
-from scene_kit import (AMBER, BLUE, GREEN, INK, MUTED, ORANGE, Objects, PAPER, Scene, WHITE, box_collider, call,  # noqa: E402
+from scene_kit import (AMBER, BLUE, GREEN, INK, MUTED, ORANGE, Objects, Scene, WHITE, box_collider, call,  # noqa: E402
                        camera, camera_fit, canvas, fill, header_bar, image, label, label3d, mesh, pose, ref, text,
                        write_json)
 
@@ -216,34 +216,8 @@ def menu(learn, ar_template, plain_template):
     camera(s, (0, 0.6, -10), (0, 0, 0), orthographic=False, fov=60, fit=camera_fit(6, 6.0))
     s.add("ResultPoster", components=[{"type": "Class6.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     s.add("Navigator", components=[{"type": "Class6.loadscene"}])
-    home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
-    c = s.add("MenuCanvas", rect={}, components=[canvas()])
-    menu_obj = s.add("ChangesMenu", parent=c, rect=fill(), components=[image(PAPER, raycast=False)])
-    header_bar(s, menu_obj, "Class 6 - Chemistry", height=110,
-               title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]}, title_name="Grade", colour=GREEN)
-    s.add("Title", parent=menu_obj, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                          "position": [0, -130], "size": [-40, 80]}, components=[text(CHAPTER, 44, INK)])
-    loader = s.add("gameManager")
-    toggle = s.add("ArToggle", parent=menu_obj, rect={"anchor": [0.5, 0.5], "position": [0, 80], "size": [420, 56]},
-                   components=[image("#E2E8F0")])
-    s.add("ArBox", parent=toggle, rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [34, 0],
-                                        "size": [44, 44]}, components=[image(WHITE, raycast=False)])
-    check = s.add("ArCheck", parent=toggle, rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [34, 0],
-                                                  "size": [36, 36]}, components=[image(BLUE, raycast=False)])
-    s.add("ArLabel", parent=toggle, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [30, 0],
-                                          "size": [-60, 0]}, components=[text("Play in AR", 26, INK)])
-    s.components(toggle).append(
-        {"type": "Toggle", "fields": {"isOn": False, "graphic": ref(check, "Image"), "targetGraphic": ref(toggle, "Image"),
-                                      "onValueChanged": [call(loader, "onClickToogle", component="LoaderScript")]}})
-    s.objects[loader - 1]["components"] = [{"type": "LoaderScript", "fields": {
-        "Menuscene": ref(menu_obj), "LearnScene": {"resource": learn}, "ArScene": {"resource": ar_template},
-        "normalScene": {"resource": plain_template}, "toogle": ref(toggle, "Toggle")}}]
-    button(s, "LearnButton", menu_obj, {"anchor": [0.5, 0.5], "position": [0, 170], "size": [460, 68]},
-           "Learn about changes", [call(loader, "openlearn", component="LoaderScript")], colour=BLUE, size=26)
-    button(s, "PlayButton", menu_obj, {"anchor": [0.5, 0.5], "position": [0, -10], "size": [460, 68]},
-           "Play the game", [call(loader, "mainGameScene", component="LoaderScript")], colour=INK, size=26)
-    button(s, "HomeButton", menu_obj, rect((0.5, 0), (0.5, 0), (0, 50), (320, 64)), "Back to subjects",
-           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=BLUE, size=26)
+    switcher_menu(s, "ChangesMenu", "Class 6 - Chemistry", CHAPTER, learn, ar_template, plain_template,
+                  "Learn about changes", "Play the game")
     s.write(MENU + ".json")
 
 

@@ -98,6 +98,40 @@ def menu_scene(folder, name, grade, subject_title, title, entries, note_text):
     s.write(name + ".json")
 
 
+def switcher_menu(s, menu_name, grade_label, chapter, learn, ar_template, plain_template, learn_caption,
+                  play_caption):
+    """A chapter menu whose learn view and games are its switcher's templates: the AR toggle, Learn,
+    Play and the way back to the subjects."""
+    home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
+    c = s.add("MenuCanvas", rect={}, components=[canvas()])
+    menu_obj = s.add(menu_name, parent=c, rect=fill(), components=[image(PAPER, raycast=False)])
+    header_bar(s, menu_obj, grade_label, height=110,
+               title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]}, title_name="Grade", colour=GREEN)
+    s.add("Title", parent=menu_obj, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                          "position": [0, -130], "size": [-40, 80]}, components=[text(chapter, 44, INK)])
+    loader = s.add("gameManager")
+    toggle = s.add("ArToggle", parent=menu_obj, rect={"anchor": [0.5, 0.5], "position": [0, 80], "size": [420, 56]},
+                   components=[image("#E2E8F0")])
+    s.add("ArBox", parent=toggle, rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [34, 0],
+                                        "size": [44, 44]}, components=[image(WHITE, raycast=False)])
+    check = s.add("ArCheck", parent=toggle, rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [34, 0],
+                                                  "size": [36, 36]}, components=[image(ACCENT, raycast=False)])
+    s.add("ArLabel", parent=toggle, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [30, 0],
+                                          "size": [-60, 0]}, components=[text("Play in AR", 26, INK)])
+    s.components(toggle).append(
+        {"type": "Toggle", "fields": {"isOn": False, "graphic": ref(check, "Image"), "targetGraphic": ref(toggle, "Image"),
+                                      "onValueChanged": [call(loader, "onClickToogle", component="LoaderScript")]}})
+    s.objects[loader - 1]["components"] = [{"type": "LoaderScript", "fields": {
+        "Menuscene": ref(menu_obj), "LearnScene": {"resource": learn}, "ArScene": {"resource": ar_template},
+        "normalScene": {"resource": plain_template}, "toogle": ref(toggle, "Toggle")}}]
+    button(s, "LearnButton", menu_obj, {"anchor": [0.5, 0.5], "position": [0, 170], "size": [460, 68]},
+           learn_caption, [call(loader, "openlearn", component="LoaderScript")], colour=ACCENT, size=26)
+    button(s, "PlayButton", menu_obj, {"anchor": [0.5, 0.5], "position": [0, -10], "size": [460, 68]},
+           play_caption, [call(loader, "mainGameScene", component="LoaderScript")], colour=INK, size=26)
+    button(s, "HomeButton", menu_obj, rect((0.5, 0), (0.5, 0), (0, 50), (320, 64)), "Back to subjects",
+           [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT, size=26)
+
+
 def manifest(chapter_dir, key, scenes):
     write_json(os.path.join(chapter_dir, "manifest.json"),
                {"name": key, "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in scenes]})

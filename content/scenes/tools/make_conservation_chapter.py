@@ -11,7 +11,7 @@ import shutil
 
 import make_chemistry_chapters as chem
 from make_chemistry_chapters import CHAPTERS, button, manifest, panel, rect  # noqa: E402
-from make_environment_chapters import text_panel  # noqa: E402
+from make_environment_chapters import info_panels, text_panel  # noqa: E402
 from scene_kit import (AMBER, BLUE, GREEN, INK, MUTED, ORANGE, Objects, Scene, WHITE, box_collider, call, camera,  # noqa: E402
                        camera_fit, canvas, fill, header_bar, image, label, label3d, mesh, pose, ref, stretch, text,
                        write_json)
@@ -165,24 +165,8 @@ def learn_scene():
            [call(home, "LoadClass", MENU, component="Main_LoadScene")], colour=BLUE)
     label(s, c, "Help", "Tap a word to read what it means.",
           {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -90], "size": [-40, 50]}, 24, INK)
-    info = s.add("InfoPanel", parent=c, active=False, rect={"anchorMin": [0.03, 0], "anchorMax": [0.97, 0],
-                                                            "pivot": [0.5, 0], "position": [0, 20], "size": [0, 230]},
-                 components=[image(WHITE)])
-    main = s.add("MainText", parent=info, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                                "position": [0, -10], "size": [-40, 44]}, components=[text("", 30, GREEN)])
-    body = s.add("InfoText", parent=info, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 10],
-                                                "size": [-40, -130]}, components=[text("", 22, INK)])
-    work = s.add("PanelWork")
-    button(s, "CloseButton", info, rect((0.5, 0), (0.5, 0), (0, 10), (180, 50)), "Close",
-           [call(work, "Close", component="Class8.PanelWork_Conservation")], colour=GREEN)
-    start = text_panel(s, c, "StartPanel", "Forests are home to many plants and animals.\n"
-                       "Tap each word to learn how we protect them.", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 260)),
-                       active=True)
-    s.objects[start].update({"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 36], "size": [-48, -110]}})
-    button(s, "ContinueButton", start, rect((0.5, 0), (0.5, 0), (0, 20), (220, 60)), "Continue",
-           [call(work, "Continue", component="Class8.PanelWork_Conservation")], colour=GREEN)
-    s.objects[work - 1]["components"] = [{"type": "Class8.PanelWork_Conservation", "fields": {
-        "StartPanel": ref(start), "main": ref(main, "Text"), "info": ref(body, "Text"), "InfoPanel": ref(info)}}]
+    info_panels(s, c, "Class8.PanelWork_Conservation", "Forests are home to many plants and animals.\n"
+                "Tap each word to learn how we protect them.")
     os.makedirs(folder("media"), exist_ok=True)
     for i, (obj, title, info_text, colour, kind) in enumerate(LEARN_OBJECTS):
         write_json(folder("media", obj.lower() + ".json"), {"MainText": title, "Info": info_text})

@@ -158,6 +158,28 @@ def text_panel(s, parent, name, value, r, colour=WHITE, ink=INK, size=22, active
     return p
 
 
+def info_panels(s, c, component, start_text):
+    """The learn objects' shared panels for a `Class8.PanelWork_*` component: the information panel
+    (title, text, Close) and the start panel with Continue. Returns the component's object."""
+    info = s.add("InfoPanel", parent=c, active=False, rect={"anchorMin": [0.03, 0], "anchorMax": [0.97, 0],
+                                                            "pivot": [0.5, 0], "position": [0, 20], "size": [0, 230]},
+                 components=[image(WHITE)])
+    main = s.add("MainText", parent=info, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                                "position": [0, -10], "size": [-40, 44]}, components=[text("", 30, GREEN)])
+    body = s.add("InfoText", parent=info, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 10],
+                                                "size": [-40, -130]}, components=[text("", 22, INK)])
+    work = s.add("PanelWork")
+    button(s, "CloseButton", info, rect((0.5, 0), (0.5, 0), (0, 10), (180, 50)), "Close",
+           [call(work, "Close", component=component)], colour=GREEN)
+    start = text_panel(s, c, "StartPanel", start_text, rect((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 260)), active=True)
+    s.objects[start].update({"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 36], "size": [-48, -110]}})
+    button(s, "ContinueButton", start, rect((0.5, 0), (0.5, 0), (0, 20), (220, 60)), "Continue",
+           [call(work, "Continue", component=component)], colour=GREEN)
+    s.objects[work - 1]["components"] = [{"type": component, "fields": {
+        "StartPanel": ref(start), "main": ref(main, "Text"), "info": ref(body, "Text"), "InfoPanel": ref(info)}}]
+    return work
+
+
 def share_row(s, parent, entries, y, height, colour, size=22, left=0.03, right=0.97):
     """Buttons side by side across the screen, each a share of its width, so a portrait screen fits them."""
     k = len(entries)

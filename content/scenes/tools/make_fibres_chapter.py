@@ -9,7 +9,7 @@ import os
 
 import make_chemistry_chapters as chem
 from make_chemistry_chapters import CHAPTERS, button, manifest, rect  # noqa: E402
-from make_environment_chapters import text_panel  # noqa: E402
+from make_environment_chapters import info_panels, text_panel  # noqa: E402
 from scene_kit import (BLUE, GREEN, INK, MUTED, ORANGE, Scene, WHITE, box_collider, call, camera, camera_fit,  # noqa: E402
                        canvas, fill, header_bar, label, label3d, mesh, pose, ref, text, write_json)
 
@@ -73,24 +73,8 @@ def learn_scene(folder):
            [call(home, "LoadClass", MENU, component="Main_LoadScene")], colour=BLUE)
     label(s, c, "Help", "Tap a material to read about it.",
           {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -90], "size": [-40, 50]}, 24, INK)
-    info = s.add("InfoPanel", parent=c, active=False, rect={"anchorMin": [0.03, 0], "anchorMax": [0.97, 0], "pivot": [0.5, 0],
-                                                            "position": [0, 20], "size": [0, 230]},
-                 components=[{"type": "Image", "fields": {"color": WHITE}}])
-    main = s.add("MainText", parent=info, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                                "position": [0, -10], "size": [-40, 44]}, components=[text("", 30, GREEN)])
-    body = s.add("InfoText", parent=info, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 10],
-                                                "size": [-40, -130]}, components=[text("", 22, INK)])
-    work = s.add("PanelWork")
-    button(s, "CloseButton", info, rect((0.5, 0), (0.5, 0), (0, 10), (180, 50)), "Close",
-           [call(work, "Close", component="Class8.PanelWork_Fibre")], colour=GREEN)
-    start = text_panel(s, c, "StartPanel", "Nylon, acrylic, polythene and PVC are made from chemicals.\n"
-                       "Tap each one to read what it is used for.", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 260)),
-                       active=True)
-    s.objects[start].update({"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 36], "size": [-48, -110]}})
-    button(s, "ContinueButton", start, rect((0.5, 0), (0.5, 0), (0, 20), (220, 60)), "Continue",
-           [call(work, "Continue", component="Class8.PanelWork_Fibre")], colour=GREEN)
-    s.objects[work - 1]["components"] = [{"type": "Class8.PanelWork_Fibre", "fields": {
-        "StartPanel": ref(start), "main": ref(main, "Text"), "info": ref(body, "Text"), "InfoPanel": ref(info)}}]
+    info_panels(s, c, "Class8.PanelWork_Fibre", "Nylon, acrylic, polythene and PVC are made from chemicals.\n"
+                "Tap each one to read what it is used for.")
     os.makedirs(chapter_dir("media"), exist_ok=True)
     for i, (obj, title, info_text, parts) in enumerate(INFO):
         write_json(chapter_dir("media", obj.lower() + ".json"), {"MainText": title, "Info": info_text})

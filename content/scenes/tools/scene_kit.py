@@ -6,6 +6,7 @@ on its own. Keep every piece's output stable: the committed scenes are what the 
 """
 
 import json
+import math
 import os
 
 # The palette, by hue: a generator imports the ones it uses, under its own role names where they differ.
@@ -274,6 +275,13 @@ def camera_fit(grade, distance=0, ortho_dist=None):
     return {"type": "Class%d.CameraAdjustScript" % grade, "fields": f}
 
 
+def perspective_fit(grade, position, width, fov):
+    """The grade's camera fit that pulls a perspective camera at `position` back on a 720x1280 screen
+    so about `width` units across stay in view."""
+    dist = sum(c * c for c in position) ** 0.5
+    across = 2 * math.tan(math.radians(fov / 2)) * 720 / 1280
+    return camera_fit(grade, round(max(0.0, width / across - dist), 2))
+
 def camera(s, position=(0, 0, -10), rotation=None, orthographic=None, size=None, fov=None, fit=None, extra=(),
            sun=(50, -30, 0), light=1.0, background=PAPER, clear=True, ar=False, parent=None):
     """The main camera clearing to `background`, a directional light turned to `sun` (None for none) and, in
@@ -300,3 +308,12 @@ def canvas(order=0):
     """A screen canvas scaled from 1280x720, matching width and height halfway (fits portrait too)."""
     return {"type": "Canvas", "fields": {"sortingOrder": order, "scaleMode": "ScaleWithScreenSize",
                                          "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}}
+
+
+def loading_screen(s, main):
+    """The grade 7 loading canvas over `main`, shown by its `Class7.Loader` while a scene loads."""
+    loading = s.add("LoadingCanvas", rect={}, components=[canvas(5)], active=False)
+    s.add("Backdrop", loading, stretch(), [image(INK, raycast=False)])
+    s.add("LoadingText", loading, {"anchor": [0.5, 0.5], "size": [600, 80]}, [text("Loading...", 36, "#FFFFFF")])
+    s.add("Loader", components=[{"type": "Class7.Loader", "fields": {"mainCanvas": ref(main),
+                                                                     "loadingCanvas": ref(loading)}}])

@@ -216,7 +216,7 @@ def game(folder, grade, name, ar, other_mode, learn, figures, chapter, game_id, 
                    components=[text("", 28, CORAL, "MiddleRight")])
     hint = "Press the line that cuts the figure into two matching halves."
     if ar:
-        hint = "Point the camera at the printed target (T finds it), then press a line."
+        hint = "Point the camera at the printed target, then press a line."
     s.add("Hint", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 12],
                                   "size": [-40, 40]}, components=[text(hint, 22, MUTED)])
     well = band(s, c, "WellDonePanel", "Well done! The halves match.", GREEN)

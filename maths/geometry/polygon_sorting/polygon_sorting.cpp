@@ -110,7 +110,7 @@ void sorting::HidePanel() {
 
 void sorting::winLoosePanelClick() {
     engine::time().timeScale = 1.f;
-    world().scenes().loadScene(world().scenes().activeSceneName());
+    world().scenes().reloadActive();
 }
 
 void sorting::declare(engine::TypeBuilder<sorting>& t) {
@@ -137,6 +137,10 @@ void sorting::declare(engine::TypeBuilder<sorting>& t) {
 
 void applyforce::start() {
     if (auto* r = gameObject().getComponent<engine::MeshRenderer>()) initColor = r->material().color;
+    // The shapes drift in the board's plane: contacts between them must not lift one off it. Scene
+    // data holds one constraint, so the position freeze is added here.
+    if (auto* body = gameObject().getComponent<engine::Rigidbody>())
+        body->constraints = body->constraints | engine::RigidbodyConstraints::FreezePositionZ;
     invokeRepeating("addingforce", 0.f, 1.f);
 }
 

@@ -292,8 +292,7 @@ void GameManager_CAU::WIN() {
 }
 
 void GameManager_CAU::ReLaunch() {
-    engine::SceneManager& scenes = world().scenes();
-    scenes.loadScene(scenes.activeSceneIndex());
+    world().scenes().reloadActive();
 }
 
 void GameManager_CAU::declare(engine::TypeBuilder<GameManager_CAU>& t) {

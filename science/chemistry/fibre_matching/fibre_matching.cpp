@@ -131,8 +131,7 @@ void CheckCorrect::Checker() {
 }
 
 void CheckCorrect::Retry() {
-    engine::SceneManager& scenes = world().scenes();
-    scenes.loadScene(scenes.activeSceneIndex());
+    world().scenes().reloadActive();
 }
 
 engine::Step CheckCorrect::WinSequence() {

@@ -90,8 +90,7 @@ void GarbageInOut::GameOver() {
 }
 
 void GarbageInOut::Restart() {
-    engine::SceneManager& scenes = world().scenes();
-    scenes.loadScene(scenes.activeSceneIndex());
+    world().scenes().reloadActive();
 }
 
 void GarbageInOut::declare(engine::TypeBuilder<GarbageInOut>& t) {

@@ -35,8 +35,7 @@ void Handler::hideTutorial() {
 }
 
 void Handler::Restart() {
-    engine::SceneManager& scenes = world().scenes();
-    scenes.loadScene(scenes.activeSceneIndex());
+    world().scenes().reloadActive();
 }
 
 int Handler::oddGroupOf(int g) {

@@ -168,7 +168,7 @@ void MotionManager::updatescoretxt() {
 }
 
 void MotionManager::Restart() {
-    world().scenes().loadScene(world().scenes().activeSceneName());
+    world().scenes().reloadActive();
 }
 
 void MotionManager::hideTutorialPanel() {
@@ -198,30 +198,32 @@ engine::Step MotionManager::GoToPosition() {
 
 engine::Step MotionManager::CloudMovement() {
     auto& rnd = engine::random();
-    co_await engine::seconds(static_cast<float>(rnd.rangeInclusive(5, 14)));
-    if (rain) rain->setActive(true);
-    co_await engine::seconds(static_cast<float>(rnd.rangeInclusive(2, 4)));
-    setCloudCollider(true);
-    if (player) cloudLerpPosition1.x = player->transform().position().x - 2.f;
-    float t = 0.f;
-    while (cloud && cloudPosition != cloudLerpPosition1 && t <= 3.f) {
-        t += world().time().deltaTime();
-        cloud->transform().setPosition(engine::Vector3::lerp(cloudPosition, cloudLerpPosition1, t));
-        co_await engine::nextFrame();
+    // One pass per shower, for as long as the scene runs.
+    for (;;) {
+        co_await engine::seconds(static_cast<float>(rnd.rangeInclusive(5, 14)));
+        if (rain) rain->setActive(true);
+        co_await engine::seconds(static_cast<float>(rnd.rangeInclusive(2, 4)));
+        setCloudCollider(true);
+        if (player) cloudLerpPosition1.x = player->transform().position().x - 2.f;
+        float t = 0.f;
+        while (cloud && cloudPosition != cloudLerpPosition1 && t <= 3.f) {
+            t += world().time().deltaTime();
+            cloud->transform().setPosition(engine::Vector3::lerp(cloudPosition, cloudLerpPosition1, t));
+            co_await engine::nextFrame();
+        }
+        co_await engine::seconds(static_cast<float>(rnd.rangeInclusive(3, 6)));
+        const engine::Vector3 p = cloud ? cloud->transform().position() : cloudPosition;
+        setCloudCollider(false);
+        t = 0.f;
+        while (cloud && cloudPosition != cloudLerpPosition2 && t <= 3.f) {
+            t += world().time().deltaTime();
+            cloud->transform().setPosition(engine::Vector3::lerp(p, cloudLerpPosition2, t));
+            co_await engine::nextFrame();
+        }
+        if (cloud) cloud->transform().setPosition(cloudPosition);
+        co_await engine::seconds(static_cast<float>(rnd.rangeInclusive(0, 1)));
+        if (rain) rain->setActive(false);
     }
-    co_await engine::seconds(static_cast<float>(rnd.rangeInclusive(3, 6)));
-    const engine::Vector3 p = cloud ? cloud->transform().position() : cloudPosition;
-    setCloudCollider(false);
-    t = 0.f;
-    while (cloud && cloudPosition != cloudLerpPosition2 && t <= 3.f) {
-        t += world().time().deltaTime();
-        cloud->transform().setPosition(engine::Vector3::lerp(p, cloudLerpPosition2, t));
-        co_await engine::nextFrame();
-    }
-    if (cloud) cloud->transform().setPosition(cloudPosition);
-    co_await engine::seconds(static_cast<float>(rnd.rangeInclusive(0, 1)));
-    if (rain) rain->setActive(false);
-    startStep(CloudMovement());
 }
 
 engine::Step MotionManager::gameovershow() {

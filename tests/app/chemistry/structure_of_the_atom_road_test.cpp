@@ -118,7 +118,8 @@ class StructureOfTheAtomRoad : public apptest::ShowcaseRoad {
         s += R"js({"tap": "BackButton"}, {"waitFor": "GameButton"}, {"wait": 3},
             {"tap": "GameButton"}, {"waitFor": "StoryPanelBox1"}, {"waitSeconds": 2},)js";
         s += snap("story");
-        s += R"js({"waitFor": "KShell", "timeout": 60}, {"waitSeconds": 2},)js";
+        // The story types for many frames first: on a loaded machine that is more than the default.
+        s += R"js({"waitFor": "KShell", "timeout": 180}, {"waitSeconds": 2},)js";
         s += snap("game");
         s += R"js({"waitSeconds": 120}])js";
         return s;

@@ -168,12 +168,15 @@ TEST_P(GravitationRoad, TheRightPlatformBoardsTheHelicopterAndPostsWon) {
             if (stone->gameObject().activeInHierarchy() && stone->transform().position().y < 9.f) return true;
         return false;
     }));
-    play(app, "{\"wait\": 20}, " + shot("balloon_hail"));
+    play(app, "{\"wait\": 2}, " + shot("balloon_hail"));
     EXPECT_EQ(apptest::textOf(app.world(), "HealthText").rfind("Health: ", 0), 0u);
 
-    // The hail stops here, so that only the hill decides what follows.
+    // The hail stops here and the stones in the air go, so that only the hill decides what
+    // follows: where the hail falls is drawn at random, and a long wait could lose by it.
     auto* balloon = app.world().find("Balloon")->getComponent<Class9::flying>();
     app.world().find("HailSpawner")->getComponent<Class9::stones>()->cancelInvoke();
+    for (auto* stone : app.world().findObjectsOfType<Class9::Stonehales>())
+        stone->gameObject().setActive(false);
     play(app, R"js({"waitSeconds": 3})js");
     const int health = balloon->healthval;
     ASSERT_GT(health, 0);

@@ -58,21 +58,21 @@ TEST_F(AssetLoaderTest, AsksForTheChosenChapterHalfASecondAfterStartThenOpensIts
     EXPECT_EQ(r.header("Authorization"), session->AccessToken);
     EXPECT_EQ(r.header("Content-Type"), "application/json");
 
-    ASSERT_TRUE(waitForScene("Motion")) << messageText();
+    ASSERT_TRUE(waitForScene("AtomsAndMolecules")) << messageText();
     const auto downloads = server().requestsTo(Route::BundleBytes);
     ASSERT_EQ(downloads.size(), 1u);
-    EXPECT_EQ(downloads.front().path, "/bundles/motion.bundle");
+    EXPECT_EQ(downloads.front().path, "/bundles/atoms_and_molecules.bundle");
     EXPECT_FALSE(downloads.front().header("Authorization").has_value());
 
     ASSERT_NE(decryptload::_bundle, nullptr);
-    EXPECT_EQ(decryptload::_bundle->name(), "motion");
+    EXPECT_EQ(decryptload::_bundle->name(), "atoms_and_molecules");
     EXPECT_EQ(engine::Bundles::of(world()).lastLoaded(), decryptload::_bundle);
     EXPECT_TRUE(h().log().contains("clean cache"));
 
     // The chapter's own objects replaced the loader scene; the session survived.
     EXPECT_EQ(object("AssetLoader"), nullptr);
     ASSERT_NE(object("Title"), nullptr);
-    EXPECT_EQ(object("Title")->getComponent<engine::Text>()->text, "Motion");
+    EXPECT_EQ(object("Title")->getComponent<engine::Text>()->text, "Atoms and Molecules");
     EXPECT_NE(userDetails::live(), nullptr);
 
     // The chapter's way back leads home.
@@ -131,8 +131,8 @@ TEST_F(AssetLoaderTest, ABundleThatCannotBeUsedKeepsTheLoadingScreenWithAMessage
 // The loader hands the download to the engine's bundle loader: what the engine's decryptor refuses
 // is refused on the chapter road in the same words, and nothing of the chapter is loaded.
 TEST_F(AssetLoaderTest, ADownloadTheEnginesDecryptorRefusesIsRefusedInItsWords) {
-    const nlohmann::json record = readJson(std::string(ORRERY_BUNDLES_DIR) + "/motion.json");
-    ASSERT_TRUE(record.is_object()) << "motion is not packed";
+    const nlohmann::json record = readJson(std::string(ORRERY_BUNDLES_DIR) + "/atoms_and_molecules.json");
+    ASSERT_TRUE(record.is_object()) << "atoms_and_molecules is not packed";
     std::vector<uint8_t> cut =
         readBytes(std::string(ORRERY_BUNDLES_DIR) + "/" + record["bundleFile"].get<std::string>());
     ASSERT_GT(cut.size(), 32u);
@@ -171,7 +171,7 @@ TEST_F(AssetLoaderTest, WithoutAnAnswerTheSpinnerKeepsTurning) {
     EXPECT_TRUE(server().requestsTo(Route::BundleBytes).empty());
     server().releaseHeld();
     // Answered late, the chapter still opens.
-    EXPECT_TRUE(waitForScene("Motion"));
+    EXPECT_TRUE(waitForScene("AtomsAndMolecules"));
 }
 
 TEST_F(AssetLoaderTest, AnEndedSessionShowsSessionoutAndDownloadsNothing) {

@@ -25,8 +25,9 @@
 // registered; openLoader() loads "ChapterLoader" from content/.
 class ChapterLoaderFixture : public ShellFixture {
   protected:
-    // Motion, of grade 9 Physics.
-    static constexpr int kChapterId = 90101;
+    // Atoms and Molecules, of grade 9 Chemistry: a chapter whose scene needs only the shell's
+    // components.
+    static constexpr int kChapterId = 90201;
 
     void SetUp() override {
         ShellFixture::SetUp();
@@ -37,7 +38,7 @@ class ChapterLoaderFixture : public ShellFixture {
 
         ASSERT_NO_FATAL_FAILURE(startLoggedInSession(session));
         session->selectedChapterId = kChapterId;
-        session->selectedChapterName = "Motion";
+        session->selectedChapterName = "Atoms and Molecules";
     }
 
     void openLoader() {

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,16 @@
 #include "tests/shell/home/logged_in_fixture.h"
 
 namespace {
+
+// How many chapters the shipped seed lists under a subject: the stand-in serves them all.
+size_t seedChapterCount(int subjectId) {
+    std::ifstream in(std::string(ORRERY_SOURCE_DIR) + "/content/server/catalog.json");
+    const nlohmann::json catalog = nlohmann::json::parse(in);
+    for (const auto& grade : catalog["classes"])
+        for (const auto& subject : grade["subjects"])
+            if (subject["id"] == subjectId) return subject["chapters"].size();
+    return 0;
+}
 
 class ChapterList : public LoggedInFixture {
   protected:
@@ -51,9 +63,11 @@ TEST_F(ChapterList, AsksForTheSubjectChaptersAndShowsOneCardEach) {
     EXPECT_EQ(r.header("Content-Type"), "application/json");
     h().step(5);
     auto made = cards();
-    ASSERT_EQ(made.size(), 3u) << "grade 9 physics has three chapters in the seed";
+    const size_t inSeed = seedChapterCount(901);
+    ASSERT_GE(inSeed, 3u);
+    ASSERT_EQ(made.size(), inSeed) << "one card for each grade 9 physics chapter of the seed";
     EXPECT_FALSE(label(*made[0]).empty());
-    EXPECT_EQ(list->listButtons.size(), 3u);
+    EXPECT_EQ(list->listButtons.size(), inSeed);
     EXPECT_EQ(list->loadScene, "ChapterLoader");
     EXPECT_EQ(h().log().count(engine::LogLevel::Error), 0u) << "the scene loads cleanly";
 }

@@ -156,7 +156,7 @@ def game(folder, name, ar, other):
                      components=[text("", 28, INK)])
     hint = "Tap a shape to select it (it turns red), tap again to let it go; then Check."
     if ar:
-        hint = "Point the camera at the printed target (T finds it); tap shapes, then Check."
+        hint = "Point the camera at the printed target; tap shapes, then Check."
     s.add("Hint", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 86],
                                   "size": [-40, 36]}, components=[text(hint, 20, MUTED)])
     button(s, "CheckButton", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [220, 60]},

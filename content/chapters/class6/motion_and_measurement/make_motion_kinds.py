@@ -12,7 +12,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import (AMBER, BRICK, INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, ROYAL as BUTTON,  # noqa: E402
+from scene_kit import (perspective_fit, AMBER, BRICK, INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, ROYAL as BUTTON,  # noqa: E402
                        SLATE, TEAL, VIOLET, Scene, box_collider, button, call, camera, canvas, image, label3d, mesh,
                        pose, ref, stretch, switch_header, text, write_json)
 
@@ -26,12 +26,6 @@ KINDS = ["Linear", "Circular", "Periodic"]
 QUESTIONS = ["Tap the object in linear motion", "Tap the object in circular motion",
              "Tap the object in periodic motion"]
 
-
-def portrait_fit(position, width, fov):
-    """Pulls the camera back on a 720x1280 screen so about `width` units across stay in view."""
-    dist = sum(c * c for c in position) ** 0.5
-    across = 2 * math.tan(math.radians(fov / 2)) * 720 / 1280
-    return {"type": "Class6.CameraAdjustScript", "fields": {"Distance": round(max(0.0, width / across - dist), 2)}}
 
 
 def animator(states):
@@ -203,7 +197,7 @@ def panel(s, c, name, size, active, bottom=False):
 def game():
     s = Scene(GAME, SCENES)
     cam = (0, 5, -24)
-    camera(s, cam, (8, 0, 0), fov=50, fit=portrait_fit(cam, 26, 50), clear=False, ar=True)
+    camera(s, cam, (8, 0, 0), fov=50, fit=perspective_fit(6, cam, 26, 50), clear=False, ar=True)
     s.add("Analytics", components=[{"type": "Class6.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
     switch_header(s, c, 6, "Kinds of motion", LEARN, "Learn")
@@ -266,7 +260,7 @@ def learn():
     s = Scene(LEARN, SCENES)
     # high and looking down, so each row stands clear above the one in front of it
     cam = (0, 18, -20)
-    camera(s, cam, (32, 0, 0), fov=50, fit=portrait_fit(cam, 30, 50), clear=False)
+    camera(s, cam, (32, 0, 0), fov=50, fit=perspective_fit(6, cam, 30, 50), clear=False)
     c = s.add("LearnCanvas", rect={}, components=[canvas(0)])
     switch_header(s, c, 6, "Kinds of motion", GAME, "Play")
     band = s.add("LearnBand", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -78],

@@ -6,14 +6,13 @@ plain versions, with the manifest in build order.
 Run from anywhere: python3 content/chapters/class7/motion_and_time/make_motion_and_time.py
 """
 
-import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import (AMBER, BRICK, INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER,  # noqa: E402
+from scene_kit import (loading_screen, perspective_fit, AMBER, BRICK, INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER,  # noqa: E402
                        ROYAL as BUTTON, SLATE, Scene, box_collider, button, call, camera, canvas, header_bar, image,
                        label3d, mesh, pose, ref, stretch, text, top_band, write_json)
 
@@ -43,26 +42,12 @@ FORMULA = "Speed = Distance / Time"
 LEARN_START = "Set the slider to Speed x Time before the car sets off."
 
 
-def portrait_fit(position, width, fov):
-    """Pulls the camera back on a 720x1280 screen so about `width` units across stay in view."""
-    dist = sum(c * c for c in position) ** 0.5
-    across = 2 * math.tan(math.radians(fov / 2)) * 720 / 1280
-    return {"type": "Class8.CameraAdjustScript", "fields": {"Distance": round(max(0.0, width / across - dist), 2)}}
-
-
-def loading_screen(s, main):
-    loading = s.add("LoadingCanvas", rect={}, components=[canvas(5)], active=False)
-    s.add("Backdrop", loading, stretch(), [image(INK, raycast=False)])
-    s.add("LoadingText", loading, {"anchor": [0.5, 0.5], "size": [600, 80]}, [text("Loading...", 36, "#FFFFFF")])
-    s.add("Loader", components=[{"type": "Class7.Loader", "fields": {"mainCanvas": ref(main),
-                                                                     "loadingCanvas": ref(loading)}}])
-
 
 # ---- menu ----
 
 def menu(name):
     s = Scene(name, SCENES)
-    camera(s, (0, 1, -10), sun=None, clear=False, fit=portrait_fit((0, 1, -10), 10, 60))
+    camera(s, (0, 1, -10), sun=None, clear=False, fit=perspective_fit(8, (0, 1, -10), 10, 60))
     nav = s.add("Navigation", components=[{"type": NAV}])
     manager = s.add("MotionTimeMenu")
     c = s.add("ChapterCanvas", rect={}, components=[canvas(0)])
@@ -189,7 +174,7 @@ def level_scene(kind, ar, learn=False):
     name = "Learn_MotionTime_7" if learn else stem + ("" if ar else "Nonar")
     s = Scene(name, SCENES)
     cam_pos = (-0.6, 3.2, -17)
-    camera(s, cam_pos, (8, 0, 0), fov=45, fit=portrait_fit(cam_pos, 21, 45), clear=False, ar=ar)
+    camera(s, cam_pos, (8, 0, 0), fov=45, fit=perspective_fit(8, cam_pos, 21, 45), clear=False, ar=ar)
     nav = s.add("Navigation", components=[{"type": NAV}])
     if not learn:
         s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {"gameId": GAME_ID,

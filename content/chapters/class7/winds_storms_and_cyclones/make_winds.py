@@ -5,14 +5,13 @@ water in AR and plain versions, with the manifest in build order.
 Run from anywhere: python3 content/chapters/class7/winds_storms_and_cyclones/make_winds.py
 """
 
-import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from scene_kit import (AMBER, BRICK, INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER,  # noqa: E402
+from scene_kit import (loading_screen, perspective_fit, AMBER, BRICK, INK, LEAF as GREEN, MUTED as GREY, ORANGE as ACCENT, PAPER,  # noqa: E402
                        ROYAL as BUTTON, Scene, box_collider, button, call, camera, canvas, header_bar, image,
                        label3d, mesh, pose, ref, stretch, text, top_band, write_json)
 
@@ -29,20 +28,6 @@ WATER = "#3BA3D9"
 AREA = (-3.6, 3.6, -1.6, 1.6)
 BOAT_START = (-4.2, 0, -2.75)
 
-
-def portrait_fit(position, width, fov):
-    """Pulls the camera back on a 720x1280 screen so about `width` units across stay in view."""
-    dist = sum(c * c for c in position) ** 0.5
-    across = 2 * math.tan(math.radians(fov / 2)) * 720 / 1280
-    return {"type": "Class8.CameraAdjustScript", "fields": {"Distance": round(max(0.0, width / across - dist), 2)}}
-
-
-def loading_screen(s, main):
-    loading = s.add("LoadingCanvas", rect={}, components=[canvas(5)], active=False)
-    s.add("Backdrop", loading, stretch(), [image(INK, raycast=False)])
-    s.add("LoadingText", loading, {"anchor": [0.5, 0.5], "size": [600, 80]}, [text("Loading...", 36, "#FFFFFF")])
-    s.add("Loader", components=[{"type": "Class7.Loader", "fields": {"mainCanvas": ref(main),
-                                                                     "loadingCanvas": ref(loading)}}])
 
 
 def toggle(s, parent, manager, x=0):
@@ -62,7 +47,7 @@ def toggle(s, parent, manager, x=0):
 def menu():
     s = Scene("Menu_WindStorm", SCENES)
     cam = (0, -0.2, -10)
-    camera(s, cam, fov=50, fit=portrait_fit(cam, 9.5, 50), clear=False)
+    camera(s, cam, fov=50, fit=perspective_fit(8, cam, 9.5, 50), clear=False)
     s.add("Navigation", components=[{"type": NAV}])
     manager = s.add("WindMenu")
     c = s.add("ChapterCanvas", rect={}, components=[canvas(0)])
@@ -154,7 +139,7 @@ def gauge(s, root):
 def boat_game(name, ar):
     s = Scene(name, SCENES)
     cam = (0, 8.5, -7.5)
-    camera(s, cam, (48, 0, 0), fov=50, fit=portrait_fit(cam, 11, 50), clear=False, ar=ar)
+    camera(s, cam, (48, 0, 0), fov=50, fit=perspective_fit(8, cam, 11, 50), clear=False, ar=ar)
     nav = s.add("Navigation", components=[{"type": NAV}])
     s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     s.add("BoatGameButtons", components=[{"type": UI}])

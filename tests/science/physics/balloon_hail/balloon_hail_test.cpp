@@ -24,6 +24,7 @@
 #include "science/physics/balloon_hail/balloon_hail.h"
 #include "science/physics/register_physics.h"
 #include "tests/kit/support/activity_harness.h"
+#include "tests/science/physics/common/gravitation_chapter.h"
 
 namespace {
 
@@ -31,30 +32,9 @@ using engine::Vector3;
 
 const std::string kFull = "Health: \u2590\u2590\u2590";
 
-class BalloonHail : public ::testing::Test {
+class BalloonHail : public physics_test::GravitationChapter {
   protected:
-    void SetUp() override {
-        registerPhysicsActivityComponents(engine::registry());
-        ASSERT_TRUE(a.addChapter("class9/gravitation"));
-        auto manifest = engine::readTextFile(engine::testing::sourceDir() +
-                                             "/content/chapters/class9/gravitation/manifest.json");
-        ASSERT_TRUE(manifest);
-        const nlohmann::json parsed = nlohmann::json::parse(*manifest);
-        for (const auto& scene : parsed["scenes"]) order.push_back(scene["name"]);
-        log = std::make_shared<engine::CaptureSink>();
-        engine::log::addSink(log);
-    }
-    void TearDown() override { engine::log::removeSink(log); }
-
-    void open() {
-        a.world().scenes().setBundleScenes(order);
-        const bool opened = a.open("Balloon_Hail");
-        if (!opened)
-            for (const auto& l : log->lines())
-                if (l.level >= engine::LogLevel::Warning) ADD_FAILURE() << l.text;
-        ASSERT_TRUE(opened);
-        a.frames(2);
-    }
+    void open() { openScene("Balloon_Hail"); }
     Class9::flying* fly() { return a.object("Balloon")->getComponent<Class9::flying>(); }
     Vector3 at(const std::string& name) { return a.object(name)->transform().position(); }
     bool shown(const std::string& name) { return a.object(name)->activeInHierarchy(); }
@@ -85,10 +65,6 @@ class BalloonHail : public ::testing::Test {
         s.setActive(true);
         return *s.getComponent<Class9::Stonehales>();
     }
-
-    kit_test::ActivityHarness a;
-    std::vector<std::string> order;
-    std::shared_ptr<engine::CaptureSink> log;
 };
 
 TEST_F(BalloonHail, StoryIsTypedBoxByBoxThenHailFallsAtOnceAndEveryThreeSeconds) {

@@ -24,6 +24,7 @@
 #include "science/physics/gravitation_jumps/gravitation_jumps.h"
 #include "science/physics/register_physics.h"
 #include "tests/kit/support/activity_harness.h"
+#include "tests/science/physics/common/gravitation_chapter.h"
 
 namespace {
 
@@ -38,30 +39,9 @@ std::uint32_t seedDrawing(int k) {
     }
 }
 
-class GravitationJumps : public ::testing::Test {
+class GravitationJumps : public physics_test::GravitationChapter {
   protected:
-    void SetUp() override {
-        registerPhysicsActivityComponents(engine::registry());
-        ASSERT_TRUE(a.addChapter("class9/gravitation"));
-        auto manifest = engine::readTextFile(engine::testing::sourceDir() +
-                                             "/content/chapters/class9/gravitation/manifest.json");
-        ASSERT_TRUE(manifest);
-        const nlohmann::json parsed = nlohmann::json::parse(*manifest);
-        for (const auto& scene : parsed["scenes"]) order.push_back(scene["name"]);
-        log = std::make_shared<engine::CaptureSink>();
-        engine::log::addSink(log);
-    }
-    void TearDown() override { engine::log::removeSink(log); }
-
-    void open() {
-        a.world().scenes().setBundleScenes(order);
-        const bool opened = a.open("Gravitation_AR");
-        if (!opened)
-            for (const auto& l : log->lines())
-                if (l.level >= engine::LogLevel::Warning) ADD_FAILURE() << l.text;
-        ASSERT_TRUE(opened);
-        a.frames(2);
-    }
+    void open() { openScene("Gravitation_AR"); }
     Class9::ballmovement* ball() { return a.object("Ball")->getComponent<Class9::ballmovement>(); }
     Class9::randomquestion* question() {
         return a.object("Question")->getComponent<Class9::randomquestion>();
@@ -99,10 +79,6 @@ class GravitationJumps : public ::testing::Test {
             std::count_if(log->lines().begin(), log->lines().end(),
                           [&](const engine::LogLine& l) { return l.text.rfind(prefix, 0) == 0; }));
     }
-
-    kit_test::ActivityHarness a;
-    std::vector<std::string> order;
-    std::shared_ptr<engine::CaptureSink> log;
 };
 
 TEST_F(GravitationJumps, QuestionShowsHeightAndPutsTheRightVelocityAmongTheDrawnOptions) {
