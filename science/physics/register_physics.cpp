@@ -15,11 +15,8 @@
 #include "science/physics/motion_time_cars/register_motion_time_cars.h"
 #include "science/physics/push_game/register_push_game.h"
 #include "science/physics/reflection_rays/register_reflection_rays.h"
-<<<<<<< HEAD
-#include "science/physics/sound_shooter/register_sound_shooter.h"
-=======
 #include "science/physics/rocket_speed/register_rocket_speed.h"
->>>>>>> main
+#include "science/physics/sound_shooter/register_sound_shooter.h"
 #include "science/physics/sound_waves/register_sound_waves.h"
 #include "science/physics/wind_and_boat/register_wind_and_boat.h"
 #include "science/physics/work_energy_apples/register_work_energy_apples.h"
@@ -40,11 +37,8 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerMotionTimeCarsComponents(registry);
     registerPushGameComponents(registry);
     registerReflectionRaysComponents(registry);
-<<<<<<< HEAD
-    registerSoundShooterComponents(registry);
-=======
     registerRocketSpeedComponents(registry);
->>>>>>> main
+    registerSoundShooterComponents(registry);
     registerSoundWavesComponents(registry);
     registerWindAndBoatComponents(registry);
     registerWorkEnergyApplesComponents(registry);
