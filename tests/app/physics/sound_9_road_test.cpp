@@ -55,11 +55,22 @@ TEST_P(Sound9Road, EnoughAliensShotWinStopTimeAndNothingIsPosted) {
     ASSERT_TRUE(ship->Switch);
 
     bool shotAliens = false;
-    for (int kills = 0; kills < spawner->TotalEnemies; ++kills) {
-        ASSERT_TRUE(apptest::frameUntil(app, [&] { return lowestAlien(app) != nullptr; })) << "no alien came";
+    // Until the win: a shot may also destroy a second alien of the same wavelength in its lane.
+    for (int kills = 0; !shown(app, "WinPanel"); ++kills) {
+        ASSERT_LT(kills, 3 * spawner->TotalEnemies) << "no win";
+        ASSERT_TRUE(apptest::frameUntil(app, [&] {
+            return lowestAlien(app) != nullptr || shown(app, "WinPanel");
+        })) << "no alien came";
+        if (shown(app, "WinPanel")) break;
         Enemy* target = lowestAlien(app);
         engine::Ref<engine::GameObject> alive(target->gameObject());
-        const float want = target->DyingWaveLength;
+        // The wavelength as the student reads it: the reciprocal of the label, once the alien has drawn it.
+        ASSERT_TRUE(apptest::frameUntil(app, [&] { return !alive || target->FrequencyText; }));
+        if (!alive) continue;  // a shot still in the air got it first
+        const float hertz = std::stof(target->FrequencyText->text);
+        ASSERT_GT(hertz, 0.f) << target->FrequencyText->text;
+        const float want = std::round(1.f / hertz);
+        ASSERT_EQ(want, target->DyingWaveLength) << target->FrequencyText->text;
         // Glide to its side of the track (a released ship keeps going to the end).
         const bool right = alive->transform().position().x > 0.f;
         const float shipX = ship->PlayerRB->position().x;
@@ -76,7 +87,7 @@ TEST_P(Sound9Road, EnoughAliensShotWinStopTimeAndNothingIsPosted) {
             play(app, R"js({"waitSeconds": 0.4}, )js" + shot("sound9_shooting"));
             shotAliens = true;
         }
-        ASSERT_TRUE(apptest::frameUntil(app, [&] { return !alive; }))
+        ASSERT_TRUE(apptest::frameUntil(app, [&] { return !alive || shown(app, "WinPanel"); }))
             << "alien " << kills << " lived on at " << (alive ? alive->transform().position().x : 0.f) << ", "
             << (alive ? alive->transform().position().y : 0.f) << " wavelength " << want << "; the ship at "
             << ship->PlayerRB->position().x << ", shots " << app.world().findObjectsOfType<Bullet>().size();
@@ -84,7 +95,7 @@ TEST_P(Sound9Road, EnoughAliensShotWinStopTimeAndNothingIsPosted) {
     }
     play(app, R"js({"waitFor": "WinPanel"}, {"wait": 2}, )js" + shot("sound9_won"));
     EXPECT_EQ(app.world().time().timeScale, 0.f);
-    EXPECT_EQ(apptest::textOf(app.world(), "ScoreText"), std::to_string(spawner->TotalEnemies));
+    EXPECT_GE(std::stoi(apptest::textOf(app.world(), "ScoreText")), spawner->TotalEnemies);
     // Time stands still: the shots in the air (one every 0.3 s, each living 2 s) fly no farther.
     const auto shots = app.world().findObjectsOfType<Bullet>();
     ASSERT_FALSE(shots.empty());

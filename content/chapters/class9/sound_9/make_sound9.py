@@ -50,7 +50,7 @@ def facing_label(s, parent, name, value, y, colour):
     """A label over its object that keeps facing the camera (its text turned to read from the front)."""
     holder = s.add(name, parent, transform=pose((0, y, 0)), components=[{"type": "Class9.Sound9th.Look"}])
     s.add(name + "Text", holder, transform=pose(rotation=(0, 180, 0)),
-          components=[label3d(value, 0.3, colour, fontStyle="Bold")])
+          components=[label3d(value, 0.45, colour, fontStyle="Bold")])
     return holder
 
 
