@@ -46,7 +46,7 @@ MEANING_ROWS = [2, 3, 0, 5, 1, 4]
 ROW_STEP = 1.5
 TERM_X, TERM_W, TERM_H = -5.0, 2.4, 1.0
 HANDLE_X = -3.4
-BOX_LEFT, BOX_W, BOX_H = -1.4, 7.6, 1.25
+BOX_LEFT, BOX_W, BOX_H = -1.4, 7.6, 1.3
 BOARD_Z = 0.3
 TERM_FILL = ROYAL
 BOX_FILL = "#DCE6F7"
@@ -85,7 +85,7 @@ def board(s):
         anchors[term] = s.add("Anchor", t, transform=pose((-BOX_W / 2 + 0.35, 0, -BOARD_Z)))
         s.add("Face", t, transform=pose(scale=(BOX_W, BOX_H, 0.05)), components=mesh("Cube", BOX_FILL, shader="Unlit"))
         s.add("Text", t, transform=pose((-BOX_W / 2 + 0.8, 0, -0.1)),
-              components=[label3d(meaning, 0.28, INK, anchor="MiddleLeft", alignment="Left")])
+              components=[label3d(meaning, 0.3, INK, anchor="MiddleLeft", alignment="Left")])
     terms = s.add("Terms")
     handles = []
     for i, (name, _meaning) in enumerate(TERMS):
