@@ -8,6 +8,7 @@
 #include "maths/geometry/common/register_polygon_creator.h"
 #include "maths/geometry/congruence/register_congruence.h"
 #include "maths/geometry/coordinate_rectangles/register_coordinate_rectangles.h"
+#include "maths/geometry/euclid_links/register_euclid_links.h"
 #include "maths/geometry/gift_wrap/register_gift_wrap.h"
 #include "maths/geometry/herons_formula/register_herons_formula.h"
 #include "maths/geometry/paint_cans/register_paint_cans.h"
@@ -42,4 +43,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerCongruence(registry);
     registerPaintCans(registry);
     registerAnglePieces(registry);
+    registerEuclidLinks(registry);
 }

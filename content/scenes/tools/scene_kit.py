@@ -317,3 +317,16 @@ def loading_screen(s, main):
     s.add("LoadingText", loading, {"anchor": [0.5, 0.5], "size": [600, 80]}, [text("Loading...", 36, "#FFFFFF")])
     s.add("Loader", components=[{"type": "Class7.Loader", "fields": {"mainCanvas": ref(main),
                                                                      "loadingCanvas": ref(loading)}}])
+
+
+def write_png(path, width, height, pixel):
+    """An 8-bit RGB picture whose `pixel(x, y)` gives the (r, g, b) of each pixel, y down."""
+    import struct
+    import zlib
+    rows = b"".join(b"\x00" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
