@@ -19,6 +19,7 @@
 #include "maths/geometry/solid_shapes/register_solid_shapes.h"
 #include "maths/geometry/symmetry_halves/register_symmetry_halves.h"
 #include "maths/geometry/triangle_angles/register_triangle_angles.h"
+#include "maths/geometry/triangle_pen/register_triangle_pen.h"
 
 void registerGeometryComponents(engine::Registry& registry) {
     registerPolygonCreator(registry);
@@ -40,4 +41,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerTriangleAngles(registry);
     registerCongruence(registry);
     registerPaintCans(registry);
+    registerTrianglePen(registry);
 }
