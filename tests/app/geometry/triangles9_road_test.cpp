@@ -1,7 +1,7 @@
 // Grade 9's triangles chapter through the real program in an offscreen window: the student reads the
 // story, redraws the shown triangle with the pen (each turn and side set on its slider and fixed),
 // sees the won panel a second after the third side and the one post at the stand-in; then tries
-// again and draws a side too short (lost, its own post), leaves for the free pen, draws with it and
+// again, pauses, draws a side too short (lost, its own post), leaves for the free pen, draws with it and
 // comes back to a fresh game. Photographed at both sizes.
 
 #include <array>
@@ -78,6 +78,13 @@ TEST_P(Triangles9Road, TheRedrawnTriangleWinsThenALossThePracticePenAndBack) {
     // Play again: a new triangle; its last side drawn a whole unit short loses.
     play(R"js([{"tap": "WinPanelRetry"}, {"wait": 5}, {"waitFor": "Pen"}, {"wait": 3}])js");
     startGame();
+    // Paused, the screen is covered: a press on Fix records nothing.
+    play(R"js([{"tap": "PauseButton"}, {"wait": 3}, {"tap": "FixButton"}, {"wait": 2}])js");
+    ASSERT_TRUE(shown("PausePanel"));
+    EXPECT_TRUE(pen()->AllAngles.empty());
+    photograph("triangles9_paused");
+    play(R"js([{"tap": "ResumeButton"}, {"wait": 3}])js");
+    EXPECT_FALSE(shown("PausePanel"));
     m = MeshGenrator::Instance.get();
     ASSERT_NE(m, nullptr);
     for (size_t k = 0; k < 3; ++k) turns[k] = std::round(m->angles[k]);

@@ -159,10 +159,12 @@ def game():
 
     # The frame's panels: pause, the two ends and the story over everything at the start.
     pause = button(s, "PauseButton", c, at(-20, -84, 120, 44, (1, 1), (1, 1)), "Pause", [], colour=INK, size=20)
-    paused = panel(s, c, "PausePanel", at(0, 0, 460, 250), INK, active=False)
-    s.add("PausedTitle", paused, at(0, 60, 420, 60), [text("Paused", 34, WHITE)])
-    resume = button(s, "ResumeButton", paused, at(-105, -60, 180, 60), "Resume", [], colour=GREEN)
-    retry = button(s, "PauseRetryButton", paused, at(105, -60, 180, 60), "Restart", [], colour=AMBER)
+    # The pause covers the whole screen, so the pen waits with the clock.
+    paused = panel(s, c, "PausePanel", stretch(), "#1F2A44CC", active=False)
+    pause_card = panel(s, paused, "PauseCard", at(0, 0, 460, 250), INK)
+    s.add("PausedTitle", pause_card, at(0, 60, 420, 60), [text("Paused", 34, WHITE)])
+    resume = button(s, "ResumeButton", pause_card, at(-105, -60, 180, 60), "Resume", [], colour=GREEN)
+    retry = button(s, "PauseRetryButton", pause_card, at(105, -60, 180, 60), "Restart", [], colour=AMBER)
     ends = end_panels(s, c, frame)
     start = panel(s, c, "StartPanel", stretch(), "#1F2A44CC")
     card = panel(s, start, "StoryCard", at(0, 0, 660, 420), WHITE)
