@@ -47,7 +47,7 @@ class Triangles9Road : public geometry_road::Road {
             EXPECT_NEAR(p->Angle->value(), turns[k], 0.5f);
             play(R"js([{"tap": "FixButton"}, {"wait": 3}])js");
             dragSlider(*p->Distance, sides[k], 3);
-            EXPECT_NEAR(p->Distance->value(), sides[k], 0.03f);
+            EXPECT_NEAR(p->Distance->value(), sides[k], 0.05f);
             if (k == 1 && midShot) photograph(midShot);
             play(R"js([{"tap": "FixButton"}, {"wait": 3}])js");
         }

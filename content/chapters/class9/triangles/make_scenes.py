@@ -49,7 +49,7 @@ def ui_slider(s, parent, name, rect, low, high, whole, caption, calls=(), active
     the slider's object and the read-out's."""
     sl = s.add(name, parent, rect, [image("#DDE3EE")], active=active)
     s.add(name + "Caption", sl, {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [1, 0.5], "position": [-12, 0],
-                                 "size": [150, 0]}, [text(caption, 24, INK, "MiddleRight")])
+                                 "size": [100, 0]}, [text(caption, 24, INK, "MiddleRight")])
     area = s.add("Fill Area", sl, stretch(6, 6, 6, 6))
     fill_obj = s.add("Fill", area, stretch(), [image(BLUE, raycast=False)])
     handle_area = s.add("Handle Slide Area", sl, stretch(12, 0, 12, 0))
@@ -58,7 +58,7 @@ def ui_slider(s, parent, name, rect, low, high, whole, caption, calls=(), active
     value = None
     if readout:
         value = s.add(name + "Value", sl, {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [0, 0.5],
-                                           "position": [12, 0], "size": [100, 0]}, [text("0", 30, INK, "MiddleLeft")])
+                                           "position": [12, 0], "size": [90, 0]}, [text("0", 30, INK, "MiddleLeft")])
     fields = {"minValue": low, "maxValue": high, "value": low, "wholeNumbers": whole, "fillRect": ref(fill_obj),
               "handleRect": ref(handle)}
     if calls:
@@ -149,10 +149,11 @@ def game():
                            "size": [-30, 58]},
           [text("Turn the pen by a corner's angle, Fix; slide it along the side, Fix. Work out the third "
                 "angle yourself.", 22, MUTED)])
-    slot = {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0], "position": [170, 24], "size": [-(170 + 360), 44]}
+    # The slider keeps most of a portrait screen's width: fine sides need room.
+    slot = {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0], "position": [120, 24], "size": [-(120 + 290), 44]}
     angle, angle_value = ui_slider(s, bar, "AngleSlider", slot, 0, 180, True, "Turn")
     dist, dist_value = ui_slider(s, bar, "DistanceSlider", slot, 0, 9, False, "Side", active=False)
-    fix = button(s, "FixButton", bar, at(-16, 16, 200, 64, (1, 0), (1, 0)), "Fix", [], colour=GREEN, size=28)
+    fix = button(s, "FixButton", bar, at(-16, 16, 160, 64, (1, 0), (1, 0)), "Fix", [], colour=GREEN, size=28)
     pen(s, {"Angle": ref(angle, "Slider"), "Distance": ref(dist, "Slider"),
             "TextSliderAngle": ref(angle_value, "Text"), "TextSliderDistance": ref(dist_value, "Text"),
             "FixButton": ref(fix, "Button")})
@@ -207,7 +208,7 @@ def practice():
                            "size": [-30, 58]},
           [text("Turn the pen and let go; then drag the draw slider to move it. Try a triangle whose angles add up to "
                 "180\u00b0.", 22, MUTED)])
-    slot = {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0], "position": [170, 24], "size": [-(170 + 40), 44]}
+    slot = {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0], "position": [120, 24], "size": [-(120 + 40), 44]}
     rotate, _ = ui_slider(s, bar, "RotateSlider", slot, 0, 360, True, "Turn",
                           [call(free, "OnClickRotation", component=FREE)], readout=False)
     draw, _ = ui_slider(s, bar, "DrawSlider", slot, 0, 10, True, "Draw",
