@@ -84,10 +84,6 @@ class Rotatteanddraw : public engine::Behaviour {
     void OnMove();
     void Submit();
 
-    // The verdict of the last Submit; empty before it.
-    bool judged() const { return round_.ended(); }
-    bool won() const { return round_.phase() == kit::RoundPhase::Won; }
-
     static void declare(engine::TypeBuilder<Rotatteanddraw>& t);
 
   private:
