@@ -21,6 +21,7 @@
 #include "maths/geometry/solid_shapes/register_solid_shapes.h"
 #include "maths/geometry/symmetry_halves/register_symmetry_halves.h"
 #include "maths/geometry/triangle_angles/register_triangle_angles.h"
+#include "maths/geometry/triangle_pen/register_triangle_pen.h"
 
 void registerGeometryComponents(engine::Registry& registry) {
     registerPolygonCreator(registry);
@@ -44,4 +45,5 @@ void registerGeometryComponents(engine::Registry& registry) {
     registerPaintCans(registry);
     registerAnglePieces(registry);
     registerEuclidLinks(registry);
+    registerTrianglePen(registry);
 }
