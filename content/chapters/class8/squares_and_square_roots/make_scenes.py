@@ -11,13 +11,11 @@ digit glyphs of the grade 8 number printer; targets/ the AR version's image targ
 import functools
 import os
 import shutil
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import (BLUE as ACCENT, GREEN, INK, INK as DIGIT, Scene, call, camera, camera_fit, canvas,  # noqa: E402
+from scene_kit import (write_png, BLUE as ACCENT, GREEN, INK, INK as DIGIT, Scene, call, camera, camera_fit, canvas,  # noqa: E402
                        header_bar, image, ref, stretch, text, write_json)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -47,17 +45,12 @@ def glyphs():
                 "fontStyle": "Bold"}}]}]})
 
 
-def png(path, width, height, pixel):
-    rows = b"".join(b"\x00" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-
-
 def target_picture():
-    """A print with corners and blocks a tracker can hold on to."""
+    """A print with corners and blocks a tracker can hold on to. Written only where none is: the
+    committed picture is the printed sheet's, and its sheet and features are made from it."""
+    path = os.path.join(TARGETS, TARGET + ".png")
+    if os.path.exists(path):
+        return
     os.makedirs(TARGETS, exist_ok=True)
 
     def bit(x, y):
@@ -69,7 +62,7 @@ def target_picture():
             return (31, 42, 68)
         return (240, 169, 59) if bit(bx, by) else (244, 246, 251)
 
-    png(os.path.join(TARGETS, TARGET + ".png"), 512, 512, pixel)
+    write_png(path, 512, 512, pixel)
 
 
 def header(s, c, nav, title, back_to, back_text="Menu"):

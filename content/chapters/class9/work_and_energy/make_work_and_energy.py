@@ -7,14 +7,12 @@ Run from anywhere: python3 content/chapters/class9/work_and_energy/make_work_and
 
 import os
 import shutil
-import struct
 import sys
-import zlib
 
 sys.dont_write_bytecode = True  # the folders are packed as they stand
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
-from scene_kit import (AMBER, BRICK, CRIMSON, INK, LEAF, MUTED, NAVY, ROYAL, SLATE, WHITE, Scene, box_collider,  # noqa: E402
+from scene_kit import (write_png, AMBER, BRICK, CRIMSON, INK, LEAF, MUTED, NAVY, ROYAL, SLATE, WHITE, Scene, box_collider,  # noqa: E402
                        button, call, camera, camera_fit, canvas, image, label3d, mesh, pose, ref, stretch,
                        switch_header, text, write_json)
 
@@ -201,14 +199,6 @@ def game():
 
 # ---- learn slides ----
 
-def png(path, width, height, pixel):
-    rows = b"".join(b"\x00" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def rgb(colour):
@@ -238,7 +228,7 @@ def picture(name, shapes, width=360, height=220):
             if inside(shapes[k], x, y):
                 return colours[k]
         return sky
-    png(os.path.join(MEDIA, name + ".png"), width, height, pixel)
+    write_png(os.path.join(MEDIA, name + ".png"), width, height, pixel)
     return "media/" + name + ".png"
 
 
