@@ -10,6 +10,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_bar.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -31,6 +32,7 @@ void registerUiComponents(Registry& r) {
     r.add<Dropdown>("Dropdown");
     r.add<Slider>("Slider");
     r.add<ScrollRect>("ScrollRect");
+    r.add<ScrollBar>("ScrollBar");
     r.add<VerticalLayoutGroup>("VerticalLayoutGroup");
     r.add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     r.add<GridLayoutGroup>("GridLayoutGroup");

@@ -90,9 +90,7 @@ void loginUiManager::fillRegistrationDetails() {
         return;
     }
     auto textOf = [](const engine::Ref<engine::InputField>& f) { return f ? f->text() : std::string(); };
-    auto show = [&](const std::string& text) {
-        if (screen->message) screen->message->setText(text);
-    };
+    auto show = [&](const std::string& text) { screen->showMessage(text); };
     const std::string email = textOf(screen->Emailid);
     if (textOf(screen->Name).empty() || email.empty() || textOf(screen->Mobileno).empty()) {
         show("Please fill the Details");

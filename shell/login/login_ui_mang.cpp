@@ -210,7 +210,18 @@ void LoginUiMang::fillCountries(const std::string& reply) {
 }
 
 void LoginUiMang::showMessage(const std::string& text) {
-    if (message) message->setText(text);
+    if (!message) return;
+    if (!complaintColourRead_) {
+        complaintColour_ = message->color;
+        complaintColourRead_ = true;
+    }
+    message->color = complaintColour_;
+    message->setText(text);
+}
+
+void LoginUiMang::showSuccess(const std::string& text) {
+    showMessage(text);
+    if (message) message->color = kSuccessColour;
 }
 
 void LoginUiMang::showLoading(bool shown) {

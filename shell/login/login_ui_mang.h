@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/core/step.h"
+#include "engine/math/color.h"
 
 namespace engine {
 class Button;
@@ -104,6 +105,12 @@ class LoginUiMang : public engine::Behaviour {
     static void declare(engine::TypeBuilder<LoginUiMang>& t);
     static void declareOtpFlows(engine::TypeBuilder<LoginUiMang>& t);
 
+    // The one message line of every panel: a complaint in the scene's colour of `message`, news of
+    // a step that went well in a calm ink, never in the complaint's red.
+    void showMessage(const std::string& text);
+    void showSuccess(const std::string& text);
+    static constexpr engine::Color kSuccessColour{0.122f, 0.165f, 0.267f, 1.f};
+
   private:
     void onLoginReply(const std::string& reply, const std::string& uname, const std::string& pword,
                       bool automatic);
@@ -111,12 +118,14 @@ class LoginUiMang : public engine::Behaviour {
     void GetIp();
     void getcountries();
     void fillCountries(const std::string& reply);
-    void showMessage(const std::string& text);
     void showLoading(bool shown);
     userDetails* session();
 
     // Set by start() for the one LogIn call that uses the remembered login.
     bool automaticLogin_ = false;
+    // `message`'s colour as the scene gives it, for complaints.
+    engine::Color complaintColour_{1.f, 0.f, 0.f, 1.f};
+    bool complaintColourRead_ = false;
 };
 
 }  // namespace Class9

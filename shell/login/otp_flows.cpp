@@ -105,8 +105,8 @@ engine::Step LoginUiMang::sendOtp(std::string url, int ch, engine::GameObject* f
                 engine::log::warning("OTP request: the reply is not JSON");
                 return showMessage(requests::kConnectionMessage);
             }
-            showMessage(m->data);
-            if (m->status != 1) return;
+            if (m->status != 1) return showMessage(m->data);
+            showSuccess(m->data);
             if (OtpSubmitButton) {
                 // The flow's kind lives only in this binding; a later request replaces it.
                 OtpSubmitButton->removeAllListeners();
@@ -150,8 +150,9 @@ void LoginUiMang::submitOtp(int ch) {
         [this](const std::string& reply) {
             const auto m = readMessage(reply);
             if (!m) return showMessage(requests::kConnectionMessage);
-            showMessage(m->data);
-            if (m->status == 1 && lm) lm->closeScale(otpPanel.get());
+            if (m->status != 1) return showMessage(m->data);
+            showSuccess(m->data);
+            if (lm) lm->closeScale(otpPanel.get());
         },
         [this](const engine::net::Request& failed) {
             requests::logFailure("new password", failed);
@@ -186,14 +187,14 @@ engine::Step LoginUiMang::validateOTP(std::string url, std::string token) {
         *this, requests::postWithToken(std::move(url), token),
         [this](const std::string& reply) {
             if (!codeAccepted(reply, [this](const std::string& t) { showMessage(t); })) return;
-            showMessage(" OTP Verified Successfully");
+            showSuccess(" OTP Verified Successfully");
             startStep(requests::exchange(
                 *this, requests::postEmpty(requests::mobileAddress(sendUsernameApi, countrycode, mnumber)),
                 [this](const std::string& sent) {
                     const auto m = readMessage(sent);
                     if (!m) return showMessage(requests::kConnectionMessage);
-                    showMessage(m->data);
-                    if (m->status != 1) return;
+                    if (m->status != 1) return showMessage(m->data);
+                    showSuccess(m->data);
                     if (lm) lm->closeScale(otpPanel.get());
                     resetFields();
                 },
@@ -214,7 +215,7 @@ engine::Step LoginUiMang::validateRegistrationOTP(std::string url, std::string t
         [this](const std::string& reply) {
             if (!codeAccepted(reply, [this](const std::string& t) { showMessage(t); })) return;
             if (lm) lm->closeScale(otpPanel.get());
-            showMessage(" OTP Verified Successfully");
+            showSuccess(" OTP Verified Successfully");
             registration record{textOf(Name),
                                 textOf(Emailid),
                                 deviceType1,

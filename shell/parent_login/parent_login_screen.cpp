@@ -14,6 +14,7 @@
 #include "engine/store/credentials.h"
 #include "engine/store/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "play/server/server_requests.h"
@@ -59,7 +60,7 @@ void ParentLoginScreen<Grade>::start() {
 
 template <class Grade>
 void ParentLoginScreen<Grade>::LogIn() {
-    setShown(loadingPanel, true);
+    showBusy(true);
     LoginDetails details;
     if (auto login = rememberedLogin()) {
         details.username = login->first;
@@ -86,7 +87,7 @@ void ParentLoginScreen<Grade>::onParentReply(const std::string& reply, const Log
     BaseClass parsed;
     engine::json::fromJson(reply, parsed);
     if (parsed.status != 1) {
-        setShown(loadingPanel, false);
+        showBusy(false);
         showMessage(kRejected);
         return;
     }
@@ -142,7 +143,7 @@ void ParentLoginScreen<Grade>::ValidateUser(std::string stuid, std::string name)
 
 template <class Grade>
 void ParentLoginScreen<Grade>::ValidatePin() {
-    setShown(loadingPanel, true);
+    showBusy(true);
     LoginDetails details;
     details.username = tempUserId;
     details.password = textOf(Pin);
@@ -164,7 +165,7 @@ void ParentLoginScreen<Grade>::onPinReply(const std::string& reply) {
     // Every reply replaces the grade's token, a refusal's too.
     Grade::token() = parsed.data.token;
     if (parsed.status == 0 || !Grade::classTestPasses(parsed.data)) {
-        setShown(loadingPanel, false);
+        showBusy(false);
         showMessage(kBadPin);
         return;
     }
@@ -176,7 +177,7 @@ void ParentLoginScreen<Grade>::onPinReply(const std::string& reply) {
 template <class Grade>
 void ParentLoginScreen<Grade>::onConnectionFailure(const char* what, const engine::net::Request& request) {
     requests::logFailure(what, request);
-    setShown(loadingPanel, false);
+    showBusy(false);
     showMessage(requests::kConnectionMessage);
 }
 
@@ -186,8 +187,21 @@ void ParentLoginScreen<Grade>::setActiveFalse() {
     setShown(ValidateForm, false);
     setShown(NeededThings, false);
     setShown(ShowChild, false);
-    setShown(loadingPanel, false);
+    showBusy(false);
     showMessage("");
+}
+
+template <class Grade>
+void ParentLoginScreen<Grade>::showBusy(bool busy) {
+    setShown(loadingPanel, busy);
+    // Until the answer the forms take no taps and no typing, and look it: a field being typed in
+    // lets go of the keyboard.
+    for (engine::GameObject* form : {LoginForm.get(), ValidateForm.get()}) {
+        if (!form) continue;
+        engine::CanvasGroup* group = form->getComponent<engine::CanvasGroup>();
+        if (!group) group = form->addComponent<engine::CanvasGroup>();
+        group->interactable = !busy;
+    }
 }
 
 template <class Grade>

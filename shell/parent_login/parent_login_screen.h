@@ -73,6 +73,8 @@ class ParentLoginScreen : public engine::Behaviour {
     void onConnectionFailure(const char* what, const engine::net::Request& request);
     void addStudentButtons();
     void showMessage(const std::string& text);
+    // "Please wait..." over the forms, which stay shown but answer nothing until the reply.
+    void showBusy(bool busy);
 };
 
 }  // namespace shell

@@ -120,7 +120,10 @@ def login(grade):
                                                                   "childForceExpandWidth": False,
                                                                   "childForceExpandHeight": False}}])
     s.components(scroll).append({"type": "ScrollRect", "fields": {"content": ref(content), "vertical": False,
-                                                                  "movementType": "Clamped"}})
+                                                                  "movementType": "Clamped",
+                                                                  "scrollSensitivity": 3}})
+    # A narrow screen shows one child at a time: the bar says there are more.
+    scene_kit.scroll_bar(s, scroll, vertical=False)
     # The student button template: the button's first child carries its text.
     child = s.add("child", main, {"size": [540, 140]}, [image("#00000000")], active=False)
     s.components(child).append({"type": "Button", "fields": {}})
@@ -143,7 +146,10 @@ def login(grade):
     message = s.add("Message", main, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                       "position": [0, 30], "size": [-80, 60]}, [text("", size=26, colour=ALERT)])
     loading = s.add("LoadingPanel", main, stretch(), [image("#000000A0")], active=False)
-    s.add("Label", loading, centred(600, 60), [text("Please wait...", size=34, colour="#FFFFFF")])
+    s.add("Label", loading, centred(600, 60, -70), [text("Please wait...", size=34, colour="#FFFFFF")])
+    # Turning while the answer is awaited, so the wait reads as one.
+    s.add("Spinner", loading, centred(90, 90, 40), [image(ACCENT, raycast=False),
+                                                    {"type": "Class%d.LoadRot" % grade, "fields": {"rot_speed": 3}}])
 
     s.components(screen).append({"type": comp, "fields": {
         "LoginForm": ref(form), "ValidateForm": ref(validate), "NeededThings": ref(needed), "ShowChild": ref(show),

@@ -117,8 +117,9 @@ def main_home_menu():
             "size": [200, 56]}, "Got it",
            [call(home, "closeinspanel", component="Class9.MainHome_UI")], colour=ACCENT)
 
-    # The one-time notice, drawn over the instructions.
-    alert, abox = modal(s, "OneTimeNotice", main, 620, 360, active=False)
+    # The one-time notice, drawn over the instructions: its box as large as theirs, so nothing of
+    # the box below shows around it.
+    alert, abox = modal(s, "OneTimeNotice", main, 620, 420, active=False)
     s.add("Heading", abox, top_band(70, 20), [text("Welcome", size=34, colour=INK)])
     s.add("Body", abox, stretch(40, 150, 40, 100),
           [text("New chapters arrive from time to time: keep the app connected to see them.", size=24, colour=INK,
@@ -191,7 +192,9 @@ def subject_menu(subject, file_name):
                      {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}])
     s.objects[scroll - 1]["components"].append(
         {"type": "ScrollRect", "fields": {"content": ref(content), "horizontal": False,
-                                          "movementType": "Clamped"}})
+                                          "movementType": "Clamped", "scrollSensitivity": 3}})
+    # Rows below the view are there to be scrolled to: the bar says so.
+    scene_kit.scroll_bar(s, scroll)
     message = s.add("Message", main, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                       "position": [0, 20], "size": [-80, 60]},
                     [text("", size=24, colour="#C0392B")])

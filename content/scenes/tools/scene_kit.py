@@ -151,6 +151,20 @@ def top_band(height, top=0, left=0, right=0):
             "size": [-(left + right), height]}
 
 
+def scroll_bar(s, scroll, vertical=True, thickness=12, track="#C9D3EA", colour=MUTED):
+    """A bar along the right (or bottom) edge of the scroll view `scroll`, inside it: its handle shows
+    the share of the list in view and where; it hides when the list fits."""
+    if vertical:
+        rect = {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "size": [thickness, 0]}
+    else:
+        rect = {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, thickness]}
+    bar = s.add("ScrollBar", scroll, rect, [image(track, raycast=False)])
+    handle = s.add("Handle", bar, stretch(), [image(colour, raycast=False)])
+    s.components(bar).append({"type": "ScrollBar", "fields": {"scrollRect": ref(scroll, "ScrollRect"),
+                                                               "handle": ref(handle), "vertical": vertical}})
+    return bar
+
+
 def image(colour, raycast=True):
     f = {"color": colour}
     if not raycast:

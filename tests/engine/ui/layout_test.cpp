@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_bar.h"
 #include "engine/ui/scroll_rect.h"
 #include "ui_fixture.h"
 
@@ -151,6 +152,41 @@ TEST_F(ScrollList, DraggingScrollsAndCancelsTheRowsClick) {
     h.step();
     EXPECT_NEAR(scroll->contentOffset().y, 0.f, 0.01f);
     EXPECT_FLOAT_EQ(positions.back(), 1.f);
+}
+
+TEST_F(ScrollList, TheBarSpansTheShownShareFollowsTheWheelAndHidesWhenAllFits) {
+    GameObject& bar = rect(root(), "Bar", {110, 0}, {10, 100});
+    auto* track = bar.addComponent<engine::Image>();
+    GameObject& handle = rect(bar, "Handle", {0, 0}, {10, 10});
+    handle.addComponent<engine::Image>();
+    auto* b = bar.addComponent<engine::ScrollBar>();
+    b->scrollRect = scroll;
+    b->handle = handle;
+    h.step();
+    // 100 of 230 shown, from the top.
+    EXPECT_NEAR(b->visibleShare(), 100.f / 230.f, 1e-4f);
+    expectRect(engine::screenRect(handle), 505, 350 - 100.f * 100.f / 230.f, 10, 100.f * 100.f / 230.f,
+               "handle at the top");
+
+    // A wheel notch down over the list shows lower rows; the handle moves down with them.
+    h.world().input().mouseMove({400, 300});
+    h.world().input().mouseWheel(-1);
+    h.step();
+    h.step();
+    EXPECT_NEAR(scroll->contentOffset().y, 20.f, 0.01f);
+    const float start = (1.f - 20.f / 130.f) * (1.f - 100.f / 230.f);
+    EXPECT_NEAR(engine::screenRect(handle).y, 250.f + 100.f * start, 0.01f);
+    EXPECT_TRUE(handle.activeSelf());
+    EXPECT_TRUE(track->enabled());
+
+    // Two rows left fit the view: no bar.
+    GameObject& content = *h.find("Content");
+    for (int i = 4; i >= 2; --i) h.world().destroy(content.child(static_cast<size_t>(i)));
+    h.step();
+    h.step();
+    EXPECT_FALSE(b->scrolls());
+    EXPECT_FALSE(handle.activeSelf());
+    EXPECT_FALSE(track->enabled());
 }
 
 }  // namespace

@@ -229,10 +229,15 @@ TEST_F(OtpFlows, OnlyNumbersOfFourToFifteenCharactersAskForAUserNameCode) {
 }
 
 TEST_F(OtpFlows, ForgottenUserNameWaitsThroughAWrongCodeThenSendsTheName) {
+    // The scene's colour of the message line: the complaints' red.
+    const engine::Color complaint = screen->message->color;
+    ASSERT_FALSE(complaint == Class9::LoginUiMang::kSuccessColour);
     openPanel("ForgotUsernameLink");
     fill("MobileNumber", "9000000001");
     tapIn("forgotUsername", "SendOtpButton");
     ASSERT_TRUE(waitFor([&] { return !messageText().empty(); }));
+    EXPECT_TRUE(screen->message->color == Class9::LoginUiMang::kSuccessColour)
+        << "the code was sent: " << messageText();
     const auto code = server().lastOtp("919000000001");
     ASSERT_TRUE(code);
     EXPECT_EQ(prompt(), "Please enter the OTP recieved on 9000000001 below.");
@@ -241,6 +246,8 @@ TEST_F(OtpFlows, ForgottenUserNameWaitsThroughAWrongCodeThenSendsTheName) {
     ASSERT_TRUE(waitFor([&] { return server().requestsTo(standin::Route::CheckOtp).size() == 1; }));
     h().step(3);
     EXPECT_NE(messageText(), " OTP Verified Successfully");
+    EXPECT_FALSE(messageText().empty());
+    EXPECT_TRUE(screen->message->color == complaint) << "a refused code: " << messageText();
     EXPECT_TRUE(server().requestsTo(standin::Route::SendUsername).empty()) << "a refused code sends nothing";
 
     fill("OtpField", *code);
@@ -250,6 +257,12 @@ TEST_F(OtpFlows, ForgottenUserNameWaitsThroughAWrongCodeThenSendsTheName) {
               (standin::KeyValues{{"mobile", "919000000001"}}));
     ASSERT_TRUE(waitFor([&] { return screen->mobileNumber->text().empty(); })) << "the fields are reset";
     EXPECT_TRUE(screen->otpField->text().empty());
+    EXPECT_TRUE(screen->message->color == Class9::LoginUiMang::kSuccessColour)
+        << "the user name was sent: " << messageText();
+    // A complaint after a success is red again.
+    screen->SendOtp4Username();
+    EXPECT_EQ(messageText(), "Please Enter Mobile Number");
+    EXPECT_TRUE(screen->message->color == complaint);
     expectNotLogged(*code);
 }
 

@@ -12,8 +12,10 @@
 #include "engine/scene/scene_source.h"
 #include "engine/store/credentials.h"
 #include "engine/store/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "play/loading/register_loading.h"
 #include "play/results/results_token.h"
 #include "shell/parent_login/login_ui_mang.h"
 #include "shell/parent_login/register_parent_login.h"
@@ -61,6 +63,8 @@ class ParentLogin : public ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         registerParentLoginComponents(engine::registry());
+        // The wait's spinner.
+        registerLoadingComponents(engine::registry());
         const std::string file = std::string(ORRERY_SOURCE_DIR) + "/content/scenes/class" +
                                  std::to_string(Grade::grade) + "/login.json";
         auto text = engine::readTextFile(file);
@@ -299,6 +303,59 @@ TYPED_TEST(ParentLogin, AWrongPinIsRefusedAndTheRightOneThenAccepted) {
     this->tapOn(this->object("PinButton"));
     ASSERT_TRUE(this->waitForScene("MainHomeMenu"));
     EXPECT_EQ(TestFixture::Grade::token().size(), 48u);
+}
+
+// While a reply is awaited the form under "Please wait..." takes no taps or typing and shows it;
+// the answer gives the form its controls back.
+TYPED_TEST(ParentLogin, WhileAnAnswerIsAwaitedTheFormIsBusy) {
+    const SeedChild c = TestFixture::Grade::child;
+    this->openLogin();
+    auto& server = this->server();
+    auto controlsLive = [&](const std::string& field, const std::string& button) {
+        const bool f = this->object(field).template getComponent<engine::InputField>()->isInteractable();
+        const bool b = this->object(button).template getComponent<engine::Button>()->isInteractable();
+        EXPECT_EQ(f, b) << field << " and " << button;
+        return f && b;
+    };
+    auto sentCount = [&] { return server.requestsTo(standin::Route::ParentLogin).size(); };
+
+    server.setFault(standin::Route::ParentLogin, standin::Fault{standin::FaultKind::NoAnswer, 0, 1});
+    this->typeInto("UserName", c.parent);
+    this->typeInto("Password", c.parentPassword);
+    ASSERT_TRUE(controlsLive("UserName", "LoginButton"));
+    this->tapOn(this->object("LoginButton"));
+    ASSERT_TRUE(this->waitFor([&] { return server.heldCount() == 1; }));
+    this->h().step(3);
+    ASSERT_TRUE(this->loading());
+    EXPECT_TRUE(this->shown("LoginForm")) << "the form stays in sight under the wait";
+    EXPECT_FALSE(controlsLive("UserName", "LoginButton"));
+    EXPECT_FALSE(controlsLive("Password", "LoginButton"));
+    this->typeInto("UserName", "more");
+    this->tapOn(this->object("LoginButton"));
+    this->h().step(3);
+    EXPECT_EQ(this->screen->UserName->text(), c.parent) << "no typing into a busy form";
+    server.releaseHeld();
+    this->waitForAnswer();
+    EXPECT_EQ(sentCount(), 1u) << "no second login while the first was out";
+    ASSERT_TRUE(this->shown("ShowChild")) << this->messageText();
+
+    // The PIN form waits the same way, and is live again after a refusal.
+    server.setFault(standin::Route::ParentLogin, standin::Fault{standin::FaultKind::NoAnswer, 0, 1});
+    this->screen->ValidateUser("STU" + std::to_string(c.id), c.name);
+    this->typeInto("Pin", "0000");
+    this->tapOn(this->object("PinButton"));
+    ASSERT_TRUE(this->waitFor([&] { return server.heldCount() == 1; }));
+    this->h().step(3);
+    ASSERT_TRUE(this->loading());
+    EXPECT_FALSE(controlsLive("Pin", "PinButton"));
+    this->typeInto("Pin", "9");
+    EXPECT_EQ(this->screen->Pin->text(), "0000");
+    server.releaseHeld();
+    this->waitForAnswer();
+    EXPECT_EQ(this->messageText(), "Invalid Pin !!");
+    EXPECT_TRUE(controlsLive("Pin", "PinButton"));
+    this->typeInto("Pin", "9");
+    EXPECT_EQ(this->screen->Pin->text(), "00009");
 }
 
 // Replies the stand-in never gives, from a canned host on the same address shape.
