@@ -136,8 +136,9 @@ TEST_P(PollutionRoad, TenPiecesOfGarbageThenThreeFishWin) {
     }
     ASSERT_EQ(water_->score, 10) << "lives left " << water_->lives;
     EXPECT_EQ(apptest::textOf(world(), "ScoreText"), "SCORE : 10");
-    // The hook parked in the water: the fish come for it.
-    for (int turn = 0; turn < 200 && water_->lives > 0; ++turn) {
+    // The hook parked in the water: the fish come for it, as the pool sends them (drawn at random,
+    // so some games need minutes of play).
+    for (int turn = 0; turn < 2000 && water_->lives > 0; ++turn) {
         if (rod_->isHooked) {
             waitFrames(10);
             continue;
@@ -145,7 +146,7 @@ TEST_P(PollutionRoad, TenPiecesOfGarbageThenThreeFishWin) {
         if (hookY() > 0.f) hold("DownButton", framesDown(-0.5f));
         waitFrames(20);
     }
-    ASSERT_EQ(water_->lives, 0);
+    ASSERT_EQ(water_->lives, 0) << "the fish never came for the parked hook";
     play(R"js([{"waitForText": "YOU WIN", "timeout": 60}, {"wait": 3}])js");
     EXPECT_TRUE(shown("GameOverPanel"));
     EXPECT_EQ(apptest::textOf(world(), "LivesText"), "LIVES : 0");
