@@ -33,7 +33,7 @@ BODY = 0.7
 # every planet can be seen and picked; Venus and Uranus spin the other way.
 PLANETS = [
     ("Mercury", "#A39E99", 0.9, 1.9, 1.3, 0.6, "AntiClockWise", 8.0),
-    ("Venus", "#E8C07A", 1.05, 2.8, 1.95, 0.3, "ClockWise", 6.0),
+    ("Venus", "#F2E2B8", 1.05, 2.8, 1.95, 0.3, "ClockWise", 6.0),
     ("Earth", "#2F7FD8", 1.1, 3.8, 2.6, 2.0, "AntiClockWise", 5.0),
     ("Mars", "#C9502C", 0.95, 4.7, 3.25, 1.9, "AntiClockWise", 4.0),
     ("Jupiter", "#D9A066", 1.9, 6.25, 4.3, 3.0, "AntiClockWise", 2.5),
@@ -42,11 +42,11 @@ PLANETS = [
     ("Neptune", "#3656C8", 1.25, 9.7, 6.7, 1.5, "AntiClockWise", 1.2),
 ]
 # A mark on each body, so that its spin shows.
-MARKS = {"Mercury": "#7E7A76", "Venus": "#C99A4E", "Earth": "#3FA65A", "Mars": "#8E3418", "Jupiter": "#B5452A",
+MARKS = {"Mercury": "#7E7A76", "Venus": "#D9C08A", "Earth": "#3FA65A", "Mars": "#8E3418", "Jupiter": "#B5452A",
          "Saturn": "#B99A50", "Uranus": "#5BAFB8", "Neptune": "#1E2F7A"}
 LINE_UP_Y = -8.6
 LINE_UP_GAP = 2.3
-CHECK_Y = -10.6
+CHECK_Y = -10.5
 # Orthographic, looking along +z: the 2 units a dragged planet comes nearer lie along the pointer's
 # ray, so the planet stays under the finger and its drop ray meets the ring under it. Widened on
 # portrait screens until Neptune's orbit fits across.
@@ -88,7 +88,8 @@ def game_scene():
     s = Scene(FIRST, SCENES)
     camera(s, GAME_CAMERA, orthographic=True, size=VIEW, fit=camera_fit(6, ortho_dist=PORTRAIT_WIDENING),
            sun=(35, -25, 0), background=SPACE)
-    s.add("ResultPoster", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
+    s.add("ResultPoster",
+          components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     sun(s)
 
     # The ring that marks where a planet belongs: waiting inactive, copied once per planet.
@@ -111,10 +112,10 @@ def game_scene():
         planet_body(s, o, name, p[1])
         planets.append(o)
 
-    check = s.add("CheckButton", transform=pose((0, CHECK_Y, 0), scale=(3.4, 1.1, 0.4)),
+    check = s.add("CheckButton", transform=pose((0, CHECK_Y, 0), scale=(4.2, 1.3, 0.4)),
                   components=mesh("Cube", BLUE, collider=box_collider()))
-    s.add("CheckText", check, transform=pose((0, 0, -0.55), scale=(1 / 3.4, 1 / 1.1, 1 / 0.4)),
-          components=[label3d("Check", 0.5, WHITE)])
+    s.add("CheckText", check, transform=pose((0, 0, -0.55), scale=(1 / 4.2, 1 / 1.3, 1 / 0.4)),
+          components=[label3d("Check", 0.7, WHITE)])
 
     c = s.add("GameCanvas", rect={}, components=[canvas(0)])
     switch_header(s, c, 8, "Put each planet on its own orbit", LEARN, "Learn")
@@ -128,7 +129,7 @@ def game_scene():
 
     game = s.add("PlanetManager")
     lost = s.add("LoosePanel", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -74],
-                                   "size": [-40, 150]}, [image("#7A1F2BF0")], active=False)
+                                   "size": [-40, 150]}, [image("#7A1F2B")], active=False)
     s.add("LostText", lost, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -8],
                              "size": [-30, 70]},
           [text("Not yet! A planet is not on its own orbit. Move it and check again.", 24, WHITE)])
@@ -139,7 +140,7 @@ def game_scene():
 
     # Clear of the check button below, whose release would otherwise press "Play again" at once.
     won = s.add("WonPanel", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -74],
-                                "size": [-40, 150]}, [image("#17A673F0")], active=False)
+                                "size": [-40, 150]}, [image("#17A673")], active=False)
     s.add("WonText", won, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -8],
                            "size": [-30, 76]},
           [text("Well done! Every planet is on its own orbit. Watch them go round the Sun.", 26, WHITE)])
@@ -183,8 +184,8 @@ def learn_scene():
                                      "size": [-30, 76]})
     for i, p in enumerate(PLANETS):
         row, col = divmod(i, 4)
-        cell = s.add("Key" + p[0], key, {"anchorMin": [col / 4, 0.5 - row / 2], "anchorMax": [(col + 1) / 4, 1 - row / 2],
-                                         "size": [-8, -6]})
+        cell = s.add("Key" + p[0], key, {"anchorMin": [col / 4, 0.5 - row / 2],
+                                         "anchorMax": [(col + 1) / 4, 1 - row / 2], "size": [-8, -6]})
         s.add("Key%sDot" % p[0], cell, {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
                                         "position": [6, 0], "size": [22, 22]}, [image(p[1], raycast=False)])
         s.add("Key%sName" % p[0], cell, stretch(36, 0, 0, 0), [text("%d. %s" % (i + 1, p[0]), 20, WHITE, "MiddleLeft")])

@@ -430,4 +430,24 @@ TEST_F(SolarSystem, TheLearnSceneRevolvesAndSpinsFromTheStart) {
     }
 }
 
+TEST_F(SolarSystem, AnEntryWithoutAPlanetIsReportedAndTheOthersPlay) {
+    ASSERT_TRUE(a.addFixture("science/physics/solar_system/missing_planet.json"));
+    ASSERT_TRUE(a.open("SolarMissingPlanet"));
+    a.frames(1);
+    EXPECT_TRUE(std::any_of(log->lines().begin(), log->lines().end(), [](const engine::LogLine& l) {
+        return l.level == engine::LogLevel::Error && l.text.find("PlanetManager") != std::string::npos &&
+               l.text.find("a planet entry has no planet") != std::string::npos;
+    }));
+    Planets* mars = planet("Mars");
+    EXPECT_LT(near(at("Mars"), Vector3(4.f, -6.f, 0.f)), 1e-5f);
+    ASSERT_TRUE(mars->holder);
+    EXPECT_EQ(mars->holder->parent(), a.object("Holders"));
+    const Vector3 q = mars->endPos;
+    EXPECT_NEAR(q.x * q.x / 9.f + q.y * q.y / 4.f, 1.f, 1e-4f);
+    // The empty entry is never set, so the check cannot pass.
+    mars->isSet = true;
+    game()->CheckButtonClick();
+    EXPECT_FALSE(game()->won());
+}
+
 }  // namespace
