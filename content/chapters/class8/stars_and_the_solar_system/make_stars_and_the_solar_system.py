@@ -129,22 +129,22 @@ def game_scene():
 
     game = s.add("PlanetManager")
     lost = s.add("LoosePanel", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -74],
-                                   "size": [-40, 150]}, [image("#7A1F2B")], active=False)
-    s.add("LostText", lost, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -8],
-                             "size": [-30, 70]},
-          [text("Not yet! A planet is not on its own orbit. Move it and check again.", 24, WHITE)])
-    button(s, "OkButton", lost, {"anchor": [0.5, 0], "position": [-110, 40], "size": [180, 56]}, "OK",
+                                   "size": [-40, 112]}, [image("#7A1F2B")], active=False)
+    s.add("LostText", lost, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -4],
+                             "size": [-30, 56]},
+          [text("Not yet! A planet is not on its own orbit. Move it and check again.", 22, WHITE)])
+    button(s, "OkButton", lost, {"anchor": [0.5, 0], "position": [-100, 30], "size": [170, 46]}, "OK",
            [call(lost, "SetActive", False)], colour=BLUE, size=24, inset=4)
-    button(s, "TryAgainButton", lost, {"anchor": [0.5, 0], "position": [110, 40], "size": [180, 56]}, "Try again",
+    button(s, "TryAgainButton", lost, {"anchor": [0.5, 0], "position": [100, 30], "size": [170, 46]}, "Try again",
            [call(game, "ResetGame", component="Class8.SolarSystem.PlanetManager")], colour=GREEN, size=24, inset=4)
 
     # Clear of the check button below, whose release would otherwise press "Play again" at once.
     won = s.add("WonPanel", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -74],
-                                "size": [-40, 150]}, [image("#17A673")], active=False)
-    s.add("WonText", won, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -8],
-                           "size": [-30, 76]},
-          [text("Well done! Every planet is on its own orbit. Watch them go round the Sun.", 26, WHITE)])
-    button(s, "PlayAgainButton", won, {"anchor": [0.5, 0], "position": [0, 40], "size": [220, 56]}, "Play again",
+                                "size": [-40, 112]}, [image("#17A673")], active=False)
+    s.add("WonText", won, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -4],
+                           "size": [-30, 56]},
+          [text("Well done! Every planet is on its own orbit. Watch them go round the Sun.", 22, WHITE)])
+    button(s, "PlayAgainButton", won, {"anchor": [0.5, 0], "position": [0, 30], "size": [200, 46]}, "Play again",
            [call(game, "ResetGame", component="Class8.SolarSystem.PlanetManager")], colour=INK, size=24, inset=4)
 
     s.components(check).append({"type": "Class8.SolarSystem.Button3D", "fields": {"_OnButtonClick": [
