@@ -16,6 +16,7 @@
 #include "science/physics/push_game/register_push_game.h"
 #include "science/physics/reflection_rays/register_reflection_rays.h"
 #include "science/physics/rocket_speed/register_rocket_speed.h"
+#include "science/physics/safe_hiding/register_safe_hiding.h"
 #include "science/physics/sound_waves/register_sound_waves.h"
 #include "science/physics/wind_and_boat/register_wind_and_boat.h"
 #include "science/physics/work_energy_apples/register_work_energy_apples.h"
@@ -37,6 +38,7 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerPushGameComponents(registry);
     registerReflectionRaysComponents(registry);
     registerRocketSpeedComponents(registry);
+    registerSafeHidingComponents(registry);
     registerSoundWavesComponents(registry);
     registerWindAndBoatComponents(registry);
     registerWorkEnergyApplesComponents(registry);
