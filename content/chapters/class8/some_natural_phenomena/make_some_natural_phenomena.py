@@ -228,7 +228,9 @@ def game_scene():
            light=0.8, background=SKY)
     s.add("ResultPoster", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID,
                                                                               "chapterName": CHAPTER}}])
-    s.add("Ground", transform=pose((0, -0.1, -3.0), scale=(28, 0.2, 30)), components=mesh("Cube", GRASS))
+    # Solid, so a tap on it stops there, yet too low to stand in anyone's way.
+    s.add("Ground", transform=pose((0, -0.1, -3.0), scale=(28, 0.2, 30)),
+          components=mesh("Cube", GRASS, collider=box_collider()))
     s.add("Path", transform=pose((0, 0.01, PEOPLE_Z), scale=(11, 0.02, 2.0)), components=mesh("Cube", "#B8A27E"))
     storm(s)
 

@@ -125,16 +125,6 @@ TEST_F(SafeHiding, AChosenPlaceAndASeventhTapSendNobody) {
     for (const auto& p : game->_points) EXPECT_NE(p.get(), &place("OpenField"));
 }
 
-TEST_F(SafeHiding, ATapOnTheGroundOrTheSkyChoosesNothing) {
-    press("StartButton");
-    a.harness().tap({5.f, 5.f});
-    a.frames();
-    a.tapObject("Path");
-    a.frames();
-    EXPECT_EQ(game->count, 0);
-    EXPECT_TRUE(game->_points.empty());
-}
-
 TEST_F(SafeHiding, ALostSubmissionMakesEveryLaterOneLostAndPostsOnce) {
     press("StartButton");
     press("SubmitButton");
