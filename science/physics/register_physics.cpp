@@ -16,6 +16,7 @@
 #include "science/physics/push_game/register_push_game.h"
 #include "science/physics/reflection_rays/register_reflection_rays.h"
 #include "science/physics/rocket_speed/register_rocket_speed.h"
+#include "science/physics/safe_hiding/register_safe_hiding.h"
 #include "science/physics/solar_system/register_solar_system.h"
 #include "science/physics/sound_shooter/register_sound_shooter.h"
 #include "science/physics/sound_waves/register_sound_waves.h"
@@ -39,6 +40,7 @@ void registerPhysicsActivityComponents(engine::Registry& registry) {
     registerPushGameComponents(registry);
     registerReflectionRaysComponents(registry);
     registerRocketSpeedComponents(registry);
+    registerSafeHidingComponents(registry);
     registerSolarSystemComponents(registry);
     registerSoundShooterComponents(registry);
     registerSoundWavesComponents(registry);
