@@ -89,7 +89,7 @@ def header(s, c, nav, title, back_to):
 
 
 def flat_camera(s):
-    position = (0, 0.4, -14)
+    position = (0, 0.6, -11.5)
     camera(s, position, fov=60, fit=perspective_fit(6, position, 14.5, 60), sun=(30, 20, 0))
 
 
@@ -135,7 +135,7 @@ def learn():
     flat_camera(s)
     nav = navigation(s)
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
-    header(s, c, nav, "Rational and irrational numbers", MENU)
+    header(s, c, nav, "Rational and irrational", MENU)
     learner = s.add("LearnManager")
     main = s.add("MainPanel", c, stretch(0, 0, 0, 70))
     s.add("MainText", main, {"anchor": [0.5, 0.5], "position": [0, 120], "size": [640, 140]},
@@ -208,8 +208,9 @@ def game(ar):
     manager = s.add("NumberTypesManager", root)
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
-    header(s, c, nav, "Integer, irrational or decimal?", MENU)
-    info = s.add("InfoPanel", c, stretch(), [image("#1F2A44DD")])
+    header(s, c, nav, "Name the number type", MENU)
+    # Below the header, so its Menu button stays in reach.
+    info = s.add("InfoPanel", c, stretch(0, 0, 0, 70), [image("#1F2A44DD")])
     s.add("InfoText", info, {"anchor": [0.5, 0.5], "position": [0, 60], "size": [640, 300]},
           [text("Ten numbers come one at a time, 4 seconds each.\n"
                 "Tap Integer, Irrational or Decimal for each. Your first tap counts: "
@@ -218,7 +219,7 @@ def game(ar):
                 26, WHITE)])
     button(s, "StartButton", info, {"anchor": [0.5, 0.5], "position": [0, -150], "size": [240, 64]}, "Start",
            [{"target": ref(info), "op": "SetActive", "arg": False}], colour=GREEN)
-    over = s.add("GameOverPanel", c, stretch(), [image("#1F2A44DD")], active=False)
+    over = s.add("GameOverPanel", c, stretch(0, 0, 0, 70), [image("#1F2A44DD")], active=False)
     box = s.add("GameOverBox", over, {"anchor": [0.5, 0.5], "size": [460, 240]}, [image(WHITE)])
     s.add("VerdictText", box, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -24], "size": [420, 80]},
           [text("", 44, INK)])
