@@ -5,6 +5,7 @@
 #include "maths/numbers/fraction_board/register_fraction_board.h"
 #include "maths/numbers/fraction_compare/register_fraction_compare.h"
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
+#include "maths/numbers/number_types/register_number_types.h"
 #include "maths/numbers/square_root/register_square_root.h"
 #include "maths/numbers/xy_grids/register_xy_grids.h"
 
@@ -16,4 +17,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerXyGrids(registry);
     registerSquareRoot(registry);
     registerCubeRoot(registry);
+    registerNumberTypes(registry);
 }
