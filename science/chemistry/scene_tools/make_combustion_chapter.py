@@ -76,22 +76,25 @@ EXTINGUISHERS = [
     ("Blanket", "Blanket", [d("Cube", "#B91C1C", (0, 0, 0), (1.5, 0.9, 0.2), (0, 0, 5)), d("Cube", "#FCA5A5", (0, 0, -0.11), (1.3, 0.1, 0.02), (0, 0, 5))]),
 ]
 EXT_X = [-6.0, -2.0, 2.0, 6.0]
-EXT_Y = -3.3
+EXT_Y = -3.0
+LEARN_X = [-5.4, -1.8, 1.8, 5.4]
+MODEL_SCALE, EXT_SCALE, LEARN_SCALE = 1.6, 1.4, 1.8
 
 
 def folder(kind):
     return os.path.join(CHAPTERS, "class8", KEY, kind)
 
 
-def drawing(s, root, parts, enabled=True):
+def drawing(s, root, parts, enabled=True, k=1.0):
     for i, (kind, colour, p, sc, rot) in enumerate(parts):
-        s.add("Part%d" % i, parent=root, transform=pose(p, rot, sc), components=mesh(kind, colour, enabled=enabled))
+        s.add("Part%d" % i, parent=root, transform=pose(tuple(k * v for v in p), rot, tuple(k * v for v in sc)),
+              components=mesh(kind, colour, enabled=enabled))
 
 
 def model_template(resource, name, parts):
     s = Objects()
     root = s.add(name)
-    drawing(s, root, parts)
+    drawing(s, root, parts, k=MODEL_SCALE)
     write_json(os.path.join(folder("resources"), resource + ".json"), {"objects": s.objects})
     return {"resource": resource}
 
@@ -100,9 +103,9 @@ def carrier_template():
     # Its scale is the hit box's half size; the flame scales with it.
     s = Objects()
     root = s.add("FireCarrier", transform=pose(scale=(1.2, 1.2, 1.2)), components=[{"type": "Class8.c_Component"}])
-    s.add("Flame", parent=root, transform=pose((0, 0.4, -0.3)), components=[{"type": "ParticleSystem", "fields": {
-        "playOnAwake": True, "loop": True, "startColor": "#F97316", "startSize": 0.45, "startSpeed": 1.6,
-        "startLifetime": 0.7, "emissionRate": 45, "spread": 0.5, "gravityModifier": -0.4}}])
+    s.add("Flame", parent=root, transform=pose((0, 0.7, -0.4)), components=[{"type": "ParticleSystem", "fields": {
+        "playOnAwake": True, "loop": True, "startColor": "#F97316", "startSize": 0.6, "startSpeed": 1.8,
+        "startLifetime": 0.8, "emissionRate": 60, "spread": 0.5, "gravityModifier": -0.4}}])
     write_json(os.path.join(folder("resources"), "FireCarrier.json"), {"objects": s.objects})
     return {"resource": "FireCarrier"}
 
@@ -119,15 +122,15 @@ def game_template(ar, models, carrier):
     else:
         stage = s.add("Stage", parent=root)
     on = not ar  # AR content starts hidden: the target's handler shows it when found
-    s.add("Ground", parent=stage, transform=pose((0, -4.6, 1.5), scale=(30, 0.4, 0.1)), components=mesh("Cube", "#A8A29E", enabled=on))
+    s.add("Ground", parent=stage, transform=pose((0, -4.25, 1.5), scale=(30, 0.4, 0.1)), components=mesh("Cube", "#A8A29E", enabled=on))
     name_panel = s.add("NamePanel", parent=stage, transform=pose((0, 6.0, 0.2)))
-    s.add("NamePlate", parent=name_panel, transform=pose((0, 0, 0.3), scale=(6.0, 1.3, 0.1)), components=mesh("Cube", "#FFF7ED", enabled=on))
-    s.add("NameText", parent=name_panel, components=[label3d("", 0.7, INK, hidden=ar, richText=True)])
+    s.add("NamePlate", parent=name_panel, transform=pose((0, 0, 0.3), scale=(7.0, 1.5, 0.1)), components=mesh("Cube", "#FFF7ED", enabled=on))
+    s.add("NameText", parent=name_panel, components=[label3d("", 0.85, INK, hidden=ar, richText=True)])
     for (kind, caption, parts), x in zip(EXTINGUISHERS, EXT_X):
         e = s.add(kind + "Extinguisher", parent=stage, transform=pose((x, EXT_Y, 0)), components=[
-            box_collider((1.8, 1.8, 1.2), enabled=on), {"type": "Class8.c_Extinguisher", "fields": {"thisType": kind}}])
-        drawing(s, e, parts, enabled=on)
-        s.add("Caption", parent=e, transform=pose((0, -1.05, -0.5)), components=[label3d(caption, 0.5, INK, hidden=ar)])
+            box_collider((2.4, 2.4, 1.4), enabled=on), {"type": "Class8.c_Extinguisher", "fields": {"thisType": kind}}])
+        drawing(s, e, parts, enabled=on, k=EXT_SCALE)
+        s.add("Caption", parent=e, transform=pose((0, -1.45, -0.7)), components=[label3d(caption, 0.8, INK, hidden=ar)])
     manager = s.add("CombustionManager", parent=stage)
 
     c = s.add("CombustionCanvas", parent=root, rect={}, components=[canvas()])
@@ -179,17 +182,17 @@ def learn_template():
     label(s, c, "Help", "Tap an extinguisher to read about it.",
           {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -80], "size": [-40, 44]}, 24, INK)
     info = panel(s, c, "InfoPanel", {"anchorMin": [0.03, 0], "anchorMax": [0.97, 0], "pivot": [0.5, 0],
-                                     "position": [0, 14], "size": [0, 330]})
+                                     "position": [0, 14], "size": [0, 300]})
     ident = label(s, info, "IDText", "", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                           "position": [0, -8], "size": [-40, 44]}, 30, ORANGE)
     body = s.add("InfoText", parent=info, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, -22],
                                                 "size": [-40, -70]}, components=[text("", 20, INK, "UpperLeft")])
-    for (kind, caption, parts), x in zip(EXTINGUISHERS, EXT_X):
-        o = s.add(kind + "Learn", parent=root, transform=pose((x, 2.6, 0)), components=[
-            box_collider((2.2, 2.2, 1.2)), {"type": "Class8.c_LearnCombustion", "fields": {
+    for (kind, caption, parts), x in zip(EXTINGUISHERS, LEARN_X):
+        o = s.add(kind + "Learn", parent=root, transform=pose((x, 3.6, 0)), components=[
+            box_collider((3.0, 3.0, 1.6)), {"type": "Class8.c_LearnCombustion", "fields": {
                 "IDText": ref(ident, "Text"), "infoText": ref(body, "Text"), "thistype": kind}}])
-        drawing(s, o, parts)
-        s.add("Caption", parent=o, transform=pose((0, -1.1, -0.5)), components=[label3d(caption, 0.5, INK)])
+        drawing(s, o, parts, k=LEARN_SCALE)
+        s.add("Caption", parent=o, transform=pose((0, -1.8, -0.9)), components=[label3d(caption, 0.8, INK)])
     write_json(os.path.join(folder("resources"), name + ".json"), {"objects": s.objects})
     return name
 
