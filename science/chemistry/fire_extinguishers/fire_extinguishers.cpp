@@ -10,6 +10,7 @@
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
 
 namespace engine {
@@ -101,6 +102,9 @@ void c_CombustionManager::CreateObjects() {
         thing->setObjectType(flamObj[i]);
         model.setParent(&carrier, true);
         carrier.setParent(&gameObject(), true);
+        // AR content shows only while the print is in view: the target's handler turns it on.
+        if (!isNormal && !kit::TrackingGate::targetFoundNow())
+            for (auto* r : carrier.getComponentsInChildren<engine::Renderer>(true)) r->setEnabled(false);
     }
     for (size_t i = 0; i < objectArray.size(); ++i) {
         c_Component* thing = objectArray[i].get();
@@ -296,8 +300,22 @@ void c_Component::start() {
     if (engine::TextMesh* text = nameText()) text->text = gameObject().name;
 }
 
+void c_Component::showFlameWithContent() {
+    auto* fire = gameObject().getComponentInChildren<engine::ParticleSystem>(true);
+    if (!fire) return;
+    bool shown = false;
+    for (auto* r : gameObject().getComponentsInChildren<engine::Renderer>(true))
+        shown = shown || r->enabled();
+    if (!shown) {
+        if (!fire->isStopped()) fire->stop(true);
+    } else if (!isExtinguished && !fire->isPlaying()) {
+        fire->play();
+    }
+}
+
 void c_Component::update() {
     if (left_) return;
+    if (!isNormal) showFlameWithContent();
     if ((TrackFound || isNormal) && c_CombustionManager::move)
         transform().translate(engine::Vector3(speed * engine::time().deltaTime(), 0.f, 0.f),
                               engine::Space::World);

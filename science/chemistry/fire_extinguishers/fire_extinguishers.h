@@ -133,6 +133,8 @@ class c_Component : public engine::Behaviour {
 
   private:
     engine::TextMesh* nameText() const;
+    // In AR the flame follows the model, which the target's handler shows and hides.
+    void showFlameWithContent();
 
     Flammables _type = Flammables::wood;
     bool flameSized_ = false;

@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
@@ -381,12 +382,19 @@ TEST_F(FireGame, InArTheThingsMoveOnlyWhileTheTargetIsFoundAndAReplayWaitsForThe
     open(true);
     a.press("StartButton");
     c_Component* wood = current();
+    auto* fire = wood->gameObject().getComponentInChildren<engine::ParticleSystem>(true);
+    auto* part = wood->gameObject().getComponentInChildren<engine::Renderer>(true);
+    ASSERT_TRUE(fire && part);
     a.seconds(1.f);
     EXPECT_FLOAT_EQ(wood->transform().position().x, -11.f) << "no target yet";
+    EXPECT_FALSE(part->enabled()) << "nothing of the content shows without the print";
+    EXPECT_TRUE(fire->particles().empty());
     a.findTarget("*");
     a.seconds(1.f);
     const float x = wood->transform().position().x;
     EXPECT_GT(x, -10.f);
+    EXPECT_TRUE(part->enabled());
+    EXPECT_FALSE(fire->particles().empty()) << "the flame burns while the print is in view";
     a.loseTarget("*");
     a.seconds(1.f);
     EXPECT_FLOAT_EQ(wood->transform().position().x, x);
