@@ -5,6 +5,7 @@
 #include "science/chemistry/common/story_frame.h"
 #include "science/chemistry/element_cards/element_cards.h"
 #include "science/chemistry/fibre_matching/fibre_matching.h"
+#include "science/chemistry/fire_extinguishers/fire_extinguishers.h"
 #include "science/chemistry/forest_farm/forest_farm.h"
 #include "science/chemistry/garbage_sorting/garbage_sorting.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
@@ -28,4 +29,5 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerFibreMatching(registry);
     registerForestFarm(registry);
     registerWaterPollution(registry);
+    registerFireExtinguishers(registry);
 }
