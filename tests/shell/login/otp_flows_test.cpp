@@ -242,9 +242,11 @@ TEST_F(OtpFlows, ForgottenUserNameWaitsThroughAWrongCodeThenSendsTheName) {
     ASSERT_TRUE(code);
     EXPECT_EQ(prompt(), "Please enter the OTP recieved on 9000000001 below.");
 
+    const std::string sentNews = messageText();
     submitCode(*code == "000000" ? "111111" : "000000");
     ASSERT_TRUE(waitFor([&] { return server().requestsTo(standin::Route::CheckOtp).size() == 1; }));
-    h().step(3);
+    // The refusal replaces the news of the sent code once its reply is in.
+    ASSERT_TRUE(waitFor([&] { return messageText() != sentNews; })) << messageText();
     EXPECT_NE(messageText(), " OTP Verified Successfully");
     EXPECT_FALSE(messageText().empty());
     EXPECT_TRUE(screen->message->color == complaint) << "a refused code: " << messageText();
