@@ -169,7 +169,7 @@ def game():
                                  {"type": "Class9.TissueScript", "fields": {"ans": n}}])
         s.add("Frame", parent=slot, transform=pose((0, 0, 0.6), scale=(2.2, 2.0, 0.05)), components=mesh("Cube", "#64748B"))
         s.add("Pad", parent=slot, transform=pose((0, 0, 0.55), scale=(2.08, 1.88, 0.05)), components=mesh("Cube", "#FFFFFF"))
-        s.add(key + "SlotName", transform=pose((x, SLOT_Y + 1.3, -0.2)), components=[label3d(name, size=0.16, colour=INK)])
+        s.add(key + "SlotName", transform=pose((x, SLOT_Y + 1.3, -0.2)), components=[label3d(name, size=0.26, colour=INK)])
         slots[key] = slot
     pieces = {}
     for key, x in zip(TRAY, SLOT_X):
@@ -181,11 +181,11 @@ def game():
         DRAWINGS[key](s, piece)
         pieces[key] = piece
     s.add("Help", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 12],
-                                  "size": [-260, 64]},
+                                  "size": [-40, 64]},
           components=[text("Drag each tissue into the slot with its name, then press Check.", 24, MUTED)])
     checker = s.add("TissueCheck")
     result, _ = panel(s, c, "ResultPanel", "", [
-        ("KeepPlayingButton", "Keep trying", [call(None, "SetActive", False)]),
+        ("KeepPlayingButton", "Close", [call(None, "SetActive", False)]),
         ("RestartButton", "Start again", [call(checker, "Restart", component="Class9.Tissue")]),
         ("ResultMenuButton", "Menu", [call(nav, "loadlevels", MENU, component=LOAD)])])
     s.objects[result - 1]["rect"]["size"] = [680, 230]
@@ -196,7 +196,7 @@ def game():
     s.objects[checker - 1]["components"] = [{"type": "Class9.Tissue", "fields": {
         "resultPanel": ref(result), "tissue": [ref(pieces[k], "Class9.SelectTissue") for _, k, _, _ in TISSUES],
         "script": [ref(slots[k], "Class9.TissueScript") for _, k, _, _ in TISSUES]}}]
-    button(s, "CheckButton", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-16, 12], "size": [200, 64]}, "Check",
+    button(s, "CheckButton", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-16, 84], "size": [200, 64]}, "Check",
            [call(checker, "check", component="Class9.Tissue")], colour=GREEN, size=28)
     s.write(GAME + ".json")
 
