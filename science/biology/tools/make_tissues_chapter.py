@@ -20,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from make_labelling_chapters import button, camera, header, label3d, mesh, panel, pose, shell  # noqa: E402
-from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, ORANGE, PAPER, Scene, box_collider, call, camera_fit,  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, PAPER, Scene, box_collider, call, camera_fit,  # noqa: E402
                        canvas, fill, header_bar, image, ref, text, write_json, write_png)
 
 KEY = "tissues"
