@@ -112,7 +112,8 @@ TEST_F(TissueSlots, APieceDraggedOutGoesHomeAndItsSlotKeepsItsNumber) {
     Class9::SelectTissue* nervous = piece("Nervous");
     const engine::Vector3 home = pos("NervousPiece");
     const engine::Quaternion turn = a.object("NervousPiece")->transform().rotation();
-    for (const std::string& k : kTissues) into(k, k);
+    into("Nervous", "Nervous");
+    ASSERT_EQ(slot("Nervous")->indexValue, 3);
 
     // Out to the empty board above the slots: home, and the slot forgets the piece, not its number.
     drop("Nervous", pos("NervousSlot") + engine::Vector3(0, 2.4f, 0));
@@ -120,10 +121,14 @@ TEST_F(TissueSlots, APieceDraggedOutGoesHomeAndItsSlotKeepsItsNumber) {
     EXPECT_EQ(a.object("NervousPiece")->transform().rotation(), turn);
     EXPECT_EQ(slot("Nervous")->storeData.get(), nullptr);
     EXPECT_EQ(slot("Nervous")->indexValue, 3);
+    // The jump home passes the empty muscular slot and touches it not: the last slot left is still
+    // the nervous one, and none is held.
     EXPECT_EQ(nervous->exit.get(), a.object("NervousSlot"));
-    // The jump home crossed the nervous and xylem slots' column and touched none of them.
     EXPECT_FALSE(nervous->b);
     EXPECT_EQ(nervous->obj.get(), nullptr);
+
+    // With the nervous piece at home, its slot's kept number still counts.
+    for (const char* k : {"Epithelial", "Muscular", "Xylem"}) into(k, k);
     check();
     EXPECT_EQ(verdict(), "You Win");
 
