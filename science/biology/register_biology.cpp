@@ -8,6 +8,7 @@
 #include "science/biology/organ_puzzles/register_organ_puzzles.h"
 #include "science/biology/plant_nutrition/register_plant_nutrition.h"
 #include "science/biology/skeleton/register_skeleton.h"
+#include "science/biology/tissues/register_tissues.h"
 
 void registerBiologyComponents(engine::Registry& registry) {
     registerDigestion(registry);
@@ -18,4 +19,5 @@ void registerBiologyComponents(engine::Registry& registry) {
     registerCellLabels(registry);
     registerPlantNutrition(registry);
     registerFoodBelt(registry);
+    registerTissues(registry);
 }
