@@ -5,9 +5,9 @@ plain and an AR version.
 
 Run from anywhere: python3 content/chapters/class9/linear_equations_in_two_variables/make_scenes.py
 The game's grid spans -10..10 on both axes at 0.45 world units a step round the world origin, so a
-tick's world x or y is its value times the step; the camera looks from y = 0.6 with an orthographic
-size of 6.4, and portrait screens widen it to show |x| <= 5.3, the slider and button panels in the
-bottom corners clear of the grid at both sizes.
+tick's world x or y is its value times the step; the camera looks from y = 1.6 with an orthographic
+size of 7, which keeps the grid below the equation, and portrait screens widen it to show
+|x| <= 5.3, the slider and button panels in the bottom corners clear of the grid at both sizes.
 """
 
 import json
@@ -68,10 +68,10 @@ def grid(s, parent):
         ys.append(s.add("YTick%d" % i, g, transform=pose((0, v, 0))))
         s.add("YTickMark%d" % i, ys[-1], transform=pose(scale=(0.16, 0.03, 0.02)), components=mesh("Cube", INK))
         if i % 2 == 0 and i != 0:
-            s.add("XValue%d" % i, g, transform=pose((v, -0.3, 0)), components=[label3d(str(i), 0.3, MUTED)])
+            s.add("XValue%d" % i, g, transform=pose((v, -0.3, 0)), components=[label3d(str(i), 0.33, MUTED)])
             s.add("YValue%d" % i, g, transform=pose((-0.3, v, 0)),
-                  components=[label3d(str(i), 0.3, MUTED, anchor="MiddleRight", alignment="Right")])
-    s.add("Origin", g, transform=pose((-0.22, -0.28, 0)), components=[label3d("0", 0.3, MUTED)])
+                  components=[label3d(str(i), 0.33, MUTED, anchor="MiddleRight", alignment="Right")])
+    s.add("Origin", g, transform=pose((-0.22, -0.28, 0)), components=[label3d("0", 0.33, MUTED)])
     s.add("XName", g, transform=pose((EDGE + 0.45, -0.3, 0)), components=[label3d("x", 0.36, INK)])
     s.add("YName", g, transform=pose((0.3, EDGE + 0.2, 0)), components=[label3d("y", 0.36, INK)])
     return xs, ys
@@ -148,7 +148,7 @@ def game(name, ar):
 
 def bubble(o, parent, name, rect, colour, speaker):
     b = o.add(name, parent, rect, [image(colour, raycast=False)], active=False)
-    o.add(name.replace("Dialogue", "Text"), b, stretch(20, 16, 20, 44), [text("", 22, INK, "UpperLeft")])
+    o.add(name.replace("Dialogue", "Text"), b, stretch(20, 44, 20, 16), [text("", 22, INK, "UpperLeft")])
     o.add(name + "Speaker", b, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 8],
                                 "size": [-40, 30]}, [text(speaker, 20, MUTED, "MiddleRight")])
     return b
@@ -187,21 +187,21 @@ def learn():
 
 def chapter_scene():
     s = Scene(FIRST, os.path.join(HERE, "scenes"))
-    ortho_camera(s, 0.6, 6.4, 5.3)
+    ortho_camera(s, 1.6, 7.0, 5.3)
     s.add("Analytics", components=[{"type": "Class9.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     switcher = s.add("gameManager")
     menu = s.add("LinearEquationsMenu", rect={}, components=[canvas(0)])
     s.add("Backdrop", menu, stretch(), [image(PAPER, raycast=False)])
-    label(s, menu, "MenuTitle", CHAPTER, at(0, 190, 700, 70), 42, INK)
-    label(s, menu, "MenuNote", "Find two points of a x + b y = C on the grid and draw its line.", at(0, 120, 680, 60),
+    label(s, menu, "MenuTitle", CHAPTER, at(0, 205, 660, 110), 40, INK)
+    label(s, menu, "MenuNote", "Find two points of a x + b y = C on the grid and draw its line.", at(0, 112, 640, 64),
           24, MUTED)
     play = button(s, "PlayButton", menu, at(0, 20, 320, 76), "Play", [call(switcher, "mainGameScene",
                                                                                component="LoaderScript")],
                   colour=GREEN, size=30)
     learn_button = button(s, "LearnButton", menu, at(0, -80, 320, 76), "Learn",
                           [call(switcher, "openlearn", component="LoaderScript")], colour=ROYAL, size=30)
-    toggle = s.add("ArToggle", menu, at(-80, -180, 56, 56), [image("#FFFFFF")])
+    toggle = s.add("ArToggle", menu, at(-80, -180, 56, 56), [image("#C9D3EA")])
     check = s.add("ArCheck", toggle, at(0, 0, 36, 36), [image(ORANGE, raycast=False)])
     s.components(toggle).append({"type": "Toggle", "fields": {
         "isOn": False, "graphic": ref(check, "Image"), "targetGraphic": ref(toggle, "Image"),
