@@ -159,9 +159,7 @@ engine::Step c_99_manager2::GetSetGO() {
     engine::Vector3 final2 = finalPos2->transform().position();
     bool flag = false;
     float time = 0.f;
-    const auto at = [](const engine::Ref<engine::GameObject>& car) {
-        return car->transform().position();
-    };
+    const auto at = [](const engine::Ref<engine::GameObject>& car) { return car->transform().position(); };
     while (true) {
         time += world().time().deltaTime();
         place(*carobj1, engine::Vector3::lerp(pos, final1, time));
