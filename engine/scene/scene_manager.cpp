@@ -82,6 +82,15 @@ bool SceneManager::reloadActive() {
     return loadScene(activeName_);
 }
 
+bool SceneManager::reloadActiveByIndex(const std::string& who) {
+    const int index = activeSceneIndex();
+    if (index < 0) {
+        log::error(who + ": the scene " + activeName_ + " has no build index to reload");
+        return false;
+    }
+    return loadScene(index);
+}
+
 bool SceneManager::loadScene(int buildIndex) {
     if (!indexInRange(buildIndex)) {
         log::error("Cannot load scene at build index " + std::to_string(buildIndex) + ": the build has " +

@@ -56,6 +56,9 @@ class SceneManager {
     // Loads the active scene again at the end of the frame (a replay, a restart, a "Try again");
     // false with an error line when no scene is active or its source no longer knows it.
     bool reloadActive();
+    // Loads the active scene again by its build index, as a replay button does; false with an error
+    // line starting with `who` when the scene has none (its bundle was unloaded, or it is no build's).
+    bool reloadActiveByIndex(const std::string& who);
 
     const std::string& activeSceneName() const { return activeName_; }
     // Build index of the active scene; -1 once it has none (its bundle was unloaded).

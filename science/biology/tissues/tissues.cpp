@@ -150,13 +150,7 @@ void Tissue::check() {
 }
 
 void Tissue::Restart() {
-    const int index = world().scenes().activeSceneIndex();
-    if (index < 0) {
-        engine::log::error(describe() + ": the scene " + world().scenes().activeSceneName() +
-                           " has no build index to reload");
-        return;
-    }
-    world().scenes().loadScene(index);
+    world().scenes().reloadActiveByIndex(describe());
 }
 
 void Tissue::declare(engine::TypeBuilder<Tissue>& t) {

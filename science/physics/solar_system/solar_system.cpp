@@ -303,13 +303,7 @@ void PlanetManager::CheckButtonClick() {
 }
 
 void PlanetManager::ResetGame() {
-    engine::SceneManager& scenes = world().scenes();
-    const int index = scenes.activeSceneIndex();
-    if (index < 0) {
-        engine::log::error(describe() + ": the active scene has no build index to reload");
-        return;
-    }
-    scenes.loadScene(index);
+    world().scenes().reloadActiveByIndex(describe());
 }
 
 void PlanetManager::declare(engine::TypeBuilder<PlanetManager>& t) {

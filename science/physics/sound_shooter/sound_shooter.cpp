@@ -384,13 +384,7 @@ void GameUI::Continue() {
 
 void GameUI::Retry() {
     world().time().timeScale = 1.f;
-    const int index = world().scenes().activeSceneIndex();
-    if (index < 0) {
-        engine::log::error(describe() + ": the scene " + world().scenes().activeSceneName() +
-                           " has no build index to reload");
-        return;
-    }
-    world().scenes().loadScene(index);
+    world().scenes().reloadActiveByIndex(describe());
 }
 
 void GameUI::Scoreset(const std::string& s) {

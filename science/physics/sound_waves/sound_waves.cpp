@@ -69,13 +69,7 @@ void Questions::Continue() {
 }
 
 void Questions::retry() {
-    const int index = world().scenes().activeSceneIndex();
-    if (index < 0) {
-        engine::log::error(describe() + ": the scene " + world().scenes().activeSceneName() +
-                           " has no build index to reload");
-        return;
-    }
-    world().scenes().loadScene(index);
+    world().scenes().reloadActiveByIndex(describe());
 }
 
 void Questions::declare(engine::TypeBuilder<Questions>& t) {
