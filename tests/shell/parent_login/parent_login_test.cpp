@@ -133,7 +133,16 @@ class ParentLogin : public ShellFixture {
         ASSERT_TRUE(waitFor([&] { return world().scenes().activeSceneName() != "Login" || !loading(); }));
     }
 
-    bool logMentions(const std::string& fragment) { return h().log().contains(fragment); }
+    // The stand-in's address is left out: its random port can hold a four-digit PIN.
+    bool logMentions(const std::string& fragment) {
+        const std::string address = "127.0.0.1:" + std::to_string(this->server().port());
+        for (const engine::LogLine& line : h().log().lines()) {
+            std::string text = line.text;
+            for (size_t at; (at = text.find(address)) != std::string::npos;) text.erase(at, address.size());
+            if (text.find(fragment) != std::string::npos) return true;
+        }
+        return false;
+    }
 
     Screen* screen = nullptr;
 };
