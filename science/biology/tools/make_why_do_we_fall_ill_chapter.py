@@ -36,7 +36,10 @@ TARGET_TAGS = ["HealthyTarget", "UnhealthyTarget", "PathogenBin"]
 BINS = [("Bacteria", "Bacteria"), ("Virus", "Virus"), ("Fungi", "Fungi"), ("Protozoa", "Protozoa")]
 BIN_X = [-3.75, -1.25, 1.25, 3.75]
 BIN_Z, BIN_W, BIN_D = 1.2, 2.2, 1.3
-MAT_Z, MAT_W, MAT_D = 2.9, 4.9, 1.7
+MAT_Z, MAT_D = 2.9, 1.8
+# The healthy mat holds four cards side by side; the unhealthy tray takes its cards to its middle.
+HEALTHY_X, HEALTHY_W = -1.85, 6.3
+UNHEALTHY_X, UNHEALTHY_W = 3.25, 3.5
 CARD_W, CARD_D = 1.5, 1.45
 TRAY_X = [-4.2, -2.52, -0.84, 0.84, 2.52, 4.2]
 TRAY_Z = [-0.45, -2.3]
@@ -48,7 +51,7 @@ LIFT = 1.0
 class Pen:
     """Adds flat shapes to `root`, each a little nearer the camera than the one before."""
 
-    def __init__(self, s, root, base=0.05, dz=0.06):
+    def __init__(self, s, root, base=0.05, dz=0.09):
         # dz lifts the whole drawing up the card, clear of its caption.
         self.s, self.root, self.y, self.dz = s, root, base, dz
 
@@ -59,23 +62,23 @@ class Pen:
     def disc(self, x, z, r, colour, rz=None, name="Disc"):
         rz = r if rz is None else rz
         self.s.add(name, parent=self.root, transform=pose((x, self._next(), z + self.dz), scale=(2 * r, 0.003, 2 * rz), digits=3),
-                   components=mesh("Cylinder", colour))
+                   components=mesh("Cylinder", colour, shader="Unlit"))
 
     def rect(self, x, z, w, d, colour, yaw=0, name="Rect"):
         self.s.add(name, parent=self.root, transform=pose((x, self._next(), z + self.dz), (0, yaw, 0), (w, 0.005, d), digits=3),
-                   components=mesh("Cube", colour))
+                   components=mesh("Cube", colour, shader="Unlit"))
 
     def rod(self, x, z, length, width, colour, yaw=0, name="Rod"):
         # A capsule laid flat along z, then turned by `yaw` about the vertical.
         self.s.add(name, parent=self.root, transform=pose((x, self._next(), z + self.dz), (90, yaw, 0), (width, length / 2, 0.005),
                                                           digits=3),
-                   components=mesh("Capsule", colour))
+                   components=mesh("Capsule", colour, shader="Unlit"))
 
 
 def wash_hands(p):
-    p.rect(0.36, 0.6, 0.4, 0.1, "#94A3B8", name="Tap")
-    p.rect(0.52, 0.5, 0.1, 0.16, "#94A3B8", name="Spout")
-    for z in (0.36, 0.22):
+    p.rect(0.36, 0.56, 0.4, 0.1, "#94A3B8", name="Tap")
+    p.rect(0.52, 0.46, 0.1, 0.16, "#94A3B8", name="Spout")
+    for z in (0.33, 0.2):
         p.disc(0.52, z, 0.04, "#3B82F6", name="Drop")
     p.disc(0.05, -0.02, 0.2, "#F2C29B", name="Palm")
     for x, z, yaw in [(-0.07, 0.26, -12), (0.05, 0.29, 0), (0.17, 0.26, 12), (0.25, 0.12, 40)]:
@@ -115,6 +118,7 @@ def exercise(p):
     p.rod(0, 0.25, 0.9, 0.08, "#6B7280", yaw=90, name="Bar")
     for x in (-0.34, 0.34):
         p.rect(x, 0.25, 0.12, 0.42, "#1F2937", name="Weight")
+    p.disc(0.35, -0.1, 0.175, "#374151", name="BallEdge")
     p.disc(0.35, -0.1, 0.16, "#FFFFFF", name="Ball")
     p.disc(0.35, -0.1, 0.06, "#111827", name="Patch")
     p.rod(-0.35, -0.1, 0.4, 0.16, "#2563EB", yaw=90, name="Shoe")
@@ -237,16 +241,15 @@ def game():
 
     # The two targets: a mat where a healthy card stays where it is put, a tray that takes an
     # unhealthy card to its middle at half size.
-    for name, tag, x, colour, rim, caption in [("HealthyTarget", TARGET_TAGS[0], -2.55, "#BBF7D0", "#16A34A",
-                                                "Healthy habits"),
-                                               ("UnhealthyTarget", TARGET_TAGS[1], 2.55, "#FECACA", "#DC2626",
-                                                "Unhealthy habits")]:
+    for name, tag, x, width, colour, rim, caption in [
+            ("HealthyTarget", TARGET_TAGS[0], HEALTHY_X, HEALTHY_W, "#BBF7D0", "#16A34A", "Healthy habits"),
+            ("UnhealthyTarget", TARGET_TAGS[1], UNHEALTHY_X, UNHEALTHY_W, "#FECACA", "#DC2626", "Unhealthy habits")]:
         t = s.add(name, tag=tag, transform=pose((x, 0, MAT_Z)),
-                  components=[box_collider((MAT_W, 0.2, MAT_D), center=(0, -0.1, 0))])
-        s.add("Rim", parent=t, transform=pose((0, -0.12, 0), scale=(MAT_W, 0.2, MAT_D)), components=mesh("Cube", rim))
-        s.add("Surface", parent=t, transform=pose((0, -0.1, 0), scale=(MAT_W - 0.12, 0.2, MAT_D - 0.12)),
+                  components=[box_collider((width, 0.2, MAT_D), center=(0, -0.1, 0))])
+        s.add("Rim", parent=t, transform=pose((0, -0.12, 0), scale=(width, 0.2, MAT_D)), components=mesh("Cube", rim))
+        s.add("Surface", parent=t, transform=pose((0, -0.1, 0), scale=(width - 0.12, 0.2, MAT_D - 0.12)),
               components=mesh("Cube", colour))
-        target_label(s, t, name + "Name", caption, 0, MAT_D / 2 - 0.25)
+        target_label(s, t, name + "Name", caption, 0, MAT_D / 2 - 0.2)
 
     # The bins, told apart by their names.
     for (kind, caption), x in zip(BINS, BIN_X):
@@ -282,8 +285,8 @@ def game():
                   components=mesh("Cube", "#FFFFFF"))
             draw(Pen(s, item))
             lines = caption.count("\n") + 1
-            s.add("Caption", parent=item, transform=pose((0, 0.3, -0.46 if lines == 2 else -0.52), TOP_DOWN),
-                  components=[label3d(caption, size=0.2, colour=INK)])
+            s.add("Caption", parent=item, transform=pose((0, 0.3, -0.43 if lines == 2 else -0.5), TOP_DOWN),
+                  components=[label3d(caption, size=0.23, colour=INK)])
 
     master = s.add("SortingMaster")
     win, win_text = panel(s, c, "WinPanel", "You Win!\nEvery card is in its right place.", [

@@ -31,14 +31,14 @@ struct Drop {
 // Each card onto its own target: healthy ones spread over the mat, unhealthy ones clear of the
 // tray's middle, where the first one placed lies.
 const std::vector<Drop> kAllRight = {
-    {"WashingHands", "HealthyTarget", -1.8f},
-    {"FruitAndVegetables", "HealthyTarget", -0.6f},
-    {"CleanWater", "HealthyTarget", 0.6f},
-    {"Exercise", "HealthyTarget", 1.8f},
-    {"JunkFood", "UnhealthyTarget", -1.9f},
-    {"Smoking", "UnhealthyTarget", -1.1f},
-    {"DirtyWater", "UnhealthyTarget", 1.1f},
-    {"Littering", "UnhealthyTarget", 1.9f},
+    {"WashingHands", "HealthyTarget", -2.35f},
+    {"FruitAndVegetables", "HealthyTarget", -0.75f},
+    {"CleanWater", "HealthyTarget", 0.85f},
+    {"Exercise", "HealthyTarget", 2.4f},
+    {"JunkFood", "UnhealthyTarget", -1.3f},
+    {"Smoking", "UnhealthyTarget", -0.8f},
+    {"DirtyWater", "UnhealthyTarget", 0.8f},
+    {"Littering", "UnhealthyTarget", 1.3f},
     {"Bacterium", "Bacteria-Bin", 0.f},
     {"Virus", "Virus-Bin", 0.f},
     {"Fungus", "Fungi-Bin", 0.f},

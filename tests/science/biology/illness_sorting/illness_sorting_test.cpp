@@ -57,10 +57,12 @@ class IllnessSorting : public IllnessChapter {
     // Every card onto its own target, the healthy ones spread over the mat and the unhealthy ones
     // clear of the middle of their tray, where the first one placed lies; `skip` is left out.
     void placeAllRight(const std::string& skip = "") {
-        const std::vector<std::pair<std::string, float>> healthy = {
-            {"WashingHands", -1.8f}, {"FruitAndVegetables", -0.6f}, {"CleanWater", 0.6f}, {"Exercise", 1.8f}};
+        const std::vector<std::pair<std::string, float>> healthy = {{"WashingHands", -2.35f},
+                                                                    {"FruitAndVegetables", -0.75f},
+                                                                    {"CleanWater", 0.85f},
+                                                                    {"Exercise", 2.4f}};
         const std::vector<std::pair<std::string, float>> unhealthy = {
-            {"JunkFood", -1.9f}, {"Smoking", -1.1f}, {"DirtyWater", 1.1f}, {"Littering", 1.9f}};
+            {"JunkFood", -1.3f}, {"Smoking", -0.8f}, {"DirtyWater", 0.8f}, {"Littering", 1.3f}};
         for (const auto& [card, dx] : healthy)
             if (card != skip) drop(card, "HealthyTarget", dx, -0.2f);
         for (const auto& [card, dx] : unhealthy)
@@ -219,7 +221,7 @@ TEST_F(IllnessSorting, AFullBoardWithAnyCardOnAnotherTargetLosesAndTryAgainStart
         openGame();
         const size_t before = postsOf(9);
         for (const auto& [card, target] : moves)
-            drop(card, target, target == std::string("UnhealthyTarget") ? -1.9f : 0.f);
+            drop(card, target, target == std::string("UnhealthyTarget") ? -1.3f : 0.f);
         for (const auto& [card, target] : moves) ASSERT_TRUE(item(card)->isSnapped) << card;
         // The rest in their own places; the cards already placed stay where they are.
         placeAllRight();
