@@ -5,6 +5,7 @@
 #include "science/biology/flower_parts/register_flower_parts.h"
 #include "science/biology/food_belt/register_food_belt.h"
 #include "science/biology/grade8_labelling/register_grade8_labelling.h"
+#include "science/biology/illness_sorting/register_illness_sorting.h"
 #include "science/biology/organ_puzzles/register_organ_puzzles.h"
 #include "science/biology/plant_nutrition/register_plant_nutrition.h"
 #include "science/biology/skeleton/register_skeleton.h"
@@ -20,4 +21,5 @@ void registerBiologyComponents(engine::Registry& registry) {
     registerPlantNutrition(registry);
     registerFoodBelt(registry);
     registerTissues(registry);
+    registerIllnessSorting(registry);
 }
