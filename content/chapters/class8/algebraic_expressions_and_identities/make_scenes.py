@@ -208,7 +208,7 @@ def learn():
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     header(s, c, nav, "Kinds of expressions", MENU)
     panel = s.add("InfoPanel", c, {"anchor": [0.5, 0.5], "position": [0, -40], "size": [680, 460]},
-                  [image("#1F2A44F0")])
+                  [image(INK)])
     info = s.add("InfoText", panel, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -24],
                                      "size": [620, 250]}, [text("", 26, WHITE, "UpperLeft")])
     for i, caption in enumerate(["Add", "Subtract", "Divide", "Multiply"]):
@@ -217,7 +217,7 @@ def learn():
                caption, [call(learner, "f_Button", i + 1, component=LEARN)], colour=TEAL, size=24)
     button(s, "ClosePanelButton", panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20],
                                           "size": [200, 60]},
-           "Close", [call(learner, "f_ClosePanel", component=LEARN)], colour=INK, size=24)
+           "Close", [call(learner, "f_ClosePanel", component=LEARN)], colour=MUTED, size=24)
     s.components(learner).append({"type": LEARN, "fields": {"gamePanel": ref(panel),
                                                             "infoText": ref(info, "Text")}})
     s.write(LEARN_SCENE + ".json")
@@ -304,11 +304,12 @@ def game():
                   [image(WHITE)])
     s.add("GameOverText", board, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -24], "size": [420, 80]},
           [text("Game Over", 44, INK)])
-    button(s, "ReplayButton", board, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-110, 28],
-                                      "size": [190, 60]},
+    # Its buttons sit in the band between the boxes and the tiles, so a press on them reaches no tile.
+    button(s, "ReplayButton", board, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-110, 25],
+                                      "size": [190, 56]},
            "Replay", [call(manager, "f_Replay", component=MANAGER)], colour=GREEN, size=24)
-    button(s, "EndMenuButton", board, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [110, 28],
-                                       "size": [190, 60]},
+    button(s, "EndMenuButton", board, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [110, 25],
+                                       "size": [190, 56]},
            "Menu", [call(nav, "loadlevels", MENU, component=NAV)], colour=INK, size=24)
     s.components(manager).append({"type": MANAGER, "fields": {
         "expressionTexts": [ref(t, "TextMesh") for t in texts],
