@@ -2,6 +2,7 @@
 
 #include "maths/numbers/cube_root/register_cube_root.h"
 #include "maths/numbers/decimal_tiles/register_decimal_tiles.h"
+#include "maths/numbers/expression_boxes/register_expression_boxes.h"
 #include "maths/numbers/fraction_board/register_fraction_board.h"
 #include "maths/numbers/fraction_compare/register_fraction_compare.h"
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
@@ -20,4 +21,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerCubeRoot(registry);
     registerNumberTypes(registry);
     registerTwoPointLine(registry);
+    registerExpressionBoxes(registry);
 }
