@@ -323,6 +323,8 @@ bool App::frame() {
     const bool draw = frames_ % drawEvery_ == 0 || !pendingShot_.empty();
     if (renderSystem_) renderSystem_->drawThisFrame = draw;
     world_->step(dt);
+    // A step taken outside the frame loop (a test reading the picture back) draws.
+    if (renderSystem_) renderSystem_->drawThisFrame = true;
     ++frames_;
     if (window_ && draw) {
         if (!pendingShot_.empty()) {
