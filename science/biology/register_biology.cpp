@@ -2,6 +2,7 @@
 
 #include "science/biology/cell_labels/register_cell_labels.h"
 #include "science/biology/digestion/register_digestion.h"
+#include "science/biology/diversity/register_diversity.h"
 #include "science/biology/flower_parts/register_flower_parts.h"
 #include "science/biology/food_belt/register_food_belt.h"
 #include "science/biology/grade8_labelling/register_grade8_labelling.h"
@@ -22,4 +23,5 @@ void registerBiologyComponents(engine::Registry& registry) {
     registerFoodBelt(registry);
     registerTissues(registry);
     registerIllnessSorting(registry);
+    registerDiversity(registry);
 }
