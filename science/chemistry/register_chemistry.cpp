@@ -8,6 +8,7 @@
 #include "science/chemistry/fire_extinguishers/fire_extinguishers.h"
 #include "science/chemistry/forest_farm/forest_farm.h"
 #include "science/chemistry/garbage_sorting/garbage_sorting.h"
+#include "science/chemistry/mixtures/mixtures.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
 #include "science/chemistry/sorting_materials/sorting_materials.h"
@@ -30,4 +31,5 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerForestFarm(registry);
     registerWaterPollution(registry);
     registerFireExtinguishers(registry);
+    registerMixtures(registry);
 }
