@@ -19,9 +19,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
+from grade9_menu import chapter_menu  # noqa: E402
 from make_labelling_chapters import button, camera, header, label3d, mesh, panel, pose, shell  # noqa: E402
-from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, PAPER, Scene, box_collider, call, camera_fit,  # noqa: E402
-                       canvas, fill, header_bar, image, ref, text, write_json)
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, Scene, box_collider, call, camera_fit, fill, image, ref, text, write_json)  # noqa: E402
 
 KEY = "why_do_we_fall_ill"
 CHAPTER_DIR = os.path.join(ROOT, "content", "chapters", "class9", KEY)
@@ -407,23 +407,8 @@ def learn():
 
 
 def menu():
-    s = Scene(MENU, FOLDER)
-    camera(s, orthographic=True, size=5, fit=camera_fit(6, ortho_dist=5), sun=(30, 20, 0))
-    nav = shell(s, M)
-    home = s.add("HomeNavigation", components=[{"type": "Main_LoadScene"}])
-    c = s.add("MenuCanvas", rect={}, components=[canvas()])
-    s.add("Background", parent=c, rect=fill(), components=[image(PAPER, raycast=False)])
-    header_bar(s, c, "Class 9 - Biology", height=110, title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-400, 0]},
-               title_name="Grade", colour="#F59E0B")
-    s.add("Title", parent=c, rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -130], "size": [680, 80]},
-          components=[text("Why Do We Fall Ill?", 46, INK)])
-    for i, (bname, caption, scene) in enumerate([("GameButton", "Sort habits and germs", GAME),
-                                                 ("LearnButton", "Infectious or not?", LEARN)]):
-        button(s, bname, c, {"anchor": [0.5, 0.5], "position": [0, 40 - i * 84], "size": [460, 68]}, caption,
-               [call(nav, "loadlevels", scene, component=LOAD)], colour=INK, size=26)
-    button(s, "HomeButton", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50], "size": [320, 64]},
-           "Back to subjects", [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT, size=26)
-    s.write(MENU + ".json")
+    chapter_menu(MENU, FOLDER, M, [("GameButton", "Sort habits and germs", GAME), ("LearnButton", "Infectious or not?", LEARN)],
+                 title_rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -130], "size": [680, 80]})
 
 
 def main():
