@@ -6,15 +6,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app_driver.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "engine/testing/harness.h"
 #include "road_support.h"
 #include "showcase_road.h"
+#include "standin/server.h"
 
 namespace apptest {
 
@@ -79,6 +85,29 @@ class GradeChapterRoad : public ::testing::TestWithParam<ScreenSize> {
         play("[{\"screenshot\": \"" + file + "\"}, {\"wait\": 2}]");
         EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 1000) << name;
         apptest::keepShot(file);
+    }
+    // Taps a 3D object where the main camera shows it, then lets `wait` seconds of the game pass.
+    void tapObject(const std::string& name, int wait = 2) {
+        engine::GameObject* o = world().find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(o->transform().position());
+        play("[{\"tap\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+             "]}, {\"wait\": " + std::to_string(wait) + "}]");
+    }
+    // The bodies of the result posts the stand-in received, once `n` of them have been answered.
+    std::vector<nlohmann::json> postsAnswered(size_t n) {
+        EXPECT_TRUE(frameUntil(*app_, [&] {
+            size_t saved = 0;
+            for (const auto& line : log_.sink->lines())
+                if (line.level == engine::LogLevel::Info &&
+                    line.text.find("Result saved") != std::string::npos)
+                    ++saved;
+            return saved >= n;
+        })) << "the result post was not answered";
+        std::vector<nlohmann::json> posts;
+        for (const auto& request : app_->server()->requestsTo(standin::Route::ResultPost))
+            posts.push_back(nlohmann::json::parse(request.body));
+        return posts;
     }
     template <class T>
     T* component(const std::string& object) {

@@ -35,12 +35,7 @@ class NumberSystemsRoad : public apptest::GradeChapterRoad {
             ->getComponent<Class9::c_M91_NumberType>()
             ->thisType;
     }
-    void tapButton(e_numTypes t) {
-        engine::GameObject* b = world().find(kButtons[static_cast<int>(t)]);
-        ASSERT_NE(b, nullptr);
-        const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(b->transform().position());
-        play("[{\"tap\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]}, {\"wait\": 2}]");
-    }
+    void tapButton(e_numTypes t) { tapObject(kButtons[static_cast<int>(t)]); }
     // Names every number, rightly or not, photographing the first; the game ends after the last.
     void playGame(bool right, const std::string& shot) {
         c_M91_Manager* m = manager();
@@ -55,20 +50,6 @@ class NumberSystemsRoad : public apptest::GradeChapterRoad {
         EXPECT_FALSE(m->startFlag);
     }
     std::string verdict() { return apptest::textOf(world(), "VerdictText"); }
-    std::vector<nlohmann::json> postsAnswered(size_t n) {
-        EXPECT_TRUE(apptest::frameUntil(*app_, [&] {
-            size_t saved = 0;
-            for (const auto& line : log_.sink->lines())
-                if (line.level == engine::LogLevel::Info &&
-                    line.text.find("Result saved") != std::string::npos)
-                    ++saved;
-            return saved >= n;
-        })) << "the result post was not answered";
-        std::vector<nlohmann::json> posts;
-        for (const auto& request : app_->server()->requestsTo(standin::Route::ResultPost))
-            posts.push_back(nlohmann::json::parse(request.body));
-        return posts;
-    }
 };
 
 TEST_P(NumberSystemsRoad, LearnPanelsAWinInPlainAReplayAndALossInAr) {

@@ -40,27 +40,6 @@ class ProbabilityRoad : public apptest::GradeChapterRoad {
         ASSERT_TRUE(apptest::frameUntil(*app_, [&] { return s->Spawned; }));
         play(R"js([{"wait": 2}])js");
     }
-    // Taps a 3D object where the camera shows it.
-    void tapThing(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        ASSERT_NE(o, nullptr) << name;
-        const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(o->transform().position());
-        play("[{\"tap\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]}, {\"wait\": 2}]");
-    }
-    std::vector<nlohmann::json> postsAnswered(size_t n) {
-        EXPECT_TRUE(apptest::frameUntil(*app_, [&] {
-            size_t saved = 0;
-            for (const auto& line : log_.sink->lines())
-                if (line.level == engine::LogLevel::Info &&
-                    line.text.find("Result saved") != std::string::npos)
-                    ++saved;
-            return saved >= n;
-        })) << "the result post was not answered";
-        std::vector<nlohmann::json> posts;
-        for (const auto& request : app_->server()->requestsTo(standin::Route::ResultPost))
-            posts.push_back(nlohmann::json::parse(request.body));
-        return posts;
-    }
 };
 
 TEST_P(ProbabilityRoad, StoryLearnStagesAWinATryAgainLostAndBack) {
@@ -72,12 +51,12 @@ TEST_P(ProbabilityRoad, StoryLearnStagesAWinATryAgainLostAndBack) {
     // The learn stages: a thing tapped to read, the next stages, then back to the story.
     play(R"js([{"tap": "LearnFirstButton"}, {"wait": 90}])js");
     EXPECT_TRUE(shown("LearnBar"));
-    tapThing("Learn1_3");
+    tapObject("Learn1_3");
     EXPECT_TRUE(shown("InfoPanel"));
     EXPECT_EQ(apptest::textOf(world(), "InfoTitle"), "A die");
     photograph("probability_learn_outcomes");
     play(R"js([{"tap": "InfoCloseButton"}, {"wait": 2}, {"tap": "NextButton"}, {"wait": 90}])js");
-    tapThing("Learn2_2");
+    tapObject("Learn2_2");
     EXPECT_EQ(apptest::textOf(world(), "InfoTitle"), "A sum of 7");
     photograph("probability_learn_events");
     play(R"js([{"tap": "InfoCloseButton"}, {"wait": 2}, {"tap": "NextButton"}, {"wait": 90}])js");
