@@ -529,6 +529,8 @@ void PhysicsWorld::syncPoses() {
         }
         e->refused = false;
         e->object->setWorldTransform(shapePose(*e->collider));
+        // Queries go through the broadphase: a moved collider is met there only with its new box.
+        if (e->object->getBroadphaseHandle()) dynamics().updateSingleAabb(e->object.get());
         e->lastPosition = p;
         e->lastRotation = q;
     }
@@ -557,6 +559,8 @@ void PhysicsWorld::syncPoses() {
             }
             b->body->activate(true);
         }
+        // After the interpolation pose: a moving body's box spans both.
+        if (b->body->getBroadphaseHandle()) dynamics().updateSingleAabb(b->body.get());
         b->lastPosition = p;
         b->lastRotation = q;
     }

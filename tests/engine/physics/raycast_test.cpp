@@ -170,6 +170,12 @@ TEST_F(Raycasts, MovesReachQueriesAtTheNextStepOrOnSync) {
     EXPECT_EQ(physics().raycast(Ray({0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}))->gameObject, &near);
     physics().syncTransforms();
     EXPECT_EQ(physics().raycast(Ray({0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}))->gameObject->name, "Trigger");
+    // Moved onto another ray, it is met there after the sync, not only after a step.
+    near.transform().setPosition({-5.f, 10.f, 0.f});
+    physics().syncTransforms();
+    auto hit = physics().raycast(Ray({-5.f, 20.f, 0.f}, {0.f, -1.f, 0.f}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject, &near);
     // A new collider is seen at once.
     box("New", {2.f, 0.f, 0.f});
     EXPECT_EQ(physics().raycast(Ray({0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}))->gameObject->name, "New");
