@@ -1,6 +1,7 @@
 """The menu scene every grade 9 biology chapter opens on: a title, a button per entry, the way home."""
 
 import os
+import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -8,7 +9,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
 from make_labelling_chapters import button, camera, shell  # noqa: E402
 from scene_kit import (BLUE as ACCENT, INK, PAPER, Scene, call, camera_fit, canvas, fill, header_bar,  # noqa: E402
-                       image, text)
+                       image, text, write_json)
 
 LOAD = "Class9.loadscene"
 TITLE_RECT = {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -130], "size": [1000, 80]}
@@ -31,3 +32,15 @@ def chapter_menu(name, folder, meta, entries, title_rect=TITLE_RECT, title_size=
     button(s, "HomeButton", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 50], "size": [320, 64]},
            "Back to subjects", [call(home, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour=ACCENT, size=26)
     s.write(name + ".json")
+
+
+def write_chapter(chapter_dir, key, scene_names, writers):
+    """Writes the chapter's scenes afresh (only scenes/: targets/ and media/ stay) and its manifest."""
+    folder = os.path.join(chapter_dir, "scenes")
+    if os.path.isdir(folder):
+        shutil.rmtree(folder)
+    os.makedirs(folder)
+    for write in writers:
+        write()
+    write_json(os.path.join(chapter_dir, "manifest.json"),
+               {"name": key, "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in scene_names]})

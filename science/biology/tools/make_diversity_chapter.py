@@ -14,15 +14,14 @@ own cage. Species and slots share the plane z = 0, where the game drags.
 
 import math
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from grade9_menu import chapter_menu  # noqa: E402
+from grade9_menu import chapter_menu, write_chapter  # noqa: E402
 from make_labelling_chapters import button, camera, header, label3d, mesh, panel, pose, shell  # noqa: E402
-from scene_kit import (GREEN, INK, MUTED, Scene, box_collider, call, camera_fit, fill, image, ref, text, write_json)  # noqa: E402
+from scene_kit import (GREEN, INK, MUTED, Scene, box_collider, call, camera_fit, fill, image, ref, text)  # noqa: E402
 
 KEY = "diversity_in_living_organisms"
 CHAPTER_DIR = os.path.join(ROOT, "content", "chapters", "class9", KEY)
@@ -344,16 +343,7 @@ def menu():
 
 
 def main():
-    # targets/ holds the printed picture (make_ar_targets): only what is written here is made afresh.
-    if os.path.isdir(FOLDER):
-        shutil.rmtree(FOLDER)
-    os.makedirs(FOLDER)
-    menu()
-    game(False)
-    game(True)
-    learn()
-    write_json(os.path.join(CHAPTER_DIR, "manifest.json"),
-               {"name": KEY, "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in (MENU, GAME, GAME_AR, LEARN)]})
+    write_chapter(CHAPTER_DIR, KEY, (MENU, GAME, GAME_AR, LEARN), (menu, lambda: game(False), lambda: game(True), learn))
     print("wrote the diversity chapter")
     return 0
 

@@ -13,15 +13,14 @@ and the cards have colliders: a card let go over the bare board finds nothing be
 
 import math
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "content", "scenes", "tools"))
-from grade9_menu import chapter_menu  # noqa: E402
+from grade9_menu import chapter_menu, write_chapter  # noqa: E402
 from make_labelling_chapters import button, camera, header, label3d, mesh, panel, pose, shell  # noqa: E402
-from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, Scene, box_collider, call, camera_fit, fill, image, ref, text, write_json)  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, MUTED, Scene, box_collider, call, camera_fit, fill, image, ref, text)  # noqa: E402
 
 KEY = "why_do_we_fall_ill"
 CHAPTER_DIR = os.path.join(ROOT, "content", "chapters", "class9", KEY)
@@ -412,14 +411,7 @@ def menu():
 
 
 def main():
-    if os.path.isdir(FOLDER):
-        shutil.rmtree(FOLDER)
-    os.makedirs(FOLDER)
-    menu()
-    game()
-    learn()
-    write_json(os.path.join(CHAPTER_DIR, "manifest.json"),
-               {"name": KEY, "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in (MENU, GAME, LEARN)]})
+    write_chapter(CHAPTER_DIR, KEY, (MENU, GAME, LEARN), (menu, game, learn))
     print("wrote the why do we fall ill chapter")
     return 0
 
