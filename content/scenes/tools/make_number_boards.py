@@ -16,6 +16,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAPTERS = os.path.normpath(os.path.join(HERE, "..", "..", "chapters"))
 import scene_kit
+from scene_kit import digit_mesh  # noqa: E402
 from scene_kit import (AMBER, AMBER as CELL_MARKED, CRIMSON as RED, GREEN, INK, MUTED, Objects, PAPER,  # noqa: E402
                        ROYAL as ACCENT, Scene, WHITE as TILE, box_collider, call, camera, camera_fit, canvas,
                        fill, image, mesh, pose, ref, stretch, unlit, write_json)
@@ -24,18 +25,6 @@ CELL = "#DCE4F2"
 CELL_HOVER = "#A9C1EE"
 TILE_MARKED = "#9BE3C6"
 
-# Segments a..g of a digit 0.56 wide and 1 high, as (x0, y0, x1, y1).
-W, H, T = 0.56, 1.0, 0.13
-SEGMENTS = {
-    "a": (-W / 2, H / 2 - T, W / 2, H / 2),
-    "b": (W / 2 - T, 0, W / 2, H / 2),
-    "c": (W / 2 - T, -H / 2, W / 2, 0),
-    "d": (-W / 2, -H / 2, W / 2, -H / 2 + T),
-    "e": (-W / 2, -H / 2, -W / 2 + T, 0),
-    "f": (-W / 2, 0, -W / 2 + T, H / 2),
-    "g": (-W / 2, -T / 2, W / 2, T / 2),
-}
-DIGITS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
 
 
 # This generator's buttons: the kit's, in its colours and sizes.
@@ -47,20 +36,6 @@ header = functools.partial(scene_kit.header_bar, height=76, size=26,
 
 # This generator's label: the kit's, with its own defaults.
 label = functools.partial(scene_kit.label, size=26)
-
-
-def digit_mesh(d, mirrored=False):
-    """A flat digit facing -z, drawn from both sides."""
-    verts, tris = [], []
-    for seg in DIGITS[d]:
-        x0, y0, x1, y1 = SEGMENTS[seg]
-        if mirrored:
-            x0, x1 = -x1, -x0
-        base = len(verts)
-        verts += [[x0, y0, 0], [x1, y0, 0], [x1, y1, 0], [x0, y1, 0]]
-        tris += [base, base + 2, base + 1, base, base + 3, base + 2]
-        tris += [base, base + 1, base + 2, base, base + 2, base + 3]
-    return {"vertices": [[round(c, 4) for c in v] for v in verts], "triangles": tris}
 
 
 def top_left(x, y, w, h):
@@ -93,7 +68,7 @@ def digit_objects(s, parent, prefix, mirrored, colour, scale=1.0, active=False, 
     for d in range(10):
         out.append(s.add("%s%d" % (prefix, d), parent=parent, active=active, tag=tag,
                          transform=pose(scale=(scale, scale, scale)),
-                         components=[{"type": "MeshFilter", "fields": {"mesh": digit_mesh(d, mirrored)}},
+                         components=[{"type": "MeshFilter", "fields": {"mesh": digit_mesh(d, mirrored=mirrored)}},
                                      {"type": "MeshRenderer", "fields": {"material": unlit("Digit", colour)}}]))
     return out
 

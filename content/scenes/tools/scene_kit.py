@@ -344,3 +344,31 @@ def write_png(path, width, height, pixel):
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
                 + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+# The segments of a seven-segment digit, and which of them each digit lights.
+DIGIT_SEGMENTS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
+
+
+def digit_mesh(d, width=0.56, height=1.0, thickness=0.13, mirrored=False, centre_one=False, name=None):
+    """A flat seven-segment digit in the x-y plane, centred on the origin and drawn from both sides.
+
+    The top, middle and bottom bars span the width; the sides run half the height each. mirrored
+    flips it left for right (for a digit seen from behind); centre_one draws a one on the middle of
+    the width, which reads better beside another digit."""
+    w, h, t = width / 2, height / 2, thickness
+    boxes = {"a": (-w, h - t, w, h), "b": (w - t, 0, w, h), "c": (w - t, -h, w, 0), "d": (-w, -h, w, -h + t),
+             "e": (-w, -h, -w + t, 0), "f": (-w, 0, -w + t, h), "g": (-w, -t / 2, w, t / 2)}
+    shift = -(w - t / 2) if centre_one and d == 1 else 0
+    verts, tris = [], []
+    for seg in DIGIT_SEGMENTS[d]:
+        x0, y0, x1, y1 = boxes[seg]
+        x0, x1 = x0 + shift, x1 + shift
+        if mirrored:
+            x0, x1 = -x1, -x0
+        base = len(verts)
+        verts += [[x0, y0, 0], [x1, y0, 0], [x1, y1, 0], [x0, y1, 0]]
+        tris += [base, base + 2, base + 1, base, base + 3, base + 2]
+        tris += [base, base + 1, base + 2, base, base + 2, base + 3]
+    out = {"vertices": [[round(c, 4) for c in v] for v in verts], "triangles": tris}
+    return dict({"name": name}, **out) if name else out

@@ -52,32 +52,6 @@ void clearHolder(engine::GameObject* holder) {
     for (engine::GameObject* child : holder->children()) engine::world().destroy(*child);
 }
 
-void setPanelText(engine::GameObject* panel, const std::string& value) {
-    if (!panel) return;
-    if (auto* t = panel->getComponentInChildren<engine::Text>(true)) t->setText(value);
-}
-
-void showPanel(engine::GameObject* panel, const std::string& value) {
-    if (!panel) return;
-    panel->setActive(true);
-    setPanelText(panel, value);
-}
-
-std::string panelText(engine::GameObject* panel) {
-    if (!panel) return {};
-    auto* t = panel->getComponentInChildren<engine::Text>(true);
-    return t ? t->text : std::string();
-}
-
-void CellPaint::take(engine::GameObject& object) {
-    auto* r = object.getComponent<engine::MeshRenderer>();
-    material_ = r ? &r->material() : nullptr;
-}
-
-void CellPaint::show(const engine::Color& colour) {
-    if (material_) material_->color = colour;
-}
-
 void BoardCell::awake() {
     paint_.take(gameObject());
 }

@@ -10,6 +10,7 @@
 #include "engine/core/registry.h"
 #include "engine/math/color.h"
 #include "engine/render/material.h"
+#include "maths/numbers/common/panels.h"
 
 namespace numbers {
 
@@ -23,27 +24,6 @@ void printFractionLine(int value, float y, float z,
 
 // Destroys every child of `holder` (the previous fraction's digits).
 void clearHolder(engine::GameObject* holder);
-
-// The first UI text in `panel` or its children (inactive ones too) set to `value`; nothing when
-// there is none.
-void setPanelText(engine::GameObject* panel, const std::string& value);
-// Shows the end panel with `value` in its first UI text.
-void showPanel(engine::GameObject* panel, const std::string& value);
-// That text as it stands; empty when there is none.
-std::string panelText(engine::GameObject* panel);
-
-// The colouring a board cell shares with the grade 7 check button: its own material instance,
-// taken from its mesh renderer, and one colour shown at a time.
-class CellPaint {
-  public:
-    // Takes the renderer's own material; an object without a renderer paints nothing.
-    void take(engine::GameObject& object);
-    void show(const engine::Color& colour);
-    engine::Material* material() const { return material_; }
-
-  private:
-    engine::Material* material_ = nullptr;
-};
 
 // What the cells of both grades' boards share: their colours, the mark and the resting colour
 // shown when the pointer leaves or the cell is reset. Each grade adds its own press and enter.

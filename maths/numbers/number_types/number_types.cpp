@@ -12,7 +12,7 @@
 #include "engine/render/renderer.h"
 #include "kit/ar_gate/default_trackable_event_handler.h"
 #include "kit/typewriter/typewriter.h"
-#include "maths/numbers/fraction_board/fraction_digits.h"
+#include "maths/numbers/common/panels.h"
 
 namespace engine {
 

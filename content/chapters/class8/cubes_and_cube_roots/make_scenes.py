@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
+from scene_kit import digit_mesh  # noqa: E402
 from scene_kit import (BLUE as ACCENT, GREEN, INK, Scene, call, camera, camera_fit, canvas, header_bar,  # noqa: E402
                        image, ref, stretch, text)
 
@@ -24,32 +25,10 @@ MANAGER = "Class8.CubeManager"
 
 CUBE = "#DDE7FA"
 
-# Segments a..g of a digit 1 wide and 2 tall: (centre x, centre y, horizontal).
-SEGMENTS = {"a": (0, 1, True), "b": (0.5, 0.5, False), "c": (0.5, -0.5, False), "d": (0, -1, True),
-            "e": (-0.5, -0.5, False), "f": (-0.5, 0.5, False), "g": (0, 0, True)}
-DIGITS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
 
 
 # This generator's buttons: the kit's, in its colours and sizes.
 button = functools.partial(scene_kit.button, colour=ACCENT, size=26, inset=0)
-
-
-def digit_mesh(d):
-    """A seven-segment digit in the x-y plane, about 0.36 wide and 0.66 tall, facing both ways."""
-    vertices, triangles = [], []
-    half_long, half_thin, scale = 0.5, 0.09, 0.33
-    # A one is drawn on its right segments; centred, it reads better beside another digit.
-    shift = -0.5 if d == 1 else 0
-    for seg in DIGITS[d]:
-        cx, cy, horizontal = SEGMENTS[seg]
-        cx += shift
-        hx, hy = (half_long, half_thin) if horizontal else (half_thin, half_long)
-        corners = [(cx - hx, cy - hy), (cx + hx, cy - hy), (cx + hx, cy + hy), (cx - hx, cy + hy)]
-        for winding in ((0, 2, 1, 0, 3, 2), (0, 1, 2, 0, 2, 3)):
-            base = len(vertices)
-            vertices += [[round(x * scale, 4), round(y * scale, 4), 0] for x, y in corners]
-            triangles += [base + i for i in winding]
-    return {"name": "Digit%d" % d, "vertices": vertices, "triangles": triangles}
 
 
 def cube_template(s, name, faces):
@@ -116,7 +95,7 @@ def main():
     s.components(manager).append({"type": MANAGER, "fields": {
         "Cube": ref(one), "Cube1": ref(two), "cubeMaterial": {"color": "#F2A93B"}, "ResultPanel": ref(result),
         "question": ref(question, "Text"), "Answer": ref(answer, "Text"),
-        "Numbers": [digit_mesh(d) for d in range(10)], "tutorialPanel": ref(tut), "buttonContainer": ref(buttons)}})
+        "Numbers": [digit_mesh(d, 0.39, 0.72, 0.06, centre_one=True, name="Digit%d" % d) for d in range(10)], "tutorialPanel": ref(tut), "buttonContainer": ref(buttons)}})
     s.write(NAME + ".json")
     print("wrote %s" % SCENES)
 
