@@ -4,6 +4,7 @@
 #include "maths/numbers/cube_root/register_cube_root.h"
 #include "maths/numbers/decimal_tiles/register_decimal_tiles.h"
 #include "maths/numbers/expression_boxes/register_expression_boxes.h"
+#include "maths/numbers/factorisation/register_factorisation.h"
 #include "maths/numbers/fraction_board/register_fraction_board.h"
 #include "maths/numbers/fraction_compare/register_fraction_compare.h"
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
@@ -26,4 +27,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerExpressionBoxes(registry);
     registerProbabilityEvents(registry);
     registerNumbersButtons(registry);
+    registerFactorisation(registry);
 }
