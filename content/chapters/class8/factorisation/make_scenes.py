@@ -7,7 +7,7 @@ Each of the eight identity templates gets its questions computed here from its i
 result in a small range of variable values, with every (x, y, z) that gives it, checked against the
 fields' combination before it is written. resources/ holds the two templates and the digit glyphs
 of the grade 8 number printer (each digit printed 0.42 units apart, 0.6 high); targets/ the AR
-version's image target. The board spans x -9.7 .. 9.7, the width the portrait widening keeps.
+version's image target. The board spans x -10.1 .. 10.1, the width the portrait widening keeps.
 """
 
 import functools
@@ -128,7 +128,7 @@ def field(o, name, caption, number_at, parent, right=False, down=False):
     o.add("Box", parent=f, transform=pose((box[0], box[1], 0.25), scale=(BOX_W, BOX_H, 0.1)),
           components=mesh("Cube", material=unlit("Box", BOX)))
     if caption:
-        text_mesh(o, "Caption", caption, (box[0], box[1] + 0.78, 0), f, colour=MUTED)
+        text_mesh(o, "Caption", caption, (box[0], box[1] + 0.8, 0), f, size=0.5, colour=MUTED)
     return f
 
 
@@ -136,7 +136,7 @@ def template(o, c, parent):
     shown, rows = TEMPLATES[c]
     t = o.add("Template%d" % c, parent=parent, active=False)
     lhs = o.add("LHS%d" % c, parent=t)
-    text_mesh(o, "Identity", shown, (0, 4.35, 0), lhs, size=0.5, colour=ACCENT)
+    text_mesh(o, "Identity", shown, (0, 4.2, 0), lhs, size=0.45, colour=ACCENT)
     text_mesh(o, "Equals", "=", (-5.25, 2.5, 0), lhs, size=0.6)
     fields = []
     for r, row in enumerate(rows):
@@ -162,7 +162,8 @@ def key(o, name, caption, position, parent, manager, value, width=1.25, colour=K
         {"type": BUTTON, "fields": {"_HighLight": KEY_HOVER,
                                     "_OnButtonClick": [call(manager, "SetInput", value, component=MANAGER)]}}])
     o.add("Caption", parent=k, transform=pose((0, 0, -0.6), scale=(1 / width, 1 / 1.1, 1 / 0.3)),
-          components=[label3d(caption, 0.5, INK if colour == KEY else WHITE, fontStyle="Bold")])
+          components=[label3d(caption, 0.45 if len(caption) > 1 else 0.55, INK if colour == KEY else WHITE,
+                              fontStyle="Bold")])
     return k
 
 
@@ -174,30 +175,30 @@ def board(o, stage, manager):
     vars_ = o.add("Variables", parent=stage)
     y = -3.8
     lead = BOX_FROM_HOLDER - BOX_W / 2
-    text_mesh(o, "XLabel", "x =", (-9.1, y, 0), vars_, size=0.6)
-    xf = field(o, "XField", None, (-8.5 - lead, y), vars_, right=True)
-    ylab = text_mesh(o, "YLabel", "y =", (-5.6, y, 0), vars_, size=0.6)
-    alab = text_mesh(o, "ALabel", "a =", (-5.6, y, 0), vars_, size=0.6)
-    yf = field(o, "YField", None, (-5.0 - lead, y), vars_, right=True)
-    zlab = text_mesh(o, "ZLabel", "z =", (-2.1, y, 0), vars_, size=0.6)
-    blab = text_mesh(o, "BLabel", "b =", (-2.1, y, 0), vars_, size=0.6)
+    text_mesh(o, "XLabel", "x =", (-9.55, y, 0), vars_, size=0.6)
+    xf = field(o, "XField", None, (-8.8 - lead, y), vars_, right=True)
+    ylab = text_mesh(o, "YLabel", "y =", (-5.9, y, 0), vars_, size=0.6)
+    alab = text_mesh(o, "ALabel", "a =", (-5.9, y, 0), vars_, size=0.6)
+    yf = field(o, "YField", None, (-5.15 - lead, y), vars_, right=True)
+    zlab = text_mesh(o, "ZLabel", "z =", (-2.25, y, 0), vars_, size=0.6)
+    blab = text_mesh(o, "BLabel", "b =", (-2.25, y, 0), vars_, size=0.6)
     zf = field(o, "ZField", None, (-1.5 - lead, y), vars_, right=True)
-    text_mesh(o, "VariablesHint", "Tap a box, then type. A box with no letter stays empty.", (-4.6, -5.1, 0), vars_,
-              size=0.4, colour=MUTED)
+    text_mesh(o, "VariablesHint", "Tap a box, then type on the keys.\nA box without its letter stays empty.",
+              (-4.6, -5.25, 0), vars_, size=0.45, colour=MUTED)
     keys = o.add("Keypad", parent=stage)
     for d in range(10):
-        key(o, "Key%d" % d, str(d), (1.9 + (d % 5) * 1.45, -3.4 - (d // 5) * 1.35, 0), keys, manager, d)
-    key(o, "KeyDelete", "Del", (9.15, -3.4, 0), keys, manager, -1, width=1.3, colour=CRIMSON)
-    key(o, "KeyCheck", "Check", (9.15, -4.75, 0), keys, manager, -2, width=1.3, colour=GREEN)
+        key(o, "Key%d" % d, str(d), (1.75 + (d % 5) * 1.4, -3.4 - (d // 5) * 1.35, 0), keys, manager, d)
+    key(o, "KeyDelete", "Delete", (9.05, -3.4, 0), keys, manager, -1, width=1.9, colour=CRIMSON)
+    key(o, "KeyCheck", "Check", (9.05, -4.75, 0), keys, manager, -2, width=1.9, colour=GREEN)
     # The learn aid: the eight identities while the pointer rests on it.
-    aid = o.add("LearnAid", parent=stage, transform=pose((8.7, 4.35, 0), scale=(1.6, 0.8, 0.3)),
+    aid = o.add("LearnAid", parent=stage, transform=pose((-8.3, -0.5, 0), scale=(2.4, 0.9, 0.3)),
                 components=mesh("Cube", AMBER, collider={"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}))
-    o.add("Caption", parent=aid, transform=pose((0, 0, -0.6), scale=(1 / 1.6, 1 / 0.8, 1 / 0.3)),
-          components=[label3d("Identities", 0.4, INK, fontStyle="Bold")])
-    sheet = o.add("Equations", parent=stage, active=False, transform=pose((0, 0.2, -1.5)))
-    o.add("Sheet", parent=sheet, transform=pose((0, 0, 0.2), scale=(17, 9.4, 0.1)),
+    o.add("Caption", parent=aid, transform=pose((0, 0, -0.6), scale=(1 / 2.4, 1 / 0.9, 1 / 0.3)),
+          components=[label3d("Identities", 0.45, INK, fontStyle="Bold")])
+    sheet = o.add("Equations", parent=stage, active=False, transform=pose((1.3, 0.4, -1.5)))
+    o.add("Sheet", parent=sheet, transform=pose((0, 0, 0.2), scale=(15.8, 7.6, 0.1)),
           components=mesh("Cube", material=unlit("Sheet", "#FFF7E6")))
-    lines = "\n".join(t[0].replace("\n", " ") for t in TEMPLATES)
+    lines = "\n".join(t[0] for t in TEMPLATES)
     text_mesh(o, "EquationsText", lines, (0, 0, 0), sheet, size=0.5)
     o.components(aid).append({"type": NS + "FactorizationLearn", "fields": {"equation": ref(sheet)}})
     return lhs, [xf, yf, zf], [ylab, zlab], [alab, blab]
@@ -284,7 +285,7 @@ def target_picture():
 
 def chapter():
     s = Scene(CHAPTER, SCENES, keep_empty_components=True)
-    camera(s, (0, 0, -20), orthographic=True, size=6.2, fit=camera_fit(6, ortho_dist=12.0), sun=(30, -20, 0))
+    camera(s, (0, 0, -20), orthographic=True, size=6.2, fit=camera_fit(6, ortho_dist=12.4), sun=(30, -20, 0))
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     s.add("Analytics", components=[{"type": "Class8.Analytics", "fields": {"gameId": "80424",
                                                                            "chapterName": "Factorisation"}}])
