@@ -45,10 +45,10 @@ void CreateField::awake() {
     engine::GameObject& h = world().createObject("Holder");
     h.setParent(&gameObject(), false);
     Holder = &h;
-    engine::Vector3 offset{-1.f, -1.f, 0.f};
-    if (isDown) offset = {-1.f, -2.f, 0.f};
-    if (isRight) offset = {1.f, 0.f, 0.f};
-    curruntPosForHolder = transform().position() + offset;
+    offset_ = {-1.f, -1.f, 0.f};
+    if (isDown) offset_ = {-1.f, -2.f, 0.f};
+    if (isRight) offset_ = {1.f, 0.f, 0.f};
+    curruntPosForHolder = transform().position() + offset_;
 }
 
 void CreateField::onMouseDown() {
@@ -94,8 +94,9 @@ void CreateField::redraw() {
     removeNumber();
     engine::GameObject* h = printNumber(Value);
     if (!h) return;
-    h->setParent(&gameObject(), true);
-    h->transform().setPosition(curruntPosForHolder);
+    h->setParent(&gameObject(), false);
+    h->transform().localPosition = offset_;
+    curruntPosForHolder = h->transform().position();
     Holder = h;
 }
 
@@ -128,8 +129,9 @@ void LHSDecider::SetLHS() {
     curruntValue = possibleValues[static_cast<std::size_t>(choice)];
     engine::GameObject* h = printNumber(curruntValue.result);
     if (!h) return;
-    h->transform().setPosition(kResultAt);
-    h->setParent(&gameObject(), true);
+    // In the template's own frame: the world's in the plain version, the print's in AR.
+    h->setParent(&gameObject(), false);
+    h->transform().localPosition = kResultAt;
     Holder = h;
 }
 

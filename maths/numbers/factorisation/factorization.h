@@ -50,6 +50,9 @@ class CreateField : public engine::Behaviour {
     void erase();
     void redraw();
     void removeNumber();
+    // The number's place in the field's own frame, so it stays on the field when an image target
+    // carries the field elsewhere after its creation.
+    engine::Vector3 offset_;
 };
 
 // One identity template: its term fields and questions; its object's parent shows while it is asked.

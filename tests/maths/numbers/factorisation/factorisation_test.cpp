@@ -370,6 +370,25 @@ TEST_F(Factorisation, TheArVersionWaitsForItsTarget) {
     EXPECT_EQ(templatesShown(), 1);
     EXPECT_EQ(m->_Health, 3);
 
+    // The tracker moves the print after the fields were made: numbers stay on their fields.
+    const engine::Vector3 moved{3.f, 1.f, 0.5f};
+    engine::GameObject* print = a.object("ImageTarget");
+    print->transform().setPosition(print->transform().position() + moved);
+    m->NextStep();
+    const engine::Vector3 result = lhs()->Holder->transform().position();
+    EXPECT_NEAR(result.x, -8.f + moved.x, 1e-4);
+    EXPECT_NEAR(result.y, 2.5f + moved.y, 1e-4);
+    CreateField* f = variable(0);
+    type(f, 7);
+    ASSERT_TRUE(f->Holder);
+    const engine::Vector3 at = f->Holder->transform().position();
+    const engine::Vector3 field = f->gameObject().transform().position();
+    EXPECT_NEAR(at.x, field.x + 1.f, 1e-4) << "to the right of the field";
+    EXPECT_NEAR(at.y, field.y, 1e-4);
+    EXPECT_NEAR(at.z, field.z, 1e-4);
+    print->transform().setPosition(print->transform().position() - moved);
+    m->NextStep();
+
     // Back to the menu and in again: a fresh copy waits for its own target.
     pressButton(a, "MenuButton");
     a.seconds(0.2f);
