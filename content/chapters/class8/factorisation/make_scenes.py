@@ -243,8 +243,9 @@ def game(ar):
                colour=INK)
         panels.append(p)
     if ar:
-        label(o, ui, "ScanHint", "Point the camera at the printed target",
-              {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [700, 40]}, size=24, colour=MUTED)
+        # Under the header, clear of the lives, the score and the board.
+        label(o, ui, "ScanHint", "Point the camera at the print",
+              {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -68], "size": [320, 30]}, size=20, colour=MUTED)
     o.components(manager).append({"type": MANAGER, "fields": {
         "HealthTxt": ref(health, "Text"), "ScoreTxt": ref(score, "Text"), "initHealth": 3,
         "youLostPanel": ref(panels[1]), "youWonPanel": ref(panels[0]), "warningPanel": ref(warning),
