@@ -126,9 +126,9 @@ def learn_panel(s, c, manager_learn):
     """The formula panel: a pie of values out of 50, each slice's value on it; resting on a value shows
     its percent worked out."""
     panel = s.add("FormulaPanel", c, stretch(0, 0, 0, 70), [image("#1F2A44CC")], active=False)
-    card = s.add("FormulaCard", panel, box(0, 0, 620, 560), [image(WHITE)])
-    s.add("FormulaTitle", card, box(0, -16, 580, 40, ay=1), [text("Share of a slice", 30, INK)])
-    s.add("FormulaHelp", card, box(0, -60, 580, 60, ay=1),
+    card = s.add("FormulaCard", panel, box(0, 0, 620, 600), [image(WHITE)])
+    s.add("FormulaTitle", card, box(0, -14, 580, 40, ay=1), [text("Share of a slice", 30, INK)])
+    s.add("FormulaHelp", card, box(0, -60, 580, 84, ay=1),
           [text("share = value \u00d7 100 \u00f7 total. This pie's values add up to 50.\n"
                 "Rest on (or press) a value to see its share.", 22, MUTED)])
     total = sum(LEARN_VALUES)
@@ -136,20 +136,20 @@ def learn_panel(s, c, manager_learn):
     for v in LEARN_VALUES:
         run += v
         fills.append(run / total)
-    holder, _ = pie(s, card, "LearnPie", box(0, 20, 280, 280), fills)
+    holder, _ = pie(s, card, "LearnPie", box(0, -156, 260, 260, ay=1), fills)
     start = 0.0
     for i, v in enumerate(LEARN_VALUES):
         mid = (start + v / 2) / total * 2 * math.pi
         start += v
         # Clockwise from the top, as the layers fill.
-        x, y = 85 * math.sin(mid), 85 * math.cos(mid)
+        x, y = 80 * math.sin(mid), 80 * math.cos(mid)
         slice_obj = s.add("Slice%d" % i, holder, {"anchor": [0.5, 0.5], "position": [round(x, 1), round(y, 1)],
                                                   "size": [64, 48]}, [image("#FFFFFF00")])
         s.add("SliceValue%d" % i, slice_obj, stretch(), [text(str(v), 28, WHITE)])
         s.components(slice_obj).append({"type": "EventTrigger", "fields": {"triggers": [
             {"eventID": "PointerEnter", "callback": [call(manager_learn, "MouseOver", i, component=LEARN)]},
             {"eventID": "PointerExit", "callback": [call(manager_learn, "MouseOverExit", component=LEARN)]}]}})
-    result = s.add("SliceResultPanel", card, box(0, 80, 420, 56, ay=0, py=0), [image("#EEF2FA")], active=False)
+    result = s.add("SliceResultPanel", card, box(0, -428, 420, 56, ay=1), [image("#EEF2FA")], active=False)
     s.add("SliceResultText", result, stretch(8, 4, 8, 4), [text("", 30, INK)])
     button(s, "FormulaCloseButton", card, box(0, 16, 200, 52, ay=0), "Close",
            [call(manager_learn, "hideFormulaPanel", component=LEARN)], INK, 24)
@@ -188,9 +188,9 @@ def write(scenes_dir):
         swatches.append(s.add("Swatch%d" % k, line, box(0, -8, 24, 24, ax=0, ay=1), [image(COLOURS[k], False)]))
         row = s.add("Row%d" % k, line, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                         "position": [16, -2], "size": [-32, 36]})
-        works.append(s.add("Work%d" % k, row, {"anchorMin": [0, 0], "anchorMax": [0.6, 1]},
+        works.append(s.add("Work%d" % k, row, {"anchorMin": [0, 0], "anchorMax": [0.6, 1], "size": [0, 0]},
                            [text("", 24, INK, "MiddleLeft")]))
-        times.append(s.add("Time%d" % k, row, {"anchorMin": [0.6, 0], "anchorMax": [1, 1]},
+        times.append(s.add("Time%d" % k, row, {"anchorMin": [0.6, 0], "anchorMax": [1, 1], "size": [0, 0]},
                            [text("", 24, MUTED, "MiddleRight")]))
         sliders.append(slider(s, line, "Slider%d" % k, {"anchorMin": [0, 0], "anchorMax": [1, 0],
                                                         "pivot": [0, 0], "position": [32, 4], "size": [-112, 34]},
