@@ -45,8 +45,8 @@ BANK = [
      [("Maths", 20), ("Science", 15), ("English", 15), ("Hindi", 10)]),
     ("How does a farmer spend a day of 12 hours in the field season?", "hours",
      [("Field work", 6), ("Market", 4), ("Rest", 2)]),
-    ("How does Sara spend her Sunday outing of 5 hours?", "hours",
-     [("Travel", 2), ("Shopping", 1), ("Lunch", 1), ("Park", 1)]),
+    ("How does Sara spend her Sunday outing of 10 hours?", "hours",
+     [("Travel", 4), ("Shopping", 2), ("Lunch", 2), ("Park", 2)]),
 ]
 
 # The learn pie: values out of 50, so each slice's share is value x 100 / 50.
