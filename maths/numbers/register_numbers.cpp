@@ -8,6 +8,7 @@
 #include "maths/numbers/fraction_compare/register_fraction_compare.h"
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
 #include "maths/numbers/number_types/register_number_types.h"
+#include "maths/numbers/pie_chart/register_pie_chart.h"
 #include "maths/numbers/probability_events/register_probability_events.h"
 #include "maths/numbers/square_root/register_square_root.h"
 #include "maths/numbers/two_point_line/register_two_point_line.h"
@@ -26,4 +27,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerExpressionBoxes(registry);
     registerProbabilityEvents(registry);
     registerNumbersButtons(registry);
+    registerPieChart(registry);
 }
