@@ -100,11 +100,10 @@ TEST_P(RationalNumbersRoad, ThreeWrongPiecesLoseThenTenAskedOnesWinAfterRestart)
     expectNothingSent();
 
     // Away to the subjects and back: a fresh game.
-    tapObject("HomeButton", 5);
-    if (!world().find("ChapterCard(Clone)"))
-        play(R"js([{"tapText": "Maths"}, {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3}])js");
-    play(R"js([{"tapText": "Rational Numbers"}, {"waitFor": "RationalNumbersManager", "timeout": 120},
-        {"wait": 5}])js");
+    tapObject("HomeButton", 1);
+    play(R"js([{"waitForText": "Maths", "timeout": 60}, {"wait": 3}, {"tapText": "Maths"},
+        {"waitFor": "ChapterCard(Clone)", "timeout": 60}, {"wait": 3}, {"tapText": "Rational Numbers"},
+        {"waitFor": "RationalNumbersManager", "timeout": 120}, {"wait": 5}])js");
     m = game();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->_Score, 0);
