@@ -8,6 +8,7 @@
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
 #include "maths/numbers/number_types/register_number_types.h"
 #include "maths/numbers/probability_events/register_probability_events.h"
+#include "maths/numbers/proportion_ships/register_proportion_ships.h"
 #include "maths/numbers/square_root/register_square_root.h"
 #include "maths/numbers/two_point_line/register_two_point_line.h"
 #include "maths/numbers/xy_grids/register_xy_grids.h"
@@ -24,4 +25,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerTwoPointLine(registry);
     registerExpressionBoxes(registry);
     registerProbabilityEvents(registry);
+    registerProportionShips(registry);
 }
