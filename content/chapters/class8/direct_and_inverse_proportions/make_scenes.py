@@ -21,7 +21,7 @@ sys.dont_write_bytecode = True  # the folder is packed as it stands
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import (AMBER, BLUE, CRIMSON, GREEN, INK, MUTED, SLATE, TEAL, WHITE, Scene,  # noqa: E402
+from scene_kit import (AMBER, BLUE, CRIMSON, GREEN, INK, SLATE, TEAL, WHITE, Scene,  # noqa: E402
                        box_collider, call, camera, camera_fit, canvas, header_bar, image, label3d, mesh, pose, ref,
                        stretch, text, write_png)
 
@@ -128,7 +128,7 @@ def header(s, c, nav, title, back_to, back_text):
 
 def view(s):
     """Straight down on harbour and sea; portrait screens widen it to keep both across."""
-    camera(s, (-1.5, 60, 3), rotation=(90, 0, 0), orthographic=True, size=26,
+    camera(s, (-3.5, 60, 3), rotation=(90, 0, 0), orthographic=True, size=26,
            fit=camera_fit(6, ortho_dist=50.5), sun=(60, -30, 0))
 
 
@@ -201,15 +201,13 @@ def world(s, parent):
     manager = s.add("InverseManager", parent, transform=pose(HARBOUR))
     ship = ship_template(s, parent)
     # The learn spot: a lighthouse left of the harbour.
-    house = s.add("Lighthouse", parent, transform=pose((-40, 0, 0)),
+    house = s.add("Lighthouse", parent, transform=pose((-41, 0, 0)),
                   components=[box_collider((5, 6, 9), (0, 1, 0.5))])
     s.add("Tower", house, transform=pose((0, 0, 0), scale=(3, 4, 3)), components=mesh("Cylinder", WHITE))
     s.add("Lamp", house, transform=pose((0, 4.5, 0), scale=(2, 2, 2)), components=mesh("Sphere", AMBER))
     s.add("Band", house, transform=pose((0, 1.5, 0), scale=(3.2, 0.8, 3.2)), components=mesh("Cylinder", CRIMSON))
-    s.add("LearnLabel", house, transform=pose((0, 3, 3.8), (90, 0, 0)),
-          components=[label3d("Learn", 2.2, INK, fontStyle="Bold")])
-    s.add("HarbourLabel", parent, transform=pose((hx + 12, 1, hz - 4.3), (90, 0, 0)),
-          components=[label3d("Harbour", 2.2, MUTED, fontStyle="Bold")])
+    s.add("LearnLabel", house, transform=pose((0, 3, 4.6), (90, 0, 0)),
+          components=[label3d("Learn", 2.6, INK, fontStyle="Bold")])
     return manager, ship, house
 
 
