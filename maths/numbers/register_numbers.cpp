@@ -11,6 +11,7 @@
 #include "maths/numbers/pie_chart/register_pie_chart.h"
 #include "maths/numbers/probability_events/register_probability_events.h"
 #include "maths/numbers/rational_compare/register_rational_compare.h"
+#include "maths/numbers/proportion_ships/register_proportion_ships.h"
 #include "maths/numbers/square_root/register_square_root.h"
 #include "maths/numbers/two_point_line/register_two_point_line.h"
 #include "maths/numbers/xy_grids/register_xy_grids.h"
@@ -30,4 +31,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerNumbersButtons(registry);
     registerPieChart(registry);
     registerRationalCompare(registry);
+    registerProportionShips(registry);
 }
