@@ -39,11 +39,11 @@ HOUSES = [("Small House", 500000), ("Big House", 1000000), ("Villa", 1500000)]
 PLACES = [("Home", -7, 6), ("Bank", 7, 6), ("Market", -7, -6), ("Mall", 7, -6)]
 SPOT_Z = 2.7
 SIGN_Y = 4.2
-CAMERA = (0, 18, -13)
-CAMERA_TILT = 55
+CAMERA = (0, 30, -13)
+CAMERA_TILT = 64
 TOWN_WIDTH = 30
 
-BG = "#1F2A44F2"
+BG = INK
 
 
 def button(s, name, parent, rect, caption, calls, colour=BLUE, size=24):
@@ -82,19 +82,19 @@ def houses(s, x, z):
 
 
 def arrow(s, x, z):
+    """A map pin over the place's area: a ball on a stem down to it."""
     a = s.add("Arrow", transform=pose((x, SIGN_Y, z)))
-    s.add("Shaft", a, transform=pose((0, 0.6, 0), scale=(0.35, 0.5, 0.35)), components=mesh("Cylinder", AMBER))
-    s.add("Head", a, transform=pose((0, -0.1, 0), rotation=(0, 0, 45), scale=(0.8, 0.8, 0.35)),
-          components=mesh("Cube", AMBER))
+    s.add("Ball", a, transform=pose((0, 0.5, 0), scale=(1.2, 1.2, 1.2)), components=mesh("Sphere", AMBER))
+    s.add("Stem", a, transform=pose((0, -0.6, 0), scale=(0.25, 0.8, 0.25)), components=mesh("Cylinder", AMBER))
     return a
 
 
 def entrance(s, place, x, z):
     e = s.add("Enter_" + place, transform=pose((x, SIGN_Y, z), rotation=FACING), active=False,
-              components=[box_collider((4.2, 1.5, 0.3))])
-    s.add("Board", e, transform=pose(scale=(4.2, 1.5, 0.2)), components=mesh("Cube", GREEN))
+              components=[box_collider((6.2, 1.8, 0.3))])
+    s.add("Board", e, transform=pose(scale=(6.2, 1.8, 0.2)), components=mesh("Cube", GREEN))
     s.add("Caption", e, transform=pose((0, 0, -0.15)),
-          components=[label3d("Enter " + place, 0.14, WHITE, fontSize=64, fontStyle="Bold")])
+          components=[label3d("Enter " + place, 0.18, WHITE, fontSize=64, fontStyle="Bold")])
     return e
 
 
@@ -116,9 +116,12 @@ def town(s):
         else:
             walls, roof = colours[place]
             building(s, None, place + "Building", x, z, walls, roof)
-        # The place's name over its roof, square to the camera.
-        s.add(place + "Name", transform=pose((x, 5.6, z), rotation=FACING),
-              components=[label3d(place.upper(), 0.16, INK, fontSize=64, fontStyle="Bold")])
+        # The place's name on a plate, square to the camera: over the back row's roofs, before the
+        # front row's walls.
+        plate = s.add(place + "Name", transform=pose((x, 5.2, z) if z > 0 else (x, 1.6, z - 2.6), rotation=FACING))
+        s.add("Plate", plate, transform=pose(scale=(5.2, 1.5, 0.1)), components=mesh("Cube", INK))
+        s.add("Caption", plate, transform=pose((0, 0, -0.1)),
+              components=[label3d(place.upper(), 0.18, WHITE, fontSize=64, fontStyle="Bold")])
         spot_z = SPOT_Z if z > 0 else -SPOT_Z
         a = arrow(s, x, spot_z)
         spot = s.add("Spot_" + place, transform=pose((x, 1, spot_z)),
@@ -176,7 +179,7 @@ def dropdown(s, name, parent, rect, options):
 
 def scene():
     s = Scene(SCENE, SCENES, keep_empty_components=True)
-    camera(s, CAMERA, rotation=(CAMERA_TILT, 0, 0), fov=50, fit=perspective_fit(8, CAMERA, TOWN_WIDTH, 50),
+    camera(s, CAMERA, rotation=(CAMERA_TILT, 0, 0), fov=45, fit=perspective_fit(8, CAMERA, TOWN_WIDTH, 45),
            sun=(50, -30, 0), background="#BFE3F5")
     home = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     master = s.add("GameManager")
@@ -195,8 +198,10 @@ def scene():
     money = label(s, hud, "MoneyText", "Money : 0", {"anchorMin": [0.5, 0], "anchorMax": [1, 1],
                                                    "position": [-16, 0], "size": [-32, 0]},
                   size=26, colour=WHITE, align="MiddleRight")
-    scene_kit.note(s, c, "HintText", "Walk with the stick to a place, then tap its Enter sign.", y=10, height=40,
-                   size=22)
+    band = s.add("HintBand", c, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 44]},
+                 [image("#1F2A44C0", raycast=False)])
+    label(s, band, "HintText", "Walk with the stick to a place, then tap its Enter sign.", stretch(), size=22,
+          colour=WHITE)
     stick = s.add("Joystick", c, {"anchor": [0, 0], "position": [130, 170], "size": [200, 200]},
                   [image("#1F2A4455")])
     knob = s.add("JoystickKnob", stick, {"anchor": [0.5, 0.5], "size": [80, 80]}, [image("#FFFFFFD0", raycast=False)])
@@ -223,7 +228,7 @@ def scene():
         box = s.add("LoanOffer%d" % (i + 1), bank_win, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                                        "position": [0, -y], "size": [-40, 134]},
                     [image("#FFFFFF22", raycast=False)])
-        label(s, box, "OfferText", "Loan of %d at %d %% interest for %d minutes\nEMI %d a month, repay %d"
+        label(s, box, "OfferText", "Loan %d, interest %d %%, %d minutes\nEMI %d a month, repay %d"
               % (sum_, interest, minutes, instalment, sum_ + sum_ * interest // 100),
               {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [-80, 0], "size": [-180, -10]},
               size=22, colour=WHITE, align="MiddleLeft")
@@ -264,7 +269,7 @@ def scene():
     buy = line(s, mall_win, "BuyMesgText", " ", 370, size=26, height=50)
 
     # The choice on entering.
-    start = s.add("StartOption", c, stretch(), [image("#1F2A44CC")])
+    start = s.add("StartOption", c, stretch(top=70), [image("#1F2A44CC")])
     board = s.add("StartBox", start, {"anchor": [0.5, 0.5], "size": [600, 320]}, [image(WHITE)])
     label(s, board, "StartTitle", "Money life", {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -24],
                                                  "size": [540, 60]}, size=38, colour=INK)
