@@ -1,11 +1,13 @@
 #include "maths/numbers/money_life/money_life.h"
 
 #include <array>
-#include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "engine/core/field_check.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/math/color.h"
 #include "engine/math/format.h"
@@ -374,6 +376,7 @@ void MasterScript::declare(engine::TypeBuilder<MasterScript>& t) {
 }
 
 void TaskControl::update() {
+    if (!world().input().getMouseButtonDown(0)) return;
     // A press on a window's control is the window's: it never opens a place behind it.
     if (engine::Ui::of(world()).isPointerOverUi()) return;
     auto hit = kit::pointerRay();
