@@ -6,6 +6,7 @@
 #include "maths/numbers/expression_boxes/register_expression_boxes.h"
 #include "maths/numbers/fraction_board/register_fraction_board.h"
 #include "maths/numbers/fraction_compare/register_fraction_compare.h"
+#include "maths/numbers/money_life/register_money_life.h"
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
 #include "maths/numbers/number_types/register_number_types.h"
 #include "maths/numbers/pie_chart/register_pie_chart.h"
@@ -32,4 +33,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerPieChart(registry);
     registerRationalCompare(registry);
     registerProportionShips(registry);
+    registerMoneyLife(registry);
 }
