@@ -5,6 +5,7 @@
 #include "maths/numbers/expression_boxes/register_expression_boxes.h"
 #include "maths/numbers/fraction_board/register_fraction_board.h"
 #include "maths/numbers/fraction_compare/register_fraction_compare.h"
+#include "maths/numbers/histogram/register_histogram.h"
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
 #include "maths/numbers/number_types/register_number_types.h"
 #include "maths/numbers/probability_events/register_probability_events.h"
@@ -24,4 +25,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerTwoPointLine(registry);
     registerExpressionBoxes(registry);
     registerProbabilityEvents(registry);
+    registerHistogram(registry);
 }
