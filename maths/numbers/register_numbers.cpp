@@ -1,5 +1,6 @@
 #include "maths/numbers/register_numbers.h"
 
+#include "maths/numbers/common/buttons.h"
 #include "maths/numbers/cube_root/register_cube_root.h"
 #include "maths/numbers/decimal_tiles/register_decimal_tiles.h"
 #include "maths/numbers/expression_boxes/register_expression_boxes.h"
@@ -25,5 +26,6 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerTwoPointLine(registry);
     registerExpressionBoxes(registry);
     registerProbabilityEvents(registry);
+    registerNumbersButtons(registry);
     registerHistogram(registry);
 }
