@@ -71,7 +71,7 @@ class DataHandlingRoad : public apptest::GradeChapterRoad {
     }
     // Check pressed; back once the verdict's second is over.
     void check(const std::string& shot = "") {
-        play(R"js([{"tap": "CheckButton"}, {"wait": 2}])js");
+        tapObject("CheckButton");
         ASSERT_TRUE(manager()->judging());
         if (!shot.empty()) photograph(shot);
         ASSERT_TRUE(apptest::frameUntil(*app_, [&] { return !manager()->judging(); })) << "no next question";

@@ -49,8 +49,11 @@ BANK = [
 BAR_X, BASE_Y, BAR_H = -3.5, -4.0, 7.0
 AXIS_X = BAR_X - 0.5
 AXIS_END = 7.0
-TEXT = 0.09  # character size of the graph's texts at font size 64: 0.58 units a line
+TEXT = 0.1  # character size of the graph's texts at font size 64: 0.64 units a line
 ROW = 40  # the table's row height: the game sets the scroll content's height from it
+# The check and restart buttons stand left of the value axis, clear of its marks: 1 to 3.6 units from the
+# screen's left edge.
+BUTTON_X, BUTTON_W, CHECK_Y = -6.7, 2.5, 0.2
 
 button = functools.partial(scene_kit.button, colour=BLUE, size=24, inset=0)
 
@@ -114,15 +117,13 @@ def decoration(s, name, graph, broken):
         y = BASE_Y + BAR_H * (i + 1) / 10
         line(s, "Grid%d" % (i + 1), d, (AXIS_X, y), (AXIS_END, y), thickness=0.025, colour=SLATE)
         line(s, "Tick%d" % (i + 1), d, (AXIS_X - 0.15, y), (AXIS_X, y))
+    line(s, "XAxis", d, (AXIS_X, BASE_Y), (AXIS_END, BASE_Y))
     if broken:
-        gap = AXIS_X + 0.15
-        line(s, "XAxisStart", d, (AXIS_X, BASE_Y), (gap, BASE_Y))
-        line(s, "XAxis", d, (gap + 0.3, BASE_Y), (AXIS_END, BASE_Y))
-        for i, (x, up) in enumerate([(gap + 0.05, 1), (gap + 0.15, -1), (gap + 0.25, 1)]):
-            s.add("Kink%d" % (i + 1), d, transform=pose((x, BASE_Y, 0.05), rotation=(0, 0, 55 * up),
-                                                        scale=(0.22, 0.05, 0.05)), components=mesh("Cube", INK))
-    else:
-        line(s, "XAxis", d, (AXIS_X, BASE_Y), (AXIS_END, BASE_Y))
+        # In front of the first bar's foot: the classes do not start at 0.
+        for i in range(4):
+            s.add("Kink%d" % (i + 1), d, transform=pose((AXIS_X + 0.12 + 0.16 * i, BASE_Y, -0.3),
+                                                        rotation=(0, 0, 60 if i % 2 == 0 else -60),
+                                                        scale=(0.34, 0.07, 0.05)), components=mesh("Cube", INK))
     return d
 
 
@@ -172,9 +173,20 @@ def table(s, c):
     return question, content, columns
 
 
+def push_button(s, name, graph, y, caption, colour, click):
+    """A 3D push button in the strip left of the value axis, which the graph keeps on screen; its caption
+    is a sibling in front of it, so the face's scale leaves the text alone."""
+    b = s.add(name, graph, transform=pose((BUTTON_X, y, 0), scale=(BUTTON_W, 1.2, 0.4)),
+              components=mesh("Cube", colour, collider=box_collider()) + [
+                  {"type": NS + "Button3D", "fields": {"_HighLight": "#F2A93B", "_OnButtonClick": [click]}}])
+    s.add(name + "Text", graph, transform=pose((BUTTON_X, y, -0.3)),
+          components=[label3d(caption, TEXT * 1.1, WHITE, fontSize=64)])
+    return b
+
+
 def verdict(s, c, name, caption, colour):
-    p = s.add(name, c, {"anchor": [0.5, 0.5], "position": [0, 0], "size": [360, 100]}, [image(colour)])
-    s.add(name + "Text", p, stretch(), [text(caption, 40, WHITE)])
+    p = s.add(name, c, {"anchor": [0.5, 0.5], "position": [0, 0], "size": [420, 90]}, [image(colour)])
+    s.add(name + "Text", p, stretch(), [text(caption, 36, WHITE)])
     return p
 
 
@@ -213,22 +225,21 @@ def game():
     c = s.add("GameCanvas", rect={}, components=[canvas()])
     header(s, c, nav, "Bar graphs and histograms", MENU)
     question, content, ((x_holder, x_head), (y_holder, y_head)) = table(s, c)
-    controls = s.add("Controls", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-10, 10], "size": [440, 150]},
+    controls = s.add("Controls", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-10, 10], "size": [440, 120]},
                      [image(WHITE)])
     s.add("HowTo", controls, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -6],
                               "size": [-20, 60]},
           [text("Drag each bar up or down to the frequency of its class, then press Check.", 20, MUTED)])
-    s.add("LivesLabel", controls, {"anchor": [0, 0], "pivot": [0, 0], "position": [12, 18], "size": [80, 56]},
-          [text("Lives", 24, INK, "MiddleLeft")])
-    health = s.add("HealthText", controls, {"anchor": [0, 0], "pivot": [0, 0], "position": [90, 18],
-                                            "size": [50, 56]}, [text("3", 30, CRIMSON, "MiddleLeft")])
-    button(s, "CheckButton", controls, {"anchor": [1, 0], "pivot": [1, 0], "position": [-160, 14], "size": [140, 62]},
-           "Check", [call(manager, "CheckValueButtonClick", component=NS + "GraphManager")], colour=GREEN, size=26)
-    button(s, "RestartButton", controls, {"anchor": [1, 0], "pivot": [1, 0], "position": [-10, 14],
-                                          "size": [140, 62]},
-           "Restart", [call(manager, "GameReset", component=NS + "GraphManager")], colour=MUTED, size=26)
+    s.add("LivesLabel", controls, {"anchor": [0.5, 0], "pivot": [1, 0], "position": [0, 6], "size": [100, 50]},
+          [text("Lives", 24, INK, "MiddleRight")])
+    health = s.add("HealthText", controls, {"anchor": [0.5, 0], "pivot": [0, 0], "position": [14, 6],
+                                            "size": [60, 50]}, [text("3", 30, CRIMSON, "MiddleLeft")])
+    push_button(s, "CheckButton", graph, CHECK_Y, "Check", GREEN,
+                call(manager, "CheckValueButtonClick", component=NS + "GraphManager"))
+    push_button(s, "RestartButton", graph, CHECK_Y - 1.7, "Restart", MUTED,
+                call(manager, "GameReset", component=NS + "GraphManager"))
     won = verdict(s, c, "PanelWon", "Right!", GREEN)
-    lost = verdict(s, c, "PanelLoose", "Wrong! One life lost", CRIMSON)
+    lost = verdict(s, c, "PanelLoose", "Wrong!", CRIMSON)
     over = end_panel(s, c, manager, nav, "PanelGameOver", "Game over: no lives left", CRIMSON)
     win = end_panel(s, c, manager, nav, "PanelGameWon", "You won! Five graphs drawn right.", GREEN)
 

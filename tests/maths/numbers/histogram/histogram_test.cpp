@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
+#include "maths/numbers/common/buttons.h"
 #include "maths/numbers/histogram/graph.h"
 #include "maths/numbers/histogram/register_histogram.h"
 #include "tests/kit/support/activity_harness.h"
@@ -33,6 +34,7 @@ class Histogram : public ::testing::Test {
   protected:
     void SetUp() override {
         registerHistogram(engine::registry());
+        registerNumbersButtons(engine::registry());
         ASSERT_TRUE(a.addChapter("class8/data_handling_8"));
         a.stubScenes({"MainHomeMenu"});
         // As the app numbers a chapter's scenes: the restart reloads by build index.
@@ -102,7 +104,7 @@ class Histogram : public ::testing::Test {
     void spoil() {
         if (g->barArray.at(0)->value == frequency(0)) dragTo(0, frequency(0) == 0 ? 1 : frequency(0) - 1);
     }
-    void check() { pressButton(a, "CheckButton"); }
+    void check() { a.tapObject("CheckButton"); }
     bool shown(const char* name) { return a.object(name)->activeSelf(); }
     std::string uiText(const char* name) { return a.object(name)->getComponent<engine::Text>()->text; }
     std::vector<std::string> texts(const std::vector<engine::Ref<engine::Text>>& cells) {
@@ -377,6 +379,17 @@ TEST_F(Histogram, ThreeWrongGraphsLoseEvenAfterPointsAndRestartStartsOver) {
     EXPECT_FALSE(shown("PanelGameOver"));
     EXPECT_EQ(uiText("HealthText"), "3");
     EXPECT_EQ(g->barArray.size(), static_cast<size_t>(g->NoOfBarsRequired));
+
+    // The restart button in play: a point scored, then a fresh game.
+    solve();
+    check();
+    a.seconds(1.1f);
+    ASSERT_EQ(m->_Score, 1);
+    a.tapObject("RestartButton");
+    a.frames(3);
+    take();
+    EXPECT_EQ(m->_Score, 0);
+    EXPECT_EQ(m->_Health, 3);
 }
 
 TEST_F(Histogram, TheMenuLeadsToBothGamesAndBack) {
