@@ -258,7 +258,7 @@ TEST_F(Histogram, ADraggedBarFollowsTheFingerStaysInRangeAndSnaps) {
         int value;
     };
     // Moves of a tenth of the way each: past the top or the bottom the bar keeps its last height.
-    const Case cases[] = {{2.f, 60}, {-4.f, 30}, {12.f, 98}, {-12.f, 2}, {0.6f, 53}};
+    const Case cases[] = {{2.f, 60}, {-4.f, 30}, {12.f, 98}, {-12.f, 2}, {0.6f, 53}, {0.33f, 52}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dy);
         drag(1, c.dy);
@@ -291,6 +291,24 @@ TEST_F(Histogram, ADraggedBarFollowsTheFingerStaysInRangeAndSnaps) {
     a.harness().touchUp(0, screenOf(off + engine::Vector3(0.f, 3.f, 0.f)));
     a.harness().step();
     for (size_t k : {0u, 1u, 3u}) EXPECT_EQ(g->barArray[k]->value, 50) << k;
+
+    // A cancelled touch leaves its bar armed: the next finger, wherever it lands, drags it.
+    Bar& held = *g->barArray[0];
+    const engine::Vector3 on = held.transform().position() + engine::Vector3(0.f, 1.f, 0.f);
+    a.harness().touchDown(0, screenOf(on));
+    a.harness().step();
+    a.world().input().touchCancel(0);
+    a.harness().step();
+    EXPECT_TRUE(held.changeTransformFlag);
+    EXPECT_EQ(held.value, 50);
+    a.harness().touchDown(0, screenOf(off));
+    a.harness().step();
+    a.harness().touchMove(0, screenOf(off + engine::Vector3(0.f, -4.f, 0.f)));
+    a.harness().step();
+    a.harness().touchUp(0, screenOf(off + engine::Vector3(0.f, -4.f, 0.f)));
+    a.harness().step();
+    EXPECT_EQ(held.value, 30);
+    EXPECT_FALSE(held.changeTransformFlag);
 }
 
 TEST_F(Histogram, AFrequencyAtHalfHeightIsAlreadyRight) {
