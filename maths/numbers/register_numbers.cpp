@@ -6,6 +6,7 @@
 #include "maths/numbers/expression_boxes/register_expression_boxes.h"
 #include "maths/numbers/fraction_board/register_fraction_board.h"
 #include "maths/numbers/fraction_compare/register_fraction_compare.h"
+#include "maths/numbers/histogram/register_histogram.h"
 #include "maths/numbers/money_life/register_money_life.h"
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
 #include "maths/numbers/number_types/register_number_types.h"
@@ -34,4 +35,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerRationalCompare(registry);
     registerProportionShips(registry);
     registerMoneyLife(registry);
+    registerHistogram(registry);
 }
