@@ -5,8 +5,8 @@ sum and letter product, and the letter-for-digit game.
 Run from anywhere: python3 content/chapters/class8/playing_with_numbers_8/make_scenes.py
 manifest.json opens the menu first. The game's puzzles are built at run time from the tile and sign
 templates, right-aligned at the screen's right edge and down to its bottom; the dial pad stands
-2.75 units in from the left edge. The camera keeps about 20 units across on a portrait screen, so
-the dial pad and the widest puzzle (an eight-digit product and its sign) stand side by side.
+2.75 units in from the left edge. A wide screen shows them side by side; a portrait one keeps 14
+units across, the widest puzzle (an eight-digit product and its sign), with the dial pad above it.
 """
 
 import functools
@@ -62,15 +62,16 @@ def header(s, c, nav, title, back_to):
     return h
 
 
-def flat_camera(s):
-    # 16:9 keeps 19.4 x 10.9 units in view; a portrait screen is pulled back to 20 units across.
+def flat_camera(s, portrait_width):
+    # 16:9 keeps 19.4 x 10.9 units in view; a portrait screen is pulled back to `portrait_width`
+    # units across.
     position = (0, 0, -15)
-    camera(s, position, fov=40, fit=perspective_fit(8, position, 20, 40), sun=(30, 20, 0))
+    camera(s, position, fov=40, fit=perspective_fit(8, position, portrait_width, 40), sun=(30, 20, 0))
 
 
 def menu():
     s = Scene(MENU, SCENES, keep_empty_components=True)
-    flat_camera(s)
+    flat_camera(s, 14)
     nav = navigation(s)
     c = s.add("MenuCanvas", rect={}, components=[canvas()])
     header(s, c, nav, CHAPTER, "MainHomeMenu")
@@ -100,24 +101,26 @@ def glyph(s, name, parent, position, d=None, letter=None, colour=INK, active=Tru
 EXAMPLES = {
     "Addition": {
         "rows": [("", "3A"), ("+", "25"), ("=", "B2")],
-        "steps": ["Ones: A + 5 ends in 2, so A + 5 = 12 and A = 7,",
-                  "carrying 1 to the tens.",
-                  "Tens: 3 + 2 + 1 = 6, so B = 6.",
+        "steps": ["Ones: A + 5 ends in 2,",
+                  "so A = 7, carry 1.",
+                  "Tens: 3 + 2 + 1 = 6: B = 6.",
                   "Check: 37 + 25 = 62."],
     },
     "Multiplication": {
         "rows": [("", "BA"), ("\u00d7", "B3"), ("=", "57A")],
-        "steps": ["Ones: A x 3 ends in A, so A is 0 or 5.",
-                  "B x B is about 5 hundreds over 100: B = 2.",
-                  "A = 0 gives 20 x 23 = 460, not 57A;",
-                  "A = 5 gives 25 x 23 = 575. So A = 5, B = 2."],
+        "steps": ["Ones: A x 3 ends in A,",
+                  "so A is 0 or 5.",
+                  "57A is 5 hundreds: B x B near 5,",
+                  "B = 2; 25 x 23 = 575: A = 5."],
     },
 }
 
 
 def learn():
     s = Scene(LEARN_SCENE, SCENES, keep_empty_components=True)
-    flat_camera(s)
+    # 12 units across a portrait screen; the buttons stand left of x = -1.5, the examples right of it
+    # there, and far right of the buttons on a wide screen.
+    flat_camera(s, 12)
     nav = navigation(s)
     learner = s.add("LearnManager")
     examples = {}
@@ -140,12 +143,12 @@ def learn():
                 s.add("Sign%d" % r, o, transform=pose((-1.0 - 1.4 * n, y, -0.1)),
                       components=[label3d(sign, 0.16, INK, fontSize=64, fontStyle="Bold")])
         for i, line in enumerate(ex["steps"]):
-            s.add("Step%d" % i, o, transform=pose((-0.4, 3.9 - 0.9 * i, -0.1)),
-                  components=[label3d(line, 0.055, INK, anchor="MiddleRight", alignment="Right", fontSize=64)])
+            s.add("Step%d" % i, o, transform=pose((-0.4, 3.9 - 0.85 * i, -0.1)),
+                  components=[label3d(line, 0.07, INK, anchor="MiddleRight", alignment="Right", fontSize=64)])
         examples[kind] = o
     # Two 3D buttons on the left show one example each.
     for i, (kind, caption) in enumerate((("Addition", "Sum"), ("Multiplication", "Product"))):
-        key = s.add(kind + "Button", transform=pose((-7.2, 1.6 - 2.2 * i, 0), scale=(3.6, 1.6, 0.4)),
+        key = s.add(kind + "Button", transform=pose((-3.9, 1.6 - 2.2 * i, 0), scale=(3.6, 1.6, 0.4)),
                     components=mesh("Cube", KEY_FACE, collider=box_collider()))
         other = examples["Multiplication" if kind == "Addition" else "Addition"]
         s.components(key).append({"type": LEARN_BUTTON, "fields": {
@@ -154,7 +157,7 @@ def learn():
                                {"target": ref(other), "op": "SetActive", "arg": False}]}})
         s.add("Caption", key, transform=pose((0, 0, -0.6), scale=(1 / 3.6, 1 / 1.6, 1)),
               components=[label3d(caption, 0.09, INK, fontSize=64, fontStyle="Bold")])
-    s.add("Ask", transform=pose((-7.2, 3.4, 0)),
+    s.add("Ask", transform=pose((-3.9, 3.4, 0)),
           components=[label3d("Tap to see", 0.07, MUTED, fontSize=64)])
     s.components(learner).append({"type": LEARN, "fields": {"Addition": ref(examples["Addition"]),
                                                             "Multiplication": ref(examples["Multiplication"])}})
@@ -216,10 +219,10 @@ def dial_pad(s, manager):
               components=[{"type": "MeshFilter", "fields": {"mesh": digit_mesh(d, 0.4, 0.74, 0.11)}},
                           {"type": "MeshRenderer", "fields": {"material": unlit("Digit", INK)}}])
     s.add("HealthCaption", pad, transform=pose((0.4, 3.75, 0)),
-          components=[label3d("Health:", 0.07, MUTED, anchor="MiddleRight", alignment="Right", fontSize=64,
+          components=[label3d("Health:", 0.085, MUTED, anchor="MiddleRight", alignment="Right", fontSize=64,
                               fontStyle="Bold")])
     health = s.add("HealthText", pad, transform=pose((0.6, 3.75, 0)),
-                   components=[label3d("3", 0.09, CRIMSON, anchor="MiddleLeft", alignment="Left", fontSize=64,
+                   components=[label3d("3", 0.1, CRIMSON, anchor="MiddleLeft", alignment="Left", fontSize=64,
                                        fontStyle="Bold")])
     return pad, health
 
@@ -242,7 +245,8 @@ def end_panel(s, c, manager, nav, name, title, colour, again):
 
 def game():
     s = Scene(GAME_SCENE, SCENES, keep_empty_components=True)
-    flat_camera(s)
+    # 14 units across a portrait screen hold the widest puzzle; the dial pad stands above it there.
+    flat_camera(s, 14)
     nav = navigation(s)
     s.add("Analytics", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID,
                                                                            "chapterName": CHAPTER}}])
@@ -258,11 +262,12 @@ def game():
            "Check", [call(manager, "CheckButtonClicked", component=MANAGER)], colour=GREEN)
     button(s, "RestartButton", c, {"anchor": [1, 1], "pivot": [1, 1], "position": [-200, -82], "size": [170, 58]},
            "Restart", [call(manager, "SceneReload", component=MANAGER)], colour=INK)
-    result = s.add("ResultPanel", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [-100, -80],
+    result = s.add("ResultPanel", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [-100, -280],
                                       "size": [240, 62]}, [image(INK)], active=False)
     result_text = s.add("ResultText", result, stretch(), [text("", 40, WHITE)])
-    win = end_panel(s, c, manager, nav, "WinPanel", "You won! 12 puzzles cracked", GREEN, "Play again")
+    # The win card drawn over the lose card: a win after a loss shows.
     lose = end_panel(s, c, manager, nav, "LosePanel", "No health left", CRIMSON, "Try again")
+    win = end_panel(s, c, manager, nav, "WinPanel", "You won! All 12 solved", GREEN, "Play again")
     tut = s.add("TutorialPanel", c, stretch(0, 0, 0, 70), [image("#1F2A44EE")])
     s.add("TutorialText", tut, {"anchor": [0.5, 0.5], "position": [0, 60], "size": [640, 330]},
           [text("Each letter hides one digit of the sum or the product.\n\n"
