@@ -1,6 +1,7 @@
 #include "maths/numbers/register_numbers.h"
 
 #include "maths/numbers/common/buttons.h"
+#include "maths/numbers/cryptarithm/register_cryptarithm.h"
 #include "maths/numbers/cube_root/register_cube_root.h"
 #include "maths/numbers/decimal_tiles/register_decimal_tiles.h"
 #include "maths/numbers/expression_boxes/register_expression_boxes.h"
@@ -36,4 +37,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerProportionShips(registry);
     registerMoneyLife(registry);
     registerHistogram(registry);
+    registerCryptarithm(registry);
 }
