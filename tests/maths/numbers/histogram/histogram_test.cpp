@@ -14,6 +14,7 @@
 #include "maths/numbers/common/buttons.h"
 #include "maths/numbers/histogram/graph.h"
 #include "maths/numbers/histogram/register_histogram.h"
+#include "maths/numbers/pie_chart/register_pie_chart.h"
 #include "tests/kit/support/activity_harness.h"
 #include "tests/maths/numbers/common/numbers_test_support.h"
 
@@ -34,6 +35,7 @@ class Histogram : public ::testing::Test {
   protected:
     void SetUp() override {
         registerHistogram(engine::registry());
+        registerPieChart(engine::registry());
         registerNumbersButtons(engine::registry());
         ASSERT_TRUE(a.addChapter("class8/data_handling_8"));
         a.stubScenes({"MainHomeMenu"});
