@@ -34,6 +34,10 @@ void writeSeedWithChapterFirst(const fs::path& seed, int grade, const std::strin
                 auto entry = list[i];
                 entry["id"] = id;
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                // The list shows its chapters by id: the others of the subject move past this one,
+                // each still unique.
+                for (auto& other : list)
+                    if (other["id"].get<int>() <= id) other["id"] = other["id"].get<int>() + 1000000;
                 list.insert(list.begin(), entry);
                 placed = true;
                 break;

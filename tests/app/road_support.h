@@ -8,8 +8,9 @@
 namespace apptest {
 
 // Copies the project's seed into `seed` and moves the chapter of `bundle` first among grade
-// `grade`'s `subject` chapters (any subject when empty) by giving it the id `id`: the stand-in lists
-// a subject's chapters by id. `subjectFirst` moves that subject first of the grade as well.
+// `grade`'s `subject` chapters (any subject when empty) by giving it the id `id` and the others of
+// its subject ids after it: the stand-in lists a subject's chapters by id. `subjectFirst` moves that
+// subject first of the grade as well.
 void writeSeedWithChapterFirst(const std::filesystem::path& seed, int grade, const std::string& subject,
                                const std::string& bundle, int id, bool subjectFirst);
 // The project's chapter folder `name` (such as "class9/kit_widgets") of content/chapters.

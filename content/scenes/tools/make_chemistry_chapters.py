@@ -650,9 +650,9 @@ def cards_scene(folder, name, menu):
             {"type": "Class9.c_LearnElem", "fields": {"atomicNum": i + 1, "valency": valency, "Symbol": symbol}}])
         body = s.add("Body", parent=card, transform=pose(scale=(1.7, 1.6, 0.1)), components=mesh("Cube", "#C7D2E8") + [box()])
         s.add("Name", parent=body, transform=pose((0, -0.28, -0.6), scale=(1 / 1.7, 1 / 1.6, 10)),
-              components=[label3d(elem, 0.16)])
+              components=[label3d(elem, 0.24)])
         s.add("Symbol", parent=card, transform=pose((0, 0.2, -0.1)), components=[label3d(symbol, 0.45, INK)])
-        s.add("Number", parent=card, transform=pose((-0.6, 0.6, -0.1)), components=[label3d(str(i + 1), 0.14, MUTED)])
+        s.add("Number", parent=card, transform=pose((-0.6, 0.6, -0.1)), components=[label3d(str(i + 1), 0.24, MUTED)])
     c = s.add("CardsCanvas", rect={}, components=[canvas()])
     header(s, c, "Elements 1 to 18", leave(nav, 9, menu))
     info = panel(s, c, "InfoPanel", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [-40, 70],

@@ -107,6 +107,13 @@ def panel(s, parent, name, message, buttons, colour="#FFFFFF"):
 
 # ---- the puzzle ----
 
+# A name card: wide enough for the longest part name in a label that reads 14 px high in portrait;
+# its text undoes the card's scale.
+CARD = (2.1, 0.2, 0.7)
+CARD_TEXT = tuple(1 / v for v in (CARD[0], CARD[2], CARD[1]))
+CARD_LABEL = 0.21
+
+
 def tray_positions(n):
     """Two rows under the board, at most four a row."""
     top = (n + 1) // 2
@@ -174,11 +181,11 @@ def puzzle(m, ar):
             fields["clip"] = SNAP
         if m.get("second_place") and part in m["second_place"]:
             fields["pointcontain1"] = ref(points[m["parts_index"][m["second_place"][part]]])
-        p = s.add(part.replace(" ", ""), parent=parent, tag="Player", transform=pose((x, PIECE_Y, z), scale=(1.5, 0.2, 0.7)),
+        p = s.add(part.replace(" ", ""), parent=parent, tag="Player", transform=pose((x, PIECE_Y, z), scale=CARD),
                   components=mesh("Cube", LABEL_CARD, collider=box_collider(enabled=not hidden),
                                   enabled=not hidden) + [{"type": m["piece"], "fields": fields}])
-        s.add("Name", parent=p, transform=pose((0, 0.6, 0), TOP_DOWN, (1 / 1.5, 1 / 0.7, 1 / 0.2)),
-              components=[label3d(part, size=0.13, colour=INK, hidden=hidden)])
+        s.add("Name", parent=p, transform=pose((0, 0.6, 0), TOP_DOWN, CARD_TEXT),
+              components=[label3d(part, size=CARD_LABEL, colour=INK, hidden=hidden)])
         pieces.append(p)
     refs = {"nav": nav, "canvas": c, "bar": bar, "model": model, "objhide": objhide, "highlight": highlight,
             "points": points, "pieces": pieces, "label": label, "label_box": label_box, "parent": parent,
@@ -424,10 +431,10 @@ def organ_cards(s, m, learn_type, extra=None):
         fields = {"_obj": ref(card)}
         if extra:
             fields.update(extra(s, part, i))
-        o = s.add(part.replace(" ", ""), tag="Player", transform=pose((x, 0.15, z), scale=(1.5, 0.2, 0.7)),
+        o = s.add(part.replace(" ", ""), tag="Player", transform=pose((x, 0.15, z), scale=CARD),
                   components=mesh("Cube", colour, collider=box_collider()) + [{"type": learn_type, "fields": fields}])
-        s.add("Title", parent=o, transform=pose((0, 0.6, 0), TOP_DOWN, (1 / 1.5, 1 / 0.7, 1 / 0.2)),
-              components=[label3d(part, size=0.13, colour=on_colour(colour))])
+        s.add("Title", parent=o, transform=pose((0, 0.6, 0), TOP_DOWN, CARD_TEXT),
+              components=[label3d(part, size=CARD_LABEL, colour=on_colour(colour))])
         objs.append((o, card))
     return objs
 
@@ -442,8 +449,8 @@ def flower_learn(s, m, c):
     for i, (part, colour, (x, z)) in enumerate(m["parts"]):
         z = z - 0.6
         names.append(s.add(part + "Name", transform=pose((x, 0.3, z + 0.62), TOP_DOWN), active=False,
-                           components=[label3d(part, size=0.15, colour=INK)]))
-        parts.append(s.add(part.replace(" ", ""), tag="Player", transform=pose((x, 0.15, z), scale=(1.5, 0.2, 0.7)),
+                           components=[label3d(part, size=CARD_LABEL, colour=INK)]))
+        parts.append(s.add(part.replace(" ", ""), tag="Player", transform=pose((x, 0.15, z), scale=CARD),
                            components=mesh("Cube", colour, collider=box_collider())))
     s.add("PlantLearn", components=[{"type": "Class6.plantLearnScript", "fields": {
         "plantParts": [ref(p) for p in parts], "partNames": [ref(n) for n in names]}}])

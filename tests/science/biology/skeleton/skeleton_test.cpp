@@ -51,21 +51,22 @@ TEST_F(LabellingChapter, ASideBoneTakesTheNearerPlaceTheSecondOnATieAndItsMirror
         const char* name;
         float towardSecond;  // 0: on the first place, 1: on the second, 0.5: halfway
         float secondScaleX;
-        float scaleX;  // the bone's x scale afterwards
+        float scaleX;  // the bone's x scale afterwards, in its own widths
         const char* place;
     };
-    // The bones are 1.5 units wide; the places of one pair 4.4 apart: only a drop near one snaps, so
-    // the tie is made with the two places moved together.
+    // The places of one pair are 4.4 apart: only a drop near one snaps, so the tie is made with the
+    // two places moved together. The snapped bone takes its own width, turned as the place is.
     const Case cases[] = {
-        {"near first, positive", 0.1f, 1.f, 1.5f, "Left ArmPoint"},
-        {"near second, mirrored", 0.9f, -1.f, -1.5f, "Right ArmPoint"},
-        {"tie", 0.5f, 1.f, 1.5f, "Right ArmPoint"},
+        {"near first, positive", 0.1f, 1.f, 1.f, "Left ArmPoint"},
+        {"near second, mirrored", 0.9f, -1.f, -1.f, "Right ArmPoint"},
+        {"tie", 0.5f, 1.f, 1.f, "Right ArmPoint"},
         {"second at zero scale", 0.9f, 0.f, 0.f, "Right ArmPoint"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(a.open("BodyMovements_NonAR"));
         auto* bone = a.object("LeftArm")->getComponent<Class6::selectskeleton>();
+        const float width = a.object("LeftArm")->transform().localScale.x;
         engine::GameObject* first = a.object("Left ArmPoint");
         engine::GameObject* second = a.object("Right ArmPoint");
         first->transform().setPosition({-0.6f, 0.15f, 1.3f});
@@ -78,13 +79,14 @@ TEST_F(LabellingChapter, ASideBoneTakesTheNearerPlaceTheSecondOnATieAndItsMirror
         bone->onMouseUp();
         ASSERT_TRUE(bone->hassnaped);
         EXPECT_EQ(pos("LeftArm"), pos(c.place));
-        EXPECT_FLOAT_EQ(a.object("LeftArm")->transform().localScale.x, c.scaleX);
+        EXPECT_FLOAT_EQ(a.object("LeftArm")->transform().localScale.x, c.scaleX * width);
     }
 }
 
 TEST_F(LabellingChapter, ABoneWithOnePlaceKeepsItsScaleAndMissesFromOneUnit) {
     open("class6/body_movements", "BodyMovements_NonAR");
     auto* skull = a.object("Skull")->getComponent<Class6::selectskeleton>();
+    const float width = a.object("Skull")->transform().localScale.x;
     a.object("SkullPoint")->transform().localScale.x = -1.f;
     const engine::Vector3 point = pos("SkullPoint");
     a.object("Skull")->transform().setPosition(point + engine::Vector3(0, 0, 1.f));
@@ -94,7 +96,7 @@ TEST_F(LabellingChapter, ABoneWithOnePlaceKeepsItsScaleAndMissesFromOneUnit) {
     a.object("Skull")->transform().setPosition(point + engine::Vector3(0, 0, 0.99f));
     skull->onMouseUp();
     EXPECT_TRUE(skull->hassnaped);
-    EXPECT_FLOAT_EQ(a.object("Skull")->transform().localScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(a.object("Skull")->transform().localScale.x, width);
     EXPECT_FALSE(shown("LabelBox"));
 }
 
