@@ -372,3 +372,22 @@ def digit_mesh(d, width=0.56, height=1.0, thickness=0.13, mirrored=False, centre
         tris += [base, base + 1, base + 2, base, base + 2, base + 3]
     out = {"vertices": [[round(c, 4) for c in v] for v in verts], "triangles": tris}
     return dict({"name": name}, **out) if name else out
+
+
+def block_print(path, border, block, mix=(83492791, 2654435761, 0x2545F491, 9)):
+    """A print a tracker can hold on to: 16 x 16 blocks of 32 pixels, a frame of `border` round
+    blocks of `block` or paper picked by a hash of their place (`mix`: the x and y factors, the
+    mask, the shift). Written only where none is: the committed picture is the printed sheet's,
+    and its sheet and features are made from it."""
+    if os.path.exists(path):
+        return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    fx, fy, mask, shift = mix
+
+    def pixel(x, y):
+        bx, by = x // 32, y // 32
+        if bx in (0, 15) or by in (0, 15):
+            return border
+        return block if ((bx * fx) ^ (by * fy) ^ mask) >> shift & 1 else (244, 246, 251)
+
+    write_png(path, 512, 512, pixel)

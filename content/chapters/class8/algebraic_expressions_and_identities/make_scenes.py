@@ -21,9 +21,10 @@ import sys
 sys.dont_write_bytecode = True  # the folder is packed as it stands
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+import number_chapters  # noqa: E402
 import scene_kit  # noqa: E402
 from scene_kit import (AMBER, BLUE, CRIMSON, GREEN, INK, MUTED, TEAL, VIOLET, WHITE, Scene, call, camera,  # noqa: E402
-                       canvas, header_bar, image, label3d, mesh, perspective_fit, pose, ref, stretch, text,
+                       canvas, image, label3d, mesh, perspective_fit, pose, ref, stretch, text,
                        box_collider)
 
 SCENES = os.path.join(HERE, "scenes")
@@ -143,19 +144,8 @@ def check_bank():
 button = functools.partial(scene_kit.button, colour=BLUE, size=26, inset=0)
 
 
-def navigation(s):
-    return s.add("Navigation", components=[{"type": NAV}, {"type": "Main_LoadScene"}])
-
-
-def header(s, c, nav, title, back_to):
-    h = header_bar(s, c, title, height=70, size=28, title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1],
-                                                                 "size": [-340, 0]})
-    home = back_to == "MainHomeMenu"
-    button(s, "MenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [150, 50]},
-           "Subjects" if home else "Menu",
-           [call(nav, "LoadClass" if home else "loadlevels", back_to,
-                 component="Main_LoadScene" if home else NAV)], size=24)
-    return h
+navigation = functools.partial(number_chapters.navigation, nav=NAV)
+header = functools.partial(number_chapters.header, nav_type=NAV)
 
 
 def flat_camera(s, width):
@@ -164,19 +154,15 @@ def flat_camera(s, width):
 
 
 def menu():
-    s = Scene(MENU, SCENES, keep_empty_components=True)
-    flat_camera(s, 14.6)
-    nav = navigation(s)
-    c = s.add("MenuCanvas", rect={}, components=[canvas()])
-    header(s, c, nav, CHAPTER, "MainHomeMenu")
-    s.add("MenuNote", c, {"anchor": [0.5, 0.5], "position": [0, 150], "size": [640, 110]},
-          [text("Monomials, binomials and trinomials: learn the kinds, then open the boxes whose "
-                "expressions make the result.", 26, INK)])
-    for i, (name, caption, scene) in enumerate([("LearnButton", "Learn: kinds of expressions", LEARN_SCENE),
-                                                ("PlayButton", "Play: open the boxes", GAME_SCENE)]):
-        button(s, name, c, {"anchor": [0.5, 0.5], "position": [0, 10 - 100 * i], "size": [460, 72]}, caption,
-               [call(nav, "loadlevels", scene, component=NAV)])
-    s.write(MENU + ".json")
+    number_chapters.menu_scene(MENU,
+                               SCENES,
+                               lambda s: flat_camera(s, 14.6),
+                               NAV,
+                               CHAPTER,
+                               "Monomials, binomials and trinomials: learn the kinds, then open the boxes whose "
+                "expressions make the result.",
+                               [("LearnButton", "Learn: kinds of expressions", LEARN_SCENE),
+                                                ("PlayButton", "Play: open the boxes", GAME_SCENE)])
 
 
 def tile(s, name, parent, position, size, colour, caption, text_size=0.1, tag=None):

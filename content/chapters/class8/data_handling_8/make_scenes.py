@@ -18,9 +18,10 @@ sys.dont_write_bytecode = True  # the folder is packed as it stands
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+import number_chapters  # noqa: E402
 import scene_kit  # noqa: E402
 from scene_kit import (BLUE, CRIMSON, GREEN, INK, MUTED, SLATE, TEAL, WHITE, Scene, box_collider, call,  # noqa: E402
-                       camera, canvas, header_bar, image, label3d, mesh, perspective_fit, pose, ref, stretch, text)
+                       camera, canvas, image, label3d, mesh, perspective_fit, pose, ref, stretch, text)
 
 SCENES = os.path.join(HERE, "scenes")
 MENU = "DataHandling8"
@@ -58,19 +59,8 @@ BUTTON_X, BUTTON_W, CHECK_Y = -6.7, 2.5, 0.2
 button = functools.partial(scene_kit.button, colour=BLUE, size=24, inset=0)
 
 
-def navigation(s):
-    return s.add("Navigation", components=[{"type": NAV}, {"type": "Main_LoadScene"}])
-
-
-def header(s, c, nav, title, back_to):
-    h = header_bar(s, c, title, height=70, size=28, title_rect={"anchorMin": [0, 0], "anchorMax": [1, 1],
-                                                                 "size": [-340, 0]})
-    home = back_to == "MainHomeMenu"
-    button(s, "MenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [150, 50]},
-           "Subjects" if home else "Menu",
-           [call(nav, "LoadClass" if home else "loadlevels", back_to,
-                 component="Main_LoadScene" if home else NAV)])
-    return h
+navigation = functools.partial(number_chapters.navigation, nav=NAV)
+header = functools.partial(number_chapters.header, nav_type=NAV)
 
 
 def flat_camera(s, width):
@@ -79,19 +69,10 @@ def flat_camera(s, width):
 
 
 def menu():
-    s = Scene(MENU, SCENES, keep_empty_components=True)
-    flat_camera(s, 14.6)
-    nav = navigation(s)
-    c = s.add("MenuCanvas", rect={}, components=[canvas()])
-    header(s, c, nav, CHAPTER, "MainHomeMenu")
-    s.add("MenuNote", c, {"anchor": [0.5, 0.5], "position": [0, 150], "size": [640, 110]},
-          [text("Grouped data drawn as bar graphs and histograms, and a day's work shared out in a pie chart.",
-                26, INK)])
-    for i, (name, caption, scene) in enumerate([("HistogramButton", "Bar graphs and histograms", GAME),
-                                                ("PieChartButton", "Pie chart", PIE)]):
-        button(s, name, c, {"anchor": [0.5, 0.5], "position": [0, 10 - 100 * i], "size": [460, 72]}, caption,
-               [call(nav, "loadlevels", scene, component=NAV)], size=26)
-    s.write(MENU + ".json")
+    number_chapters.menu_scene(
+        MENU, SCENES, lambda s: flat_camera(s, 14.6), NAV, CHAPTER,
+        "Grouped data drawn as bar graphs and histograms, and a day's work shared out in a pie chart.",
+        [("HistogramButton", "Bar graphs and histograms", GAME), ("PieChartButton", "Pie chart", PIE)])
 
 
 def text3d(s, name, parent, position, value="", colour=INK, anchor="MiddleCenter", alignment="Center",

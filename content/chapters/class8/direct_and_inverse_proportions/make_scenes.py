@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
 from scene_kit import (AMBER, BLUE, CRIMSON, GREEN, INK, SLATE, TEAL, WHITE, Scene,  # noqa: E402
                        box_collider, call, camera, camera_fit, canvas, header_bar, image, label3d, mesh, pose, ref,
-                       stretch, text, write_png)
+                       stretch, text)
 
 SCENES = os.path.join(HERE, "scenes")
 TARGETS = os.path.join(HERE, "targets")
@@ -94,24 +94,7 @@ def question_rows():
 
 
 def target_picture():
-    """A print with corners and blocks a tracker can hold on to. Written only where none is: the
-    committed picture is the printed sheet's, and its sheet and features are made from it."""
-    path = os.path.join(TARGETS, TARGET + ".png")
-    if os.path.exists(path):
-        return
-    os.makedirs(TARGETS, exist_ok=True)
-
-    def bit(x, y):
-        v = (x * 83492791) ^ (y * 2654435761) ^ 0x2545F491
-        return (v >> 9) & 1
-
-    def pixel(x, y):
-        bx, by = x // 32, y // 32
-        if bx in (0, 15) or by in (0, 15):
-            return (31, 60, 136)
-        return (27, 154, 170) if bit(bx, by) else (244, 246, 251)
-
-    write_png(path, 512, 512, pixel)
+    scene_kit.block_print(os.path.join(TARGETS, TARGET + ".png"), (31, 60, 136), (27, 154, 170))
 
 
 def navigation(s):

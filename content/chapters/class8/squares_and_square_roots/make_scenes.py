@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
 import scene_kit  # noqa: E402
-from scene_kit import (write_png, BLUE as ACCENT, GREEN, INK, INK as DIGIT, Scene, call, camera, camera_fit, canvas,  # noqa: E402
+from scene_kit import (BLUE as ACCENT, GREEN, INK, INK as DIGIT, Scene, call, camera, camera_fit, canvas,  # noqa: E402
                        header_bar, image, ref, stretch, text, write_json)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -46,23 +46,7 @@ def glyphs():
 
 
 def target_picture():
-    """A print with corners and blocks a tracker can hold on to. Written only where none is: the
-    committed picture is the printed sheet's, and its sheet and features are made from it."""
-    path = os.path.join(TARGETS, TARGET + ".png")
-    if os.path.exists(path):
-        return
-    os.makedirs(TARGETS, exist_ok=True)
-
-    def bit(x, y):
-        v = (x * 73856093) ^ (y * 19349663) ^ 0x5F3759DF
-        return (v >> 7) & 1
-    def pixel(x, y):
-        bx, by = x // 32, y // 32
-        if bx in (0, 15) or by in (0, 15):
-            return (31, 42, 68)
-        return (240, 169, 59) if bit(bx, by) else (244, 246, 251)
-
-    write_png(path, 512, 512, pixel)
+    scene_kit.block_print(os.path.join(TARGETS, TARGET + ".png"), (31, 42, 68), (240, 169, 59), (73856093, 19349663, 0x5F3759DF, 7))
 
 
 def header(s, c, nav, title, back_to, back_text="Menu"):

@@ -15,10 +15,10 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scenes", "tools"))
+import number_chapters  # noqa: E402
 import scene_kit  # noqa: E402
 from scene_kit import (AMBER, BLUE, GREEN, INK, MUTED, TEAL, VIOLET, WHITE, Scene, call, camera, canvas,  # noqa: E402
-                       fill, header_bar, image, label3d, perspective_fit, pose, ref, stretch, text, write_json,
-                       write_png)
+                       fill, image, label3d, perspective_fit, pose, ref, stretch, text, write_json)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
@@ -54,38 +54,11 @@ button = functools.partial(scene_kit.button, colour=BLUE, size=26, inset=0)
 
 
 def target_picture():
-    """The print the AR version stands on. Written only where none is: the committed picture is the
-    printed sheet's, and its sheet and features are made from it."""
-    path = os.path.join(TARGETS, TARGET + ".png")
-    if os.path.exists(path):
-        return
-    os.makedirs(TARGETS, exist_ok=True)
-
-    def bit(x, y):
-        v = (x * 83492791) ^ (y * 2654435761) ^ 0x2545F491
-        return (v >> 9) & 1
-
-    def pixel(x, y):
-        bx, by = x // 32, y // 32
-        if bx in (0, 15) or by in (0, 15):
-            return (31, 42, 68)
-        return (124, 92, 214) if bit(bx, by) else (244, 246, 251)
-
-    write_png(path, 512, 512, pixel)
+    scene_kit.block_print(os.path.join(TARGETS, TARGET + ".png"), (31, 42, 68), (124, 92, 214))
 
 
-def navigation(s):
-    return s.add("Navigation", components=[{"type": NAV}, {"type": "Main_LoadScene"}])
-
-
-def header(s, c, nav, title, back_to):
-    h = header_bar(s, c, title, height=70, size=28, title_rect=fill(170))
-    home = back_to == "MainHomeMenu"
-    button(s, "MenuButton", h, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [10, 0], "size": [150, 50]},
-           "Subjects" if home else "Menu",
-           [call(nav, "LoadClass" if home else "loadlevels", back_to,
-                 component="Main_LoadScene" if home else NAV)], size=24)
-    return h
+navigation = functools.partial(number_chapters.navigation, nav=NAV)
+header = functools.partial(number_chapters.header, nav_type=NAV, title_rect=fill(170))
 
 
 def flat_camera(s):
@@ -94,20 +67,13 @@ def flat_camera(s):
 
 
 def menu():
-    s = Scene(MENU, SCENES, keep_empty_components=True)
-    flat_camera(s)
-    nav = navigation(s)
-    c = s.add("MenuCanvas", rect={}, components=[canvas()])
-    header(s, c, nav, CHAPTER, "MainHomeMenu")
-    s.add("MenuNote", c, {"anchor": [0.5, 0.5], "position": [0, 170], "size": [640, 80]},
-          [text("Integer, irrational or decimal? Learn the number types, then name each one "
-                "before its 4 seconds run out.", 24, INK)])
-    for i, (name, caption, scene) in enumerate([("LearnButton", "Learn: rational and irrational", MENU + "Learn"),
-                                                ("PlayARButton", "Play in AR", MENU + "AR"),
-                                                ("PlayButton", "Play in 3D", MENU + "Plain")]):
-        button(s, name, c, {"anchor": [0.5, 0.5], "position": [0, 50 - 95 * i], "size": [460, 72]}, caption,
-               [call(nav, "loadlevels", scene, component=NAV)])
-    s.write(MENU + ".json")
+    number_chapters.menu_scene(
+        MENU, SCENES, flat_camera, NAV, CHAPTER,
+        "Integer, irrational or decimal? Learn the number types, then name each one before its 4 seconds run out.",
+        [("LearnButton", "Learn: rational and irrational", MENU + "Learn"), ("PlayARButton", "Play in AR", MENU + "AR"),
+         ("PlayButton", "Play in 3D", MENU + "Plain")],
+        title_rect=fill(170), note_rect={"anchor": [0.5, 0.5], "position": [0, 170], "size": [640, 80]}, note_size=24,
+        first_y=50, step=95)
 
 
 def learn_panel(s, c, name, title, text_name, entries, other, learner):
