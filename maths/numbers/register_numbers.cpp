@@ -17,6 +17,7 @@
 #include "maths/numbers/proportion_ships/register_proportion_ships.h"
 #include "maths/numbers/rational_compare/register_rational_compare.h"
 #include "maths/numbers/square_root/register_square_root.h"
+#include "maths/numbers/tree_shadows/register_tree_shadows.h"
 #include "maths/numbers/two_point_line/register_two_point_line.h"
 #include "maths/numbers/xy_grids/register_xy_grids.h"
 
@@ -40,4 +41,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerMoneyLife(registry);
     registerHistogram(registry);
     registerCryptarithm(registry);
+    registerTreeShadows(registry);
 }
