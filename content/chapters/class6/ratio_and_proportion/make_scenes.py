@@ -18,8 +18,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 import number_chapters  # noqa: E402
 import scene_kit  # noqa: E402
-from scene_kit import (AMBER, BLUE, CRIMSON, GOLD, GREEN, INK, LEAF, MUTED, PAPER, WHITE, Scene, call,  # noqa: E402
-                       camera, camera_fit, canvas, image, label3d, mesh, perspective_fit, pose, ref, stretch, text,
+from scene_kit import (AMBER, BLUE, BRICK, CRIMSON, GOLD, GREEN, INK, LEAF, MUTED, NAVY, PAPER, WHITE, Scene, call,  # noqa: E402
+                       camera, camera_fit, canvas, image, label3d, mesh, perspective_fit, pose, ref, text,
                        write_json)
 
 SCENES = os.path.join(HERE, "scenes")
@@ -34,14 +34,17 @@ TREE = "Class6.TreeManager"
 MANAGER = "Class6.RPManager"
 LEARNER = "Class6.RPLearn"
 HEALTH = 3
+# The learn panel's verdict stands over its lesson, clear of the trees.
+VERDICT = {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -72], "size": [700, 140]}
 
 TRUNK = "#8B5A2B"
 SHADE = "#3A4150"
-PLINTH = "#D9C9A3"
+PLINTH = "#EFE6CF"
 LAWN = "#9ACD7A"
 FRONT = -2.05  # the plinth's front face, where the lengths are printed
-CAMERA = (0.3, 3.6, -13.0)
-TILT = (16, 0, 0)
+STAGE = 0.8  # the stage is drawn smaller than its scale units, so the printed lengths read larger
+CAMERA = (0.0, 2.7, -10.0)
+TILT = (18, 0, 0)
 
 
 def glyphs():
@@ -52,46 +55,46 @@ def glyphs():
         name = "Digit%d" % d
         write_json(os.path.join(RESOURCES, name + ".json"), {"objects": [
             {"id": 1, "name": name, "components": [{"type": "TextMesh", "fields": {
-                "text": str(d), "characterSize": 0.85, "color": INK, "anchor": "MiddleCenter",
+                "text": str(d), "characterSize": 1.15, "color": INK, "anchor": "MiddleCenter",
                 "alignment": "Center", "fontStyle": "Bold"}}]}]})
 
 
 def view(s):
-    camera(s, CAMERA, TILT, fov=60, fit=perspective_fit(6, CAMERA, 15.2, 60), sun=(40, 60, 0), background=PAPER)
+    camera(s, CAMERA, TILT, fov=60, fit=perspective_fit(6, CAMERA, 12.6, 60), sun=(40, 60, 0), background=PAPER)
 
 
-def caption(s, name, value, position, size=0.05, colour=INK, alignment="Right", anchor="MiddleRight"):
-    return s.add(name, transform=pose(position), components=[
+def caption(s, name, value, position, size=0.1, colour=INK, alignment="Right", anchor="MiddleRight", parent=None):
+    return s.add(name, parent, transform=pose(position), components=[
         label3d(value, size, colour, anchor=anchor, alignment=alignment, fontSize=64, fontStyle="Bold")])
 
 
-def tree(s, prefix, base, title, lengths=None, shadow_hint=None):
+def tree(s, stage_root, prefix, base, title, lengths=None, shadow_hint=None):
     """A tree at `base` on the plinth: returns (Tree, Shadow) objects. `lengths` (tree, shadow) in tenths
     draws it as the learn panel shows it, with its labels written in."""
     x = base
     t = (lengths[0] / 10.0) if lengths else 1.0
     sh = (lengths[1] / 10.0) if lengths else 1.0
-    body = s.add(prefix + "TreeBody", transform=pose((x, 0, 0), scale=(t, t, t)))
+    body = s.add(prefix + "TreeBody", stage_root, transform=pose((x, 0, 0), scale=(t, t, t)))
     s.add("Trunk", body, transform=pose((0, 0.3, 0), scale=(0.14, 0.3, 0.14)), components=mesh("Cylinder", TRUNK))
     s.add("Crown", body, transform=pose((0, 0.72, 0), scale=(0.56, 0.56, 0.56)), components=mesh("Sphere", LEAF))
-    rod = s.add(prefix + "HeightRod", transform=pose((x - 0.55, 0, -0.3), scale=(1, t, 1)))
+    rod = s.add(prefix + "HeightRod", stage_root, transform=pose((x - 0.55, 0, -0.3), scale=(1, t, 1)))
     s.add("Rod", rod, transform=pose((0, 0.5, 0), scale=(0.05, 1, 0.05)), components=mesh("Cube", BLUE))
-    patch = s.add(prefix + "ShadowPatch", transform=pose((x, 0.01, 0), scale=(sh, 1, sh)))
-    s.add("Shade", patch, transform=pose((0.5, 0, 0), scale=(1, 0.02, 0.32)), components=mesh("Sphere", SHADE))
-    tape = s.add(prefix + "ShadowTape", transform=pose((x, 0.02, -0.75), scale=(sh, 1, 1)))
+    patch = s.add(prefix + "ShadowPatch", stage_root, transform=pose((x, 0.01, 0), scale=(sh, 1, sh)))
+    s.add("Shade", patch, transform=pose((0.5, 0, 0), scale=(1, 0.02, 0.7)), components=mesh("Sphere", SHADE))
+    tape = s.add(prefix + "ShadowTape", stage_root, transform=pose((x, 0.02, -0.75), scale=(sh, 1, 1)))
     s.add("Tape", tape, transform=pose((0.5, 0, 0), scale=(1, 0.04, 0.06)), components=mesh("Cube", CRIMSON))
-    caption(s, prefix + "Title", title, (x + 1.3, -0.35, FRONT), size=0.05, colour=MUTED, alignment="Center",
-            anchor="MiddleCenter")
-    caption(s, prefix + "HeightCaption", "height", (x + 1.05, -0.95, FRONT), colour=BLUE)
-    caption(s, prefix + "ShadowCaption", "shadow", (x + 1.05, -1.6, FRONT), colour=CRIMSON)
-    tree_anchor = s.add(prefix + "HeightLabel", transform=pose((x + 1.35, -0.95, FRONT)))
-    shadow_anchor = s.add(prefix + "ShadowLabel", transform=pose((x + 1.35, -1.6, FRONT)))
+    caption(s, prefix + "Title", title, (x + 1.5, -0.35, FRONT), colour=INK, alignment="Center",
+            anchor="MiddleCenter", parent=stage_root)
+    caption(s, prefix + "HeightCaption", "Height", (x + 1.3, -1.0, FRONT), colour=NAVY, parent=stage_root)
+    caption(s, prefix + "ShadowCaption", "Shadow", (x + 1.3, -1.65, FRONT), colour=BRICK, parent=stage_root)
+    tree_anchor = s.add(prefix + "HeightLabel", stage_root, transform=pose((x + 1.6, -1.0, FRONT)))
+    shadow_anchor = s.add(prefix + "ShadowLabel", stage_root, transform=pose((x + 1.6, -1.65, FRONT)))
     labels = {}
     if lengths:
         # The learn panel's lengths, written as the printer would leave them.
         for key, anchor, value in (("TreeNumbers", tree_anchor, str(lengths[0])),
                                    ("ShadowNumbers", shadow_anchor, shadow_hint or str(lengths[1]))):
-            o = s.add(prefix + key, anchor, components=[label3d(value, 0.3, INK, anchor="MiddleLeft",
+            o = s.add(prefix + key, anchor, components=[label3d(value, 0.48, INK, anchor="MiddleLeft",
                                                                   alignment="Left", fontStyle="Bold")],
                       transform=pose((-0.12, 0, 0)))
             labels[key] = ref(o)
@@ -105,40 +108,51 @@ def tree(s, prefix, base, title, lengths=None, shadow_hint=None):
 
 def stage(s):
     """Plinth, lawn, sun and the printer: what both scenes stand on."""
-    s.add("Plinth", transform=pose((0.3, -1.0, 0), scale=(15.6, 2.0, 4.0)), components=mesh("Cube", PLINTH))
-    s.add("Lawn", transform=pose((0.3, 0.0, 0), scale=(15.6, 0.02, 4.0)), components=mesh("Cube", LAWN))
-    s.add("SunDisc", transform=pose((-6.3, 5.2, 2.5), scale=(1.1, 1.1, 1.1)), components=mesh("Sphere", GOLD))
+    root = s.add("Stage", transform=pose((-0.24, 0, 0), scale=(STAGE, STAGE, STAGE)))
+    s.add("Plinth", root, transform=pose((0.3, -1.0, 0), scale=(14.4, 2.0, 4.0)), components=mesh("Cube", PLINTH))
+    s.add("Lawn", root, transform=pose((0.3, 0.0, 0), scale=(14.4, 0.02, 4.0)), components=mesh("Cube", LAWN))
+    s.add("SunDisc", root, transform=pose((-7.0, 3.4, 3.5), scale=(0.9, 0.9, 0.9)), components=mesh("Sphere", GOLD))
     s.add("Text3D", components=[{"type": "Class6.Text3D", "fields": {
         "Numbers": [{"resource": "Digit%d" % d} for d in range(10)]}}])
+    return root
 
 
 def slider(s):
     """The student's shadow: 0 to 5 scale units along a 10-unit track, marked in tenths every 10."""
-    root = s.add("ShadowSlider", transform=pose((0, -3.0, -2.3)))
+    root = s.add("ShadowSlider", transform=pose((0, -2.35, -2.3)))
     track = s.add("SliderTrack", root, transform=pose(scale=(10, 0.12, 0.12)), components=mesh("Cube", "#9AA3B8"))
     handle = s.add("SliderHandle", root, transform=pose((-5, 0, 0), scale=(0.6, 0.6, 0.6)), components=mesh(
         "Sphere", AMBER, collider={"type": "SphereCollider", "fields": {"radius": 0.9}}) + [
         {"type": "Class6.Slider3D", "fields": {"Min": 0, "Max": 5, "SliderLengthObj": ref(track)}}])
     for k in range(6):
-        caption(s, "SliderMark%d" % (10 * k), str(10 * k), (-5 + 2 * k, -3.6, -2.3), size=0.05, colour=MUTED,
+        caption(s, "SliderMark%d" % (10 * k), str(10 * k), (-5 + 2 * k, -3.05, -2.3), size=0.085, colour=MUTED,
                 alignment="Center", anchor="MiddleCenter")
-    caption(s, "SliderCaption", "drag to set your tree's shadow", (0, -2.45, -2.3), size=0.045, colour=MUTED,
-            alignment="Center", anchor="MiddleCenter")
     return handle
 
 
-def card(s, c, name, title, line, colour, button_calls=None, button_caption="Restart"):
+def card(s, c, name, title, line, colour, button_calls):
     panel = s.add(name, c, {"anchor": [0.5, 0.5], "position": [0, 60], "size": [560, 250]}, [image(colour)],
                   active=False)
     s.add(name + "Title", panel, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -18], "size": [520, 60]},
           [text(title, 38, WHITE)])
     body = s.add(name + "Text", panel, {"anchor": [0.5, 0.5], "position": [0, 0], "size": [520, 90]},
                  [text(line, 24, WHITE)])
-    if button_calls is not None:
-        calls = button_calls(panel) if callable(button_calls) else button_calls
-        scene_kit.button(s, name + "Button", panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 18],
-                                                     "size": [220, 56]},
-                         button_caption, calls, colour=INK, size=24, inset=0)
+    scene_kit.button(s, name + "Button", panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 18],
+                                                 "size": [220, 56]},
+                     "Restart", button_calls, colour=INK, size=24, inset=0)
+    return panel, body
+
+
+def verdict(s, c, name, title, line, colour):
+    """The learn panel's verdict: a band over the lesson, clear of the trees, closed by its own button."""
+    panel = s.add(name, c, VERDICT, [image(colour)], active=False)
+    s.add(name + "Title", panel, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -6], "size": [660, 44]},
+          [text(title, 30, WHITE)])
+    body = s.add(name + "Text", panel, {"anchor": [0, 0], "pivot": [0, 0], "position": [16, 12], "size": [500, 80]},
+                 [text(line, 22, WHITE)])
+    scene_kit.button(s, name + "Button", panel, {"anchor": [1, 0], "pivot": [1, 0], "position": [-16, 20],
+                                                 "size": [150, 52]},
+                     "Close", [{"target": ref(panel), "op": "SetActive", "arg": False}], colour=INK, size=24, inset=0)
     return panel, body
 
 
@@ -157,16 +171,16 @@ def game():
     nav = number_chapters.navigation(s, NAV)
     s.add("Analytics", components=[{"type": "Class6.Analytics", "fields": {"gameId": GAME_ID,
                                                                            "chapterName": CHAPTER}}])
-    stage(s)
-    cpu = tree(s, "CPU", -5.6, "sun tree")
-    player = tree(s, "Player", 1.2, "your tree")
+    root = stage(s)
+    cpu = tree(s, root, "CPU", -5.6, "Sun tree")
+    player = tree(s, root, "Player", 1.2, "Your tree")
     handle = slider(s)
     manager = s.add("RPManager")
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
     number_chapters.header(s, c, nav, "Tree shadows", MENU, NAV)
     s.add("Question", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -76], "size": [700, 64]},
-          [text("Give your tree a shadow in the same ratio as the sun tree's.", 24, INK)])
+          [text("Drag the slider: give your tree a shadow in the sun tree's ratio.", 24, INK)])
     bar = s.add("ScoreBar", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -144], "size": [560, 44]})
     s.add("ScoreCaption", bar, {"anchor": [0, 0.5], "pivot": [0, 0.5], "position": [0, 0], "size": [110, 44]},
           [text("Score", 26, MUTED, "MiddleRight")])
@@ -176,7 +190,7 @@ def game():
           [text("Lives", 26, MUTED, "MiddleRight")])
     health = s.add("HealthText", bar, {"anchor": [1, 0.5], "pivot": [1, 0.5], "position": [0, 0], "size": [120, 44]},
                    [text("", 30, CRIMSON, "MiddleLeft")])
-    lost, _ = card(s, c, "LostPanel", "No lives left", "Every shadow must keep the sun tree's ratio.\nPress Restart "
+    lost, _ = card(s, c, "LostPanel", "No lives left", "A shadow must keep the sun tree's ratio.\nPress Restart "
                    "to play again.", CRIMSON, [call(manager, "f_Restart", component=MANAGER)])
     scene_kit.button(s, "RestartButton", c, {"anchor": [1, 0], "pivot": [1, 0], "position": [-16, 16],
                                              "size": [170, 56]},
@@ -192,9 +206,9 @@ def learn():
     s = Scene(LEARN, SCENES, keep_empty_components=True)
     view(s)
     nav = number_chapters.navigation(s, NAV)
-    stage(s)
-    cpu = tree(s, "CPU", -5.6, "sun tree", (21, 30))
-    player = tree(s, "Player", 1.2, "your tree", (28, 0), shadow_hint="?")
+    root = stage(s)
+    cpu = tree(s, root, "CPU", -5.6, "Sun tree", (21, 30))
+    player = tree(s, root, "Player", 1.2, "Your tree", (28, 0), shadow_hint="?")
     handle = slider(s)
     learner = s.add("RPLearn")
 
@@ -203,13 +217,9 @@ def learn():
     s.add("Lesson", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -76], "size": [700, 110]},
           [text("The sun tree is 21 tall; its shadow is 30. 21 : 30 = 7 : 10.\n"
                 "Your tree is 28 tall. Drag the slider to give it a shadow\nin the same ratio.", 22, INK)])
-    def close(panel):
-        return [{"target": ref(panel), "op": "SetActive", "arg": False}]
-
-    right, _ = card(s, c, "RightPanel", "Well done!", "28 : 40 = 7 : 10,\nthe same ratio as the sun tree's.", GREEN,
-                    close, "Close")
-    wrong, wrong_text = card(s, c, "WrongPanel", "Not quite", "28 : your shadow must make 7 : 10. You gave ", CRIMSON,
-                             close, "Close")
+    right, _ = verdict(s, c, "RightPanel", "Well done!", "28 : 40 = 7 : 10, the same ratio as the sun tree's.", GREEN)
+    wrong, wrong_text = verdict(s, c, "WrongPanel", "Not quite", "28 : your shadow must make 7 : 10. You gave ",
+                                CRIMSON)
     s.components(learner).append({"type": LEARNER, "fields": {
         "CPUTree": ref(cpu, TREE), "PlayerTree": ref(player, TREE), "slider": ref(handle, "Class6.Slider3D"),
         "RightPanel": ref(right), "WrongPanel": ref(wrong), "WrongText": ref(wrong_text, "Text")}})
