@@ -72,8 +72,8 @@ void TreeManager::SetRatio(float r) {
         engine::log::info(std::to_string(m));
         if (treeLength > 0 && someFactorFits(treeLength, shadowLength)) break;
         // 1 : 1 has no lengths in range: another ratio is drawn.
-        engine::log::warning(describe() + ": no factor fits the ratio " + std::to_string(treeLength) + " : " +
-                             std::to_string(shadowLength) + "; drawing another");
+        engine::log::info(describe() + ": no factor fits the ratio " + std::to_string(treeLength) + " : " +
+                          std::to_string(shadowLength) + "; drawing another");
         r = 0.f;
     }
     do {

@@ -51,6 +51,11 @@ class RatioAndProportionRoad : public apptest::GradeChapterRoad {
         play("[{\"drag\": {\"from\": " + pixel(from) + ", \"to\": " + pixel(to) +
              ", \"frames\": 20}}, {\"wait\": " + std::to_string(wait) + "}]");
     }
+    // A shadow off by 3, on the track whatever the right one is.
+    int wrongShadow() {
+        const int right = rightShadow();
+        return right > 25 ? right - 3 : right + 3;
+    }
     int rightShadow() {
         RPManager* m = game();
         return m->PlayerTree->treeLength * m->CPUTree->shadowLength / m->CPUTree->treeLength;
@@ -100,12 +105,12 @@ TEST_P(RatioAndProportionRoad, LearnThenLoseRestartAndWinTenShadows) {
     RPManager* m = game();
     ASSERT_NE(m, nullptr);
     photograph("ratio_game");
-    release(rightShadow() + 3);
+    release(wrongShadow());
     EXPECT_EQ(m->_Health, 2);
-    EXPECT_EQ(m->PlayerTree->shadowLength, rightShadow() + 3) << "the trees stay after a wrong shadow";
+    EXPECT_EQ(m->PlayerTree->shadowLength, wrongShadow()) << "the trees stay after a wrong shadow";
     photograph("ratio_wrong");
-    release(rightShadow() + 3);
-    release(rightShadow() + 3);
+    release(wrongShadow());
+    release(wrongShadow());
     EXPECT_EQ(m->_Health, 0);
     EXPECT_TRUE(shown("LostPanel"));
     photograph("ratio_lost");

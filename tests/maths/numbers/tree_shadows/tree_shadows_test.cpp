@@ -257,7 +257,8 @@ TEST_F(TreeShadows, TheTenthRightShadowPostsWonWithNoPanelAndPlayGoesOn) {
 
 TEST_F(TreeShadows, DraggingTheSliderSetsTheShadowAndTheReleaseJudgesIt) {
     openGame();
-    const int wrong = player->treeLength * cpu->shadowLength / cpu->treeLength + 3;
+    const int right = player->treeLength * cpu->shadowLength / cpu->treeLength;
+    const int wrong = right > 25 ? right - 3 : right + 3;  // on the track either way
     a.dragObjectTo("SliderHandle", handleAt(static_cast<float>(wrong) / 10.f + 0.02f));
     a.frames(2);
     EXPECT_EQ(player->shadowLength, wrong);
