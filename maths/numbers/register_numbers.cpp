@@ -5,6 +5,7 @@
 #include "maths/numbers/cube_root/register_cube_root.h"
 #include "maths/numbers/decimal_tiles/register_decimal_tiles.h"
 #include "maths/numbers/expression_boxes/register_expression_boxes.h"
+#include "maths/numbers/expression_terms/register_expression_terms.h"
 #include "maths/numbers/factorisation/register_factorisation.h"
 #include "maths/numbers/fraction_board/register_fraction_board.h"
 #include "maths/numbers/fraction_compare/register_fraction_compare.h"
@@ -31,6 +32,7 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerNumberTypes(registry);
     registerTwoPointLine(registry);
     registerExpressionBoxes(registry);
+    registerExpressionTerms(registry);
     registerProbabilityEvents(registry);
     registerNumbersButtons(registry);
     registerFactorisation(registry);
