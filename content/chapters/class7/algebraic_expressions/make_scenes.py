@@ -8,7 +8,7 @@ manifest.json opens the menu first. The glyphs are flat strokes in the x-y plane
 drawn from both sides: digits as seven segments, the variables and signs as bars. The game's box
 stands at the world origin, where the glyphs are laid out; its holders stand 8 units apart and 4.5
 below it, so a drop (the box comes forward to z -2) is within reach of one holder at most and the
-box at rest of none. The row of holders is 21.4 units across, the width the portrait pull-back
+box at rest of none. The row of holders is 21.4 units across, inside the 23 the portrait pull-back
 keeps in view.
 """
 
@@ -167,7 +167,7 @@ def learn():
     nav = navigation(s)
     animators = []
     for i, (name, chars, _, _) in enumerate(PREPARED):
-        y = 4.2 - 2.3 * i
+        y = 3.4 - 2.2 * i
         # The animator waits for its first button: enabled, it would grow its expression at once.
         o = s.add(name, transform=pose((0, y, 0)),
                   components=[{"type": "Animator", "enabled": False, "fields": {"controller": chosen_controller()}}])
@@ -206,7 +206,7 @@ TRAY = (5.4, 2.2)
 
 def game():
     s = Scene(GAME_SCENE, SCENES, keep_empty_components=True)
-    flat_camera(s, 21.4)
+    flat_camera(s, 23)
     nav = navigation(s)
     s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {"gameId": GAME_ID,
                                                                            "chapterName": CHAPTER}}])
@@ -232,8 +232,8 @@ def game():
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
     header(s, c, nav, "Sort by number of terms", MENU)
-    s.add("Ask", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -80], "size": [700, 40]},
-          [text("Drag the expression onto the holder of its number of terms", 24, MUTED)])
+    s.add("Ask", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -78], "size": [680, 36]},
+          [text("Drag the expression onto its number of terms", 24, MUTED)])
     shown = {}
     for side, name, caption, value, colour in ((0, "Score", "Score", "0", INK), (1, "Health", "Lives", "3", CRIMSON)):
         x = 30 if side == 0 else -30
@@ -242,17 +242,18 @@ def game():
         shown[name] = s.add(name + "Text", c, {"anchor": [side, 1], "pivot": [side, 1],
                                  "position": [x + (110 if side == 0 else -110), -126], "size": [70, 44]},
               [text(value, 32, colour, "MiddleLeft" if side == 0 else "MiddleRight")])
-    panel = s.add("WarningPanel", c, {"anchor": [0.5, 0.5], "position": [0, 190], "size": [460, 190]},
+    # Above the box and below the help line, so the box can still be dragged past a win.
+    panel = s.add("WarningPanel", c, {"anchor": [0.5, 0.5], "position": [0, 140], "size": [460, 160]},
                   [image(WHITE)], active=False)
     s.add("Edge", panel, stretch(-4, -4, -4, -4), [image(INK, raycast=False)])
     s.add("Face", panel, stretch(), [image(WHITE, raycast=False)])
-    s.add("WarningText", panel, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -16], "size": [420, 70]},
+    s.add("WarningText", panel, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -12], "size": [420, 64]},
           [text("", 44, INK)])
     box = s.add("ExpressionBox", transform=pose((0, 0, 0)))
-    scene_kit.button(s, "ReplayButton", panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-105, 22],
+    scene_kit.button(s, "ReplayButton", panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-105, 18],
                                                 "size": [190, 60]},
                      "Play again", [call(box, "LoadCurruntScene", component=BOX)], colour=GREEN, size=26, inset=0)
-    scene_kit.button(s, "EndMenuButton", panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [105, 22],
+    scene_kit.button(s, "EndMenuButton", panel, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [105, 18],
                                                  "size": [190, 60]},
                      "Menu", [call(nav, "loadlevels", MENU, component=NAV)], colour=BLUE, size=26, inset=0)
     # The box is the expression object: its glyphs are its only children, its board its own mesh.
