@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 
@@ -228,18 +229,23 @@ void SelectBox::start() {
     engine::fieldSet(*this, expression, "expression");
 }
 
+engine::Vector3 SelectBox::screenOfBox() const {
+    const engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->worldToScreenPoint(transform().position()) : screenPoint;
+}
+
 void SelectBox::onMouseDown() {
     if (hasLost) return;
     const engine::Vector2 pointer = world().input().mousePosition();
     if (!drag_.begin(gameObject(), pointer)) return;
     offSet = drag_.offset();
-    screenPoint = engine::Vector3(pointer.x, pointer.y, drag_.depth());
+    screenPoint = screenOfBox();
 }
 
 void SelectBox::onMouseDrag() {
     if (hasLost || !drag_.dragging()) return;
     const engine::Vector2 pointer = world().input().mousePosition();
-    screenPoint = engine::Vector3(pointer.x, pointer.y, drag_.depth());
+    screenPoint = screenOfBox();
     drag_.follow(pointer);
     if (!expression) return;
     for (auto& holder : HolderList)

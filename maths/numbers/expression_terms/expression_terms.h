@@ -125,6 +125,7 @@ class SelectBox : public engine::Behaviour {
 
   private:
     void announce(const char* words);
+    engine::Vector3 screenOfBox() const;
     kit::DragAtDepth drag_;
     // A win and a loss are each a verdict; the poster sends the first of the scene.
     kit::VerdictRounds<Analytics> verdicts_;
