@@ -269,7 +269,7 @@ def temperature_scene():
         s.add("Look", item, transform={"scale": [1, 1, 1]}, components=mesh("Sphere", colour))
         # above the ball and below the next one in turn, clear of it and of its neighbours' names
         s.add("ItemLabel", item, transform={"position": [0, 1.0 if slot % 2 == 0 else -1.0, 0], "rotation": [45, 0, 0]},
-              components=[{"type": "TextMesh", "fields": {"text": label, "characterSize": 0.32,
+              components=[{"type": "TextMesh", "fields": {"text": label, "characterSize": 0.33,
                                                           "anchor": "MiddleCenter", "alignment": "Center",
                                                           "color": INK}}])
         s.objects[item - 1]["components"].append({"type": "Class7.selectbox_Heat", "fields": {
