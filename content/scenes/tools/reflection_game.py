@@ -96,7 +96,7 @@ def learn_stage(s, grade, canvas, parent, mirror):
                     components=[{"type": "SphereCollider"}, {"type": g + ".Touch_lights", "fields": {"Infopanel": ref(panel)}}]
                     + mesh("Sphere", "#F2C94C"))
         assert got == spot, (got, spot)
-        label_object(s, "Text", "?", (0, 0.6, 0), size=0.5, colour=INK, parent=got)
+        label_object(s, "Text", "?", (0, 0.6, 0), size=0.55, colour=INK, parent=got)
     tip = s.add("AngleInfo", canvas, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -90], "size": [600, 70]},
                 [image("#FFFFFFF0")], active=False)
     s.add("Text", tip, stretch(12, 4, 12, 4), [text("Angle of incidence = angle of reflection", 24, ACCENT)])
