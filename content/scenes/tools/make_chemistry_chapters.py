@@ -484,7 +484,7 @@ def pcc_game(folder, name, menu):
         body = s.add("Body", parent=v)
         s.add("Glass", parent=body, transform=pose(scale=(0.6, 0.45, 0.6)), components=mesh("Cylinder", colour))
         lab = s.add(n + "Name", parent=v, transform=pose((0, 0.75, -0.5), (50, 0, 0)),
-                    components=[label3d(n.replace(" (2)", ""), 0.22)])
+                    components=[label3d(n.replace(" (2)", ""), 0.24)])
         s.objects[v - 1]["components"].append({"type": "Class7.Enums_Solvents_Chem", "fields": {
             "Solv": ident, "Name": ref(lab), "Particles": ref(fx)}})
         s.objects[v - 1]["components"].append({"type": "Class7.Base_Enums_Chem", "fields": {"type": 1}})
