@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,19 +94,36 @@ void smallPanelTexts(engine::World& world, float w, float h, std::vector<Small>&
     }
 }
 
-// The texts standing in the 3D view drawn under 14 pixels, by the main camera.
-void smallSceneTexts(engine::World& world, float w, float h, std::vector<Small>& out) {
+// Where each 3D text is turned to, by the text.
+using Turns = std::map<const engine::TextMesh*, engine::Quaternion>;
+
+Turns turnsOf(engine::World& world) {
+    Turns turns;
+    for (engine::TextMesh* t : world.findObjectsOfType<engine::TextMesh>())
+        turns[t] = t->transform().rotation();
+    return turns;
+}
+
+// The texts standing in the 3D view drawn under 14 pixels, by the main camera. `before` holds the
+// texts' turns a frame earlier.
+void smallSceneTexts(engine::World& world, float w, float h, const Turns& before, std::vector<Small>& out) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
     for (engine::TextMesh* t : world.findObjectsOfType<engine::TextMesh>()) {
         if (!t->isActiveAndEnabled() || t->color.a <= 0.f || blank(t->text)) continue;
         const engine::Transform& tf = t->transform();
-        // Through the whole matrix: a label turned under a parent scaled unevenly takes the scale of
-        // the parent's axis it lies along.
         const engine::Vector3 a = cam->worldToScreenPoint(tf.position());
         // The font's size, as a panel text's is given: the window draws a line 1.2 of it high.
         const float em = t->lineHeight() / (1.2f * (t->lineSpacing > 0.f ? t->lineSpacing : 1.f));
-        const engine::Vector3 b = cam->worldToScreenPoint(tf.transformPoint({0.f, em, 0.f}));
+        // Through the whole matrix: a label turned under a parent scaled unevenly takes the scale of
+        // the parent's axis it lies along. A text that keeps turning (a flipping coin's letter) is
+        // read as it faces the camera, not at the edge-on moment the frame happened to catch.
+        const auto was = before.find(t);
+        const bool turning =
+            was != before.end() && engine::Quaternion::angle(was->second, tf.rotation()) > 0.01f;
+        const engine::Vector3 up = tf.transformVector({0.f, em, 0.f});
+        const engine::Vector3 b = cam->worldToScreenPoint(
+            turning ? tf.position() + cam->transform().up() * up.magnitude() : tf.position() + up);
         if (a.z <= 0.f || a.x < 0 || a.y < 0 || a.x > w || a.y > h) continue;
         const float px = std::hypot(b.x - a.x, b.y - a.y);
         if (px >= kNotShown && px < kLeastPixels)
@@ -144,10 +162,12 @@ TEST_F(ReadableTexts, EveryVisibleTextOfEveryChapterSceneIsAtLeast14PixelsHigh) 
             engine::World& world = app.world();
             ASSERT_TRUE(
                 apptest::frameUntil(app, [&] { return world.scenes().activeSceneName() == c.scene; }));
-            for (int i = 0; i < 20; ++i) app.frame();
+            for (int i = 0; i < 19; ++i) app.frame();
+            const Turns turns = turnsOf(world);
+            app.frame();
             std::vector<Small> small;
             smallPanelTexts(world, static_cast<float>(width), static_cast<float>(height), small);
-            smallSceneTexts(world, static_cast<float>(width), static_cast<float>(height), small);
+            smallSceneTexts(world, static_cast<float>(width), static_cast<float>(height), turns, small);
             for (const Small& m : small) {
                 std::printf("SMALL %s %dx%d %.1f px: %s\n", c.scene.c_str(), width, height, m.pixels,
                             m.where.c_str());
