@@ -18,6 +18,7 @@
 #include "maths/numbers/rational_compare/register_rational_compare.h"
 #include "maths/numbers/square_root/register_square_root.h"
 #include "maths/numbers/two_point_line/register_two_point_line.h"
+#include "maths/numbers/word_problem/register_word_problem.h"
 #include "maths/numbers/xy_grids/register_xy_grids.h"
 
 void registerNumbersComponents(engine::Registry& registry) {
@@ -40,4 +41,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerMoneyLife(registry);
     registerHistogram(registry);
     registerCryptarithm(registry);
+    registerWordProblem(registry);
 }
