@@ -62,10 +62,9 @@ def block(s, panel, k, i, x):
     o = s.add("Q%dBlock%d" % (k + 1, i + 1), panel, transform=pose((x, BLOCK_Y, 0), scale=(BLOCK_SCALE, BLOCK_SCALE, 1)),
               components=[box_collider((local(BLOCK[0]), local(BLOCK[1]), 1)),
                           {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}])
-    s.add("Edge", o, transform=pose((0, 0, 0.2), scale=(local(BLOCK[0]), local(BLOCK[1]), 0.2)),
-          components=mesh("Cube", AMBER))
-    s.add("Face", o, transform=pose((0, 0, 0), scale=(local(BLOCK[0] - 0.3), local(BLOCK[1] - 0.3), 0.2)),
-          components=mesh("Cube", WHITE))
+    # One face only: a press flattens the block, and flattened parts would hide one another.
+    s.add("Face", o, transform=pose((0, 0, 0), scale=(local(BLOCK[0]), local(BLOCK[1]), 0.2)),
+          components=mesh("Cube", "#FFE1A8", shader="Unlit"))
     s.add("Number", o, transform=pose((0, 0, -0.3)),
           components=[label3d(" ", round(0.18 / BLOCK_SCALE, 3), INK, fontSize=64, fontStyle="Bold")])
     return o
