@@ -58,13 +58,20 @@ def local(v):
     return round(v / BLOCK_SCALE, 3)
 
 
+def flat(colour):
+    return {"shader": "Unlit", "color": colour, "renderMode": "Transparent"}
+
+
 def block(s, panel, k, i, x):
     o = s.add("Q%dBlock%d" % (k + 1, i + 1), panel, transform=pose((x, BLOCK_Y, 0), scale=(BLOCK_SCALE, BLOCK_SCALE, 1)),
               components=[box_collider((local(BLOCK[0]), local(BLOCK[1]), 1)),
                           {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}])
-    # One face only: a press flattens the block, and flattened parts would hide one another.
-    s.add("Face", o, transform=pose((0, 0, 0), scale=(local(BLOCK[0]), local(BLOCK[1]), 0.2)),
-          components=mesh("Cube", "#FFE1A8", shader="Unlit"))
+    # A press flattens the block: its parts are drawn without depth, back to front in this order,
+    # so the face covers the edge and the number stays on top.
+    s.add("Edge", o, transform=pose((0, 0, 0.2), scale=(local(BLOCK[0]), local(BLOCK[1]), 0.2)),
+          components=mesh("Cube", material=flat(AMBER)))
+    s.add("Face", o, transform=pose((0, 0, 0), scale=(local(BLOCK[0] - 0.3), local(BLOCK[1] - 0.3), 0.2)),
+          components=mesh("Cube", material=flat(WHITE)))
     s.add("Number", o, transform=pose((0, 0, -0.3)),
           components=[label3d(" ", round(0.18 / BLOCK_SCALE, 3), INK, fontSize=64, fontStyle="Bold")])
     return o
@@ -74,7 +81,7 @@ def question(s, k, first, second, sign, hand):
     panel = s.add("Question%d" % (k + 1), active=False)
     s.add("Board", panel, transform=pose((0, -0.5, 2), scale=(25.6, 13, 0.5)), components=mesh("Cube", "#E3EAF7"))
     s.add("Progress", panel, transform=pose((-10.6, 4.9, 0)),
-          components=[label3d("Question %d of 5" % (k + 1), 0.15, MUTED, fontSize=64, anchor="MiddleLeft",
+          components=[label3d("Question %d of 5" % (k + 1), 0.17, MUTED, fontSize=64, anchor="MiddleLeft",
                               alignment="Left")])
     big = dict(fontSize=64, fontStyle="Bold")
     a = s.add("FirstNumber", panel, transform=pose((0, 4.0, 0)), components=[label3d(spaced(first), 0.24, INK, **big)])
