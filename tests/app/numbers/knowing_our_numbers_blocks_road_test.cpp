@@ -47,9 +47,10 @@ class KnowingOurNumbersBlocksRoad : public apptest::GradeChapterRoad {
         const engine::Vector3 from = world().find(name)->transform().position();
         const engine::Vector3 blank = world().find(q(panel, "Blank"))->transform().position();
         play("[{\"drag\": {\"from\": " + pixel(from) + ", \"to\": " +
-             pixel(engine::Vector3(blank.x - 2.f, blank.y, 0.f)) + ", \"frames\": 20}}, {\"wait\": 1}]");
+             pixel(engine::Vector3(blank.x - 2.f, blank.y, 0.f)) + ", \"frames\": 20}}, {\"wait\": 5}]");
     }
-    void done() { play(R"js([{"tap": "DoneButton"}, {"wait": 1}])js"); }
+    // The check waits a tenth of a second of game time; the block sent home is seen after it.
+    void done() { play(R"js([{"tap": "DoneButton"}, {"waitSeconds": 0.5}, {"wait": 5}])js"); }
     void openActivity(const std::string& button) {
         play(R"js([{"waitFor": ")js" + button + R"js(", "timeout": 60}, {"wait": 2}, {"tap": ")js" + button +
              R"js("}, {"waitFor": "PatternActive", "timeout": 120}, {"wait": 3}])js");
