@@ -1,5 +1,6 @@
 #include "maths/numbers/register_numbers.h"
 
+#include "maths/numbers/answer_blocks/register_answer_blocks.h"
 #include "maths/numbers/common/buttons.h"
 #include "maths/numbers/cryptarithm/register_cryptarithm.h"
 #include "maths/numbers/cube_root/register_cube_root.h"
@@ -42,4 +43,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerHistogram(registry);
     registerCryptarithm(registry);
     registerWordProblem(registry);
+    registerAnswerBlocks(registry);
 }
