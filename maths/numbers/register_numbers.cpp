@@ -1,5 +1,6 @@
 #include "maths/numbers/register_numbers.h"
 
+#include "maths/numbers/answer_blocks/register_answer_blocks.h"
 #include "maths/numbers/common/buttons.h"
 #include "maths/numbers/cryptarithm/register_cryptarithm.h"
 #include "maths/numbers/cube_root/register_cube_root.h"
@@ -19,6 +20,7 @@
 #include "maths/numbers/rational_compare/register_rational_compare.h"
 #include "maths/numbers/square_root/register_square_root.h"
 #include "maths/numbers/two_point_line/register_two_point_line.h"
+#include "maths/numbers/word_problem/register_word_problem.h"
 #include "maths/numbers/xy_grids/register_xy_grids.h"
 
 void registerNumbersComponents(engine::Registry& registry) {
@@ -42,4 +44,6 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerMoneyLife(registry);
     registerHistogram(registry);
     registerCryptarithm(registry);
+    registerWordProblem(registry);
+    registerAnswerBlocks(registry);
 }
