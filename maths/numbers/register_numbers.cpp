@@ -1,10 +1,12 @@
 #include "maths/numbers/register_numbers.h"
 
+#include "maths/numbers/answer_blocks/register_answer_blocks.h"
 #include "maths/numbers/common/buttons.h"
 #include "maths/numbers/cryptarithm/register_cryptarithm.h"
 #include "maths/numbers/cube_root/register_cube_root.h"
 #include "maths/numbers/decimal_tiles/register_decimal_tiles.h"
 #include "maths/numbers/expression_boxes/register_expression_boxes.h"
+#include "maths/numbers/expression_terms/register_expression_terms.h"
 #include "maths/numbers/factorisation/register_factorisation.h"
 #include "maths/numbers/fraction_board/register_fraction_board.h"
 #include "maths/numbers/fraction_compare/register_fraction_compare.h"
@@ -19,6 +21,7 @@
 #include "maths/numbers/square_root/register_square_root.h"
 #include "maths/numbers/tree_shadows/register_tree_shadows.h"
 #include "maths/numbers/two_point_line/register_two_point_line.h"
+#include "maths/numbers/word_problem/register_word_problem.h"
 #include "maths/numbers/xy_grids/register_xy_grids.h"
 
 void registerNumbersComponents(engine::Registry& registry) {
@@ -32,6 +35,7 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerNumberTypes(registry);
     registerTwoPointLine(registry);
     registerExpressionBoxes(registry);
+    registerExpressionTerms(registry);
     registerProbabilityEvents(registry);
     registerNumbersButtons(registry);
     registerFactorisation(registry);
@@ -42,4 +46,6 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerHistogram(registry);
     registerCryptarithm(registry);
     registerTreeShadows(registry);
+    registerWordProblem(registry);
+    registerAnswerBlocks(registry);
 }

@@ -459,8 +459,8 @@ def pcc_game(folder, name, menu):
     nav = navigator(s, 7)
     poster(s, 7, "70202", "Physical and Chemical Changes")
     s.add("Table", transform=pose((0, -0.05, 1), scale=(1.6, 1, 0.9)), components=mesh("Plane", "#E7DCC8"))
-    s.add("SolventShelf", transform=pose((-4.6, 0.3, 3.4), (50, 0, 0)), components=[label3d("Solvents", 0.22, MUTED)])
-    s.add("SoluteShelf", transform=pose((-4.6, 0.3, 1.9), (50, 0, 0)), components=[label3d("Solutes", 0.22, MUTED)])
+    s.add("SolventShelf", transform=pose((-4.6, 0.3, 3.4), (50, 0, 0)), components=[label3d("Solvents", 0.25, MUTED)])
+    s.add("SoluteShelf", transform=pose((-4.6, 0.3, 1.9), (50, 0, 0)), components=[label3d("Solutes", 0.25, MUTED)])
     stand_solvent = s.add("SolventStand", transform=pose((-0.9, 0, 0.2), scale=(1.1, 0.04, 1.1)),
                           components=mesh("Cylinder", "#9AA5B8"))
     stand_solute = s.add("SoluteStand", transform=pose((0.9, 0, 0.2), scale=(1.1, 0.04, 1.1)),
@@ -484,7 +484,7 @@ def pcc_game(folder, name, menu):
         body = s.add("Body", parent=v)
         s.add("Glass", parent=body, transform=pose(scale=(0.6, 0.45, 0.6)), components=mesh("Cylinder", colour))
         lab = s.add(n + "Name", parent=v, transform=pose((0, 0.75, -0.5), (50, 0, 0)),
-                    components=[label3d(n.replace(" (2)", ""), 0.22)])
+                    components=[label3d(n.replace(" (2)", ""), 0.24)])
         s.objects[v - 1]["components"].append({"type": "Class7.Enums_Solvents_Chem", "fields": {
             "Solv": ident, "Name": ref(lab), "Particles": ref(fx)}})
         s.objects[v - 1]["components"].append({"type": "Class7.Base_Enums_Chem", "fields": {"type": 1}})
@@ -582,7 +582,7 @@ def pcc_learn(folder, name, menu):
     s.objects[chem - 1]["transform"]["scale"] = [1.4, 1.4, 1.4]
     s.add("PaperCaption", transform=pose((-3, 0.1, 0)), components=[label3d("Folding paper", 0.25)])
     s.add("CurdCaption", transform=pose((3, 0.1, 0)), components=[label3d("Milk into curd", 0.25)])
-    info = s.add("InfoText", transform=pose((0, -1.6, 0)), components=[label3d("Choose a kind of change.", 0.18)])
+    info = s.add("InfoText", transform=pose((0, -1.6, 0)), components=[label3d("Choose a kind of change.", 0.23)])
     learn = s.add("Learn", components=[{"type": "Class7.Learnphysicalchemicalreaction", "fields": {
         "text": ref(info, "TextMesh"), "physicalreaction": ref(phys, "Animator"), "chemicalreaction": ref(chem, "Animator")}}])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])

@@ -33,6 +33,11 @@ LEVELS = [
 ]
 LOOKS = {"Metal": METAL, "NonMetal": None, "Battery": "#3C4454"}
 INSULATOR_LOOKS = {"Wood": "#B7833F", "Plastic": "#3BA3D9", "Rubber": "#2B2B2B"}
+# 3D label sizes that stand 15 px or more high at 720x1280 and 1280x720: the board's far row sits
+# deeper, so its labels are a little larger than those of the loose pieces in front
+FAR_LABEL = 0.29
+NEAR_LABEL = 0.27
+PIECE_LABEL = 0.26
 
 
 def message(s, name, parent, y, words, colour=ACCENT, active=False):
@@ -77,7 +82,8 @@ def board(s, grade, sockets, pieces, root, c, levelnum=None):
                 components=mesh("Sphere", "#FFD84D", "Highlight") +
                 [{"type": "Light", "fields": {"type": "Point", "intensity": 2, "range": 5, "color": "#FFE066"}}],
                 active=False)
-    label_object(s, "BulbLabel", "Bulb", (-0.8, 0.2, 2.6), parent=root)
+    # beside the bulb, which would hide a name behind it
+    label_object(s, "BulbLabel", "Bulb", (0.15, 0.2, 2.25), size=FAR_LABEL, parent=root)
 
     sx = span / 2 + 1.0
     off = s.add("SwitchOff", root, tag="switchoff", transform={"position": [sx, 0.3, 0.4], "rotation": [0, 0, 30]},
@@ -85,13 +91,13 @@ def board(s, grade, sockets, pieces, root, c, levelnum=None):
     s.objects[off - 1]["transform"]["scale"] = [1.2, 0.15, 0.35]
     on = s.add("SwitchOn", root, tag="switchon", transform={"position": [sx, 0.15, 0.4], "scale": [1.2, 0.15, 0.35]},
                components=mesh("Cube", GREEN) + [{"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}], active=False)
-    lbl_on = label_object(s, "OnLabel", "ON", (sx, 0.2, -0.25), colour=GREEN, parent=root)
+    lbl_on = label_object(s, "OnLabel", "ON", (sx, 0.2, -0.25), size=NEAR_LABEL, colour=GREEN, parent=root)
     s.objects[lbl_on - 1]["active"] = False
-    lbl_off = label_object(s, "OffLabel", "OFF", (sx, 0.2, -0.25), colour=ACCENT, parent=root)
-    kon = label_object(s, "SwitchHint", "Tap the switch", (sx, 0.2, 1.2), size=0.14, colour=GREY, parent=root)
+    lbl_off = label_object(s, "OffLabel", "OFF", (sx, 0.2, -0.25), size=NEAR_LABEL, colour=ACCENT, parent=root)
+    kon = label_object(s, "SwitchHint", "Tap the switch", (sx, 0.2, 1.2), size=0.28, colour=GREY, parent=root)
     lon = s.add("SwitchClosedMark", root, transform={"position": [sx, 0.5, 0.4], "scale": [0.2, 0.2, 0.2]},
                 components=mesh("Sphere", "#FFE066"), active=False)
-    label_object(s, "SwitchLabel", "Switch", (sx, 0.2, -0.6), size=0.16, parent=root)
+    label_object(s, "SwitchLabel", "Switch", (sx, 0.2, -0.7), size=NEAR_LABEL, parent=root)
 
     # the check's panels, stacked so several can show at once
     empty = message(s, "EmptySlot", c, 150, "Fill every socket of the board.")
@@ -117,12 +123,13 @@ def board(s, grade, sockets, pieces, root, c, levelnum=None):
             look = s.add("Cell", pid, components=[{"type": "Animator", "fields": {"controller": battery_controller()}}])
             s.add("Body", look, transform={"scale": [1.1, 0.35, 0.5]}, components=mesh("Cube", colour))
             s.add("Plus", look, transform={"position": [0.62, 0, 0], "scale": [0.14, 0.2, 0.2]}, components=mesh("Cube", ACCENT))
-            label_object(s, "Sign", "+", (0.35, 0.3, 0), size=0.2, colour="#FFFFFF", parent=look)
+            label_object(s, "Sign", "+", (0.35, 0.3, 0), size=PIECE_LABEL, colour="#FFFFFF", parent=look)
             battery_anim = look
         else:
             s.add("Look", pid, transform={"scale": [1.1, 0.12, 0.4]}, components=mesh("Cube", colour))
-        label_object(s, "Label", name.rstrip("0123456789").replace("MetalStrip", "Metal strip"), (x, 0.05, -2.75),
-                size=0.13, parent=root)
+        # every other name a row further forward, so neighbouring names never run into each other
+        label_object(s, "Label", name.rstrip("0123456789").replace("MetalStrip", "Metal strip"),
+                     (x, 0.05, -2.75 - 0.45 * (i % 2)), size=PIECE_LABEL, parent=root)
         piece_ids[name] = pid
     for name, pid in piece_ids.items():
         kind = [k for k, nm in pieces if nm == name][0]
@@ -292,8 +299,8 @@ def learn_scene():
     cell = s.add("Cell", transform={"position": [-2.5, 0.25, 1.15]})
     s.add("Body", cell, transform={"scale": [0.5, 0.4, 1.0]}, components=mesh("Cube", "#3C4454"))
     s.add("Plus", cell, transform={"position": [0, 0, 0.56], "scale": [0.2, 0.2, 0.12]}, components=mesh("Cube", ACCENT))
-    label_object(s, "CellLabel", "Cell", (-3.3, 0.05, 1.15), size=0.15)
-    label_object(s, "BulbLabel", "Bulb", (0.75, 0.05, 2.3), size=0.15)
+    label_object(s, "CellLabel", "Cell", (-3.4, 0.2, 1.15), size=FAR_LABEL)
+    label_object(s, "BulbLabel", "Bulb", (0.9, 0.2, 2.3), size=FAR_LABEL)
     for i, (p, sc) in enumerate([((-1.425, 0.06, 1.9), (2.15, 0.05, 0.06)), ((1.425, 0.06, 1.9), (2.15, 0.05, 0.06)),
                                  ((2.5, 0.06, 1.15), (0.06, 0.05, 1.56)), ((1.575, 0.06, 0.4), (1.9, 0.05, 0.06)),
                                  ((-1.575, 0.06, 0.4), (1.9, 0.05, 0.06)), ((-2.5, 0.06, 0.52), (0.06, 0.05, 0.3)),
@@ -317,8 +324,8 @@ def learn_scene():
     # the key reaches the gap as the bulb lights, 0.5 s after it sets off
     key = mover("MetalKey", METAL, key_home, [("key animationtoslot", key_home, slot, 0.5)])
     # each name travels with its piece
-    label_object(s, "WoodLabel", "Wood", (0, -0.1, -0.7), size=0.15, parent=wood)
-    label_object(s, "KeyLabel", "Metal key", (0, -0.1, -0.7), size=0.15, parent=key)
+    label_object(s, "WoodLabel", "Wood", (0, -0.1, -0.7), size=PIECE_LABEL, parent=wood)
+    label_object(s, "KeyLabel", "Metal key", (0, -0.1, -0.7), size=PIECE_LABEL, parent=key)
     lines = ["Let us test which materials let electric current pass.",
              "First we put a piece of wood into the gap of the circuit.",
              "The bulb does not glow: wood is an insulator. Now we try a metal key.",

@@ -196,7 +196,7 @@ def puzzle(m, ar):
 
 def timer3d(s, refs, rich=False):
     return s.add("TimeText", parent=refs["parent"], transform=pose((0, 0.1, 3.55), TOP_DOWN),
-                 components=[label3d("", size=0.2, colour=INK, hidden=refs["hidden"], richText=rich)])
+                 components=[label3d("", size=0.23, colour=INK, hidden=refs["hidden"], richText=rich)])
 
 
 def start_button(s, refs, checker, ctype):

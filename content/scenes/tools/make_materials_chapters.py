@@ -338,7 +338,9 @@ def bin_object(s, parent, name, kind, at, colour, caption, with_lid=True):
     s.add("Body", parent=b, transform=pose((0, 1.1, 0), scale=(2.6, 1.1, 2.6)), components=mesh("Cylinder", colour))
     lid = s.add("Lid", parent=b, transform=pose((0, 2.25, 1.3)))
     s.add("LidTop", parent=lid, transform=pose((0, 0, -1.3), scale=(2.8, 0.1, 2.8)), components=mesh("Cylinder", INK))
-    s.add("Caption", parent=b, transform=pose((0, 1.2, -1.45), (20, 0, 0)), components=[label3d(caption, 0.28, WHITE)])
+    # large enough to read at both screen sizes, so the long name takes two lines to stay on its bin
+    s.add("Caption", parent=b, transform=pose((0, 1.2, -1.45), (20, 0, 0)),
+          components=[label3d(caption.replace("Non-", "Non-\n"), 0.32, WHITE)])
     return b
 
 

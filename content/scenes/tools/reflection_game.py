@@ -27,8 +27,9 @@ CAMERA = {"position": [0, 14, 0.5], "rotation": [90, 0, 0]}
 FLAT = (90, 0, 0)  # a text lying on the table, read from above
 
 
-# The room's labels lie flat on the table.
-label_object = functools.partial(scene_kit.label_object, size=0.22, rotation=FLAT)
+# The room's labels lie flat on the table, 15 px or more high at both screen sizes.
+LABEL = 0.29
+label_object = functools.partial(scene_kit.label_object, size=LABEL, rotation=FLAT)
 
 
 def line(colour, width=0.08, points=2):
@@ -47,10 +48,10 @@ def props(s, parent, with_colliders=True):
     s.add("Glass", mirror, transform={"scale": [3.2, 1.0, 0.12]}, components=mesh("Cube", "#BFD7EA"))
     s.add("Back", mirror, transform={"position": [0, 0, 0.12], "scale": [3.3, 1.0, 0.1]},
           components=mesh("Cube", "#5B6478"))
-    label_object(s, "MirrorLabel", "Plane mirror", (0, Y + 0.1, 2.95), size=0.2, parent=parent)
+    label_object(s, "MirrorLabel", "Plane mirror", (0, Y + 0.1, 2.95), parent=parent)
     a = s.add("NormalA", parent, transform={"position": list(MIRROR)})
     b = s.add("NormalB", parent, transform={"position": [MIRROR[0], Y, 0.6]})
-    label_object(s, "NormalLabel", "Normal", (0.55, Y + 0.1, 0.9), size=0.18, colour=GREY, parent=parent)
+    label_object(s, "NormalLabel", "Normal", (0.55, Y + 0.1, 0.9), colour=GREY, parent=parent)
     return mirror, a, b
 
 
@@ -95,7 +96,7 @@ def learn_stage(s, grade, canvas, parent, mirror):
                     components=[{"type": "SphereCollider"}, {"type": g + ".Touch_lights", "fields": {"Infopanel": ref(panel)}}]
                     + mesh("Sphere", "#F2C94C"))
         assert got == spot, (got, spot)
-        label_object(s, "Text", "?", (0, 0.6, 0), size=0.5, colour=INK, parent=got)
+        label_object(s, "Text", "?", (0, 0.6, 0), size=0.55, colour=INK, parent=got)
     tip = s.add("AngleInfo", canvas, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -90], "size": [600, 70]},
                 [image("#FFFFFFF0")], active=False)
     s.add("Text", tip, stretch(12, 4, 12, 4), [text("Angle of incidence = angle of reflection", 24, ACCENT)])
@@ -112,7 +113,7 @@ def game(s, grade, canvas, parent, nav_calls, home):
     mirror, a, b = props(s, parent)
     fin = s.add("Fin", parent, transform={"position": list(FIN), "scale": [0.9, 0.3, 0.9]},
                 components=mesh("Cylinder", "#8D6E63"))
-    label_object(s, "FinLabel", "Basket", (FIN[0], Y + 0.4, FIN[2] - 0.8), size=0.16, parent=parent)
+    label_object(s, "FinLabel", "Basket", (FIN[0] - 0.3, Y + 0.4, FIN[2] - 0.8), parent=parent)
     places = s.add("Places", parent)
     place_ids = [s.add("Place%d" % i, places, transform={"position": [px, Y, pz]}) for i, (px, pz) in enumerate(PLACES)]
     target = s.add("Target", parent, tag="goodtag", transform={"position": [PLACES[0][0], Y, PLACES[0][1]]},
@@ -134,10 +135,10 @@ def game(s, grade, canvas, parent, nav_calls, home):
                  + [{"type": "SphereCollider", "fields": {"radius": 0.5, "isTrigger": True}},
                     {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
                     {"type": g + ".basket", "fields": {"fin": ref(fin)}}])
-    label_object(s, "TorchLabel", "Torch", (0, 0.1, -0.8), size=0.18, parent=torch)
-    text_i = label_object(s, "Text_i", "Incident ray", (-2.6, Y + 0.2, 2.4), size=0.2, colour="#C0392B", parent=parent,
+    label_object(s, "TorchLabel", "Torch", (0, 0.1, -0.8), parent=torch)
+    text_i = label_object(s, "Text_i", "Incident ray", (-2.6, Y + 0.2, 2.4), colour="#C0392B", parent=parent,
                           active=False)
-    text_r = label_object(s, "Text_r", "Reflected ray", (2.6, Y + 0.2, 2.4), size=0.2, colour="#1E8449", parent=parent,
+    text_r = label_object(s, "Text_r", "Reflected ray", (2.6, Y + 0.2, 2.4), colour="#1E8449", parent=parent,
                           active=False)
     path = s.add("LightPath", parent, components=[line(BEAM, 0.1, 3)])
     normal = s.add("NormalLine", parent, components=[line("#FFFFFF", 0.05, 2)])

@@ -25,7 +25,7 @@ TABLE = [
     ("Wire", "Copper wire", True, "Cylinder", "#C8743A", (0.12, 1.0, 0.12)),
     ("Foil", "Aluminium foil", True, "Cube", "#D9DEE4", (1.0, 0.05, 0.8)),
     ("Ruler", "Wooden ruler", False, "Cube", "#B7833F", (1.4, 0.08, 0.3)),
-    ("Cup", "Plastic cup", False, "Cylinder", "#3BA3D9", (0.6, 0.7, 0.6)),
+    ("Cup", "Plastic cup", False, "Cylinder", "#3BA3D9", (0.6, 0.4, 0.6)),
     ("Glove", "Woollen glove", False, "Sphere", "#B23A48", (0.7, 0.5, 0.7)),
     ("Eraser", "Rubber eraser", False, "Cube", "#F2A93B", (0.6, 0.25, 0.35)),
 ]
@@ -164,7 +164,8 @@ def conductors(name, ar):
     hits = []
     for i, (oname, label, conductor, shape, colour, scale) in enumerate(TABLE):
         x = -3.3 + (i % 4) * 2.2
-        z = 1.6 if i < 4 else -0.6
+        # the rows far enough apart that the front row's objects and markers leave the back row's names clear
+        z = 2.0 if i < 4 else -0.9
         y = scale[1] / 2 if shape != "Cylinder" else scale[1]
         kind = "conductor" if conductor else "insulator"
         o = s.add(oname, root, transform={"position": [x, y, z], "scale": list(scale)},
@@ -174,8 +175,10 @@ def conductors(name, ar):
         chosen = s.add("ChosenMarker", root, transform={"position": [x, y + scale[1] + 0.45, z],
                                                         "scale": [0.3, 0.3, 0.3]},
                        components=mesh("Cube", GREEN), active=False)
-        s.add("Label", root, transform={"position": [x, 0.02, z - 0.75], "rotation": [90, 0, 0]},
-              components=[{"type": "TextMesh", "fields": {"text": label, "characterSize": 0.16, "anchor": "MiddleCenter",
+        # stood up square to the camera (lying on the table it reads squashed), the far row's a size larger
+        s.add("Label", root, transform={"position": [x, 0.3, z - (1.05 if i < 4 else 0.8)], "rotation": [35, 0, 0]},
+              components=[{"type": "TextMesh", "fields": {"text": label, "characterSize": 0.27 if i < 4 else 0.24,
+                                                          "anchor": "MiddleCenter",
                                                           "alignment": "Center", "color": INK}}])
         right = "Right! %s is a %s of heat." % (label, kind)
         wrong_kind = "insulator" if conductor else "conductor"
@@ -253,19 +256,20 @@ def temperature_scene():
         bx = -4.0 + i * 1.6
         box = s.add("Box" + str(i + 1), transform={"position": [bx, 0.25, -1.0], "scale": [1.3, 0.5, 1.1]},
                     components=mesh("Cube", "#C9D3EA"))
-        s.add("BoxLabel" + str(i + 1), transform={"position": [bx, 0.02, -1.85], "rotation": [90, 0, 0]},
-              components=[{"type": "TextMesh", "fields": {"text": kind, "characterSize": 0.14, "anchor": "MiddleCenter",
+        s.add("BoxLabel" + str(i + 1), transform={"position": [bx, 0.15, -1.85], "rotation": [45, 0, 0]},
+              components=[{"type": "TextMesh", "fields": {"text": kind, "characterSize": 0.2, "anchor": "MiddleCenter",
                                                           "alignment": "Center", "color": INK}}])
         spot = s.add("Spot" + str(i + 1), box, transform={"position": [0, 0.9, 0]})
-        ix = -4.0 + (3, 5, 0, 4, 1, 2)[i] * 1.6
+        slot = (3, 5, 0, 4, 1, 2)[i]
+        ix = -4.0 + slot * 1.6
         item = s.add("Item" + str(i + 1), transform={"position": [ix, 0.35, 1.6], "scale": [0.7, 0.7, 0.7]},
                      components=[{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
                                  {"type": "MeshRenderer", "fields": {"color": colour}},
                                  {"type": "BoxCollider", "fields": {"size": [2.3, 2.0, 2.3]}}])
         s.add("Look", item, transform={"scale": [1, 1, 1]}, components=mesh("Sphere", colour))
-        # above the ball, clear of it
-        s.add("ItemLabel", item, transform={"position": [0, 1.0, 0], "rotation": [45, 0, 0]},
-              components=[{"type": "TextMesh", "fields": {"text": label, "characterSize": 0.2,
+        # above the ball and below the next one in turn, clear of it and of its neighbours' names
+        s.add("ItemLabel", item, transform={"position": [0, 1.0 if slot % 2 == 0 else -1.0, 0], "rotation": [45, 0, 0]},
+              components=[{"type": "TextMesh", "fields": {"text": label, "characterSize": 0.33,
                                                           "anchor": "MiddleCenter", "alignment": "Center",
                                                           "color": INK}}])
         s.objects[item - 1]["components"].append({"type": "Class7.selectbox_Heat", "fields": {

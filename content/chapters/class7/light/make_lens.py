@@ -31,7 +31,7 @@ LEVELS = [
     {"lenses": [("convex", (-1.0, -2.4))], "first": -1.0, "steps": [2.2]},
     {"lenses": [("convex", (-2.8, -2.4)), ("convex", (0.6, -2.4))], "first": -2.0, "steps": [1.6, 2.2]},
     {"lenses": [("concave", (0.8, -2.4)), ("convex", (2.2, -2.4))], "first": -1.0, "steps": [1.6, 1.2],
-     "paper_label": (-1.0, 0.0)},
+     "paper_label": (-1.25, 0.0)},
 ]
 # The countdown lies in the table's front left corner, clear of every level's light and pieces.
 CLOCK = (-4.9, 0.1, -2.3)
@@ -40,8 +40,8 @@ LABEL_OFFSET = (0.0, 0.05 - BEAM_Y, -0.8)
 LABEL_TILT = (60, 0, 0)
 
 
-# The lens bench's labels are small.
-label_object = functools.partial(scene_kit.label_object, size=0.16)
+# The lens bench's labels: 15 px or more high at both screen sizes, the far paper's too.
+label_object = functools.partial(scene_kit.label_object, size=0.26)
 
 
 def solution(spec):

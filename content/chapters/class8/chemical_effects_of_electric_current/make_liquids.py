@@ -58,7 +58,8 @@ def scene():
     # table and circuit
     s.add("Table", transform={"position": [0, -0.25, 0.3], "scale": [10, 0.5, 6]}, components=mesh("Cube", "#D8C3A5"))
     s.add("Battery", transform={"position": [-3.2, 0.5, 2.4], "scale": [1.4, 1.0, 0.7]}, components=mesh("Cube", "#3C4454"))
-    label_object(s, "BatteryLabel", "Battery", (-3.2, 0.1, 1.75))
+    # the far names a size larger than the zones' in front: 15 px or more at both screen sizes
+    label_object(s, "BatteryLabel", "Battery", (-3.2, 0.1, 1.75), size=0.27)
     bulb = s.add("Bulb", transform={"position": [0, 1.1, 2.6], "scale": [0.8, 0.8, 0.8]},
                  components=mesh("Sphere", "#FFF7D6"))
     s.add("BulbBase", transform={"position": [0, 0.4, 2.6], "scale": [0.4, 0.35, 0.4]}, components=mesh("Cylinder", "#8A8F98"))
@@ -69,7 +70,7 @@ def scene():
     needle = s.add("Needle", needle_root, transform={"position": [0, 0, 0]},
                    components=[{"type": "Animator", "fields": {"controller": needle_controller()}}])
     s.add("NeedleBar", needle, transform={"position": [0, 0, 0.35], "scale": [0.08, 0.05, 0.75]}, components=mesh("Cube", ACCENT))
-    label_object(s, "CompassLabel", "Compass", (3.2, 0.6, 1.3))
+    label_object(s, "CompassLabel", "Compass", (3.2, 0.1, 1.2), size=0.27)
     for i, (p, sc) in enumerate([((-1.6, 0.1, 2.6), (1.8, 0.05, 0.06)), ((1.6, 0.1, 2.6), (1.8, 0.05, 0.06)),
                                  ((-2.0, 0.1, 1.4), (0.06, 0.05, 1.6)), ((2.0, 0.1, 1.4), (0.06, 0.05, 1.6))]):
         s.add("Wire%d" % i, transform={"position": list(p), "scale": list(sc)}, components=mesh("Cube", "#C8743A"))
@@ -81,7 +82,7 @@ def scene():
                                                ("InsulatorZone", "Insulator", "#B23A48")]):
         x = -3.2 + i * 3.2
         s.add(name + "Pad", transform={"position": [x, 0.02, -1.6], "scale": [2.2, 0.02, 1.6]}, components=mesh("Cube", colour))
-        label_object(s, name + "Label", label, (x, 0.1, -2.7))
+        label_object(s, name + "Label", label, (x, 0.1, -2.7), size=0.22)
         zones.append(s.add(name, transform={"position": [x, 1, -1.6]}))
 
     beaker = s.add("LiquidContainer", active=False, transform={"position": [0, 1, 0.3]},

@@ -133,8 +133,9 @@ def game(ar):
     s.add("TopBar", parent=lines, transform={"position": [-2.3, 5.45, 0], "scale": [5.0, 0.08, 0.1]}, components=[
         {"type": "MeshFilter", "fields": {"mesh": "Cube"}}, {"type": "MeshRenderer", "fields": {"color": INK}}])
     table = s.add("TableHolder", parent=root, transform={"position": [10.8, 4.9, 0]})
-    s.add("TableCaption", parent=root, transform={"position": [10.8, 6.0, 0]}, components=[
-        {"type": "TextMesh", "fields": {"text": "Table of multiples", "characterSize": 0.4, "color": "#5B6478",
+    # over two lines, so that at a size to read in portrait it stays inside the screen's right edge
+    s.add("TableCaption", parent=root, transform={"position": [10.8, 6.1, 0]}, components=[
+        {"type": "TextMesh", "fields": {"text": "Table of\nmultiples", "characterSize": 0.45, "color": "#5B6478",
                                         "anchor": "MiddleCenter", "alignment": "Center"}}])
     manager = s.add("SquareManager", parent=root, transform={"position": [-8.0, -5.3, 0]})
 

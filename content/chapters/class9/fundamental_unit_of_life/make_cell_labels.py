@@ -60,6 +60,19 @@ def draw_cell(s, root, prefix, builder, parts):
     return {p: (u, v + FIGURE_V) for p, (u, v) in where.items()}
 
 
+# The names 15 px or more high at both screen sizes, on cards wide enough for the longest, two rows of
+# them in the bank; the slots as wide as a card, just inside a portrait screen's edge.
+NAME_SIZE = 0.23
+CARD_W = 2.0
+SLOT_W = 2.1
+SLOT_X = 4.35
+BANK_STEP = 2.3
+# The learn scene's pointers end just outside the cell, its names a little further out: the longest
+# still inside a portrait screen.
+TAG_X = 3.35
+TAG_GAP = 0.15
+
+
 def cell(s, name, parts, builder, active, prefix):
     root = s.add(name, active=active)
     where = draw_cell(s, root, prefix, builder, parts)
@@ -73,32 +86,35 @@ def cell(s, name, parts, builder, active, prefix):
         row = counts[side]
         counts[side] += 1
         sy = 2.0 - row * 1.6
-        sx = side * 4.4
+        sx = side * SLOT_X
         # The slot's box stands behind the labels' plane (z 1.6 to 1.8), so a label placed on it shows
         # in front; its place is back in that plane.
-        slot = s.add(prefix + "Slot%d" % len(slots), parent=root, transform=pose((sx, sy, 1.7), scale=(1.8, 0.6, 0.2)),
+        slot = s.add(prefix + "Slot%d" % len(slots), parent=root, transform=pose((sx, sy, 1.7), scale=(SLOT_W, 0.6, 0.2)),
                      components=mesh("Cube", "#FFFFFF", collider=box_collider()) + [{"type": "Class9.objectholder"}])
         s.add("Place", parent=slot, transform=pose((0, 0, -1.0)))
         # A fixed pointer from the slot to its part.
         s.add(prefix + "Pointer%d" % len(slots), parent=root, components=[{"type": "LineRenderer", "fields": {
-            "positions": [[sx - side * 0.9, sy, 1.8], [x, y, 2.2]], "startWidth": 0.03, "endWidth": 0.03,
+            "positions": [[sx - side * SLOT_W / 2, sy, 1.8], [x, y, 2.2]], "startWidth": 0.03, "endWidth": 0.03,
             "color": "#C9D2E3"}}])
         slots.append((slot, part))
-    # The labels start in a bank under the cell; each one's anchor is its own part.
-    n = len(parts)
+    # The labels start in a bank of two rows under the cell; each one's anchor is its own part.
+    per_row = (len(parts) + 1) // 2
     for i, (part, c, (x, y), side) in enumerate(parts):
-        bx = (i - (n - 1) / 2) * 1.75
-        start = s.add(prefix + part.replace(" ", "") + "Start", parent=root, transform=pose((bx, -3.4, 1.5)))
+        row, col = divmod(i, per_row)
+        in_row = min(per_row, len(parts) - row * per_row)
+        bx = (col - (in_row - 1) / 2) * BANK_STEP
+        start = s.add(prefix + part.replace(" ", "") + "Start", parent=root,
+                      transform=pose((bx, -3.2 - row * 0.8, 1.5)))
         line = s.add(prefix + part.replace(" ", "") + "Line", parent=root, components=[{"type": "LineRenderer",
                                                                                         "fields": {"positions": [[0, 0, 0], [0, 0, 0]], "startWidth": 0.04,
                                                                                                    "endWidth": 0.04}}])
         lab = s.add(prefix + part.replace(" ", "") + "Label", parent=root, transform=pose((x, y, 1.5)),
-                    components=[{"type": "BoxCollider", "fields": {"size": [1.6, 0.5, 0.3]}},
+                    components=[{"type": "BoxCollider", "fields": {"size": [CARD_W, 0.5, 0.3]}},
                                 {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}])
         # The name faces the camera whichever way the label turns; its card sits just behind it.
-        name = s.add("Name", parent=lab, components=[label3d(part, size=0.14, colour="#FFFFFF"), {"type": "Class7.lookat2"}])
+        name = s.add("Name", parent=lab, components=[label3d(part, size=NAME_SIZE, colour="#FFFFFF"), {"type": "Class7.lookat2"}])
         # One plain card for every label: a card in its part's colour would give the answer away.
-        s.add("Card", parent=name, transform=pose((0, 0, 0.05), scale=(1.6, 0.5, 0.01)),
+        s.add("Card", parent=name, transform=pose((0, 0, 0.05), scale=(CARD_W, 0.5, 0.01)),
               components=mesh("Cube", LABEL_CARD))
         head = s.add("Arrow", parent=lab, transform=pose((0, 0, 0.3), scale=(0.15, 0.15, 0.15)),
                      components=mesh("Sphere", LABEL_CARD))
@@ -155,14 +171,16 @@ def learn():
              "Cell Membrane": "Cell membrane: lets some things in and out"}
     for part, colour, (x, y), side in PLANT:
         key = part.replace(" ", "")
-        end = s.add(key + "End", transform=pose((side * 4.6, y, 1.8)))
+        end = s.add(key + "End", transform=pose((side * TAG_X, y, 1.8)))
         start = s.add(key + "Start", transform=pose((x, y, 2.2)))
         desc = s.add(key + "Description", active=False, transform=pose((0, -3.0, 1.5)),
-                     components=[label3d(facts[part], size=0.16, colour=INK)])
+                     components=[label3d(facts[part], size=NAME_SIZE, colour=INK)])
         line = s.add(key + "Line", components=[{"type": "LineRenderer", "fields": {
             "positions": [[0, 0, 0], [0, 0, 0]], "startWidth": 0.03, "endWidth": 0.03, "color": MUTED}}])
-        s.add(key + "Tag", transform=pose((side * 4.6 + side * 0.9, y, 1.8)), components=[label3d(part, size=0.12,
-                                                                                                  colour=INK)])
+        # each name runs outwards from its pointer's end
+        s.add(key + "Tag", transform=pose((side * (TAG_X + TAG_GAP), y, 1.8)), components=[label3d(
+            part, size=NAME_SIZE, colour=INK, anchor="MiddleLeft" if side > 0 else "MiddleRight",
+            alignment="Left" if side > 0 else "Right")])
         s.add(key, transform=pose((x, y, 2.2), scale=(0.8, 0.8, 0.2)), components=mesh("Sphere", colour,
                                                                                        collider=box_collider()) + [
             {"type": "Class9.FundamentalUnitOfLife.FundamentalUnitOfLifeLearn", "fields": {

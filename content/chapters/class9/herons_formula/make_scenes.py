@@ -25,10 +25,11 @@ NAME = "HeronsFormula"
 
 
 # Glyph height in the units of a label row (scaled 0.03 and 0.025 by the game): a digit's ink is
-# about 13 wide in its cell of 16. Letters are smaller so that an m fits its cell too.
+# about 13 wide in its cell of 16. Letters are smaller so that an m fits its cell too; a power, in its
+# half cell, still reads 15 px or more on a portrait screen.
 GLYPH = 24
 LETTER = 18
-POWER = 13
+POWER = 19
 # Glyphs stand this far in front of their row (in row units), so labels show over the prisms.
 FRONT = -10
 # Digits, letters and the point stand on one baseline, the digits centred on the row.

@@ -583,9 +583,15 @@ def labels_page():
     for name, kind, colour, (x, y), component, caption in items:
         s.add(name, transform=pose((x, y, 0), (20, 30, 0) if kind == "Cube" else None, (0.9, 0.9, 0.9)),
               components=mesh(kind, colour, collider=box_collider()) + [component])
-        s.add(name + "Caption", transform=pose((x, y - 0.95, 0)), components=[label3d(caption, size=0.2, colour=MUTED)])
+        # the middle column's caption a line lower, so the long ones never meet their neighbours'
+        s.add(name + "Caption", transform=pose((x, y - (1.3 if x == 0 else 0.95), 0)),
+              components=[label3d(caption, size=CAPTION, colour=MUTED)])
     note(s, c, "Help", "Point at a shape: a label shows while the pointer stays.", y=24)
     s.write("KitPanelsLabels.json")
+
+
+# The pages' 3D captions: 15 px or more high at both screen sizes.
+CAPTION = 0.23
 
 
 def taps_page():
@@ -600,7 +606,7 @@ def taps_page():
         comp(s, o, {"type": "Class6.NUM_CB", "fields": {"InfoPanel": ref(p)}})
         button(s, name + "Close", p, at(270, 0, 48, 48), "x", [call(o, "Simple", component="Class6.NUM_CB")],
                colour=INK)
-        s.add(name + "Caption", transform=pose((-2.2, 0.75 - 1.5 * i, 0)), components=[label3d("tap: " + name, size=0.2,
+        s.add(name + "Caption", transform=pose((-2.2, 0.75 - 1.5 * i, 0)), components=[label3d("tap: " + name, size=CAPTION,
                                                                                                colour=MUTED)])
     # Sounds with a detail view each.
     s.add("SoundRay", components=[{"type": "Class6.rayobject"}])
@@ -612,7 +618,7 @@ def taps_page():
               components=mesh("Sphere", colour, collider={"type": "SphereCollider", "fields": {"radius": 0.5}}) + [
                   {"type": "Class6.showoption", "fields": {"clip": tone(name.lower(), freq), "_source": ref(speaker),
                                                            "holder": ref(detail)}}])
-        s.add(name + "Caption", transform=pose((2.2, 0.75 - 1.5 * i, 0)), components=[label3d("tap: " + name, size=0.2,
+        s.add(name + "Caption", transform=pose((2.2, 0.75 - 1.5 * i, 0)), components=[label3d("tap: " + name, size=CAPTION,
                                                                                               colour=MUTED)])
     # RayHit: the last tapped part keeps its label.
     s.add("PartsRay", components=[{"type": "Class8.RayHit"}])
@@ -621,7 +627,7 @@ def taps_page():
                     components=[label3d(name.lower(), size=0.26, colour=colour)])
         s.add(name, transform=pose((x, -2.9, 0), scale=(0.7, 0.7, 0.7)),
               components=mesh("Cube", colour, collider=box_collider()) + [{"type": "Class8.showtext", "fields": {"i_text": ref(tag)}}])
-    s.add("PartsCaption", transform=pose((0, -3.6, 0)), components=[label3d("tap a part to name it", size=0.2,
+    s.add("PartsCaption", transform=pose((0, -3.6, 0)), components=[label3d("tap a part to name it", size=CAPTION,
                                                                             colour=MUTED)])
     note(s, c, "Help", "Tap a shape: one panel at a time, a sound and its detail, a part's name.", y=24)
     s.write("KitPanelsTaps.json")
@@ -647,7 +653,7 @@ def connectors_page():
             fields["_parentobj"] = ref(bob)
         comp(s, fields["_line"]["ref"], {"type": kind, "fields": fields})
         s.add(name + "Caption", transform=pose((-2.6, y + 0.7, 0)),
-              components=[label3d(kind.split(".", 1)[1] + " (" + kind.split(".")[0] + ")", size=0.18, colour=MUTED,
+              components=[label3d(kind.split(".", 1)[1] + " (" + kind.split(".")[0] + ")", size=CAPTION, colour=MUTED,
                                   anchor="MiddleLeft")])
     note(s, c, "Help", "Each line keeps to both of its moving ends.", y=24)
     s.write("KitPanelsConnectors.json")

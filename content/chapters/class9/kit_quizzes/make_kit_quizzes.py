@@ -116,13 +116,13 @@ def labels_page():
     for x, tag, colour in ((-3, "Water", TEAL), (0, "Salt", AMBER)):
         s.add(tag + "Slot", tag=tag, transform=pose((x, 0, 1.2), scale=(1.6, 0.1, 0.9)),
               components=mesh("Cube", colour, collider=box_collider()))
-        s.add(tag + "Name", transform=pose((x, 0.1, 2.2), rotation=(45, 0, 0)), components=[label3d(tag, 0.22)])
+        s.add(tag + "Name", transform=pose((x, 0.1, 2.2), rotation=(45, 0, 0)), components=[label3d(tag, 0.25)])
     for x, tag, formula in ((-1.5, "Water", "H2O"), (1.5, "Salt", "NaCl")):
         card = s.add(formula + "Card", tag=tag, transform=pose((x, 0.2, -1.4), scale=(1.4, 0.15, 0.8)),
                      components=mesh("Cube", "#FFFFFF", collider=box_collider()) + [{"type": "Class9.DragText",
                                                                     "fields": {"elevationValue": 0.5}}])
         s.add("Formula", parent=card, transform=pose((0, 0.8, 0), rotation=(90, 0, 0), scale=(0.7, 1.2, 1)),
-              components=[label3d(formula, 0.25)])
+              components=[label3d(formula, 0.34)])  # lying on the card seen aslant: 15 px or more
     s.add("Slide", transform=pose((4.2, 1, -0.5), scale=(0.6, 0.6, 0.6)),
           components=mesh("Sphere", VIOLET, collider={"type": "SphereCollider"}) + [{"type": "Class9.Dragging"}])
     s.add("Puck", transform=pose((-4.5, 0.2, -1.5), scale=(0.8, 0.3, 0.8)),
