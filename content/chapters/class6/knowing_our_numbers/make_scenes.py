@@ -5,7 +5,7 @@ the answer block and word problem scenes from their own modules beside this one.
 Run from anywhere: python3 content/chapters/class6/knowing_our_numbers/make_scenes.py
 The ordering game draws its pieces in a row from the manager's place, 3 units apart, and its slots
 in a row below and behind them from the holder's; the widest row of seven spans 18 units round the
-origin, the width the portrait pull-back keeps in view.
+origin, within the width the portrait pull-back keeps in view.
 """
 
 import json
@@ -44,7 +44,7 @@ CAMERA_AT = (0, 0, -12)
 
 
 def view(s):
-    camera(s, CAMERA_AT, fov=60, fit=perspective_fit(6, CAMERA_AT, 21, 60), sun=(30, 20, 0), background=PAPER)
+    camera(s, CAMERA_AT, fov=60, fit=perspective_fit(6, CAMERA_AT, 23, 60), sun=(30, 20, 0), background=PAPER)
 
 
 def templates(s, slot=False):
@@ -72,7 +72,7 @@ def card(s, c, name, size, active=True):
 def menu():
     number_chapters.menu_scene(
         MENU, SCENES, view, NAV, CHAPTER,
-        "Large numbers: put them in order, add and subtract them, and count steps in a word problem.",
+        "Put large numbers in order, add and subtract them, and solve a word problem.",
         [("LearnButton", "Learn: ordering numbers", LEARN),
          ("PlayButton", "Play: put the numbers in order", GAME),
          ("AddClass3Button", "Add: three digits", "AddClass3"),
@@ -80,8 +80,8 @@ def menu():
          ("SubClass3Button", "Subtract: three digits", "SubClass3"),
          ("SubClass4Button", "Subtract: four digits", "SubClass4"),
          ("WordProblemButton", "A word problem", "WordProblem")],
-        note_rect={"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -80], "size": [660, 64]}, note_size=22,
-        first_y=205, step=80)
+        note_rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -76],
+                   "size": [-40, 56]}, note_size=22, first_y=190, step=80)
 
 
 def game():
@@ -145,15 +145,16 @@ def learn():
     view(s)
     nav = number_chapters.navigation(s, NAV)
     t = templates(s)
-    row = s.add("LearnRow", transform=pose((ROW_X, 0.5, 0)))
+    row = s.add("LearnRow", transform=pose((ROW_X, -1.0, 0)))
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     number_chapters.header(s, c, nav, "Ordering numbers", MENU, NAV)
     explanation = label(s, c, "ExplanationText",
                         "These numbers are in no order yet. Choose an order to see them laid out again.",
                         {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [0, -84], "size": [680, 90]}, size=24)
-    order = dropdown(s, "OrderDropdown", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [-130, 24],
+    # The list opens downwards, so the drop-down stands high.
+    order = dropdown(s, "OrderDropdown", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [-130, -184],
                                              "size": [300, 60]}, ["Choose an order", "Ascending", "Descending"])
-    scene_kit.button(s, "NewNumbersButton", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [190, 24],
+    scene_kit.button(s, "NewNumbersButton", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [190, -184],
                                                 "size": [260, 60]}, "New numbers",
                      [call(row, "GenrateNewNumber", component=LEARNER)], colour=BLUE, size=24, inset=0)
     s.components(row).append({"type": LEARNER, "fields": {
