@@ -13,6 +13,7 @@
 #include "maths/numbers/histogram/register_histogram.h"
 #include "maths/numbers/money_life/register_money_life.h"
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
+#include "maths/numbers/number_order/register_number_order.h"
 #include "maths/numbers/number_types/register_number_types.h"
 #include "maths/numbers/pie_chart/register_pie_chart.h"
 #include "maths/numbers/probability_events/register_probability_events.h"
@@ -48,4 +49,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerTreeShadows(registry);
     registerWordProblem(registry);
     registerAnswerBlocks(registry);
+    registerNumberOrder(registry);
 }
