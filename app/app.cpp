@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -59,12 +60,15 @@ class App::RenderSystem : public engine::System {
   public:
     RenderSystem(engine::World& w, engine::WorldRenderer& r, engine::Window& win)
         : world_(w), renderer_(r), window_(win) {}
-    void render() override { renderer_.draw(world_, window_.width(), window_.height()); }
+    void render() override {
+        if (drawThisFrame) renderer_.draw(world_, window_.width(), window_.height());
+    }
     // Volume, mute and pause changes reach the mixer once a frame.
     void endFrame() override {
         if (audio) audio->update();
     }
     std::shared_ptr<engine::SdlAudioOutput> audio;
+    bool drawThisFrame = true;
 
   private:
     engine::World& world_;
@@ -91,6 +95,9 @@ App::~App() {
 }
 
 bool App::start(std::string& error) {
+    // Scripted test runs draw one frame in this many, as the software renderer is most of their
+    // cost; the game itself steps every frame the same.
+    if (const char* every = std::getenv("ORRERY_DRAW_EVERY")) drawEvery_ = std::max(1, std::atoi(every));
     if (settings_.dataFolder.empty()) settings_.dataFolder = defaultDataFolder();
     std::error_code ec;
     fs::create_directories(settings_.dataFolder, ec);
@@ -312,9 +319,14 @@ bool App::frame() {
     if (window_ && !script_ && settings_.frames < 0)
         dt = std::min(0.1f, static_cast<float>(now - lastTicks_) / 1000.f);
     lastTicks_ = now;
+    // A frame that is not drawn still steps the world; a screenshot's frame is always drawn.
+    const bool draw = frames_ % drawEvery_ == 0 || !pendingShot_.empty();
+    if (renderSystem_) renderSystem_->drawThisFrame = draw;
     world_->step(dt);
+    // A step taken outside the frame loop (a test reading the picture back) draws.
+    if (renderSystem_) renderSystem_->drawThisFrame = true;
     ++frames_;
-    if (window_) {
+    if (window_ && draw) {
         if (!pendingShot_.empty()) {
             if (window_->screenshot(pendingShot_))
                 engine::log::info("Screenshot written: " + pendingShot_);

@@ -70,6 +70,7 @@ class App {
     std::unique_ptr<Script> script_;
     std::string pendingShot_;
     int frames_ = 0;
+    int drawEvery_ = 1;
     unsigned lastTicks_ = 0;
     bool failed_ = false;
 };

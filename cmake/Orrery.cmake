@@ -16,12 +16,16 @@ endfunction()
 # ORRERY_DRAWING_CORES processors, and its rasteriser gets that many threads less its own, so the
 # suite never draws more at once than the machine has cores for. They are the longest tests, so
 # they start first (a fresh build has no times of its own yet) and the short ones fill in around.
+# A scripted run of the program draws one frame in ORRERY_DRAW_EVERY (and every screenshot's
+# frame): drawing was most of such a run's time, and the game steps every frame all the same.
 set(ORRERY_DRAWING_CORES 3)
+set(ORRERY_DRAW_EVERY 8)
 function(orrery_drawing_test name)
     math(EXPR threads "${ORRERY_DRAWING_CORES} - 1")
     set_property(TEST ${name} PROPERTY PROCESSORS ${ORRERY_DRAWING_CORES})
     set_property(TEST ${name} PROPERTY COST 100)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "LP_NUM_THREADS=${threads}")
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ORRERY_DRAW_EVERY=${ORRERY_DRAW_EVERY}")
 endfunction()
 
 # orrery_test(name SOURCES ... LIBS ... [LABELS ...])

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 #include "app/app.h"
@@ -73,6 +74,12 @@ std::string loginSteps(const std::string& user, const std::string& password) {
            user + R"js("}, {"tap": "Password"}, {"type": ")js" + password +
            R"js("},
         {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)"}, {"wait": 3})js";
+}
+
+std::filesystem::path freshRunFolder(const std::string& name) {
+    std::string pattern = (std::filesystem::temp_directory_path() / ("orrery-" + name + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
+    return pattern;
 }
 
 std::string writeTextFile(const std::filesystem::path& file, const std::string& text) {

@@ -36,6 +36,11 @@ std::string textOf(engine::World& world, const std::string& name);
 // The script steps from the start to the subject list: the notice dismissed and `user` logged in,
 // each wait for a screen given the default time. No brackets: steps go before and after it.
 std::string loginSteps(const std::string& user, const std::string& password);
+// A new, empty folder of this run's own under the temporary folder, its name starting with
+// "orrery-" and `name`. Never one that is there already: a run killed on its time limit leaves its
+// folder behind, and with process ids reused, a name made of one handed a later run that run's
+// data folder, its remembered login with it.
+std::filesystem::path freshRunFolder(const std::string& name);
 // Writes `text` to `file` (a script, mostly) and gives back its path.
 std::string writeTextFile(const std::filesystem::path& file, const std::string& text);
 

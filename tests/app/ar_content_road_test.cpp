@@ -173,6 +173,8 @@ TEST_F(ArContentRoad, WithNoPrintInViewNothingOfTheContentIsDrawn) {
         for (engine::Canvas* canvas : world.findObjectsOfType<engine::Canvas>())
             if (!underImageTarget(&canvas->gameObject())) canvas->setEnabled(false);
         app.frame();
+        // Drawn again as a screenshot would be: the frame loop draws only some frames.
+        world.step(1.f / 60.f);
         std::vector<std::uint8_t> rgba = app.window()->readPixels();
         const int w = app.window()->width(), h = app.window()->height();
         ASSERT_EQ(rgba.size(), static_cast<size_t>(w * h * 4));

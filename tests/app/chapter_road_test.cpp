@@ -34,7 +34,7 @@ class ChapterRoad : public ::testing::Test {
     void SetUp() override {
         // Each test is a fresh run of the program, as a new process would be.
         engine::resetStatics();
-        dir_ = fs::temp_directory_path() / ("orrery-chapter-road-" + std::to_string(getpid()));
+        dir_ = apptest::freshRunFolder("chapter-road");
         fs::create_directories(dir_ / "seed");
         fs::create_directories(dir_ / "bundles");
         engine::registry().add<FixtureGame>("Test.FixtureGame");

@@ -80,8 +80,8 @@ class ConstructionRoad : public ::testing::TestWithParam<Road> {
     void SetUp() override {
         apptest::offscreenFreshStart();
         const Road& r = GetParam();
-        dir_ = fs::temp_directory_path() / ("orrery-construction-road-" + std::to_string(getpid()) + "-" +
-                                            std::to_string(r.grade) + "-" + std::to_string(r.width));
+        dir_ = apptest::freshRunFolder("construction-road-" + std::to_string(r.grade) + "-" +
+                                       std::to_string(r.width));
         fs::create_directories(dir_ / "bundles");
         fs::create_directories(dir_ / "shots");
         writeSeed();

@@ -36,8 +36,7 @@ class GradeChapterRoad : public ::testing::TestWithParam<ScreenSize> {
                const std::string& password, const std::string& firstObject,
                const std::string& subject = "Maths", int firstId = 0) {
         offscreenFreshStart();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orrery-" + key + "-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
+        dir_ = freshRunFolder(key + "-" + std::to_string(GetParam().width));
         for (const char* folder : {"seed", "bundles", "shots"})
             std::filesystem::create_directories(dir_ / folder);
         writeSeedWithChapterFirst(dir_ / "seed", grade, subject, key, firstId ? firstId : grade * 10000 + 400,

@@ -41,8 +41,7 @@ class GradeRoads : public ::testing::TestWithParam<GradeRoad> {
   protected:
     void SetUp() override {
         engine::resetStatics();
-        dir_ = fs::temp_directory_path() /
-               ("orrery-grade-road-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().grade));
+        dir_ = apptest::freshRunFolder("grade-road-" + std::to_string(GetParam().grade));
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }

@@ -30,7 +30,7 @@ class RegistrationRoad : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::resetStatics();
-        dir_ = fs::temp_directory_path() / ("orrery-registration-road-" + std::to_string(getpid()));
+        dir_ = apptest::freshRunFolder("registration-road");
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }

@@ -28,7 +28,7 @@ class Road : public ::testing::Test {
     void SetUp() override {
         // Each test is a fresh run of the program, as a new process would be.
         engine::resetStatics();
-        dir_ = fs::temp_directory_path() / ("orrery-road-" + std::to_string(getpid()));
+        dir_ = apptest::freshRunFolder("road");
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -127,6 +127,23 @@ TEST_F(Road, ASessionThatEndsRightAfterTheAutomaticLoginLeadsToTheLoginForm) {
     ASSERT_NE(user, nullptr);
     ASSERT_NE(user->getComponent<engine::InputField>(), nullptr);
     EXPECT_EQ(user->getComponent<engine::InputField>()->text(), "");
+}
+
+// A run killed on its time limit leaves its folder, the remembered login in it; the next run of
+// any road must not start on it, or the app logs in by itself and a script that types a login
+// finds the form gone.
+TEST(RunFolder, EachRunGetsANewEmptyFolderWhateverAnEarlierRunLeftBehind) {
+    const fs::path left = apptest::freshRunFolder("road");
+    fs::create_directories(left / "data");
+    apptest::writeTextFile(left / "data" / "credentials.dat", "left behind");
+    const fs::path next = apptest::freshRunFolder("road");
+    EXPECT_NE(next, left);
+    EXPECT_TRUE(fs::is_directory(next));
+    EXPECT_TRUE(fs::is_empty(next));
+    EXPECT_EQ(next.parent_path(), fs::temp_directory_path());
+    EXPECT_EQ(next.filename().string().rfind("orrery-road-", 0), 0u) << next;
+    fs::remove_all(left);
+    fs::remove_all(next);
 }
 
 }  // namespace

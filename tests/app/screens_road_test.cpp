@@ -36,8 +36,7 @@ class ScreensRoad : public ::testing::TestWithParam<ScreenSize> {
   protected:
     void SetUp() override {
         apptest::offscreenFreshStart();
-        dir_ = fs::temp_directory_path() /
-               ("orrery-screens-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
+        dir_ = apptest::freshRunFolder("screens-" + std::to_string(GetParam().width));
         fs::create_directories(dir_ / "shots");
     }
     void TearDown() override { fs::remove_all(dir_); }

@@ -27,8 +27,7 @@ class ShowcaseRoad : public ::testing::TestWithParam<ScreenSize> {
   protected:
     void open(const std::string& key, const std::string& subject, int firstId) {
         offscreenFreshStart();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orrery-" + key + "-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
+        dir_ = freshRunFolder(key + "-" + std::to_string(GetParam().width));
         for (const char* folder : {"seed", "bundles", "shots"})
             std::filesystem::create_directories(dir_ / folder);
         writeSeedWithChapterFirst(dir_ / "seed", 9, subject, key, firstId, false);

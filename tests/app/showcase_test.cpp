@@ -131,8 +131,7 @@ class Showcase : public ::testing::TestWithParam<Size> {
   protected:
     void SetUp() override {
         apptest::offscreenFreshStart();
-        dir_ = fs::temp_directory_path() /
-               ("orrery-showcase-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
+        dir_ = apptest::freshRunFolder("showcase-" + std::to_string(GetParam().width));
         fs::create_directories(dir_ / "shots");
     }
     void TearDown() override {

@@ -60,7 +60,7 @@ class BiologyChapterRun {
                        const std::string& password) {
         apptest::offscreenFreshStart();
         const std::string key = fs::path(folder).filename().string();
-        dir_ = fs::temp_directory_path() / ("orrery-biology-" + key + "-" + std::to_string(getpid()));
+        dir_ = apptest::freshRunFolder("biology-" + key);
         fs::create_directories(dir_ / "bundles");
         fs::create_directories(dir_ / "shots");
         apptest::writeSeedWithChapterFirst(dir_ / "seed", grade, "Biology", key, grade * 10000 + 300, true);

@@ -29,8 +29,7 @@ class PhysicalChemicalChangesRoad : public apptest::ShowcaseRoad {
   protected:
     void SetUp() override {
         apptest::offscreenFreshStart();
-        dir_ = fs::temp_directory_path() /
-               ("orrery-pcc-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
+        dir_ = apptest::freshRunFolder("pcc-" + std::to_string(GetParam().width));
         for (const char* folder : {"seed", "bundles", "shots"}) fs::create_directories(dir_ / folder);
         apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Chemistry", "physical_and_chemical_changes",
                                            70200, false);

@@ -40,7 +40,7 @@ class WoolFarmRoad : public ::testing::TestWithParam<Farm> {
     void SetUp() override {
         apptest::offscreenFreshStart();
         const Farm& f = GetParam();
-        dir_ = fs::temp_directory_path() / ("orrery-" + std::string(f.key) + "-" + std::to_string(getpid()));
+        dir_ = apptest::freshRunFolder(f.key);
         for (const char* folder : {"seed", "bundles", "shots"}) fs::create_directories(dir_ / folder);
         apptest::writeSeedWithChapterFirst(dir_ / "seed", f.grade, "Chemistry", f.key, f.id, false);
         apptest::packChapter(apptest::chapterFolder("class" + std::to_string(f.grade) + "/" + f.key),

@@ -45,8 +45,7 @@ class ConstructionBanks : public ::testing::TestWithParam<Size> {
   protected:
     void SetUp() override {
         apptest::offscreenFreshStart();
-        dir_ = fs::temp_directory_path() / ("orrery-construction-banks-" + std::to_string(getpid()) + "-" +
-                                            std::to_string(GetParam().width));
+        dir_ = apptest::freshRunFolder("construction-banks-" + std::to_string(GetParam().width));
         fs::create_directories(dir_ / "bundles");
         fs::create_directories(dir_ / "shots");
     }

@@ -107,6 +107,8 @@ TEST_P(HeronsRoad, TheDecimalPointOfAnAreaIsAMarkOfItsOwn) {
     engine::Window* window = app->window();
     ASSERT_NE(window, nullptr);
     play(R"js([{"wait": 2}])js");
+    // Drawn again as a screenshot would be: the frame loop draws only some frames.
+    app->world().step(1.f / 60.f);
     const std::vector<std::uint8_t> px = window->readPixels();
     auto ink = [&](int x) { return apptest::inked(px, size.width, size.height, x, y, 0); };
     const int x0 = static_cast<int>(before.x), x1 = static_cast<int>(after.x), xp = static_cast<int>(point.x);

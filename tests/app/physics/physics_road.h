@@ -42,8 +42,7 @@ class PhysicsRoad : public ::testing::TestWithParam<Size> {
   protected:
     void SetUp() override {
         apptest::offscreenFreshStart();
-        dir_ = fs::temp_directory_path() /
-               ("orrery-physics-" + std::to_string(getpid()) + "-" + std::to_string(GetParam().width));
+        dir_ = apptest::freshRunFolder("physics-" + std::to_string(GetParam().width));
         for (const char* f : {"seed", "bundles", "shots"}) fs::create_directories(dir_ / f);
     }
     void TearDown() override {
