@@ -1,5 +1,6 @@
 #include "maths/numbers/register_numbers.h"
 
+#include "maths/numbers/bar_graph/register_bar_graph.h"
 #include "maths/numbers/common/buttons.h"
 #include "maths/numbers/cryptarithm/register_cryptarithm.h"
 #include "maths/numbers/cube_root/register_cube_root.h"
@@ -40,4 +41,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerMoneyLife(registry);
     registerHistogram(registry);
     registerCryptarithm(registry);
+    registerBarGraph(registry);
 }

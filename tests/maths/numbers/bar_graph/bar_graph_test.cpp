@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/registry.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/graphic.h"
+#include "maths/numbers/bar_graph/bar_graph.h"
+#include "maths/numbers/bar_graph/register_bar_graph.h"
+#include "maths/numbers/common/panels.h"
+#include "tests/kit/support/activity_harness.h"
+#include "tests/maths/numbers/common/numbers_test_support.h"
+
+namespace {
+
+using numbers_test::postsOf;
+using numbers_test::pressButton;
+
+constexpr const char* kMenu = "DataHandling6";
+constexpr const char* kAR = "DataHandling6AR";
+constexpr const char* kPlain = "DataHandling6Game";
+
+class BarGraph6 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        registerBarGraph(engine::registry());
+        ASSERT_TRUE(a.addChapter("class6/data_handling_6"));
+        a.stubScenes({"MainHomeMenu"});
+        a.world().scenes().setBundleScenes({kMenu, kAR, kPlain, "DataHandling6Learn"});
+        a.addShell(6, "60419", "Data Handling");
+    }
+    void open(const char* scene) {
+        ASSERT_TRUE(a.open(scene));
+        a.frames(2);
+        take();
+    }
+    // The scene opened and its tutorial closed.
+    void play(const char* scene = kPlain) {
+        open(scene);
+        pressButton(a, "StartButton");
+        a.frames(1);
+        ASSERT_FALSE(a.object("TutorialPanel")->activeSelf());
+    }
+    void take() {
+        m = a.object("GraphManager")->getComponent<Class6::graphmanager>();
+        clamp = a.object("Slider")->getComponent<Class6::barclamp>();
+        ASSERT_TRUE(m && clamp);
+    }
+    const auto& bars() { return m->pillars(); }
+    engine::Vector2 screenOf(const engine::Vector3& p) {
+        const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(p);
+        return {s.x, s.y};
+    }
+    // A press on bar k's body, as a finger would.
+    void select(size_t k) {
+        engine::GameObject& bar = *bars().at(k);
+        const engine::Vector2 at = screenOf(bar.transform().position() +
+                                            engine::Vector3(0.f, bar.transform().localScale.y / 2, 0.f));
+        a.world().input().mouseMove(at);
+        a.harness().tap(at);
+        a.frames(1);
+    }
+    // The slider's handle dragged to where value v lies on its track.
+    void slide(int v) {
+        engine::GameObject* track = a.object("SliderTrack");
+        const float length = track->transform().localScale.x;
+        const engine::Vector3 left = track->transform().position() - engine::Vector3(length / 2, 0.f, 0.f);
+        const float x = length * (static_cast<float>(v) + 0.4f) / 50.f;
+        a.dragObjectTo("SliderHandle", left + engine::Vector3(x, 0.f, 0.f), 6);
+        a.frames(1);
+    }
+    void setBar(size_t k, int v) {
+        select(k);
+        slide(v);
+    }
+    void solve() {
+        for (size_t k = 0; k < bars().size(); ++k) setBar(k, m->_graphsval.at(k));
+    }
+    std::string verdict() { return numbers::panelText(a.object("ResultPanel")); }
+    std::string shownValue() { return a.object("SliderValue")->getComponent<engine::TextMesh>()->text; }
+
+    kit_test::ActivityHarness a;
+    Class6::graphmanager* m = nullptr;
+    Class6::barclamp* clamp = nullptr;
+};
+
+TEST_F(BarGraph6, AQuestionShowsItsRowAndBuildsOneEmptyBarPerValue) {
+    open(kPlain);
+    EXPECT_TRUE(a.object("TutorialPanel")->activeSelf());
+    pressButton(a, "StartButton");
+    a.frames(1);
+    EXPECT_FALSE(a.object("TutorialPanel")->activeSelf());
+    const int row = Class6::graphmanager::previouslevel;
+    ASSERT_GE(row, 0);
+    const auto& r = m->_makeval.at(static_cast<size_t>(row));
+    EXPECT_EQ(a.object("QuestionText")->getComponent<engine::Text>()->text, r.input);
+    ASSERT_EQ(bars().size(), static_cast<size_t>(r.noofbar));
+    EXPECT_EQ(m->_graphsval, r.mathsval);
+    for (size_t i = 0; i < m->_makeval.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool mine = static_cast<int>(i) == row;
+        EXPECT_EQ(m->_makeval[i].panel->activeSelf(), mine);
+        EXPECT_EQ(m->_makeval[i].axis->activeSelf(), mine);
+        EXPECT_EQ(m->_makeval[i].bar->activeSelf(), mine);
+    }
+    // Bars one gap apart from the builder's start, the axis line sized for them.
+    for (size_t k = 0; k < bars().size(); ++k)
+        EXPECT_FLOAT_EQ(bars()[k]->transform().position().x, 1.5f * static_cast<float>(k + 1));
+    const float n = static_cast<float>(r.noofbar);
+    EXPECT_FLOAT_EQ(a.object("XAxis")->transform().localScale.y, n + 1.f + 0.5f * n);
+    EXPECT_FLOAT_EQ(m->ratio, 5.f);
+}
+
+TEST_F(BarGraph6, TheSliderSetsOnlyTheSelectedBarAndARightGraphWins) {
+    play();
+    // No bar selected: only the number moves.
+    const float before = bars().at(0)->transform().localScale.y;
+    slide(30);
+    EXPECT_EQ(shownValue(), "30");
+    EXPECT_FLOAT_EQ(bars().at(0)->transform().localScale.y, before);
+
+    setBar(0, 30);
+    EXPECT_FLOAT_EQ(bars().at(0)->transform().localScale.y, 6.f);
+    EXPECT_EQ(shownValue(), "30");
+    // A second bar: the first keeps its height, the slider drives the second.
+    setBar(1, 10);
+    EXPECT_FLOAT_EQ(bars().at(0)->transform().localScale.y, 6.f);
+    EXPECT_FLOAT_EQ(bars().at(1)->transform().localScale.y, 2.f);
+    EXPECT_EQ(Class6::sliderobj::_sliderobj.get(), bars().at(1)->getComponent<Class6::sliderobj>());
+
+    solve();
+    pressButton(a, "SubmitButton");
+    a.frames(1);
+    EXPECT_TRUE(a.object("ResultPanel")->activeSelf());
+    EXPECT_EQ(verdict(), "You Win !");
+    EXPECT_EQ(postsOf(a, true), 1);
+    EXPECT_EQ(postsOf(a, false), 0);
+}
+
+TEST_F(BarGraph6, OneWrongBarLosesAndTheFirstJudgementIsTheOnePosted) {
+    play();
+    solve();
+    const int right = m->_graphsval.back();
+    setBar(bars().size() - 1, right == 50 ? 49 : right + 1);
+    pressButton(a, "SubmitButton");
+    a.frames(1);
+    EXPECT_EQ(verdict(), "You Lose !!");
+    // Mended and judged again: the verdict changes, the post stays the first.
+    m->ResultPanel->setActive(false);
+    a.frames(1);
+    setBar(bars().size() - 1, right);
+    pressButton(a, "SubmitButton");
+    a.frames(1);
+    EXPECT_EQ(verdict(), "You Win !");
+    EXPECT_EQ(postsOf(a, false), 1);
+    EXPECT_EQ(postsOf(a, true), 0);
+}
+
+// Whole-number judging where single precision would call right graphs wrong.
+TEST_F(BarGraph6, HeightsTheSliderSetAreJudgedInWholeNumbers) {
+    open(kPlain);
+    struct Case {
+        int maxx, ratio, value;
+        bool right;
+    };
+    const Case cases[] = {{50, 5, 30, true}, {70, 7, 31, true},  {70, 7, 57, true},
+                          {70, 7, 62, true}, {70, 7, 61, false}, {50, 5, 29, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        clamp->maxx = c.maxx;
+        m->ratio = static_cast<float>(c.ratio);
+        for (size_t k = 0; k < bars().size(); ++k) {
+            m->_graphsval.at(k) = c.right ? c.value : c.value + (k == 0 ? 0 : 1);
+            Class6::sliderobj::_sliderobj.offer(bars()[k]->getComponent<Class6::sliderobj>());
+            clamp->showval(c.value);
+        }
+        EXPECT_EQ(m->judge(), c.right);
+    }
+    // A bar the slider never set compares its own height.
+    open(kPlain);
+    bars().at(0)->transform().localScale = engine::Vector3(1.f, 6.f, 1.f);
+    m->_graphsval.assign(bars().size(), 30);
+    for (size_t k = 1; k < bars().size(); ++k)
+        bars()[k]->transform().localScale = engine::Vector3(1.f, 6.f, 1.f);
+    EXPECT_TRUE(m->judge());
+}
+
+TEST_F(BarGraph6, ARestartNeverRepeatsTheLastRowAndLeavesNoSelection) {
+    play();
+    std::set<int> seen;
+    int last = Class6::graphmanager::previouslevel;
+    seen.insert(last);
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        setBar(0, 10);
+        pressButton(a, "RestartButton");
+        a.frames(3);
+        take();
+        pressButton(a, "StartButton");
+        a.frames(1);
+        const int now = Class6::graphmanager::previouslevel;
+        EXPECT_NE(now, last);
+        EXPECT_FALSE(Class6::sliderobj::_sliderobj) << "the selected bar went with its scene";
+        EXPECT_EQ(bars().size(), m->_makeval.at(static_cast<size_t>(now)).mathsval.size());
+        seen.insert(now);
+        last = now;
+    }
+    EXPECT_GE(seen.size(), 3u);
+}
+
+TEST_F(BarGraph6, NoBarsJudgesNothing) {
+    play();
+    for (const auto& bar : bars()) a.world().destroy(*bar);
+    m->_graph->_pillars.clear();
+    a.frames(1);
+    pressButton(a, "SubmitButton");
+    a.frames(1);
+    EXPECT_TRUE(a.object("ResultPanel")->activeSelf());
+    EXPECT_EQ(verdict(), "");
+    EXPECT_TRUE(a.journal().empty());
+}
+
+TEST_F(BarGraph6, InARTheQuestionShowsAtOnceAndTheBarsAfterThePrint) {
+    open(kAR);
+    EXPECT_FALSE(m->_graph->trackFound);
+    const int row = Class6::graphmanager::previouslevel;
+    EXPECT_EQ(a.object("QuestionText")->getComponent<engine::Text>()->text,
+              m->_makeval.at(static_cast<size_t>(row)).input);
+    EXPECT_TRUE(m->_makeval.at(static_cast<size_t>(row)).panel->activeSelf());
+    a.seconds(1.f);
+    EXPECT_TRUE(bars().empty());
+    a.findTarget("data_handling_6");
+    a.frames(3);
+    EXPECT_TRUE(m->_graph->trackFound);
+    EXPECT_EQ(bars().size(), m->_makeval.at(static_cast<size_t>(row)).mathsval.size());
+    for (const auto& bar : bars()) EXPECT_TRUE(bar->isChildOf(m->_graph->gameObject()));
+}
+
+}  // namespace
