@@ -23,7 +23,7 @@ SLIDER_Y = -2.6
 SLIDER_LENGTH = 9.0
 START_HEIGHT = 0.7  # an untouched bar: 3.5 by the axis, never a whole value, so never right
 LABEL = 0.12  # character size of the graph's texts at font size 64
-CAMERA = (2.8, 4.6, -21)
+CAMERA = (2.8, 5.0, -21)
 FOV = 60
 PORTRAIT_WIDTH = 17
 HIGHLIGHT = "#F2A93B"
@@ -59,7 +59,8 @@ def value_axis(s, parent, name, title, active):
                alignment="Right")
         s.add("%sGrid%d" % (name, i * 10), a, transform=pose((5.0, y, 0.2), scale=(9.0, 0.03, 0.03)),
               components=mesh("Cube", SLATE))
-    text3d(s, name + "Title", a, (AXIS_X - 0.6, 11.4, -0.1), title, MUTED, anchor="MiddleLeft", alignment="Left")
+    text3d(s, name + "Title", a, (AXIS_X + 0.3, 10.8, -0.1), title, MUTED, size=LABEL * 1.2,
+           anchor="MiddleLeft", alignment="Left")
     return a
 
 
@@ -112,7 +113,7 @@ def slider(s, parent, ns, manager):
                                    extra=[{"type": ns + "Slider3D", "fields": {"Min": 0, "Max": MAXX,
                                                                                "SliderLengthObj": ref(track)}}]))
     for v in (0, MAXX):
-        text3d(s, "SliderEnd%d" % v, root, ((v / MAXX - 0.5) * SLIDER_LENGTH, -0.6, 0), str(v), MUTED)
+        text3d(s, "SliderEnd%d" % v, root, ((v / MAXX - 0.5) * SLIDER_LENGTH, -0.65, 0), str(v), MUTED, size=LABEL * 1.2)
     value = text3d(s, "SliderValue", root, (SLIDER_LENGTH / 2 + 0.9, 0, 0), "0", CRIMSON, size=LABEL * 1.4)
     s.components(root).append({"type": ns + "barclamp", "fields": {
         "_slide": ref(handle, ns + "Slider3D"), "minx": 0, "maxx": MAXX, "_textval": ref(value, "TextMesh"),
@@ -242,5 +243,6 @@ def game(s, grade, nav, header, menu, rows, analytics, ar=False, target=None):
     return manager
 
 
-def view(s, grade):
-    camera(s, CAMERA, fov=FOV, fit=perspective_fit(grade, CAMERA, PORTRAIT_WIDTH, FOV), sun=(30, 20, 0))
+def view(s):
+    """The kit's portrait pull-back (its grade 6 name serves every grade)."""
+    camera(s, CAMERA, fov=FOV, fit=perspective_fit(6, CAMERA, PORTRAIT_WIDTH, FOV), sun=(30, 20, 0))

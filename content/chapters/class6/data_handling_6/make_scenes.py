@@ -55,7 +55,7 @@ DAY = [("Sleep", 8, "#3B82F6"), ("School", 6, "#17A673"), ("Play", 3, "#F2A93B")
 
 def menu():
     number_chapters.menu_scene(
-        MENU, SCENES, lambda s: bar_graph_scenes.view(s, 6), NAV, CHAPTER,
+        MENU, SCENES, bar_graph_scenes.view, NAV, CHAPTER,
         "Show data as a bar graph: one bar for each item, as high as its value.",
         [("PlayARButton", "Bar graph in AR", AR_SCENE), ("PlayButton", "Bar graph", PLAIN),
          ("LearnButton", "Learn: pie and bar graphs", LEARN)])
@@ -68,7 +68,7 @@ def analytics():
 def game(ar):
     name = AR_SCENE if ar else PLAIN
     s = Scene(name, SCENES, keep_empty_components=True)
-    bar_graph_scenes.view(s, 6)
+    bar_graph_scenes.view(s)
     if ar:
         s.add("ARCamera", components=[{"type": "ArCamera"}])
     nav = navigation(s)
@@ -89,7 +89,7 @@ def wedge(a0, a1, radius=2.2, steps=24):
 
 def learn():
     s = Scene(LEARN, SCENES, keep_empty_components=True)
-    bar_graph_scenes.view(s, 6)
+    bar_graph_scenes.view(s)
     nav = navigation(s)
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     header(s, c, nav, "Pie and bar graphs", MENU)

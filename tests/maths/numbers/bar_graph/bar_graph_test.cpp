@@ -242,3 +242,125 @@ TEST_F(BarGraph6, InARTheQuestionShowsAtOnceAndTheBarsAfterThePrint) {
 }
 
 }  // namespace
+
+namespace {
+
+class BarGraph9 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        registerBarGraph(engine::registry());
+        ASSERT_TRUE(a.addChapter("class9/statistics"));
+        a.stubScenes({"MainHomeMenu"});
+        a.world().scenes().setBundleScenes({"Statistics"});
+        a.addShell(9, "90424", "Statistics");
+        open();
+    }
+    void open() {
+        ASSERT_TRUE(a.open("Statistics"));
+        a.frames(2);
+        m = a.object("GraphManager")->getComponent<Class9::graphmanager8>();
+        ASSERT_TRUE(m);
+    }
+    const std::vector<engine::Ref<engine::GameObject>>& bars() { return m->pillars(); }
+    engine::Vector2 screenOf(const engine::Vector3& p) {
+        const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(p);
+        return {s.x, s.y};
+    }
+    void select(size_t k) {
+        engine::GameObject& bar = *bars().at(k);
+        const engine::Vector2 at = screenOf(bar.transform().position() +
+                                            engine::Vector3(0.f, bar.transform().localScale.y / 2, 0.f));
+        a.world().input().mouseMove(at);
+        a.harness().tap(at);
+        a.frames(1);
+    }
+    void setBar(size_t k, int v) {
+        select(k);
+        engine::GameObject* track = a.object("SliderTrack");
+        const float length = track->transform().localScale.x;
+        const engine::Vector3 left = track->transform().position() - engine::Vector3(length / 2, 0.f, 0.f);
+        a.dragObjectTo("SliderHandle",
+                       left + engine::Vector3(length * (static_cast<float>(v) + 0.4f) / 50.f, 0.f, 0.f), 6);
+        a.frames(1);
+    }
+    engine::Color colourOf(size_t k) {
+        return bars().at(k)->child(0).getComponent<engine::Renderer>()->material().color;
+    }
+
+    kit_test::ActivityHarness a;
+    Class9::graphmanager8* m = nullptr;
+};
+
+TEST_F(BarGraph9, BarsStandFromOneWithoutAParentAndBothAxesOfTheRowShow) {
+    const int row = Class9::graphmanager8::previouslevel;
+    const auto& r = m->_makeval.at(static_cast<size_t>(row));
+    ASSERT_EQ(bars().size(), r.mathsval.size());
+    for (size_t k = 0; k < bars().size(); ++k) {
+        EXPECT_FLOAT_EQ(bars()[k]->transform().position().x, 1.f + 1.5f * static_cast<float>(k + 1));
+        EXPECT_EQ(bars()[k]->parent(), nullptr);
+    }
+    const float n = static_cast<float>(r.noofbar);
+    EXPECT_FLOAT_EQ(a.object("XAxis")->transform().localScale.x, 0.6f);
+    EXPECT_FLOAT_EQ(a.object("XAxis")->transform().localScale.y, n + 1.5f + 0.5f * n);
+    for (size_t i = 0; i < m->_makeval.size(); ++i) {
+        EXPECT_EQ(m->_makeval[i].axis->activeSelf(), static_cast<int>(i) == row);
+        EXPECT_EQ(m->_makeval[i].xaxis->activeSelf(), static_cast<int>(i) == row);
+    }
+    EXPECT_EQ(numbers_test::logCount(a, std::to_string(row)), 1);
+    EXPECT_EQ(numbers_test::logCount(a, "Graph"), 1);
+}
+
+TEST_F(BarGraph9, APressPaintsTheBarRedAndTheSliderKeepsItsWidth) {
+    bars().at(0)->transform().localScale.x = 0.8f;
+    select(0);
+    EXPECT_EQ(Class9::pillars::_pillars.get(), bars().at(0)->getComponent<Class9::pillars>());
+    EXPECT_EQ(colourOf(0), engine::Color(1.f, 0.f, 0.f, 1.f));
+    setBar(1, 25);
+    // The first bar gets the colour back, the second is red and 5 high.
+    EXPECT_NE(colourOf(0), engine::Color(1.f, 0.f, 0.f, 1.f));
+    EXPECT_EQ(colourOf(1), engine::Color(1.f, 0.f, 0.f, 1.f));
+    EXPECT_FLOAT_EQ(bars().at(1)->transform().localScale.y, 5.f);
+    setBar(0, 10);
+    EXPECT_FLOAT_EQ(bars().at(0)->transform().localScale.x, 0.8f);
+    EXPECT_FLOAT_EQ(bars().at(0)->transform().localScale.y, 2.f);
+    // A press beside the graph selects nothing new.
+    a.harness().tap(engine::Vector2(5.f, 5.f));
+    a.frames(1);
+    EXPECT_EQ(Class9::pillars::_pillars.get(), bars().at(0)->getComponent<Class9::pillars>());
+}
+
+TEST_F(BarGraph9, VerdictsShowTheirPanelAndOnlyTheFirstIsPosted) {
+    pressButton(a, "SubmitButton");
+    a.frames(1);
+    EXPECT_TRUE(a.object("wrongPanel")->activeSelf());
+    EXPECT_FALSE(a.object("correctPanel")->activeSelf());
+    pressButton(a, "wrongPanelClose");
+    a.frames(1);
+    for (size_t k = 0; k < bars().size(); ++k) setBar(k, m->_graphsval.at(k));
+    pressButton(a, "SubmitButton");
+    a.frames(1);
+    EXPECT_TRUE(a.object("correctPanel")->activeSelf());
+    EXPECT_EQ(postsOf(a, false), 1);
+    EXPECT_EQ(postsOf(a, true), 0);
+}
+
+TEST_F(BarGraph9, RestartsDrawAnotherRowLoggingEachRepeat) {
+    int last = Class9::graphmanager8::previouslevel;
+    for (int i = 0; i < 15; ++i) {
+        SCOPED_TRACE(i);
+        pressButton(a, "RestartButton");
+        a.frames(3);
+        m = a.object("GraphManager")->getComponent<Class9::graphmanager8>();
+        EXPECT_NE(Class9::graphmanager8::previouslevel, last);
+        last = Class9::graphmanager8::previouslevel;
+    }
+    // Four rows: some draw over fifteen restarts met the last row again, and said so.
+    int repeats = 0;
+    for (int i = 0; i < 1000 && repeats == 0; ++i) {
+        m->graphicrepresentation();
+        repeats = numbers_test::logCount(a, "galat");
+    }
+    EXPECT_GT(repeats, 0);
+}
+
+}  // namespace
