@@ -106,6 +106,17 @@ TEST_P(DataHandling6Road, AWrongGraphLosesThenEveryBarAtItsValueWins) {
     EXPECT_FALSE(shown("ResultPanel"));
     EXPECT_EQ(manager()->pillars().size(), manager()->_graphsval.size());
     EXPECT_EQ(journaled(), 2);
+
+    // The learn scene from the menu: the pie, with a slice explained under the pointer.
+    play(R"js([{"tap": "MenuButton"}, {"waitFor": "LearnButton", "timeout": 60}, {"wait": 3},
+        {"tap": "LearnButton"}, {"waitFor": "PieChart", "timeout": 60}, {"wait": 3}])js");
+    engine::GameObject* pie = world().find("PieChart");
+    ASSERT_NE(pie, nullptr);
+    const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(pie->transform().position() +
+                                                                         engine::Vector3(0.5f, 1.2f, 0.f));
+    world().input().mouseMove(engine::Vector2(p.x, p.y));
+    play(R"js([{"wait": 3}])js");
+    photograph("bargraph6_learn");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, DataHandling6Road,

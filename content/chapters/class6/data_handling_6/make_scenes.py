@@ -87,18 +87,25 @@ def wedge(a0, a1, radius=2.2, steps=24):
     return {"vertices": verts, "triangles": tris}
 
 
+# The learn scene's view: the pie keeps PIE_IN units in from the screen's left edge (pielarn puts it
+# there: maxXForPieChart = 2 * camera x + PIE_IN), the sample graph to its right, 14 units kept across.
+LEARN_CAMERA = (0.0, 2.6, -14)
+PIE_IN = 3.6
+PIE_Y = 2.6
+
+
 def learn():
     s = Scene(LEARN, SCENES, keep_empty_components=True)
-    bar_graph_scenes.view(s)
+    scene_kit.camera(s, LEARN_CAMERA, fov=60, fit=scene_kit.perspective_fit(6, LEARN_CAMERA, 14, 60), sun=(30, 20, 0))
     nav = navigation(s)
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     header(s, c, nav, "Pie and bar graphs", MENU)
     s.add("LearnNote", c, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -76],
                            "size": [-16, 60]},
           [text("Rest the pointer on a slice of the pie, or on a part of the bar graph.", 22, INK)])
-    pie = s.add("PieChart", transform=pose((0, 4.5, 0)))
-    info = s.add("PieText", transform=pose((5.2, -1.6, -0.2)),
-                 components=[label3d("", 0.16, INK, fontSize=64, richText=True)])
+    pie = s.add("PieChart", transform=pose((0, PIE_Y, 0)))
+    info = s.add("PieText", transform=pose((LEARN_CAMERA[0] + 1.0, -1.9, -0.2)),
+                 components=[label3d("", 0.1, INK, fontSize=64, richText=True)])
     total = sum(h for _, h, _ in DAY)
     a = math.pi / 2
     for k, (what, hours, colour) in enumerate(DAY):
@@ -106,29 +113,30 @@ def learn():
         m = wedge(a1, a)
         s.add("Slice%d" % (k + 1), pie, transform=pose((0, 0, -0.01 * k)), components=[
             {"type": "MeshFilter", "fields": {"mesh": m}},
-            {"type": "MeshRenderer", "fields": {"color": colour}},
+            {"type": "MeshRenderer", "fields": {"material": {"shader": "Unlit", "color": colour}}},
             {"type": "MeshCollider", "fields": m},
             {"type": "Class6.pielarn", "fields": {
-                "itext": ref(info, "TextMesh"), "stringColor": colour, "Graph": ref(pie), "maxXForPieChart": 8.5,
-                "istring": "%s: %d of %d hours, %d/%d of the day" % (what, hours, total, hours, total)}}])
+                "itext": ref(info, "TextMesh"), "stringColor": colour, "Graph": ref(pie),
+                "maxXForPieChart": 2 * LEARN_CAMERA[0] + PIE_IN,
+                "istring": "%s: %d hours, %d/%d of the day" % (what, hours, hours, total)}}])
         mid = (a + a1) / 2
-        s.add("SliceLabel%d" % (k + 1), pie, transform=pose((1.4 * math.cos(mid), 1.4 * math.sin(mid), -0.2)),
-              components=[label3d(what, 0.1, "#FFFFFF", fontSize=64)])
+        s.add("SliceLabel%d" % (k + 1), pie, transform=pose((1.35 * math.cos(mid), 1.35 * math.sin(mid), -0.2)),
+              components=[label3d(what, 0.08, "#FFFFFF", fontSize=64)])
         a = a1
     panel = s.add("PartPanel", c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 12], "size": [640, 110]},
                   [image("#E8F1FFEE")], active=False)
     part_text = s.add("PartText", panel, stretch(12, 6, 12, 6), [text("", 22, INK)])
-    graph = s.add("SampleGraph", transform=pose((5.5, 0, 0)))
+    graph = s.add("SampleGraph", transform=pose((-0.6, 0, 0)))
     for k, (what, hours, colour) in enumerate(DAY):
-        s.add("SampleBar%d" % (k + 1), graph, transform=pose((1.2 * k + 0.8, hours / 2, 0), scale=(0.8, hours, 0.3)),
+        s.add("SampleBar%d" % (k + 1), graph, transform=pose((1.1 * k + 0.7, hours / 3, 0), scale=(0.7, hours / 1.5, 0.3)),
               components=scene_kit.mesh("Cube", colour))
-        s.add("SampleItem%d" % (k + 1), graph, transform=pose((1.2 * k + 0.8, -0.5 - 0.5 * (k % 2), -0.2)),
-              components=[label3d(what, 0.1, INK, fontSize=64)])
-    parts = [("BarsLearn", (3.2, 4.0, 0), (6.0, 8.0, 0.1), "The bars: one for each item, all the same width. "
+        s.add("SampleItem%d" % (k + 1), graph, transform=pose((1.1 * k + 0.7, -0.35 - 0.4 * (k % 2), -0.2)),
+              components=[label3d(what, 0.08, INK, fontSize=64)])
+    parts = [("BarsLearn", (2.9, 2.8, 0), (5.4, 5.6, 0.1), "The bars: one for each item, all the same width. "
               "The higher the bar, the bigger the value."),
-             ("ValueAxisLearn", (0, 4.5, 0), (0.1, 9.0, 0.1), "The value axis: the scale that tells how much "
-              "each bar stands for; here one unit is one hour."),
-             ("ItemAxisLearn", (3.2, 0, 0), (6.4, 0.1, 0.1), "The item axis: the names of the items, one under "
+             ("ValueAxisLearn", (0, 3.0, 0), (0.08, 6.0, 0.08), "The value axis: the scale that tells how much "
+              "each bar stands for; here 1.5 hours to a unit."),
+             ("ItemAxisLearn", (2.9, 0, 0), (5.8, 0.08, 0.08), "The item axis: the names of the items, one under "
               "each bar.")]
     for name, at, size, say in parts:
         o = s.add(name, graph, transform=pose(at), components=[scene_kit.box_collider((size[0] + 0.3, size[1] + 0.3,

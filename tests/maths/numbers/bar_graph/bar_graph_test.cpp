@@ -241,6 +241,48 @@ TEST_F(BarGraph6, InARTheQuestionShowsAtOnceAndTheBarsAfterThePrint) {
     for (const auto& bar : bars()) EXPECT_TRUE(bar->isChildOf(m->_graph->gameObject()));
 }
 
+TEST_F(BarGraph6, LearnPartsExplainThemselvesWhileThePointerRestsOnThem) {
+    ASSERT_TRUE(a.open("DataHandling6Learn"));
+    a.frames(2);
+    engine::GameObject* slice = a.object("Slice1");
+    auto* pie = slice->getComponent<Class6::pielarn>();
+    engine::TextMesh* info = a.object("PieText")->getComponent<engine::TextMesh>();
+    const engine::Vector3 scale = slice->transform().localScale;
+    // The pie stands maxXForPieChart from the screen's right edge.
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Vector3 corner = camera->screenToWorldPoint(
+        engine::Vector3(static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()),
+                        -camera->transform().position().z));
+    EXPECT_NEAR(a.object("PieChart")->transform().position().x, pie->maxXForPieChart - corner.x, 1e-4f);
+
+    // Inside the first slice, which starts at the top and runs clockwise.
+    const engine::Vector3 inSlice =
+        a.object("PieChart")->transform().position() + engine::Vector3(0.5f, 1.2f, 0.f);
+    a.world().input().mouseMove(screenOf(inSlice));
+    a.frames(2);
+    EXPECT_EQ(info->text, pie->istring);
+    EXPECT_EQ(info->color, pie->stringColor);
+    EXPECT_FLOAT_EQ(slice->transform().localScale.x, scale.x + 0.1f);
+    a.world().input().mouseMove(engine::Vector2(2.f, 2.f));
+    a.frames(2);
+    EXPECT_EQ(info->text, "");
+    EXPECT_FLOAT_EQ(slice->transform().localScale.x, scale.x);
+
+    engine::GameObject* axis = a.object("ValueAxisLearn");
+    auto* learn = axis->getComponent<Class6::learngraph>();
+    auto* look = axis->child(0).getComponent<engine::Renderer>();
+    const auto normal = look->sharedMaterial();
+    a.world().input().mouseMove(screenOf(axis->transform().position()));
+    a.frames(2);
+    EXPECT_TRUE(a.object("PartPanel")->activeSelf());
+    EXPECT_EQ(a.object("PartText")->getComponent<engine::Text>()->text, learn->istring);
+    EXPECT_EQ(look->sharedMaterial(), learn->HighLightMat);
+    a.world().input().mouseMove(engine::Vector2(2.f, 2.f));
+    a.frames(2);
+    EXPECT_FALSE(a.object("PartPanel")->activeSelf());
+    EXPECT_EQ(look->sharedMaterial(), normal);
+}
+
 }  // namespace
 
 namespace {
