@@ -405,4 +405,26 @@ TEST_F(BarGraph9, RestartsDrawAnotherRowLoggingEachRepeat) {
     EXPECT_GT(repeats, 0);
 }
 
+// A row with fewer values than bars cannot be judged: it is named at load and never drawn, and the one
+// row left is used at every build.
+TEST(BarGraphRows, ARowShortOfValuesIsReportedAndSkipped) {
+    kit_test::ActivityHarness a;
+    registerBarGraph(engine::registry());
+    ASSERT_TRUE(a.addFixture("maths/numbers/bar_graph/short_row.json"));
+    ASSERT_TRUE(a.open("ShortRow"));
+    auto* m = a.object("GraphManager")->getComponent<Class9::graphmanager8>();
+    ASSERT_NE(m, nullptr);
+    int reported = 0;
+    for (const auto& l : a.harness().log().lines())
+        if (l.text.find("row 0 has 2 values for 3 bars") != std::string::npos) ++reported;
+    EXPECT_EQ(reported, 1);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m->spawnlevel(), 1);
+    }
+    EXPECT_EQ(Class9::graphmanager8::previouslevel, 1);
+    EXPECT_EQ(m->_graphsval, (std::vector<std::int32_t>{30, 40}));
+    EXPECT_EQ(numbers_test::logCount(a, "galat"), 0);
+}
+
 }  // namespace
