@@ -142,11 +142,11 @@ def learn():
         o = s.add(name, graph, transform=pose(at), components=[scene_kit.box_collider((size[0] + 0.3, size[1] + 0.3,
                                                                                       0.4))])
         s.add(name + "Look", o, transform=pose(scale=size),
-              components=scene_kit.mesh("Cube", material={"name": "Part" + name, "color": "#1F2A44"} if
-                                        name != "BarsLearn" else {"name": "PartClear", "color": "#FFFFFF00"}))
+              components=scene_kit.mesh("Cube", material={"name": "Graph" + name, "color": "#1F2A44"} if
+                                        name != "BarsLearn" else {"name": "GraphClear", "color": "#FFFFFF00"}))
         s.components(o).append({"type": "Class6.learngraph", "fields": {
             "Itext": ref(part_text, "Text"), "istring": say, "panel": ref(panel),
-            "HighLightMat": {"name": "PartHighlight", "color": "#F2A93B"}}})
+            "HighLightMat": {"name": "GraphHighlight", "color": "#F2A93B"}}})
     s.write(LEARN + ".json")
 
 
