@@ -1,6 +1,7 @@
 #include "maths/numbers/register_numbers.h"
 
 #include "maths/numbers/answer_blocks/register_answer_blocks.h"
+#include "maths/numbers/bar_graph/register_bar_graph.h"
 #include "maths/numbers/common/buttons.h"
 #include "maths/numbers/cryptarithm/register_cryptarithm.h"
 #include "maths/numbers/cube_root/register_cube_root.h"
@@ -50,4 +51,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerWordProblem(registry);
     registerAnswerBlocks(registry);
     registerNumberOrder(registry);
+    registerBarGraph(registry);
 }
