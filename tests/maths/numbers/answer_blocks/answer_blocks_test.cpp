@@ -13,7 +13,7 @@
 #include "maths/numbers/answer_blocks/answer_blocks.h"
 #include "maths/numbers/answer_blocks/register_answer_blocks.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

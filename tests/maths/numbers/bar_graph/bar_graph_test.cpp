@@ -14,7 +14,7 @@
 #include "maths/numbers/bar_graph/register_bar_graph.h"
 #include "maths/numbers/common/panels.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

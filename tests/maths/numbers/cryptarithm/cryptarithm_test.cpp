@@ -19,7 +19,7 @@
 #include "maths/numbers/cryptarithm/cryptarithm.h"
 #include "maths/numbers/cryptarithm/register_cryptarithm.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/ui/graphic.h"
 #include "maths/numbers/decimal_tiles/decimal_tiles.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

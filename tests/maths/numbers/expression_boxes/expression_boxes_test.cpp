@@ -15,7 +15,7 @@
 #include "maths/numbers/expression_boxes/expression_boxes.h"
 #include "maths/numbers/expression_boxes/register_expression_boxes.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

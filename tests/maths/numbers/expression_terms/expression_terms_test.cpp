@@ -18,7 +18,7 @@
 #include "maths/numbers/expression_terms/expression_terms.h"
 #include "maths/numbers/expression_terms/register_expression_terms.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "maths/numbers/factorisation/identities.h"
 #include "maths/numbers/factorisation/register_factorisation.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

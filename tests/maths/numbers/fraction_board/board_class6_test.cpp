@@ -15,7 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
 #include "maths/numbers/fraction_board/board_class6.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "maths/numbers/fraction_board/board_class7.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/device.h"
 #include "maths/numbers/fraction_compare/fraction_compare.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

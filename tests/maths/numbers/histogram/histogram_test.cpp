@@ -16,7 +16,7 @@
 #include "maths/numbers/histogram/register_histogram.h"
 #include "maths/numbers/pie_chart/register_pie_chart.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "maths/numbers/money_life/money_life.h"
 #include "maths/numbers/money_life/register_money_life.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

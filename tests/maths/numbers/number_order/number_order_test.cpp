@@ -17,7 +17,7 @@
 #include "maths/numbers/number_order/number_order.h"
 #include "maths/numbers/number_order/register_number_order.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "maths/numbers/pie_chart/pie_chart.h"
 #include "maths/numbers/pie_chart/register_pie_chart.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "maths/numbers/tree_shadows/register_tree_shadows.h"
 #include "maths/numbers/tree_shadows/tree_shadows.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "maths/numbers/two_point_line/register_two_point_line.h"
 #include "maths/numbers/two_point_line/two_point_line.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 

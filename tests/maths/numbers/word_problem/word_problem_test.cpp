@@ -13,7 +13,7 @@
 #include "maths/numbers/word_problem/register_word_problem.h"
 #include "maths/numbers/word_problem/word_problem.h"
 #include "tests/kit/support/activity_harness.h"
-#include "tests/maths/numbers/common/numbers_test_support.h"
+#include "tests/maths/numbers/support/numbers_test_support.h"
 
 namespace {
 
