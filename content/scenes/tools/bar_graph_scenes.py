@@ -179,7 +179,10 @@ def game(s, grade, nav, header, menu, rows, analytics, ar=False, target=None):
                                      "size": [210, 58]}, "Restart",
            [call(manager, restart_op, component=mgr_type)], colour=INK, size=24)
 
-    slider(s, None, ns, manager)
+    slider_root = slider(s, None, ns, manager)
+    if ar:
+        # Off the print, the slider would show with no print in view: it waits with the bars.
+        s.objects[slider_root - 1]["active"] = False
 
     fields = {"_makeval": [], "_graph": ref(graph, ns + ("makegraph" if grade == 6 else "makegraphclass8")),
               "itext": ref(question, "Text")}
@@ -218,7 +221,8 @@ def game(s, grade, nav, header, menu, rows, analytics, ar=False, target=None):
         fields["ResultPanel"] = ref(result)
         fields["tutorialPanel"] = ref(tutorial)
         s.components(graph).append({"type": ns + "makegraph", "fields": {
-            "xaxis": ref(xaxis), "blocks": ref(template), "xgap": XGAP, "_FlagAR": ar}})
+            "xaxis": ref(xaxis), "blocks": ref(template), "xgap": XGAP, "_FlagAR": ar,
+            "shownOnFound": [ref(slider_root)] if ar else []}})
     else:
         for name, caption, colour in (("correctPanel", "You Win !", GREEN), ("wrongPanel", "You Lose !!", CRIMSON)):
             back, box = overlay(name, [460, 220])

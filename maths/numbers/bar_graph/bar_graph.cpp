@@ -269,6 +269,8 @@ void makegraph::StartMaking(int content) {
 
 engine::Step makegraph::making(int n) {
     if (_FlagAR) co_await targetWait_.untilFound();
+    for (const auto& o : shownOnFound)
+        if (o) o->setActive(true);
     makeNow(n);
 }
 
@@ -277,6 +279,7 @@ void makegraph::declare(engine::TypeBuilder<makegraph>& t) {
     t.field("pos", &makegraph::pos)
         .field("trackFound", &makegraph::trackFound)
         .field("_FlagAR", &makegraph::_FlagAR)
+        .field("shownOnFound", &makegraph::shownOnFound)
         .op("StartMaking", &makegraph::StartMaking)
         .op("makegraphbar", &makegraph::makegraphbar)
         .op("TrackFound", &makegraph::TrackFound);

@@ -175,6 +175,9 @@ using makegraphvalue = bargraph::Row<false>;
 
 class makegraph : public bargraph::Builder {
   public:
+    // In AR, the controls outside the print (the slider) wait hidden for it with the bars.
+    std::vector<engine::Ref<engine::GameObject>> shownOnFound;
+
     makegraph() : Builder(bargraph::kGrade6) {}
     void awake() override;
     void build(int n) override { StartMaking(n); }

@@ -160,10 +160,10 @@ def manifest():
 
 def main():
     bar_graph_scenes.check_rows(ROWS)
-    for d in (SCENES, TARGETS):
-        if os.path.isdir(d):
-            shutil.rmtree(d)
-        os.makedirs(d)
+    # The committed print is the sheet tool's: it stays.
+    if os.path.isdir(SCENES):
+        shutil.rmtree(SCENES)
+    os.makedirs(SCENES)
     scene_kit.block_print(os.path.join(TARGETS, TARGET + ".png"), (31, 60, 136), (23, 166, 115))
     menu()
     game(True)

@@ -234,9 +234,12 @@ TEST_F(BarGraph6, InARTheQuestionShowsAtOnceAndTheBarsAfterThePrint) {
     EXPECT_TRUE(m->_makeval.at(static_cast<size_t>(row)).panel->activeSelf());
     a.seconds(1.f);
     EXPECT_TRUE(bars().empty());
+    // The slider stands off the print: with no print in view it does not show.
+    EXPECT_FALSE(a.object("Slider")->activeInHierarchy());
     a.findTarget("data_handling_6");
     a.frames(3);
     EXPECT_TRUE(m->_graph->trackFound);
+    EXPECT_TRUE(a.object("Slider")->activeInHierarchy());
     EXPECT_EQ(bars().size(), m->_makeval.at(static_cast<size_t>(row)).mathsval.size());
     for (const auto& bar : bars()) EXPECT_TRUE(bar->isChildOf(m->_graph->gameObject()));
 }
