@@ -391,3 +391,12 @@ def block_print(path, border, block, mix=(83492791, 2654435761, 0x2545F491, 9)):
         return block if ((bx * fx) ^ (by * fy) ^ mask) >> shift & 1 else (244, 246, 251)
 
     write_png(path, 512, 512, pixel)
+
+
+def write_manifest(folder, bundle, names):
+    """The chapter folder's manifest.json: its bundle name and its scenes in the order they are
+    numbered, the first opening the chapter."""
+    doc = {"name": bundle, "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in names]}
+    with open(os.path.join(folder, "manifest.json"), "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")

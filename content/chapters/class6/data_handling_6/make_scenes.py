@@ -151,11 +151,7 @@ def learn():
 
 
 def manifest():
-    doc = {"name": "data_handling_6",
-           "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in (MENU, AR_SCENE, PLAIN, LEARN)]}
-    with open(os.path.join(HERE, "manifest.json"), "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    scene_kit.write_manifest(HERE, "data_handling_6", (MENU, AR_SCENE, PLAIN, LEARN))
 
 
 def main():

@@ -165,10 +165,7 @@ def learn():
 
 def manifest():
     names = [MENU, LEARN, GAME] + OTHERS
-    doc = {"name": "knowing_our_numbers", "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in names]}
-    with open(os.path.join(HERE, "manifest.json"), "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    scene_kit.write_manifest(HERE, "knowing_our_numbers", names)
 
 
 def main():

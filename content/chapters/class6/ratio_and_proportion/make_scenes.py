@@ -227,11 +227,7 @@ def learn():
 
 
 def manifest():
-    doc = {"name": "ratio_and_proportion",
-           "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in (MENU, LEARN, GAME)]}
-    with open(os.path.join(HERE, "manifest.json"), "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    scene_kit.write_manifest(HERE, "ratio_and_proportion", (MENU, LEARN, GAME))
 
 
 def main():

@@ -274,10 +274,7 @@ def game():
 
 def manifest():
     names = [MENU, LEARN_SCENE, GAME_SCENE]
-    doc = {"name": "algebraic_expressions", "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in names]}
-    with open(os.path.join(HERE, "manifest.json"), "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    scene_kit.write_manifest(HERE, "algebraic_expressions", names)
 
 
 def main():

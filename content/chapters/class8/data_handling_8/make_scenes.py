@@ -241,11 +241,7 @@ def game():
 
 
 def manifest():
-    doc = {"name": "data_handling_8",
-           "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in (MENU, GAME, PIE)]}
-    with open(os.path.join(HERE, "manifest.json"), "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    scene_kit.write_manifest(HERE, "data_handling_8", (MENU, GAME, PIE))
 
 
 def main():

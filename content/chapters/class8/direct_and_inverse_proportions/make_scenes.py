@@ -275,11 +275,7 @@ def game(ar):
 
 def manifest():
     names = [MENU, AR_SCENE, PLAIN_SCENE]
-    doc = {"name": "direct_and_inverse_proportions",
-           "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in names]}
-    with open(os.path.join(HERE, "manifest.json"), "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    scene_kit.write_manifest(HERE, "direct_and_inverse_proportions", names)
 
 
 def main():

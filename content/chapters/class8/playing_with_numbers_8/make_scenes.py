@@ -274,11 +274,7 @@ def game():
 
 def manifest():
     names = [MENU, LEARN_SCENE, GAME_SCENE]
-    doc = {"name": "playing_with_numbers_8",
-           "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in names]}
-    with open(os.path.join(HERE, "manifest.json"), "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    scene_kit.write_manifest(HERE, "playing_with_numbers_8", names)
 
 
 def main():

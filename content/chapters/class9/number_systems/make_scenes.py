@@ -204,10 +204,7 @@ def game(ar):
 
 def manifest():
     names = [MENU, MENU + "Learn", MENU + "AR", MENU + "Plain"]
-    doc = {"name": TARGET, "scenes": [{"name": n, "path": "scenes/%s.json" % n} for n in names]}
-    with open(os.path.join(HERE, "manifest.json"), "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    scene_kit.write_manifest(HERE, TARGET, names)
 
 
 def main():
