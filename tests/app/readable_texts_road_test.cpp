@@ -156,6 +156,8 @@ TEST_F(ReadableTexts, EveryVisibleTextOfEveryChapterSceneIsAtLeast14PixelsHigh) 
             fs::create_directories(s.bundlesFolder);
             s.screenWidth = width;
             s.screenHeight = height;
+            // A frame count gives a fixed frame time: what moves moves the same on every machine.
+            s.frames = 1000;
             orrery::App app(s);
             std::string error;
             ASSERT_TRUE(app.start(error)) << error;
