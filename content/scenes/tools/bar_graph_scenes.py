@@ -141,9 +141,7 @@ def game(s, grade, nav, header, menu, rows, analytics, ar=False, target=None):
     s.add("Analytics", components=[analytics])
     content_parent = None
     if ar:
-        content_parent = s.add("ImageTarget", components=[
-            {"type": "ImageTargetBehaviour", "fields": {"targetName": target}},
-            {"type": "DefaultTrackableEventHandler"}])
+        content_parent = s.add("ImageTarget", components=scene_kit.image_target(target))
     graph = s.add("Graph", content_parent)
     xaxis = s.add("XAxis", graph, transform=pose((start + 0.5, 0, 0), rotation=(0, 0, -90)))
     # The line's local y runs along world x; its scale is set to fit the bars.

@@ -400,3 +400,18 @@ def write_manifest(folder, bundle, names):
     with open(os.path.join(folder, "manifest.json"), "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")
+
+
+def image_target(target):
+    """The components of an image target's root: the print it waits for and the handler that
+    shows its content once the print is found."""
+    return [{"type": "ImageTargetBehaviour", "fields": {"targetName": target}},
+            {"type": "DefaultTrackableEventHandler"}]
+
+
+def fresh_folder(path):
+    """`path` emptied (made when missing), for a generator to write its scenes into."""
+    import shutil
+    if os.path.isdir(path):
+        shutil.rmtree(path)
+    os.makedirs(path)

@@ -8,10 +8,8 @@ manifest.json opens the menu first; targets/ holds the AR version's image target
 """
 
 import functools
-import json
 import math
 import os
-import shutil
 import sys
 
 sys.dont_write_bytecode = True  # the folder is packed as it stands
@@ -157,9 +155,7 @@ def manifest():
 def main():
     bar_graph_scenes.check_rows(ROWS)
     # The committed print is the sheet tool's: it stays.
-    if os.path.isdir(SCENES):
-        shutil.rmtree(SCENES)
-    os.makedirs(SCENES)
+    scene_kit.fresh_folder(SCENES)
     scene_kit.block_print(os.path.join(TARGETS, TARGET + ".png"), (31, 60, 136), (23, 166, 115))
     menu()
     game(True)

@@ -8,9 +8,7 @@ in a row below and behind them from the holder's; the widest row of seven spans 
 origin, within the width the portrait pull-back keeps in view.
 """
 
-import json
 import os
-import shutil
 import sys
 
 sys.dont_write_bytecode = True  # the folder is packed as it stands
@@ -169,9 +167,7 @@ def manifest():
 
 
 def main():
-    if os.path.isdir(SCENES):
-        shutil.rmtree(SCENES)
-    os.makedirs(SCENES)
+    scene_kit.fresh_folder(SCENES)
     menu()
     learn()
     game()

@@ -8,7 +8,6 @@ digit glyphs are in resources/. The student drags the slider under the plinth to
 second tree. The slider's track is centred on x = 0, as the grade 6 slider reads world x.
 """
 
-import json
 import os
 import shutil
 import sys
@@ -231,9 +230,7 @@ def manifest():
 
 
 def main():
-    if os.path.isdir(SCENES):
-        shutil.rmtree(SCENES)
-    os.makedirs(SCENES)
+    scene_kit.fresh_folder(SCENES)
     glyphs()
     menu()
     learn()

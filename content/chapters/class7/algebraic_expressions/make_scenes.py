@@ -13,10 +13,8 @@ keeps in view.
 """
 
 import functools
-import json
 import math
 import os
-import shutil
 import sys
 
 sys.dont_write_bytecode = True  # the folder is packed as it stands
@@ -278,9 +276,7 @@ def manifest():
 
 
 def main():
-    if os.path.isdir(SCENES):
-        shutil.rmtree(SCENES)
-    os.makedirs(SCENES)
+    scene_kit.fresh_folder(SCENES)
     menu()
     learn()
     game()

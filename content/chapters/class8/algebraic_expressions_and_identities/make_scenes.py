@@ -12,7 +12,6 @@ tap.
 """
 
 import functools
-import json
 import os
 import re
 import shutil

@@ -11,7 +11,6 @@ any trigger or wall. The windows are 660 canvas units wide: they fit a portrait 
 
 import json
 import os
-import shutil
 import sys
 
 sys.dont_write_bytecode = True  # the folder is packed as it stands
@@ -316,9 +315,7 @@ def manifest():
 def main():
     assert len(DURATIONS) == 7
     assert [p for _, p in HOUSES] == [500000, 1000000, 1500000]
-    if os.path.isdir(SCENES):
-        shutil.rmtree(SCENES)
-    os.makedirs(SCENES)
+    scene_kit.fresh_folder(SCENES)
     scene()
     manifest()
     print("wrote %s" % HERE)

@@ -9,9 +9,7 @@ screen, clear of the graph at 1280x720 and, with the portrait pull-back keeping 
 """
 
 import functools
-import json
 import os
-import shutil
 import sys
 
 sys.dont_write_bytecode = True  # the folder is packed as it stands
@@ -246,9 +244,7 @@ def manifest():
 
 def main():
     assert len(BANK) >= 4 and all(q and x and y for q, x, y in BANK)
-    if os.path.isdir(SCENES):
-        shutil.rmtree(SCENES)
-    os.makedirs(SCENES)
+    scene_kit.fresh_folder(SCENES)
     menu()
     game()
     import make_pie_chart  # noqa: E402

@@ -12,9 +12,7 @@ wander a walled sea to its right. targets/ holds the AR version's image target.
 """
 
 import functools
-import json
 import os
-import shutil
 import sys
 
 sys.dont_write_bytecode = True  # the folder is packed as it stands
@@ -219,9 +217,7 @@ def game(ar):
                                                                          "chapterName": CHAPTER}}])
     root = None
     if ar:
-        root = s.add("ImageTarget", components=[
-            {"type": "ImageTargetBehaviour", "fields": {"targetName": TARGET}},
-            {"type": "DefaultTrackableEventHandler"}])
+        root = s.add("ImageTarget", components=scene_kit.image_target(TARGET))
     manager, ship, house = world(s, root)
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
@@ -280,9 +276,7 @@ def manifest():
 
 def main():
     question_rows()
-    if os.path.isdir(SCENES):
-        shutil.rmtree(SCENES)
-    os.makedirs(SCENES)
+    scene_kit.fresh_folder(SCENES)
     target_picture()
     menu()
     game(False)

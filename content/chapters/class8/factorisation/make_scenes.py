@@ -211,8 +211,7 @@ def game(ar):
     stage = root
     if ar:
         o.add("ARCamera", parent=root, components=[{"type": "ArCamera"}])
-        stage = o.add("ImageTarget", parent=root, components=[
-            {"type": "ImageTargetBehaviour", "fields": {"targetName": TARGET}}, {"type": "DefaultTrackableEventHandler"}])
+        stage = o.add("ImageTarget", parent=root, components=scene_kit.image_target(TARGET))
     manager = o.add("FactorizationManager", parent=root)
     lhs, xyz, yz, ab = board(o, stage, manager)
 

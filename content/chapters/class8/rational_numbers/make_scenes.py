@@ -11,12 +11,12 @@ keeps in view, and between the header band and the foot of a landscape screen.
 
 import json
 import os
-import shutil
 import sys
 
 sys.dont_write_bytecode = True  # the folder is packed as it stands
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+import scene_kit  # noqa: E402
 from scene_kit import (AMBER, CRIMSON, GREEN, INK, MUTED, PAPER, SLATE, TEAL, WHITE, Scene, call, camera,  # noqa: E402
                        canvas, digit_mesh, header_bar, image, label3d, mesh, perspective_fit, pose, ref, stretch,
                        text, box_collider)
@@ -163,9 +163,7 @@ def manifest():
 
 
 def main():
-    if os.path.isdir(SCENES):
-        shutil.rmtree(SCENES)
-    os.makedirs(SCENES)
+    scene_kit.fresh_folder(SCENES)
     game()
     manifest()
     print("wrote %s" % HERE)

@@ -117,8 +117,7 @@ def game(ar):
         "Numbers": [{"resource": "Digit%d" % d} for d in range(10)], "Subtraction": {"resource": "Minus"}}}])
     root = None
     if ar:
-        root = s.add("ImageTarget", components=[
-            {"type": "ImageTargetBehaviour", "fields": {"targetName": TARGET}}, {"type": "DefaultTrackableEventHandler"}])
+        root = s.add("ImageTarget", components=scene_kit.image_target(TARGET))
     holder = s.add("Holder", parent=root, active=False, tag="Cube", transform={"scale": [1.4, 1.4, 0.2]}, components=[
         {"type": "MeshFilter", "fields": {"mesh": "Cube"}}, {"type": "MeshRenderer", "fields": {"color": CUBE}},
         {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}])

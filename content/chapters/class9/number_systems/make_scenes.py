@@ -9,7 +9,6 @@ replay (a reload of the active scene) replays that version. targets/ holds the A
 """
 
 import functools
-import json
 import os
 import shutil
 import sys
@@ -138,9 +137,7 @@ def game(ar):
                                                                            "chapterName": CHAPTER}}])
     root = None
     if ar:
-        root = s.add("ImageTarget", components=[
-            {"type": "ImageTargetBehaviour", "fields": {"targetName": TARGET}},
-            {"type": "DefaultTrackableEventHandler"}])
+        root = s.add("ImageTarget", components=scene_kit.image_target(TARGET))
     board_pose, board = cube(WHITE, (7, 3.2, 0.2), (0, 1.6, 0.4))
     s.add("NumberBoard", root, transform=board_pose, components=board)
     frame_pose, frame = cube(INK, (7.3, 3.5, 0.2), (0, 1.6, 0.6))

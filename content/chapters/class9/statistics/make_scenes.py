@@ -7,7 +7,6 @@ Run from anywhere: python3 content/chapters/class9/statistics/make_scenes.py
 import functools
 import json
 import os
-import shutil
 import sys
 
 sys.dont_write_bytecode = True  # the folder is packed as it stands
@@ -15,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
 import bar_graph_scenes  # noqa: E402
 import number_chapters  # noqa: E402
+import scene_kit  # noqa: E402
 from scene_kit import Scene  # noqa: E402
 
 SCENES = os.path.join(HERE, "scenes")
@@ -43,9 +43,7 @@ ROWS = [
 
 def main():
     bar_graph_scenes.check_rows(ROWS)
-    if os.path.isdir(SCENES):
-        shutil.rmtree(SCENES)
-    os.makedirs(SCENES)
+    scene_kit.fresh_folder(SCENES)
     s = Scene(SCENE, SCENES, keep_empty_components=True)
     bar_graph_scenes.view(s)
     nav = navigation(s)
