@@ -85,13 +85,22 @@ class GradeChapterRoad : public ::testing::TestWithParam<ScreenSize> {
         EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 1000) << name;
         apptest::keepShot(file);
     }
+    // Where the main camera shows `at`, as a script step's point "[x, y]".
+    static std::string screenPoint(const engine::Vector3& at) {
+        const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(at);
+        return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
+    }
+    // Whether the object of that name is there and active.
+    bool shown(const std::string& name) {
+        engine::GameObject* o = world().find(name);
+        return o && o->activeInHierarchy();
+    }
     // Taps a 3D object where the main camera shows it, then lets `wait` seconds of the game pass.
     void tapObject(const std::string& name, int wait = 2) {
         engine::GameObject* o = world().find(name);
         ASSERT_NE(o, nullptr) << name;
-        const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(o->transform().position());
-        play("[{\"tap\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) +
-             "]}, {\"wait\": " + std::to_string(wait) + "}]");
+        play("[{\"tap\": " + screenPoint(o->transform().position()) +
+             "}, {\"wait\": " + std::to_string(wait) + "}]");
     }
     // The bodies of the result posts the stand-in received, once `n` of them have been answered.
     std::vector<nlohmann::json> postsAnswered(size_t n) {

@@ -27,10 +27,6 @@ using Class8::c_M89_Manager;
 class ExpressionBoxesRoad : public apptest::GradeChapterRoad {
   protected:
     c_M89_Manager* game() { return component<c_M89_Manager>("ExpressionManager"); }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
     // A tap where the object appears on screen.
     void tapAt(const engine::GameObject& o) {
         const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(o.transform().position());

@@ -36,10 +36,6 @@ class AlgebraicExpressionsRoad : public apptest::GradeChapterRoad {
     }
     SelectBox* box() { return component<SelectBox>("ExpressionBox"); }
     AlgebricExpression* expression() { return component<AlgebricExpression>("ExpressionBox"); }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
     static std::string screen(const engine::Vector3& p) {
         const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(p);
         return "[" + std::to_string(s.x) + ", " + std::to_string(s.y) + "]";

@@ -30,10 +30,6 @@ using Class8::MasterScript;
 class MoneyLifeRoad : public apptest::GradeChapterRoad {
   protected:
     MasterScript* game() { return component<MasterScript>("GameManager"); }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
     engine::Vector3 player() { return world().find("Player")->transform().position(); }
     // Pushes the stick towards (dx, dy) on screen in short holds until `done` holds.
     bool walk(float dx, float dy, const std::function<bool()>& done) {

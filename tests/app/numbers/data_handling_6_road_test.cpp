@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app_driver.h"
+#include "bar_graph_road.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "grade_chapter_road.h"
 #include "maths/numbers/bar_graph/bar_graph.h"
 #include "maths/numbers/common/panels.h"
 #include "play/results/result_journal.h"
@@ -21,35 +21,14 @@
 
 namespace {
 
-class DataHandling6Road : public apptest::GradeChapterRoad {
+class DataHandling6Road
+    : public apptest::BarGraphRoad<Class6::graphmanager, Class6::sliderobj, &Class6::sliderobj::_sliderobj> {
   protected:
-    Class6::graphmanager* manager() { return component<Class6::graphmanager>("GraphManager"); }
-    std::string point(const engine::Vector3& at) {
-        const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(at);
-        return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
-    }
     void enter() {
         play(R"js([{"tap": "PlayButton"}, {"waitFor": "GraphManager", "timeout": 60}, {"wait": 5},
             {"tap": "StartButton"}, {"wait": 2}])js");
         ASSERT_NE(manager(), nullptr);
         ASSERT_FALSE(shown("TutorialPanel"));
-    }
-    // Bar k tapped, then the slider's handle dragged from where it stands to value v.
-    void setBar(size_t k, int v) {
-        engine::GameObject& bar = *manager()->pillars().at(k);
-        const engine::Vector3 top =
-            bar.transform().position() + engine::Vector3(0.f, bar.transform().localScale.y / 2, 0.f);
-        play("[{\"tap\": " + point(top) + "}, {\"wait\": 2}]");
-        ASSERT_EQ(Class6::sliderobj::_sliderobj.get(), bar.getComponent<Class6::sliderobj>()) << "bar " << k;
-        engine::GameObject* track = world().find("SliderTrack");
-        engine::GameObject* handle = world().find("SliderHandle");
-        const float length = track->transform().localScale.x;
-        const engine::Vector3 left = track->transform().position() - engine::Vector3(length / 2, 0.f, 0.f);
-        const engine::Vector3 to =
-            left + engine::Vector3(length * (static_cast<float>(v) + 0.4f) / 50.f, 0.f, 0.f);
-        play("[{\"drag\": {\"from\": " + point(handle->transform().position()) + ", \"to\": " + point(to) +
-             ", \"frames\": 8}}, {\"wait\": 2}]");
-        EXPECT_FLOAT_EQ(bar.transform().localScale.y, static_cast<float>(v) / 5.f) << "bar " << k;
     }
     void solve() {
         for (size_t k = 0; k < manager()->pillars().size(); ++k) setBar(k, manager()->_graphsval.at(k));
@@ -59,10 +38,6 @@ class DataHandling6Road : public apptest::GradeChapterRoad {
         for (const auto& e : shell::sentDataJournal())
             if (e.gameId == "60419") ++n;
         return n;
-    }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
     }
     std::string verdict() { return numbers::panelText(world().find("ResultPanel")); }
 };

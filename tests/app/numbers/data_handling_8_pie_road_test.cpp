@@ -25,10 +25,6 @@ using Class8::PIEManager;
 class PieChartRoad : public apptest::GradeChapterRoad {
   protected:
     PIEManager* game() { return component<PIEManager>("PIEManager"); }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
     const Class8::Question& question() {
         PIEManager* m = game();
         return m->Ques.at(static_cast<size_t>(m->randQues));

@@ -36,14 +36,6 @@ class DataHandlingRoad : public apptest::GradeChapterRoad {
   protected:
     GraphManager* manager() { return component<GraphManager>("GraphManager"); }
     Graph* graph() { return component<Graph>("Graph"); }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
-    std::string point(const engine::Vector3& at) {
-        const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(at);
-        return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
-    }
     int frequency(size_t k) { return std::stoi(graph()->graphValues.at(k)->text); }
     // Bar k dragged to `value` by a finger on its column, in drags of at most kMostPerDrag units.
     void dragTo(size_t k, int value) {
@@ -56,8 +48,8 @@ class DataHandlingRoad : public apptest::GradeChapterRoad {
             const float move = std::clamp(dy, -kMostPerDrag, kMostPerDrag);
             const engine::Vector3 from =
                 bar->transform().position() + engine::Vector3(0.f, move > 0 ? 0.4f : kBarHeight - 0.4f, 0.f);
-            play("[{\"drag\": {\"from\": " + point(from) + ", \"to\": " +
-                 point(from + engine::Vector3(0.f, move, 0.f)) + ", \"frames\": 6}}, {\"wait\": 2}]");
+            play("[{\"drag\": {\"from\": " + screenPoint(from) + ", \"to\": " +
+                 screenPoint(from + engine::Vector3(0.f, move, 0.f)) + ", \"frames\": 6}}, {\"wait\": 2}]");
         }
         EXPECT_EQ(graph()->barArray.at(k)->value, value) << "bar " << k;
     }

@@ -29,10 +29,6 @@ using Class8::ShipController;
 class ProportionShipsRoad : public apptest::GradeChapterRoad {
   protected:
     InverseManager* game() { return component<InverseManager>("InverseManager"); }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
     void tapAt(const engine::Vector3& at, int wait = 2) {
         const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(at);
         play("[{\"tap\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) +

@@ -30,10 +30,6 @@ using Class8::Factorization::FactorizationManager;
 class FactorisationRoad : public apptest::GradeChapterRoad {
   protected:
     FactorizationManager* game() { return component<FactorizationManager>("FactorizationManager"); }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
     static std::string tapAt(const engine::Vector3& at) {
         const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(at);
         return "{\"tap\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]}, {\"wait\": 2},";

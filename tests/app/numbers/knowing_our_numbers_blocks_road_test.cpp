@@ -23,10 +23,6 @@ namespace {
 class KnowingOurNumbersBlocksRoad : public apptest::GradeChapterRoad {
   protected:
     PatternActive* series() { return component<PatternActive>("PatternActive"); }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
     std::string pixel(const engine::Vector3& p) {
         const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(p);
         return "[" + std::to_string(s.x) + ", " + std::to_string(s.y) + "]";

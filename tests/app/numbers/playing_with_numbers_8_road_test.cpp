@@ -30,10 +30,6 @@ class CryptarithmRoad : public apptest::GradeChapterRoad {
     PlayingWithNumbersManager* game() {
         return component<PlayingWithNumbersManager>("PlayingWithNumbersManager");
     }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
     // A tap where the tile appears on screen (the tiles share one name).
     void tapTile(const NumberValue& tile) {
         const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(tile.transform().position());

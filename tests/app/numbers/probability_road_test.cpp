@@ -27,10 +27,6 @@ using Class9::Proabability::EventSpawner;
 class ProbabilityRoad : public apptest::GradeChapterRoad {
   protected:
     EventSpawner* spawner() { return component<EventSpawner>("EventSpawner"); }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
     void tapOption(int k) {
         play("[{\"tap\": \"Option" + std::to_string(k + 1) + "Button\"}, {\"wait\": 1}]");
     }

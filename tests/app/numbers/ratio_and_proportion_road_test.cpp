@@ -34,10 +34,6 @@ class RatioAndProportionRoad : public apptest::GradeChapterRoad {
         Class6::resultsToken() = userDetails::live()->AccessToken;
     }
     RPManager* game() { return component<RPManager>("RPManager"); }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
     std::string pixel(const engine::Vector3& p) {
         const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(p);
         return "[" + std::to_string(s.x) + ", " + std::to_string(s.y) + "]";

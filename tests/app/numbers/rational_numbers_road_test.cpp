@@ -24,10 +24,6 @@ using Class8::RationalNumbers::RationalNumbersManager;
 class RationalNumbersRoad : public apptest::GradeChapterRoad {
   protected:
     RationalNumbersManager* game() { return component<RationalNumbersManager>("RationalNumbersManager"); }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
     std::string pixel(const engine::Vector3& p) {
         const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(p);
         return "[" + std::to_string(s.x) + ", " + std::to_string(s.y) + "]";

@@ -8,44 +8,18 @@
 #include <string>
 
 #include "app_driver.h"
+#include "bar_graph_road.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "grade_chapter_road.h"
 #include "maths/numbers/bar_graph/bar_graph.h"
 #include "standin/server.h"
 
 namespace {
 
-class StatisticsRoad : public apptest::GradeChapterRoad {
-  protected:
-    Class9::graphmanager8* manager() { return component<Class9::graphmanager8>("GraphManager"); }
-    std::string point(const engine::Vector3& at) {
-        const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(at);
-        return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
-    }
-    bool shown(const std::string& name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
-    void setBar(size_t k, int v) {
-        engine::GameObject& bar = *manager()->pillars().at(k);
-        const engine::Vector3 middle =
-            bar.transform().position() + engine::Vector3(0.f, bar.transform().localScale.y / 2, 0.f);
-        play("[{\"tap\": " + point(middle) + "}, {\"wait\": 2}]");
-        ASSERT_EQ(Class9::pillars::_pillars.get(), bar.getComponent<Class9::pillars>()) << "bar " << k;
-        engine::GameObject* track = world().find("SliderTrack");
-        engine::GameObject* handle = world().find("SliderHandle");
-        const float length = track->transform().localScale.x;
-        const engine::Vector3 left = track->transform().position() - engine::Vector3(length / 2, 0.f, 0.f);
-        const engine::Vector3 to =
-            left + engine::Vector3(length * (static_cast<float>(v) + 0.4f) / 50.f, 0.f, 0.f);
-        play("[{\"drag\": {\"from\": " + point(handle->transform().position()) + ", \"to\": " + point(to) +
-             ", \"frames\": 8}}, {\"wait\": 2}]");
-        EXPECT_FLOAT_EQ(bar.transform().localScale.y, static_cast<float>(v) / 5.f) << "bar " << k;
-    }
-};
+class StatisticsRoad
+    : public apptest::BarGraphRoad<Class9::graphmanager8, Class9::pillars, &Class9::pillars::_pillars> {};
 
 TEST_P(StatisticsRoad, EveryBarAtItsValueWinsThenARestartedGraphLoses) {
     start(9, "statistics", "Statistics", "asha9", "Asha@123", "SubmitButton", "Maths", 90424);
