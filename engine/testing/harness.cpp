@@ -36,10 +36,7 @@ Harness::Harness()
     seedRandom();
 }
 
-// Scattered pieces, shuffled questions and drawn tasks differ from run to run. One seed is drawn per
-// process and printed once; every harness starts the draws from it, so a failure that depends on
-// the draw is repeated by running again, even a single test, with that seed.
-void Harness::seedRandom() {
+std::uint32_t processSeed() {
     static const std::uint32_t seed = [] {
         std::uint32_t drawn = 0;
         if (const char* env = std::getenv("ORRERY_TEST_SEED"); env && *env)
@@ -50,7 +47,13 @@ void Harness::seedRandom() {
         std::fflush(stdout);
         return drawn;
     }();
-    random().seed(seed);
+    return seed;
+}
+
+// Scattered pieces, shuffled questions and drawn tasks differ from run to run; every harness starts
+// the draws from the process's seed.
+void Harness::seedRandom() {
+    random().seed(processSeed());
 }
 
 Harness::~Harness() {

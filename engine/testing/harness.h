@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,10 @@
 #include "engine/testing/memory_source.h"
 
 namespace engine::testing {
+
+// The seed of this process's draws: ORRERY_TEST_SEED when set, else drawn once; printed at its
+// first use, so a failure that depends on the draw is repeated by running again with it.
+std::uint32_t processSeed();
 
 // A headless world for tests: fixed frame time, a log capture, fresh in-memory preferences,
 // scene fixtures in memory or the project's content folder, and input injection.

@@ -16,6 +16,8 @@
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/math/random.h"
+#include "engine/testing/harness.h"
 #include "engine/ui/graphic.h"
 
 namespace apptest {
@@ -32,6 +34,9 @@ void offscreenFreshStart() {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     engine::resetStatics();
+    // Each run of the program draws as the test process's seed says, so a road that fails on a
+    // draw is repeated with that seed.
+    engine::random().seed(engine::testing::processSeed());
 }
 
 void runScript(orrery::App& app) {

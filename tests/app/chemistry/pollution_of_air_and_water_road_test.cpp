@@ -47,11 +47,17 @@ class PollutionRoad : public apptest::GradeChapterRoad {
     float hookX() { return rod_->g_Hook->transform().position().x; }
     float top() { return rod_->g_end->transform().position().y; }
     int framesDown(float y) { return static_cast<int>(std::lround((hookY() - y) / rod_->g_hookSpeed)); }
-    // Lifts an empty hook to just under the rod's end (a switch cleared at the top would be set
-    // again by the button's release).
+    // Lifts an empty hook to just under the rod's end, in short holds that each stop short of half
+    // the way left: the rod clears the up switch at the top, so a hold still running there would
+    // leave the switch on at its release, and a catch on the way reels in as fast again.
     void liftEmptyHook() {
-        if (!rod_->isHooked && hookY() < top() - 0.3f)
-            hold("UpButton", static_cast<int>((top() - hookY()) / rod_->g_hookSpeed) - 1);
+        while (!rod_->isHooked) {
+            const int steps = static_cast<int>((top() - hookY()) / rod_->g_hookSpeed);
+            const int chunk = std::min(5, (steps - 2) / 2);
+            if (chunk < 1) break;
+            hold("UpButton", chunk);
+        }
+        ASSERT_FALSE(rod_->g_up || rod_->g_down) << "a direction switch was left on";
     }
     // A fish or shark close enough to the hook's way down to `depth` to chase it there first.
     bool fishNear(float x, float depth) {
