@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -136,5 +138,98 @@ TEST(ArCameraRun, ThePicturesTargetIsFoundAndItsContentStandsOnIt) {
         }
     EXPECT_LT(plain, picture.rows * picture.cols / 50);
 }
+
+// The photo covers the window with its aspect kept, cropped to its middle; the print's content
+// stands where the print shows and at the print's size on the screen, in landscape and portrait,
+// with the chapters' portrait pull-back in the scene too.
+struct ArScene {
+    const char* chapter;
+    const char* scene;
+    const char* target;   // the image target's object
+    const char* picture;  // its picture, from the chapter's folder
+};
+struct ArWindow {
+    ArScene scene;
+    int width, height;
+};
+
+class ArCameraSizes : public ::testing::TestWithParam<ArWindow> {};
+
+TEST_P(ArCameraSizes, ContentKeepsThePrintsPlaceAndScale) {
+    const ArWindow w = GetParam();
+    const int width = w.width, height = w.height;
+    engine::testing::TempDir dir("orrery-ar-sizes");
+    const std::string root = engine::testing::sourceDir();
+    const std::string chapter = root + "/content/chapters/" + w.scene.chapter;
+    auto pose = synthetic::poseOf({20, 0, 0.3, {40, 30}}, 0.2);
+    cv::Mat photo =
+        synthetic::frame(synthetic::texture(5), cv::imread(chapter + "/" + w.scene.picture), pose, 0.2);
+    const std::string photoPath = dir.path("photo.png");
+    ASSERT_TRUE(cv::imwrite(photoPath, photo));
+    const std::string scriptPath = dir.path("script.json");
+    std::ofstream(scriptPath) << R"js([{"wait": 5}])js";
+
+    orrery::Settings s;
+    s.contentFolder = root + "/content";
+    s.chapterFolder = chapter;
+    s.sceneName = w.scene.scene;
+    s.dataFolder = dir.path("data");
+    s.bundlesFolder = dir.path("bundles");
+    std::filesystem::create_directories(s.bundlesFolder);
+    s.screenWidth = width;
+    s.screenHeight = height;
+    s.scriptFile = scriptPath;
+    s.arImage = photoPath;
+    s.arFieldOfView = 50.0;
+
+    apptest::LogCapture logCapture;
+    orrery::App app(s);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    while (app.frame()) {
+    }
+    ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
+    auto* target = engine::ImageTarget::onObjectNamed(w.scene.target);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(apptest::frameUntil(app, [&] { return target->status() == engine::TrackingStatus::Tracked; }))
+        << "the print was not found";
+    for (int i = 0; i < 10; ++i) app.frame();
+
+    // Where a point of the print shows on the screen: the photo scaled to cover the window.
+    const auto k = synthetic::camera();
+    const double scale = std::max(static_cast<double>(width) / synthetic::kWidth,
+                                  static_cast<double>(height) / synthetic::kHeight);
+    const double ox = (width - synthetic::kWidth * scale) / 2, oy = (height - synthetic::kHeight * scale) / 2;
+    auto shown = [&](double px, double py) {
+        const cv::Vec3d c = pose.rotation * cv::Vec3d(px, py, 0) + pose.translation;
+        return cv::Point2d(ox + (k.fx * c[0] / c[2] + k.cx) * scale,
+                           height - (oy + (k.fy * c[1] / c[2] + k.cy) * scale));
+    };
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Transform& t = target->gameObject().transform();
+    const engine::Vector3 centre = camera->worldToScreenPoint(t.position());
+    const engine::Vector3 edge =
+        camera->worldToScreenPoint(t.position() + t.right() * (target->sceneWidth / 2));
+    const cv::Point2d wantCentre = shown(0, 0);
+    EXPECT_NEAR(centre.x, wantCentre.x, 6.0 * scale);
+    EXPECT_NEAR(centre.y, wantCentre.y, 6.0 * scale);
+    const double halfShown = cv::norm(shown(0.1, 0) - wantCentre);
+    const double halfDrawn = std::hypot(edge.x - centre.x, edge.y - centre.y);
+    EXPECT_NEAR(halfDrawn / halfShown, 1.0, 0.05)
+        << "the print's half width: drawn " << halfDrawn << " px, shown " << halfShown << " px";
+}
+
+const ArScene kKitWidgets{"class9/kit_widgets", "KitWidgetsAr", "ImageTargetStones", "targets/stones.png"};
+const ArScene kHeat{"class7/heat", "Scene2_Heat", "ImageTargetHeat", "targets/heat.png"};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ArCameraSizes,
+                         ::testing::Values(ArWindow{kKitWidgets, 640, 480}, ArWindow{kKitWidgets, 1280, 720},
+                                           ArWindow{kKitWidgets, 720, 1280}, ArWindow{kHeat, 1280, 720},
+                                           ArWindow{kHeat, 720, 1280}),
+                         [](const auto& p) {
+                             return std::string(p.param.scene.scene) + "_" + std::to_string(p.param.width) +
+                                    "x" + std::to_string(p.param.height);
+                         });
 
 }  // namespace
