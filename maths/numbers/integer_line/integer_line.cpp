@@ -84,6 +84,13 @@ engine::GameObject* integerJump::point(int index) const {
 }
 
 void integerJump::ResetPlayer() {
+    // A walk still under way would go on from where it began, after the character is put on 0.
+    if (walking()) {
+        stopAllSteps();
+        t = 0.f;
+        walking_ = false;
+        setWalk(false);
+    }
     currentIndex = nextIndex = kStartIndex;
     engine::GameObject* start = point(kStartIndex);
     if (!start) {

@@ -248,6 +248,26 @@ TEST_F(IntegerLine, ARightAnswerScoresShowsTheSolvedSumAndTheNextQuestionComesAS
     EXPECT_FALSE(a.journal().back().posted);
 }
 
+TEST_F(IntegerLine, TheNextQuestionPutsACharacterStillWalkingBackOnZero) {
+    openGame();
+    walk("LeftButton");
+    pressButton(a, "SubmitButton");  // right or wrong, a life is left: the next question comes
+    a.seconds(0.7f);
+    pressButton(a, "RightButton");
+    a.seconds(0.4f);  // the next question comes while the character walks
+    ASSERT_FALSE(shown("ResultPanel"));
+    const float zero = m->pointsComponent->pointsholder[7]->transform().position().x;
+    EXPECT_FALSE(player->walking());
+    EXPECT_FALSE(a.object("Model")->getComponent<engine::Animator>()->getBool("Walk"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(player->currentIndex, 7);
+        EXPECT_NEAR(x(), zero, 1e-4f) << "frame " << i;
+        a.seconds(0.4f);
+    }
+    walk("RightButton");
+    EXPECT_EQ(standsOn(), 1) << "the next walk starts from 0";
+}
+
 TEST_F(IntegerLine, ASubmitWithoutWalkingAnswersZero) {
     openGame();
     for (int round = 0; round < 2; ++round) {
