@@ -16,18 +16,19 @@ sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "conten
 
 from make_chemistry_chapters import CHAPTERS, manifest, panel, rect, switcher_menu  # noqa: E402
 from scene_kit import (BLUE, GREEN, INK, ORANGE, Objects, Scene, WHITE, box_collider, button, call,  # noqa: E402
-                       camera, camera_fit, canvas, fill, header_bar, image, label, label3d, mesh, pose, ref,
-                       text, write_json)
+                       camera, canvas, fill, header_bar, image, label, label3d, mesh, pose, ref,
+                       perspective_fit, text, write_json)
 
 KEY, MENU, CHAPTER, GAME_ID = "metals_and_non_metals", "MetalsAndNonMetals", "Materials: Metals and Non-Metals", "80203"
 MANAGER = "Class8.c_GameManager"
 LEARN = "Class8.c_LearnManager"
 
 # The offer row's eight places (two rows of four, above the table so a piece at home is off it).
-PLACES = [(x, y) for y in (4.4, 1.2) for x in (-6.0, -2.0, 2.0, 6.0)]
+PLACES = [(x, y) for y in (3.4, 0.1) for x in (-6.0, -2.0, 2.0, 6.0)]
 # The table: its position and scale are the drop zone (x inside its width, y below position + scale).
-TABLE_AT, TABLE_SCALE = (0, -6.6, 0), (8.0, 3.0, 2.0)
-DROP_AT = (0, -2.4, 0)
+TABLE_AT, TABLE_SCALE = (0, -7.2, 0), (8.0, 5.2, 2.0)
+DROP_AT = (0, -2.6, 0)
+CAMERA_AT = (0, 0.6, -14)
 
 ELEMENTS = ["Select", "Copper", "Iron", "Sodium", "Magnesium", "Sulphur", "Zinc", "Chlorine", "Carbon", "Calcium"]
 PROPERTY_BUTTONS = [("LusterButton", "Lustre", "f_SetLuster"), ("ConductorButton", "Conduction", "f_SetConductor"),
@@ -80,7 +81,7 @@ def substance_animator():
 
 
 def formula_label(s, parent, y):
-    s.add("Formula", parent=parent, transform=pose((0, y, -0.8)), components=[label3d("", 0.9, INK, richText=True)])
+    s.add("Formula", parent=parent, transform=pose((0, y, -0.8)), components=[label3d("", 0.75, INK, richText=True)])
 
 
 def substance_template():
@@ -88,18 +89,16 @@ def substance_template():
     root = s.add("Substance", components=[box_collider((2.6, 2.8, 1.6), center=(0, -0.2, 0)), substance_animator(),
                                           {"type": "Class8.c_Coumpund"}])
     solid = s.add("Solid", parent=root)
-    s.add("Lump", parent=solid, transform=pose((0, 0.2, 0), (15, 25, 10), (1.1, 0.8, 0.8)), components=mesh("Cube", "#78716C"))
-    s.add("Chip", parent=solid, transform=pose((0.55, -0.2, -0.1), (0, 40, 30), (0.5, 0.45, 0.45)), components=mesh("Cube", "#A8A29E"))
+    s.add("Lump", parent=solid, transform=pose((0, 0.2, 0), (15, 25, 10), (1.3, 0.95, 0.95)), components=mesh("Cube", "#78716C"))
+    s.add("Chip", parent=solid, transform=pose((0.65, -0.25, -0.1), (0, 40, 30), (0.6, 0.55, 0.55)), components=mesh("Cube", "#A8A29E"))
     formula_label(s, solid, -1.15)
     liquid = s.add("Liquid", parent=root)
-    s.add("Flask", parent=liquid, transform=pose((0, 0, 0), scale=(1.2, 0.55, 1.2)), components=mesh("Cylinder", "#E0F2FE"))
-    s.add("Contents", parent=liquid, transform=pose((0, -0.12, -0.05), scale=(1.1, 0.4, 1.1)), components=mesh("Cylinder", "#38BDF8"))
-    s.add("Neck", parent=liquid, transform=pose((0, 0.75, 0), scale=(0.4, 0.3, 0.4)), components=mesh("Cylinder", "#E0F2FE"))
+    s.add("Flask", parent=liquid, transform=pose((0, -0.05, 0), scale=(1.4, 0.6, 1.4)), components=mesh("Cylinder", "#7DD3FC"))
+    s.add("Neck", parent=liquid, transform=pose((0, 0.8, 0), scale=(0.45, 0.3, 0.45)), components=mesh("Cylinder", "#E0F2FE"))
     formula_label(s, liquid, -1.15)
     gas = s.add("Gas", parent=root)
-    s.add("Jar", parent=gas, transform=pose((0, 0, 0), scale=(1.0, 0.9, 1.0)), components=mesh("Cylinder", "#ECFDF5"))
-    s.add("Haze", parent=gas, transform=pose((0, 0, -0.05), scale=(0.85, 0.8, 0.85)), components=mesh("Cylinder", "#BBF7D0"))
-    s.add("Lid", parent=gas, transform=pose(LID_SHUT, scale=(1.2, 0.08, 1.2)), components=mesh("Cylinder", "#334155"))
+    s.add("Jar", parent=gas, transform=pose((0, 0, 0), scale=(1.1, 0.9, 1.1)), components=mesh("Cylinder", "#BBF7D0"))
+    s.add("Lid", parent=gas, transform=pose(LID_SHUT, scale=(1.3, 0.08, 1.3)), components=mesh("Cylinder", "#334155"))
     formula_label(s, gas, -1.3)
     s.add("Pour", parent=root, transform=pose((0.4, 0.2, -0.4)), components=[{"type": "ParticleSystem", "fields": {
         "playOnAwake": False, "loop": False, "duration": 1.0, "startColor": "#60A5FA", "startSize": 0.25,
@@ -125,19 +124,19 @@ def game_template(ar, substance):
     on = not ar  # AR content starts hidden: the target's handler shows it when found
     table = s.add("ReactionTable", parent=stage, transform=pose(TABLE_AT, scale=TABLE_SCALE))
     # The beaker first: the game switches off the first mesh renderer of the table.
-    s.add("Beaker", parent=table, transform=pose(local((0, -3.9, 0.1)), scale=(1.7 / 8, 0.95 / 3, 1.7 / 2)),
+    s.add("Beaker", parent=table, transform=pose(local((0, -4.5, 0.1)), scale=(1.7 / 8, 0.95 / 5.2, 1.7 / 2)),
           components=mesh("Cylinder", "#BAE6FD", enabled=on))
-    s.add("TableTop", parent=table, transform=pose(local((0, -5.0, 0.1)), scale=(1.0, 0.3 / 3, 2.2 / 2)),
+    s.add("TableTop", parent=table, transform=pose(local((0, -5.6, 0.1)), scale=(1.0, 0.3 / 5.2, 2.2 / 2)),
           components=mesh("Cube", "#92400E", enabled=on))
     for i, x in enumerate((-3.6, 3.6)):
-        s.add("Leg%d" % i, parent=table, transform=pose(local((x, -5.9, 0.1)), scale=(0.3 / 8, 1.6 / 3 / 2, 0.3 / 2)),
+        s.add("Leg%d" % i, parent=table, transform=pose(local((x, -6.4, 0.1)), scale=(0.3 / 8, 1.6 / 5.2 / 2, 0.3 / 2)),
               components=mesh("Cylinder", "#78350F", enabled=on))
-    s.add("WrongBlast", parent=table, transform=pose(local((0, -3.4, -0.6)), scale=(1 / 8, 1 / 3, 1 / 2)),
+    s.add("WrongBlast", parent=table, transform=pose(local((0, -3.8, -0.6)), scale=(1 / 8, 1 / 5.2, 1 / 2)),
           components=[{"type": "ParticleSystem", "fields": {
               "playOnAwake": False, "loop": False, "duration": 0.6, "startColor": "#F97316", "startSize": 0.5,
               "startSpeed": 5.0, "startLifetime": 0.9, "emissionRate": 120, "spread": 1.0, "gravityModifier": 0.3}}])
-    s.add("TableLabel", parent=table, transform=pose(local((0, -5.0, -1.2)), scale=(1 / 8, 1 / 3, 1 / 2)),
-          components=[label3d("Reaction table", 0.7, WHITE, hidden=ar)])
+    s.add("TableLabel", parent=table, transform=pose(local((0, -6.6, -0.4)), scale=(1 / 8, 1 / 5.2, 1 / 2)),
+          components=[label3d("Reaction table", 0.7, INK, hidden=ar)])
     drop = s.add("DropPoint", parent=stage, transform=pose(DROP_AT))
     places = [s.add("Place%d" % i, parent=stage, transform=pose((x, y, 0))) for i, (x, y) in enumerate(PLACES)]
     manager = s.add("GameManager", parent=stage)
@@ -149,14 +148,13 @@ def game_template(ar, substance):
     s.add("Title", parent=h, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [-20, 0], "size": [-380, 0]},
           components=[text("Find the reactants" + (" (AR)" if ar else ""), 26, WHITE)])
     score = s.add("Score", parent=h, rect=rect((1, 0.5), (1, 0.5), (-14, 0), (190, 50)), components=[text("", 26, WHITE, "MiddleRight")])
-    ask = panel(s, c, "QuestionPanel", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
-                                        "position": [0, -78], "size": [680, 104]})
-    label(s, ask, "QuestionCaption", ("Point the camera at the printed picture, then drag" if ar else "Drag") +
-          " onto the table what reacts to give:",
-          {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -6], "size": [-20, 40]}, 20, INK)
-    question = s.add("QuestionText", parent=ask, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-                                                       "position": [0, 6], "size": [-20, 54]},
+    # The caption goes with the question: both hide while a result shows.
+    question = s.add("QuestionText", parent=c, rect={"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                                     "position": [0, -122], "size": [680, 54]},
                      components=[text("", 34, ORANGE)])
+    label(s, question, "QuestionCaption", ("Point the camera at the print, then drag onto the table what reacts to give:" if ar
+                                     else "Drag onto the table what reacts to give:"),
+          {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 0], "size": [0, 56]}, 22, INK)
     answer = panel(s, c, "AnswerPanel", {"anchor": [0.5, 0.5], "position": [0, 40], "size": [660, 300]}, colour="#FFF7ED")
     s.add("ResultText", parent=answer, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 30],
                                              "size": [-40, -90]}, components=[text("", 32, INK)])
@@ -207,7 +205,7 @@ def learn_template():
     info = s.add("InfoBox", parent=c, rect={"anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
                                                           "position": [0, -318], "size": [680, -332]},
                  components=[image(WHITE, raycast=False)])
-    body = s.add("InfoText", parent=info, rect=fill(14), active=False, components=[text("", 22, INK, "UpperLeft")])
+    body = s.add("InfoText", parent=info, rect=fill(14), active=False, components=[text("", 24, INK, "UpperLeft")])
     s.objects[manager - 1]["components"] = [{"type": LEARN, "fields": {"ButtonParent": ref(buttons),
                                                                        "g_InfoText": ref(body, "Text")}}]
     write_json(os.path.join(folder("resources"), name + ".json"), {"objects": s.objects})
@@ -216,7 +214,7 @@ def learn_template():
 
 def menu(learn, ar_template, plain_template):
     s = Scene(MENU, folder("scenes"))
-    camera(s, (0, 0.6, -14), (0, 0, 0), orthographic=False, fov=60, fit=camera_fit(8, 24.0))
+    camera(s, CAMERA_AT, (0, 0, 0), orthographic=False, fov=60, fit=perspective_fit(8, CAMERA_AT, 16.5, 60))
     s.add("Analytics", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     switcher_menu(s, "MetalsMenu", "Class 8 - Chemistry", CHAPTER, learn, ar_template, plain_template,
                   "Properties of elements", "Find the reactants")

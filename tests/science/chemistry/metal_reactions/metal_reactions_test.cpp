@@ -30,7 +30,7 @@ using Class8::c_StaticClass;
 const std::string kMg = "Mg", kHCl = "HCl", kFe = "Fe", kO2 = "O<sub>2</sub>", kS = "S",
                   kH2O = "H<sub>2</sub>O", kHNO3 = "HNO<sub>3</sub>";
 constexpr int kMgCl2 = 7, kFe2O3 = 1, kSO2 = 2;
-// Inside the drop zone: the table stands at (0, -6.6) scaled (8, 3), so x in (-4, 4), y below -3.6.
+// Inside the drop zone: the table stands at (0, -7.2) scaled (8, 5.2), so x in (-4, 4), y below -2.
 const engine::Vector3 kOnTable{0.f, -4.2f, 0.f};
 const engine::Vector3 kOffTable{9.f, -4.2f, 0.f};
 
@@ -283,14 +283,14 @@ TEST_F(ReactionsGame, AWrongSubstanceEndsTheQuestionAndFourCostTheGame) {
 
 TEST_F(ReactionsGame, TheDropZoneIsStrictlyInsideTheTablesWidthAndBelowItsTop) {
     open();
-    // The table: x from -4 to 4 (both outside), top at -3.6 (outside), no floor, any z.
+    // The table: x from -4 to 4 (both outside), top at -2 (outside), no floor, any z.
     struct Case {
         engine::Vector3 at;
         bool inside;
     };
     const Case cases[] = {
         {{-4.f, -4.2f, 0.f}, false}, {{4.f, -4.2f, 0.f}, false}, {{-3.99f, -4.2f, 0.f}, true},
-        {{3.99f, -4.2f, 0.f}, true}, {{0.f, -3.6f, 0.f}, false}, {{0.f, -3.61f, 0.f}, true},
+        {{3.99f, -4.2f, 0.f}, true}, {{0.f, -2.f, 0.f}, false},  {{0.f, -2.01f, 0.f}, true},
         {{0.f, -40.f, 0.f}, true},   {{0.f, -4.f, 7.f}, true},   {{0.f, 2.f, 0.f}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y) + ", " + std::to_string(c.at.z));
