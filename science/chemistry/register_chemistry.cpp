@@ -4,10 +4,12 @@
 #include "science/chemistry/changes_around_us/changes_around_us.h"
 #include "science/chemistry/common/story_frame.h"
 #include "science/chemistry/element_cards/element_cards.h"
+#include "science/chemistry/element_properties/element_properties.h"
 #include "science/chemistry/fibre_matching/fibre_matching.h"
 #include "science/chemistry/fire_extinguishers/fire_extinguishers.h"
 #include "science/chemistry/forest_farm/forest_farm.h"
 #include "science/chemistry/garbage_sorting/garbage_sorting.h"
+#include "science/chemistry/metal_reactions/metal_reactions.h"
 #include "science/chemistry/mixtures/mixtures.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
@@ -32,4 +34,6 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerWaterPollution(registry);
     registerFireExtinguishers(registry);
     registerMixtures(registry);
+    registerMetalReactions(registry);
+    registerElementProperties(registry);
 }
