@@ -7,6 +7,7 @@
 #include "science/chemistry/fibre_matching/fibre_matching.h"
 #include "science/chemistry/fire_extinguishers/fire_extinguishers.h"
 #include "science/chemistry/forest_farm/forest_farm.h"
+#include "science/chemistry/fractional_distillation/fractional_distillation.h"
 #include "science/chemistry/garbage_sorting/garbage_sorting.h"
 #include "science/chemistry/mixtures/mixtures.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
@@ -32,4 +33,5 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerWaterPollution(registry);
     registerFireExtinguishers(registry);
     registerMixtures(registry);
+    registerFractionalDistillation(registry);
 }
