@@ -9,7 +9,10 @@ Run from anywhere: python3 science/chemistry/scene_tools/make_coal_and_petroleum
 The lid rides a track scaled TRACK units high, so its local height 0..1 is 0..400 °C; the thermometer beside it
 has the same scale, and the check zone, which the game moves to each product's boiling point, lies in the same
 track. The zone reaches ZONE_DEGREES above and below its centre and the lid LID_DEGREES, so the lid counts as in
-the zone within their sum of the boiling point; the verdict wants it closer than the tolerance.
+the zone within their sum (23 °C) of the boiling point; the verdict wants it closer than the tolerance (15 °C).
+The lid rises and falls at 20 °C a second and the zone judges after two seconds in it, so tapping on and on
+carries the lid through the zone to about 17 °C past the boiling point before the check: the student has to
+let it fall back and tap again to hold it near the point.
 """
 
 import os
@@ -39,9 +42,9 @@ JUMP, FILL_TIME = 0.05, 2
 DEGREES = 400.0
 TRACK = 8.0  # world units of the lid's track: 400 °C
 BASE_Y = -4.5
-COLUMN_X, THERMO_X, PANEL_X = -3.4, -0.2, 3.8
-ZONE_DEGREES, LID_DEGREES = 20, 10
-CAMERA_AT = (0, 0.6, -14)
+COLUMN_X, THERMO_X, PANEL_X = -3.4, -0.2, 4.4
+ZONE_DEGREES, LID_DEGREES = 15, 8
+CAMERA_AT = (0, -0.4, -14)
 STEEL, STEEL_DARK, GLASS = "#94A3B8", "#64748B", "#E2E8F0"
 MERCURY = "#DC2626"
 
@@ -54,8 +57,8 @@ def world_y(degrees):
     return BASE_Y + TRACK * height(degrees)
 
 
-def game_camera(s):
-    camera(s, CAMERA_AT, (0, 0, 0), orthographic=False, fov=60, fit=perspective_fit(8, CAMERA_AT, 12.6, 60))
+def game_camera(s, at=CAMERA_AT):
+    camera(s, at, (0, 0, 0), orthographic=False, fov=60, fit=perspective_fit(8, at, 12.6, 60))
 
 
 # ---- the game ----
@@ -118,11 +121,11 @@ def arrow(s):
 def heat_panel(s, lid):
     """The HEAT button, the temperature and the check's progress bar; returns (temperature text, bar)."""
     stand = s.add("HeatStand", transform=pose((PANEL_X, BASE_Y + 1.0, 0)))
-    s.add("HeatButton", parent=stand, transform=pose(scale=(2.6, 1.3, 0.6)), components=mesh("Cube", "#0000FF") + [
+    s.add("HeatButton", parent=stand, transform=pose(scale=(3.0, 1.3, 0.6)), components=mesh("Cube", "#0000FF") + [
         box_collider(), {"type": "Class8.c_85_3DButton", "fields": {
             "_OnButtonClick": [call(lid, "HeatButtonClick", component=LID)]}}])
-    s.add("HeatLabel", parent=stand, transform=pose((0, 0, -0.4)), components=[label3d("HEAT", 0.9, WHITE, fontStyle="Bold")])
-    temp = s.add("TemperatureText", transform=pose((PANEL_X, BASE_Y + 2.6, 0)), components=[label3d("0°C", 1.1, MERCURY, fontStyle="Bold")])
+    s.add("HeatLabel", parent=stand, transform=pose((0, 0, -0.4)), components=[label3d("HEAT", 0.7, WHITE, fontStyle="Bold")])
+    temp = s.add("TemperatureText", transform=pose((PANEL_X, BASE_Y + 2.6, 0)), components=[label3d("0°C", 0.95, MERCURY, fontStyle="Bold")])
     frame = s.add("BarFrame", transform=pose((PANEL_X, BASE_Y + 5.4, 0)))
     s.add("BarCaption", parent=frame, transform=pose((0, 0.75, 0)), components=[label3d("Checking...", 0.55, INK)])
     s.add("BarBack", parent=frame, transform=pose((0, 0, 0.05), scale=(3.2, 0.5, 0.1)), components=mesh("Cube", "#CBD5E1"))
@@ -157,7 +160,7 @@ def game():
 
     # Beside the column on a wide screen, below it on an upright one: HEAT and the thermometer stay in view.
     tutorial = panel(s, c, "TutorialPanel", {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
-                                             "position": [-10, 70], "size": [390, 330]}, colour="#FFF7ED", active=False)
+                                             "position": [-10, 70], "size": [390, 300]}, colour="#FFF7ED", active=False)
     tut_text = label(s, tutorial, "TutorialText", "", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 34],
                                                        "size": [-36, -90]}, 21, INK)
     steps = []
@@ -209,12 +212,13 @@ def game():
 OUTLETS = [("butaneOutlet", "Butane, LPG", 40, "#BAE6FD"), ("petrolOutlet", "Petrol", 125, "#FDE68A"),
            ("keroseneOutlet", "Kerosene", 200, "#FCD34D"), ("dieselOutlet", "Diesel", 300, "#D97706"),
            ("fuelOilOutlet", "Fuel oil", 370, "#78350F")]
-LEARN_X = -2.0
+LEARN_X = -2.4
 
 
 def learn():
     s = Scene(LEARN, os.path.join(CHAPTER_DIR, "scenes"))
-    game_camera(s)
+    # A little further back on a wide screen: the column's caption stays below the hint.
+    game_camera(s, (0, -0.4, -15.5))
     nav = s.add("Navigation", components=[{"type": LOADER}])
     top = 4.0
     body = s.add("distillerBody", transform=pose((LEARN_X, -0.6, 0)), components=[box_collider((2.4, 8.6, 2.4), center=(0, 0, 0))])
@@ -223,15 +227,15 @@ def learn():
     for k in range(1, 6):
         s.add("Tray", parent=body, transform=pose((0, -4.3 + k * 1.45, -1.15), scale=(2.3, 0.08, 0.1)),
               components=mesh("Cube", STEEL_DARK))
-    s.add("distillerBodyCaption", transform=pose((LEARN_X, 5.4, -1.3)),
+    s.add("distillerBodyCaption", transform=pose((LEARN_X, 4.8, -1.3)),
           components=[label3d("Distillation column", 0.55, INK, fontStyle="Bold")])
 
-    intake = s.add("crudeOilIntake", transform=pose((LEARN_X - 2.6, -4.2, 0)), components=[
-        box_collider((2.6, 1.6, 2.0), center=(0, 0, 0))])
-    s.add("FurnaceBox", parent=intake, transform=pose(scale=(2.0, 1.4, 1.8)), components=mesh("Cube", "#7C2D12"))
-    s.add("Flame", parent=intake, transform=pose((0, -0.2, -0.92), scale=(1.0, 0.5, 0.02)), components=mesh("Cube", "#F97316"))
-    s.add("FeedPipe", parent=intake, transform=pose((1.4, 0.3, 0), scale=(1.0, 0.3, 0.3)), components=mesh("Cube", INK))
-    s.add("crudeOilIntakeCaption", transform=pose((LEARN_X - 2.6, -5.8, -1.2)),
+    intake = s.add("crudeOilIntake", transform=pose((LEARN_X - 2.3, -4.2, 0)), components=[
+        box_collider((1.9, 1.6, 2.0), center=(0, 0, 0))])
+    s.add("FurnaceBox", parent=intake, transform=pose(scale=(1.7, 1.4, 1.8)), components=mesh("Cube", "#7C2D12"))
+    s.add("Flame", parent=intake, transform=pose((0, -0.2, -0.92), scale=(0.9, 0.5, 0.02)), components=mesh("Cube", "#F97316"))
+    s.add("FeedPipe", parent=intake, transform=pose((1.1, 0.3, 0), scale=(0.8, 0.3, 0.3)), components=mesh("Cube", INK))
+    s.add("crudeOilIntakeCaption", transform=pose((LEARN_X - 2.3, -5.8, -1.2)),
           components=[label3d("Crude oil\nintake", 0.5, INK)])
 
     span = 7.6
@@ -241,7 +245,7 @@ def learn():
         o = s.add(name, transform=pose((LEARN_X + 2.35, y, 0)), components=[box_collider((2.4, 0.9, 1.2), center=(0.3, 0, 0))])
         s.add("Pipe", parent=o, transform=pose((-0.4, 0, 0), scale=(1.4, 0.25, 0.25)), components=mesh("Cube", INK))
         s.add("Drum", parent=o, transform=pose((0.8, 0, 0), scale=(0.8, 0.7, 0.8)), components=mesh("Cube", colour))
-        s.add(name + "Caption", transform=pose((LEARN_X + 3.6, y, -0.5)),
+        s.add(name + "Caption", transform=pose((LEARN_X + 4.2, y, -0.5)),
               components=[label3d(caption, 0.5, INK, anchor="MiddleLeft", alignment="Left")])
 
     c = s.add("LearnCanvas", rect={}, components=[canvas()])

@@ -202,7 +202,7 @@ TEST_F(RefiningGame, TheZoneJudgesTheLidAfterTwoSecondsWithAStrictTolerance) {
         float degrees;
         bool right;
     };
-    // Exact in a float; the zone takes the lid within 30 °C, the verdict wants it closer than 15.
+    // Exact in a float; the zone takes the lid within 23 °C, the verdict wants it closer than 15.
     const Case cases[] = {{125.f, true}, {137.5f, true}, {112.5f, true}, {143.75f, false}, {106.25f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
@@ -282,7 +282,7 @@ TEST_F(RefiningGame, EveryProductRefinedWinsAndAfterTheLastNothingIsJudged) {
 }
 
 TEST_F(RefiningGame, PlayGoesOnAfterALossAndTryAgainStartsAfresh) {
-    restAt(150.f / kDegrees);
+    restAt(142.5f / kDegrees);
     a.seconds(2.1f);
     EXPECT_TRUE(a.shown("LoosePanel"));
     ASSERT_EQ(a.journal().size(), 1u);
