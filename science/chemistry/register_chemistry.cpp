@@ -8,6 +8,7 @@
 #include "science/chemistry/fibre_matching/fibre_matching.h"
 #include "science/chemistry/fire_extinguishers/fire_extinguishers.h"
 #include "science/chemistry/forest_farm/forest_farm.h"
+#include "science/chemistry/fractional_distillation/fractional_distillation.h"
 #include "science/chemistry/garbage_sorting/garbage_sorting.h"
 #include "science/chemistry/metal_reactions/metal_reactions.h"
 #include "science/chemistry/mixtures/mixtures.h"
@@ -36,4 +37,5 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerMixtures(registry);
     registerMetalReactions(registry);
     registerElementProperties(registry);
+    registerFractionalDistillation(registry);
 }
