@@ -52,7 +52,7 @@ def facing(position):
 
 def learn():
     s = Scene(LEARN, os.path.join(CHAPTER_DIR, "scenes"))
-    camera(s, (0, 4.2, -6.2), (PITCH, 0, 0), orthographic=False, fov=60, fit=camera_fit(6, 6))
+    camera(s, (0, 4.2, -6.2), (PITCH, 0, 0), orthographic=False, fov=60, fit=camera_fit(6, 9))
     nav = navigator(s, 7)
     s.add("Table", transform=pose((0, -0.1, 0.4), scale=(9.5, 0.2, 4.5)), components=mesh("Cube", "#D9B98C"))
     # Litmus paper on its tile, turmeric paste on a cloth, china rose solution in a dish.
@@ -67,7 +67,7 @@ def learn():
                  components=mesh("Cylinder", CHINA_ROSE[2]))
     for name, caption, x in (("LitmusCaption", "Litmus paper", -2.8), ("TurmericCaption", "Turmeric", 0),
                              ("ChinaRoseCaption", "China rose", 2.8)):
-        s.add(name, transform=facing((x, 0.3, -1.45)), components=[label3d(caption, 0.3, INK, fontStyle="Bold")])
+        s.add(name, transform=facing((x, 0.4, -1.6)), components=[label3d(caption, 0.28, INK, fontStyle="Bold")])
 
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     header(s, c, "Indicators", leave(nav, 7, MENU))
@@ -126,14 +126,14 @@ def game():
                      components=mesh("Cylinder", SOLUTIONS[0]))
     s.add("Shoulder", parent=fl, transform=pose((0, 0.92, 0), scale=(1.0, 0.1, 1.0)), components=mesh("Cylinder", "#DCEAF2"))
     s.add("Neck", parent=fl, transform=pose((0, 1.3, 0), scale=(0.5, 0.3, 0.5)), components=mesh("Cylinder", "#DCEAF2"))
-    s.add("FlaskCaption", transform=facing((FLASK_X, 0.25, -0.85)),
+    s.add("FlaskCaption", transform=facing((FLASK_X, 0.4, -1.55)),
           components=[label3d("Test solution", 0.3, INK, fontStyle="Bold")])
 
     # The indicator strip on its white tile.
     s.add("StripTile", transform=pose((STRIP_X, 0.03, 0.3), scale=(1.3, 0.06, 2.2)), components=mesh("Cube", WHITE))
     strip = s.add("Strip", transform=pose((STRIP_X, 0.08, 0.3), scale=(0.6, 0.04, 1.8)),
                   components=mesh("Cube", STRIP_OWN) + [box((2.0, 12.0, 1.2))])
-    s.add("StripCaption", transform=facing((STRIP_X, 0.25, -0.85)),
+    s.add("StripCaption", transform=facing((STRIP_X, 0.4, -1.55)),
           components=[label3d("Indicator strip", 0.3, INK, fontStyle="Bold")])
 
     # The dropper's points: at rest between the two, its tip in the flask's neck, its tip above the strip.
@@ -144,7 +144,7 @@ def game():
                     components=[box((0.5, 0.6, 0.5), center=(0, 1.75, 0)), dropper_controller()])
     s.add("Tube", parent=dropper, transform=pose((0, 0.78, 0), scale=(0.14, 0.78, 0.14)),
           components=mesh("Cylinder", "#E8F1F8"))
-    fill_obj = s.add("DropperFill", parent=dropper, transform=pose((0, 0.35, -0.02), scale=(0.1, 0.33, 0.1)),
+    fill_obj = s.add("DropperFill", parent=dropper, transform=pose((0, 0.3, 0), scale=(0.17, 0.26, 0.17)),
                      active=False, components=mesh("Cylinder", "#7FB8E0"))
     s.add("Bulb", parent=dropper, transform=pose((0, 1.75, 0), scale=(0.34, 0.42, 0.34)),
           components=mesh("Sphere", "#B91C1C"))
@@ -158,10 +158,10 @@ def game():
 
     c = s.add("GameCanvas", rect={}, components=[canvas()])
     h = header(s, c, "Indicator game", leave(nav, 7, MENU))
-    score = label(s, h, "ScoreText", "Score :0", {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5],
-                                                  "position": [-16, 0], "size": [170, 0]}, 26, WHITE)
-    s.add("Help", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 90],
-                                  "size": [-40, 64]},
+    score = label(s, c, "ScoreText", "Score :0", {"anchor": [1, 1], "pivot": [1, 1], "position": [-16, -96],
+                                                  "size": [200, 56]}, 28, INK)
+    s.add("Help", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 168],
+                                  "size": [-40, 56]},
           components=[text("Press the flask twice, then the strip twice. Red: acid. Blue: base. "
                            "No change: salt.", 20, MUTED)])
 
@@ -194,12 +194,12 @@ def game():
            leave(nav, 7, MENU), colour=BLUE, size=26)
 
     hint_box = panel(s, c, "HintBox", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
-                                       "position": [0, -96], "size": [640, 70]}, colour=TEAL, active=False)
+                                       "position": [0, -164], "size": [640, 70]}, colour=TEAL, active=False)
     s.components(hint_box)[0]["fields"]["raycastTarget"] = False
     hint_text = label(s, hint_box, "HintText", "", fill(16), 22, WHITE)
     tut = s.add("Tutorial")
-    tut_button = button(s, "TutorialButton", c, {"anchor": [0, 0], "pivot": [0, 0], "position": [16, 170],
-                                                 "size": [220, 60]}, "Tutorial",
+    tut_button = button(s, "TutorialButton", c, {"anchor": [0, 1], "pivot": [0, 1], "position": [16, -96],
+                                                 "size": [220, 56]}, "Tutorial",
                         [call(tut, "starttut", component=TUTORIAL)], colour=VIOLET, size=24)
     tut_caption = tut_button + 1  # the button's caption, added right after it
 
