@@ -160,16 +160,50 @@ TEST_P(AcidsBasesAndSaltsRoad, ALevelPlayedToARightAnswerIsPostedWonOnce) {
     EXPECT_TRUE(shown(app, "WrongMark"));
     EXPECT_EQ(apptest::textOf(app.world(), "ScoreText"), "Score :1");
 
-    // Leaving and coming back: a fresh game with its tutorial; the answered scene posts nothing more.
+    // The next level is the retry: played through and answered right, it scores without a post.
+    ASSERT_TRUE(apptest::frameUntil(app, [&] { return !shown(app, "WrongMark"); }));
+    ASSERT_NO_FATAL_FAILURE(playLevel(app, false));
+    play(app, "{\"tap\": \"" + std::string(answerFor(level->ph)) + "\"}, {\"wait\": 2}");
+    EXPECT_TRUE(shown(app, "RightMark"));
+    EXPECT_EQ(apptest::textOf(app.world(), "ScoreText"), "Score :2");
+
+    // Leaving and coming back: a fresh game whose tutorial guides its first level; the answered scene
+    // posted nothing more, and the new one posts its own first answer.
     play(app, R"js({"waitSeconds": 2.5}, {"tap": "BackButton"}, {"waitFor": "GameButton"}, {"wait": 3},
         {"tap": "GameButton"}, {"waitFor": "TutorialButton"}, {"wait": 3},
         {"tap": "TutorialButton"}, {"waitFor": "HintBox"}, {"wait": 2})js");
+    EXPECT_EQ(posts(app).size(), 1u);
     play(app, shot("abs_tutorial"));
     EXPECT_EQ(apptest::textOf(app.world(), "ScoreText"), "Score :0");
     EXPECT_EQ(apptest::textOf(app.world(), "HintText"),
               "Press the flask to dip the dropper into the test solution.");
-    play(app, "{\"waitSeconds\": 1}");
-    EXPECT_EQ(posts(app).size(), 1u);
+    auto* fl = component<Class7::flask>(app, "Flask");
+    ASSERT_TRUE(fl);
+    tapWorld(app, findAny(app.world(), "Flask")->transform().position() + engine::Vector3(0, 0.3f, 0));
+    ASSERT_TRUE(apptest::frameUntil(app, [&] { return fl->isin && fl->isuse1; }));
+    play(
+        app,
+        R"js({"waitForText": "Press the flask again to draw the solution up.", "timeout": 60}, {"wait": 2})js");
+    play(app, shot("abs_tutorial_hint2"));
+    const engine::Vector3 flask =
+        findAny(app.world(), "Flask")->transform().position() + engine::Vector3(0, 0.3f, 0);
+    const engine::Vector3 paper = findAny(app.world(), "Strip")->transform().position();
+    auto* drops = component<Class7::dropes>(app, "Strip");
+    ASSERT_TRUE(drops);
+    tapWorld(app, flask);
+    ASSERT_TRUE(apptest::frameUntil(app, [&] { return fl->hascollected && fl->isuse1; }));
+    tapWorld(app, paper);
+    ASSERT_TRUE(apptest::frameUntil(app, [&] { return drops->showcolor && fl->isuse1; }));
+    tapWorld(app, paper);
+    ASSERT_TRUE(apptest::frameUntil(app, [&] { return shown(app, "AnswerPanel"); }));
+    auto* again = component<Class7::startlevel>(app, "Level");
+    ASSERT_TRUE(again);
+    const char* wrongNow = again->ph == Kind::salt ? "BaseAnswer" : "SaltAnswer";
+    play(app, "{\"tap\": \"" + std::string(wrongNow) + "\"}, {\"wait\": 2}");
+    EXPECT_FALSE(shown(app, "TutorialButton"));  // the first answer ended the tutorial
+    EXPECT_FALSE(shown(app, "HintBox"));
+    ASSERT_TRUE(apptest::frameUntil(app, [&] { return posts(app).size() == 2u; }));
+    EXPECT_EQ(posts(app)[1]["data"]["status"], false);
     for (const auto& f : shots_) EXPECT_TRUE(fs::exists(f) && fs::file_size(f) > 1000) << f;
 }
 

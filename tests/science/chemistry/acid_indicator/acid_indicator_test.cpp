@@ -308,6 +308,30 @@ TEST_F(IndicatorGame, ATutorialStartedAfterAMoveShowsTheNextHintWhenTheNextMoveE
     EXPECT_FALSE(locked("Flask") || locked("Strip") || locked("Dropper"));
 }
 
+TEST_F(IndicatorGame, TheDropperSlidesAtItsHeightOnlyWhenAllowedAndAStillDragSaysDemo) {
+    const engine::Vector3 rest = dropper->transform().position();
+    auto bulb = [&] { return dropper->transform().position() + engine::Vector3(0, 1.75f, 0); };
+    a.dragWorld(bulb(), bulb() + engine::Vector3(0.8f, 0, 0));
+    const engine::Vector3 moved = dropper->transform().position();
+    EXPECT_GT(moved.x - rest.x, 0.3f);
+    EXPECT_FLOAT_EQ(moved.y, rest.y);
+
+    // Over the strip the dropper may not be dragged until it is back: every drag frame says "demo".
+    tapFlask();
+    a.seconds(1.5f);
+    tapFlask();
+    a.seconds(3.f);
+    tapStrip();
+    a.seconds(5.5f);
+    ASSERT_TRUE(drops->showcolor);
+    EXPECT_FALSE(dropper->getComponent<Class7::selectbox_abs>()->isuse2);
+    const engine::Vector3 over = dropper->transform().position();
+    const size_t before = a.count("demo");
+    a.dragWorld(bulb(), bulb() + engine::Vector3(0.8f, 0, 0));
+    EXPECT_EQ(dropper->transform().position(), over);
+    EXPECT_GE(a.count("demo") - before, 6u);
+}
+
 TEST(AcidsBasesAndSaltsLearn, EachButtonColoursTheThreeIndicatorsAndExplains) {
     ChemHarness a;
     ASSERT_TRUE(a.addChapter(kChapter));
