@@ -1,5 +1,6 @@
 #include "science/chemistry/register_chemistry.h"
 
+#include "science/chemistry/acid_indicator/acid_indicator.h"
 #include "science/chemistry/atom_shells/atom_shells.h"
 #include "science/chemistry/changes_around_us/changes_around_us.h"
 #include "science/chemistry/common/story_frame.h"
@@ -38,4 +39,5 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerMetalReactions(registry);
     registerElementProperties(registry);
     registerFractionalDistillation(registry);
+    registerAcidIndicator(registry);
 }

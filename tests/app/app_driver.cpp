@@ -81,6 +81,23 @@ std::string loginSteps(const std::string& user, const std::string& password) {
         {"tap": "LoginButton"}, {"waitFor": "SubjectCard(Clone)"}, {"wait": 3})js";
 }
 
+std::string parentPinSteps(const std::string& parent, const std::string& password, const std::string& child,
+                           const std::string& pin) {
+    return R"js({"waitFor": "UserName", "timeout": 60}, {"wait": 3},
+        {"tap": "UserName"}, {"type": ")js" +
+           parent + R"js("}, {"tap": "Password"}, {"type": ")js" + password + R"js("},
+        {"tap": "LoginButton"}, {"waitFor": "child(Clone)", "timeout": 60}, {"wait": 2},
+        {"tapText": "NAME: )js" +
+           child + R"js("}, {"wait": 2},
+        {"tap": "Pin"}, {"type": ")js" +
+           pin + R"js("}, {"tap": "PinButton"},
+        {"waitFor": "PhysicsButton", "timeout": 60}, {"wait": 2})js";
+}
+
+std::string grade7LoginSteps() {
+    return parentPinSteps("meera.parent", "Parent@123", "Isha Shah", "2222");
+}
+
 std::filesystem::path freshRunFolder(const std::string& name) {
     std::string pattern = (std::filesystem::temp_directory_path() / ("orrery-" + name + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);

@@ -36,6 +36,12 @@ std::string textOf(engine::World& world, const std::string& name);
 // The script steps from the start to the subject list: the notice dismissed and `user` logged in,
 // each wait for a screen given the default time. No brackets: steps go before and after it.
 std::string loginSteps(const std::string& user, const std::string& password);
+// The parent and PIN road of grades 6 and 7 to the child's home menu: the parent logs in, picks the
+// child whose button reads "NAME: " and `child`, and gives its PIN. No brackets, as loginSteps.
+std::string parentPinSteps(const std::string& parent, const std::string& password, const std::string& child,
+                           const std::string& pin);
+// That road for the seed's grade 7 child, Isha Shah, through her parent's login.
+std::string grade7LoginSteps();
 // A new, empty folder of this run's own under the temporary folder, its name starting with
 // "orrery-" and `name`. Never one that is there already: a run killed on its time limit leaves its
 // folder behind, and with process ids reused, a name made of one handed a later run that run's

@@ -113,14 +113,9 @@ class PhysicsRoad : public ::testing::TestWithParam<Size> {
         EXPECT_NE(o, nullptr) << name;
         return o ? o->transform().position() : engine::Vector3();
     }
-    // The parent and PIN road to a grade 7 child's home menu.
+    // The parent and PIN road to a grade 7 child's Physics menu.
     static std::string grade7Login() {
-        return R"js({"waitFor": "UserName", "timeout": 60}, {"wait": 3},
-            {"tap": "UserName"}, {"type": "meera.parent"}, {"tap": "Password"}, {"type": "Parent@123"},
-            {"tap": "LoginButton"}, {"waitFor": "child(Clone)", "timeout": 60}, {"wait": 2},
-            {"tapText": "NAME: Isha Shah"}, {"wait": 2},
-            {"tap": "Pin"}, {"type": "2222"}, {"tap": "PinButton"},
-            {"waitFor": "PhysicsButton", "timeout": 60}, {"wait": 2},
+        return apptest::grade7LoginSteps() + R"js(,
             {"tap": "PhysicsButton"}, {"waitFor": "HeatButton"}, {"wait": 2})js";
     }
     // The student login to the first chapter of the chapter list, until `shown` appears.
