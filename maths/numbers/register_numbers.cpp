@@ -12,6 +12,7 @@
 #include "maths/numbers/fraction_board/register_fraction_board.h"
 #include "maths/numbers/fraction_compare/register_fraction_compare.h"
 #include "maths/numbers/histogram/register_histogram.h"
+#include "maths/numbers/linear_equation_catch/register_linear_equation_catch.h"
 #include "maths/numbers/money_life/register_money_life.h"
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
 #include "maths/numbers/number_order/register_number_order.h"
@@ -52,4 +53,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerAnswerBlocks(registry);
     registerNumberOrder(registry);
     registerBarGraph(registry);
+    registerLinearEquationCatch(registry);
 }
