@@ -34,7 +34,7 @@ LEARN = "Class8.c_M82_Learn"
 PLAIN, AR, LEARN_VIEW = "EquationCatch", "EquationCatchAR", "EquationLearn"
 TOP = 7.25
 CATCHER_Y = -3.9
-CATCHER_W = 3.6
+CATCHER_W = 4.0
 
 # The worked equation, a form per step, and the five steps' buttons.
 FORMS = ["(6x + 4) / (4x + 2) = 4 / 3", "(3x + 2) / (2x + 1) = 4 / 3", "3(3x + 2) = 4(2x + 1)",
@@ -66,12 +66,14 @@ def catcher(o, parent):
           components=mesh("Cube", material={"shader": "Unlit", "color": TEAL}))
     o.add("Rim", c, transform=pose((0, 0.43, 0.05), scale=(CATCHER_W + 0.1, 0.08, 0.2)),
           components=mesh("Cube", material={"shader": "Unlit", "color": INK}))
-    o.add("Equation", c, transform=pose((0, 0, -0.1)), components=[label3d("", 0.36, WHITE, fontStyle="Bold")])
+    # The longest equation, "15x + 30 = 15x + 45", fits the tray.
+    o.add("Equation", c, transform=pose((0, 0, -0.1)), components=[label3d("", 0.32, WHITE, fontStyle="Bold")])
     return c
 
 
 def card(o, parent, name, caption, colour, active=False):
-    panel = o.add(name, parent, at(0, 60, 340, 90), [image(colour, raycast=False)], active=active)
+    """A verdict under the score, clear of the end panel (a loss shows both)."""
+    panel = o.add(name, parent, at(0, -180, 340, 80, (0.5, 1)), [image(colour, raycast=False)], active=active)
     o.add(name + "Text", panel, stretch(8, 8, 8, 8), [text(caption, 40, WHITE)])
     return panel
 
@@ -103,7 +105,7 @@ def game(name, ar):
           [text("Drag the tray to catch the x that solves its equation", 22, MUTED)])
     right = card(o, c, "ResultRightPanel", "Right!", GREEN)
     wrong = card(o, c, "ResultWrongPanel", "Wrong!", CRIMSON)
-    over = o.add("GameOverPanel", c, at(0, 20, 520, 250), [image("#1F2A44F0")], active=False)
+    over = o.add("GameOverPanel", c, at(0, -70, 520, 230), [image(INK)], active=False)
     o.add("GameOverText", over, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -20],
                                  "size": [-40, 110]}, [text("", 34, WHITE)])
     button(o, "ReplayButton", over, at(0, 24, 220, 64, (0.5, 0)), "Replay",
@@ -122,7 +124,7 @@ def learn():
     c = o.add("LearnCanvas", root, rect={}, components=[canvas()])
     o.add("Backdrop", c, stretch(), [image(PAPER, raycast=False)])
     label(o, c, "LearnTitle", "Solving an equation step by step", at(0, -84, 680, 44, (0.5, 1)), 30, INK)
-    label(o, c, "LearnNote", "Press the steps in order; rest the pointer on a step for its hint.",
+    label(o, c, "LearnNote", "Press the steps 1 to 5 in order; each step shows its hint.",
           at(0, -132, 680, 40, (0.5, 1)), 22, MUTED)
     board = o.add("EquationBoard", c, at(0, 110, 660, 110), [image(WHITE, raycast=False)])
     forms = [o.add("Form%d" % i, board, stretch(10, 10, 10, 10), [text(f, 40, INK)], active=i == 0)

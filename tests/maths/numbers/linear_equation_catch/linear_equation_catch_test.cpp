@@ -144,18 +144,17 @@ class LinearEquationCatch : public ::testing::Test {
     // Moves the tray clear of the numbers about to reach it, along a path no number at its height
     // blocks.
     void dodge() {
-        const float reach = kTrayHalf + 0.9f;
         const float tray = catcher().transform().position().x;
         const std::vector<c_M82_Nums*> coming = within(-1.f, 3.5f);
         const bool threatened = std::any_of(coming.begin(), coming.end(),
-                                            [&](c_M82_Nums* n) { return std::abs(xOf(*n) - tray) < reach; });
+                                            [&](c_M82_Nums* n) { return std::abs(xOf(*n) - tray) < kReach; });
         if (!threatened) return;
         const std::vector<c_M82_Nums*> level = within(-1.f, 1.3f);
         float best = tray, bestGap = -1.f;
         for (int i = 0; i <= 40; ++i) {
             const float x = -m->WidthX + m->WidthX * static_cast<float>(i) / 20.f;
             const bool blocked = std::any_of(level.begin(), level.end(), [&](c_M82_Nums* n) {
-                return xOf(*n) > std::min(x, tray) - reach && xOf(*n) < std::max(x, tray) + reach;
+                return xOf(*n) > std::min(x, tray) - kReach && xOf(*n) < std::max(x, tray) + kReach;
             });
             if (blocked) continue;
             float gap = 100.f;
@@ -190,7 +189,8 @@ class LinearEquationCatch : public ::testing::Test {
         dodgeUntil([] { return false; }, seconds);
     }
 
-    static constexpr float kTrayHalf = 1.8f;
+    // Half the tray and half a number, with a little to spare: closer, a number coming down is caught.
+    static constexpr float kReach = 2.f + 0.55f + 0.1f;
     c_M82_Nums* lastCaught = nullptr;
     kit_test::ActivityHarness a;
     c_M82_Manager* m = nullptr;
