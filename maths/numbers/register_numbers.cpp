@@ -13,6 +13,7 @@
 #include "maths/numbers/fraction_compare/register_fraction_compare.h"
 #include "maths/numbers/histogram/register_histogram.h"
 #include "maths/numbers/integer_line/register_integer_line.h"
+#include "maths/numbers/linear_equation_catch/register_linear_equation_catch.h"
 #include "maths/numbers/money_life/register_money_life.h"
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
 #include "maths/numbers/number_order/register_number_order.h"
@@ -54,4 +55,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerNumberOrder(registry);
     registerBarGraph(registry);
     registerIntegerLine(registry);
+    registerLinearEquationCatch(registry);
 }
