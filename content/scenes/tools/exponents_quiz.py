@@ -92,16 +92,16 @@ def menu(ch):
 def card(s, name, parent, title, lines, active=True, position=(0, 0.6, 0)):
     """A learn card: a plate, its title and its lines of 3D text."""
     o = s.add(name, parent, transform=pose(position), active=active)
-    height = 1.3 + 0.8 * len(lines)
+    height = 1.4 + 1.0 * len(lines)
     s.add("Plate", o, transform=pose((0, 0, CARD_Z), scale=(13.4, height, 0.2)), components=mesh("Cube", WHITE))
     s.add("Edge", o, transform=pose((0, 0, CARD_Z + 0.1), scale=(13.7, height + 0.3, 0.2)),
           components=mesh("Cube", TEAL))
     top = height / 2 - 0.6
     s.add("CardTitle", o, transform=pose((0, top, 0)),
-          components=[label3d(title, 0.11, TEAL, fontSize=64, fontStyle="Bold")])
+          components=[label3d(title, 0.12, TEAL, fontSize=64, fontStyle="Bold")])
     for i, line in enumerate(lines):
-        s.add("Line%d" % (i + 1), o, transform=pose((0, top - 0.9 - 0.8 * i, 0)),
-              components=[label3d(line, 0.095, INK, fontSize=64)])
+        s.add("Line%d" % (i + 1), o, transform=pose((0, top - 1.1 - 1.0 * i, 0)),
+              components=[label3d(line, 0.12, INK, fontSize=64)])
     return o
 
 
@@ -117,8 +117,8 @@ def learn(ch):
     colours = [AMBER, TEAL, VIOLET, GREEN]
     for i, (caption, _, _) in enumerate(ch.lessons):
         x = -160 + 320 * (i % 2)
-        y = 100 - 80 * (i // 2)
-        button(s, "Lesson%dButton" % (i + 1), c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [x, y - 76],
+        y = 104 - 80 * (i // 2)
+        button(s, "Lesson%dButton" % (i + 1), c, {"anchor": [0.5, 0], "pivot": [0.5, 0], "position": [x, y],
                                                   "size": [300, 64]},
                caption, [call(learner, "buttonClick", i, component=ch.learner)], colour=colours[i % 4], size=24)
     if ch.grade == 8:
@@ -158,7 +158,7 @@ def expression_templates(s, ch, parent):
 def stat(s, c, name, caption, value, x, colour):
     s.add(name + "Label", c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [x - 45, -84], "size": [110, 44]},
           [text(caption, 26, colour, "MiddleRight")])
-    return s.add(name, c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [x + 45, -84], "size": [70, 44]},
+    return s.add(name, c, {"anchor": [0.5, 1], "pivot": [0.5, 1], "position": [x + 57, -84], "size": [70, 44]},
                  [text(value, 32, colour, "MiddleLeft")])
 
 

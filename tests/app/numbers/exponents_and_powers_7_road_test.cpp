@@ -124,7 +124,9 @@ TEST_P(ExponentsAndPowers7Road, TwentyRightAnswersPostAWinThenALossAReplayAndAr)
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->isGameAR);
     ASSERT_TRUE(c->holder);
-    EXPECT_LT(c->holder->transform().position().y, -0.6f) << "falling";
+    EXPECT_TRUE(apptest::frameUntil(*app_, [&] {
+        return c->holder && c->holder->transform().position().y < -0.6f;
+    })) << "falling";
     photograph("exp7_ar");
     answer(true);
     EXPECT_EQ(c->score, 1);

@@ -34,18 +34,18 @@ EXPRESSIONS = [
 ]
 LESSONS = [
     ("Powers", "Powers", ["2<sup>5</sup> = 2 \u00d7 2 \u00d7 2 \u00d7 2 \u00d7 2 = 32",
-                          "2 is the base and 5 the exponent.",
+                          "2 is the base, 5 the exponent.",
                           "(-3)<sup>3</sup> = (-3) \u00d7 (-3) \u00d7 (-3) = -27"]),
     ("Multiplying", "Multiplying powers", ["a<sup>m</sup> \u00d7 a<sup>n</sup> = a<sup>m + n</sup>",
                                            "2<sup>3</sup> \u00d7 2<sup>2</sup> = 2<sup>5</sup> = 32",
-                                           "a<sup>m</sup> \u00d7 b<sup>m</sup> = (ab)<sup>m</sup>:"
-                                           " 2<sup>3</sup> \u00d7 5<sup>3</sup> = 10<sup>3</sup>"]),
+                                           "a<sup>m</sup> \u00d7 b<sup>m</sup> = (ab)<sup>m</sup>",
+                                           "2<sup>3</sup> \u00d7 5<sup>3</sup> = 10<sup>3</sup> = 1000"]),
     ("Dividing", "Dividing powers", ["a<sup>m</sup> \u00f7 a<sup>n</sup> = a<sup>m - n</sup>",
                                      "3<sup>6</sup> \u00f7 3<sup>2</sup> = 3<sup>4</sup> = 81",
                                      "a<sup>0</sup> = 1: 5<sup>4</sup> \u00f7 5<sup>4</sup> = 5<sup>0</sup> = 1"]),
     ("Power of a power", "A power of a power", ["(a<sup>m</sup>)<sup>n</sup> = a<sup>mn</sup>",
                                                 "(2<sup>3</sup>)<sup>2</sup> = 2<sup>6</sup> = 64",
-                                                "The exponents multiply: 3 \u00d7 2 = 6."]),
+                                                "Exponents multiply: 3 \u00d7 2 = 6"]),
 ]
 
 CHAPTER = exponents_quiz.Chapter(

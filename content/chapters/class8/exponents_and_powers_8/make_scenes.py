@@ -45,7 +45,7 @@ LESSONS = [
                                             "(-5)<sup>0</sup> = 1"]),
     ("Standard form", "Standard form", ["10<sup>-2</sup> = 1/100 = 0.01",
                                         "0.000035 = 3.5 \u00d7 10<sup>-5</sup>",
-                                        "149600000000 m = 1.496 \u00d7 10<sup>11</sup> m"]),
+                                        "1496000000 = 1.496 \u00d7 10<sup>9</sup>"]),
 ]
 TUTORIAL = ("An expression falls from the top. Tap the button with its value before it reaches the red "
             "line.\nRight: one point. Wrong, or landed: one life gone.\n20 points win; the game lasts 60 "
