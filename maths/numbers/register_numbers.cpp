@@ -6,6 +6,7 @@
 #include "maths/numbers/cryptarithm/register_cryptarithm.h"
 #include "maths/numbers/cube_root/register_cube_root.h"
 #include "maths/numbers/decimal_tiles/register_decimal_tiles.h"
+#include "maths/numbers/exponents_quiz/register_exponents_quiz.h"
 #include "maths/numbers/expression_boxes/register_expression_boxes.h"
 #include "maths/numbers/expression_terms/register_expression_terms.h"
 #include "maths/numbers/factorisation/register_factorisation.h"
@@ -56,4 +57,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerBarGraph(registry);
     registerIntegerLine(registry);
     registerLinearEquationCatch(registry);
+    registerExponentsQuiz(registry);
 }
