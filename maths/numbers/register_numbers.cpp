@@ -14,6 +14,7 @@
 #include "maths/numbers/histogram/register_histogram.h"
 #include "maths/numbers/money_life/register_money_life.h"
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
+#include "maths/numbers/number_line/register_number_line.h"
 #include "maths/numbers/number_order/register_number_order.h"
 #include "maths/numbers/number_types/register_number_types.h"
 #include "maths/numbers/pie_chart/register_pie_chart.h"
@@ -52,4 +53,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerAnswerBlocks(registry);
     registerNumberOrder(registry);
     registerBarGraph(registry);
+    registerNumberLine(registry);
 }
