@@ -35,7 +35,7 @@ NUMBERS = 15
 GAP = 1.0
 START = (-7.0, 0.0, 0.0)
 BALL_RADIUS = 0.25
-CAMERA = (0, 2.0, -16)
+CAMERA = (0, 1.6, -12.5)
 FOV = 50
 
 
@@ -97,10 +97,10 @@ def game(name, ar):
     c = o.add("GameCanvas", root, rect={}, components=[canvas(1)])
     question = label(o, c, "QuestionText", "", at(0, -80, 680, 96, (0.5, 1)), 26, INK)
     jumps = label(o, c, "JumpsText", "", at(20, -182, 260, 40, (0, 1)), 26, ROYAL, "MiddleLeft")
-    label(o, c, "ScoreLabel", "Score", at(-150, -182, 90, 40, (1, 1)), 24, MUTED, "MiddleRight")
-    score = label(o, c, "ScoreText", "0", at(-100, -182, 50, 40, (1, 1)), 28, GREEN, "MiddleLeft")
-    label(o, c, "HealthLabel", "Health", at(-150, -226, 90, 40, (1, 1)), 24, MUTED, "MiddleRight")
-    health = label(o, c, "HealthText", "3", at(-100, -226, 50, 40, (1, 1)), 28, CRIMSON, "MiddleLeft")
+    label(o, c, "ScoreLabel", "Score", at(-80, -182, 100, 40, (1, 1)), 24, MUTED, "MiddleRight")
+    score = label(o, c, "ScoreText", "0", at(-20, -182, 50, 40, (1, 1)), 28, GREEN, "MiddleRight")
+    label(o, c, "HealthLabel", "Health", at(-80, -226, 100, 40, (1, 1)), 24, MUTED, "MiddleRight")
+    health = label(o, c, "HealthText", "3", at(-20, -226, 50, 40, (1, 1)), 28, CRIMSON, "MiddleRight")
     hover = label(o, c, "HoverText", "", at(0, -272, 660, 60, (0.5, 1)), 22, INK, active=False)
 
     panel = o.add("JumpPanel", c, at(0, 10, 560, 190, (0.5, 0)), [image("#FFFFFFE6", raycast=False)])
