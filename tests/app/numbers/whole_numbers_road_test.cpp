@@ -70,10 +70,14 @@ class WholeNumbersRoad : public apptest::GradeChapterRoad {
     }
     // The round answered with jumps of `length`: a tap on Jump, and the next once the ball rests.
     void answer(int length, bool photographFlight = false) {
+        SCOPED_TRACE("distance " + std::to_string(game()->distancetravelled) + " in " +
+                     std::to_string(game()->jumpleft) + " jumps of " + std::to_string(length));
         slide(length);
         const int jumps = game()->jumpleft;
         for (int i = 0; i < jumps; ++i) {
+            const int left = game()->jumpleft;
             play(R"js([{"tap": "JumpButton"}, {"wait": 1}])js");
+            ASSERT_EQ(game()->jumpleft, left - 1) << "press " << i + 1 << ", increment " << game()->increment;
             if (photographFlight && i == 0) {
                 play(R"js([{"waitSeconds": 0.35}])js");
                 photograph("wholes_flight");
@@ -82,6 +86,10 @@ class WholeNumbersRoad : public apptest::GradeChapterRoad {
                 ASSERT_TRUE(apptest::frameUntil(*app_, [&] { return resting(); })) << "jump " << i + 1;
             }
         }
+    }
+    // The next round has begun (2 s of game time after the last press, however slow the frames).
+    void untilNextRound() {
+        ASSERT_TRUE(apptest::frameUntil(*app_, [&] { return game() && !game()->haschanged; }));
     }
     int askedLength() { return game()->distancetravelled / game()->jumpleft; }
     std::string textOf(const char* object) {
@@ -116,7 +124,7 @@ TEST_P(WholeNumbersRoad, ARightRoundThenThreeWrongOnesLoseAndPostOnce) {
     ASSERT_TRUE(apptest::frameUntil(*app_, [&] { return resting(); }));
     EXPECT_EQ(m->increment, distance);
     photograph("wholes_right");
-    play(R"js([{"waitSeconds": 2.2}])js");
+    untilNextRound();
     EXPECT_EQ(m->increment, 0);
     EXPECT_EQ(textOf("JumpsText"), "Total jump: " + std::to_string(m->jumpleft));
 
@@ -129,7 +137,7 @@ TEST_P(WholeNumbersRoad, ARightRoundThenThreeWrongOnesLoseAndPostOnce) {
             ASSERT_TRUE(apptest::frameUntil(*app_, [&] { return resting(); }));
             photograph("wholes_wrong");
         }
-        if (round < 3) play(R"js([{"waitSeconds": 2.2}])js");
+        if (round < 3) untilNextRound();
     }
     EXPECT_EQ(textOf("HealthText"), "0");
     play(R"js([{"waitSeconds": 1.2}])js");
@@ -144,9 +152,9 @@ TEST_P(WholeNumbersRoad, ARightRoundThenThreeWrongOnesLoseAndPostOnce) {
     EXPECT_EQ(posts()[0]["data"]["studentId"], userDetails::live()->studentId);
 
     // Play again: a fresh game after half a second; its own loss would not post a second time.
-    play(R"js([{"tap": "ReplayButton"}, {"waitSeconds": 1}, {"wait": 3}])js");
-    ASSERT_NE(game(), nullptr);
-    EXPECT_EQ(game()->totalhealth, 3);
+    play(R"js([{"tap": "ReplayButton"}, {"wait": 2}])js");
+    ASSERT_TRUE(apptest::frameUntil(*app_, [&] { return game() && game()->totalhealth == 3; }));
+    play(R"js([{"wait": 3}])js");
     EXPECT_FALSE(shown("LosePanel"));
     answer(askedLength());
     EXPECT_EQ(game()->totalwin, 1);
