@@ -116,6 +116,19 @@ TEST_P(WholeNumbersRoad, ARightRoundThenThreeWrongOnesLoseAndPostOnce) {
                                           ".Complete the distance in " + std::to_string(m->jumpleft) +
                                           " jump. Set the length of the jump");
 
+    // The pointer resting on a number shows its text and grows it; moved away, both go.
+    engine::GameObject* five = world().find("Number5");
+    ASSERT_NE(five, nullptr);
+    play("[{\"drag\": {\"from\": [40, 300], \"to\": " + screenPoint(five->transform().position()) +
+         ", \"frames\": 8}}, {\"wait\": 3}]");
+    EXPECT_TRUE(shown("HoverText"));
+    EXPECT_EQ(textOf("HoverText"), "5 is a whole number. Its predecessor is 4 and its successor is 6.");
+    EXPECT_FLOAT_EQ(five->transform().localScale.x, 1.5f);
+    photograph("wholes_hover");
+    play(R"js([{"drag": {"from": [40, 300], "to": [40, 320], "frames": 4}}, {"wait": 3}])js");
+    EXPECT_FALSE(shown("HoverText"));
+    EXPECT_FLOAT_EQ(five->transform().localScale.x, 1.f);
+
     // Right: the asked length, jump after jump.
     const int distance = m->distancetravelled;
     answer(askedLength(), true);
