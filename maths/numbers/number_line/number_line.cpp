@@ -141,7 +141,8 @@ void jump::Launch(engine::GameObject* transform) {
         if (rigid) rigid->setVelocity(engine::Vector3::zero());
         return;
     }
-    ball.lookAt(engine::Vector3(to.x, 0.f, to.z));
+    // Along the ground, so the launch angle stays above the horizontal wherever the line stands.
+    ball.lookAt(engine::Vector3(to.x, from.y, to.z));
     if (!rigid) return;
     rigid->setVelocity(ball.transformDirection(local));
     flying_ = true;
