@@ -17,6 +17,7 @@
 #include "maths/numbers/linear_equation_catch/register_linear_equation_catch.h"
 #include "maths/numbers/money_life/register_money_life.h"
 #include "maths/numbers/multiples_grid/register_multiples_grid.h"
+#include "maths/numbers/number_line/register_number_line.h"
 #include "maths/numbers/number_order/register_number_order.h"
 #include "maths/numbers/number_types/register_number_types.h"
 #include "maths/numbers/pie_chart/register_pie_chart.h"
@@ -58,4 +59,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerIntegerLine(registry);
     registerLinearEquationCatch(registry);
     registerExponentsQuiz(registry);
+    registerNumberLine(registry);
 }
