@@ -139,8 +139,9 @@ void Controller<Self, Base, Poster, Copy>::instantiateExponent() {
     }
     engine::GameObject& made = this->world().instantiate(*original, this->transform().position(),
                                                          engine::Quaternion::identity(), &this->gameObject());
-    // The target's handler hid what stood under it when the print went; a copy made since hides too.
-    if (isGameAR && !_TrackFound)
+    // The target's handler hid what stood under it while the print is away; a copy made meanwhile
+    // hides too, also in grade 7, whose game runs on until a loss is reported.
+    if (isGameAR && (!_TrackFound || !kit::TrackingGate::targetFoundNow()))
         for (engine::Renderer* r : made.getComponentsInChildren<engine::Renderer>(true)) r->setEnabled(false);
     holder = engine::Ref<engine::GameObject>(made);
 }
