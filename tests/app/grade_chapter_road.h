@@ -17,7 +17,10 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
+#include "engine/store/preferences.h"
 #include "engine/testing/harness.h"
+#include "play/results/result_journal.h"
+#include "play/session/user_details.h"
 #include "road_support.h"
 #include "showcase_road.h"
 #include "standin/server.h"
@@ -116,6 +119,28 @@ class GradeChapterRoad : public ::testing::TestWithParam<ScreenSize> {
         for (const auto& request : app_->server()->requestsTo(standin::Route::ResultPost))
             posts.push_back(nlohmann::json::parse(request.body));
         return posts;
+    }
+    // Grades 6 and 7 post with the token and child id of the parent and PIN road, which the chapter
+    // list road has not: the student's own stand in for them, so the posts reach the stand-in.
+    // From `afterLogin`, with the grade's token (Class6::resultsToken, Class7::resultsToken).
+    void postWithTheStudentsToken(std::string& (*token)()) {
+        ASSERT_NE(userDetails::live(), nullptr);
+        ASSERT_NE(userDetails::live()->studentId, 0);
+        token() = userDetails::live()->AccessToken;
+        engine::prefs().setInt("studentId", userDetails::live()->studentId);
+    }
+    // Grade 8's poster keeps every verdict in the journal and sends none: `wins` and `losses`
+    // there, none posted, and no result post at the stand-in.
+    void expectVerdictsKeptNotSent(size_t wins, size_t losses) {
+        size_t won = 0, lost = 0;
+        for (const auto& e : shell::sentDataJournal()) {
+            EXPECT_EQ(e.grade, 8);
+            EXPECT_FALSE(e.posted) << "grade 8 posts nothing";
+            (e.won ? won : lost) += 1;
+        }
+        EXPECT_EQ(won, wins);
+        EXPECT_EQ(lost, losses);
+        EXPECT_TRUE(app_->server()->requestsTo(standin::Route::ResultPost).empty());
     }
     template <class T>
     T* component(const std::string& object) {

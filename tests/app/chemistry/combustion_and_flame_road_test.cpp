@@ -91,15 +91,7 @@ TEST_P(CombustionRoad, BurntOnceThenElevenPutOutWinAndAFreshGameAfterLeaving) {
     play(R"js([{"waitForText": "!!YOU WON!!", "timeout": 60}, {"wait": 3}])js");
     EXPECT_TRUE(shown("GameOverPanel"));
     photograph("combustion_win");
-    size_t wins = 0, losses = 0;
-    for (const auto& e : shell::sentDataJournal()) {
-        EXPECT_EQ(e.grade, 8);
-        EXPECT_FALSE(e.posted) << "grade 8 posts nothing";
-        (e.won ? wins : losses) += 1;
-    }
-    EXPECT_EQ(wins, 1u);
-    EXPECT_EQ(losses, 1u);
-    EXPECT_TRUE(app_->server()->requestsTo(standin::Route::ResultPost).empty());
+    expectVerdictsKeptNotSent(1, 1);
 
     // Away to the menu and back: a fresh game behind its instructions.
     play(R"js([{"tap": "OverMenuButton"}, {"waitFor": "PlayButton", "timeout": 60}, {"wait": 3},

@@ -112,15 +112,7 @@ TEST_P(MetalsRoad, PropertiesThenARightTableFourWrongOnesPlayAgainAndAFreshGameA
     EXPECT_TRUE(shown("PlayAgainButton"));
     EXPECT_EQ(textOf("ResultText"), "You Lost...");
     photograph("metals_lost");
-    size_t wins = 0, losses = 0;
-    for (const auto& e : shell::sentDataJournal()) {
-        EXPECT_EQ(e.grade, 8);
-        EXPECT_FALSE(e.posted) << "grade 8 posts nothing";
-        (e.won ? wins : losses) += 1;
-    }
-    EXPECT_EQ(wins, 1u);
-    EXPECT_EQ(losses, 4u);
-    EXPECT_TRUE(app_->server()->requestsTo(standin::Route::ResultPost).empty());
+    expectVerdictsKeptNotSent(1, 4);
 
     // Play again: a fresh game with full health.
     play(

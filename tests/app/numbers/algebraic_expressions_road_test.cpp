@@ -28,12 +28,7 @@ using Class7::SelectBox;
 
 class AlgebraicExpressionsRoad : public apptest::GradeChapterRoad {
   protected:
-    // Grade 7 posts with the PIN step's token and student id; the student's own stand in for them.
-    void afterLogin(int /*grade*/) override {
-        ASSERT_NE(userDetails::live(), nullptr);
-        Class7::resultsToken() = userDetails::live()->AccessToken;
-        engine::prefs().setInt("studentId", userDetails::live()->studentId);
-    }
+    void afterLogin(int) override { postWithTheStudentsToken(Class7::resultsToken); }
     SelectBox* box() { return component<SelectBox>("ExpressionBox"); }
     AlgebricExpression* expression() { return component<AlgebricExpression>("ExpressionBox"); }
     static std::string screen(const engine::Vector3& p) {

@@ -27,12 +27,7 @@ using Class7::Finder;
 
 class ExponentsAndPowers7Road : public apptest::GradeChapterRoad {
   protected:
-    // Grade 7 posts with the PIN step's token and student id; the student's own stand in for them.
-    void afterLogin(int /*grade*/) override {
-        ASSERT_NE(userDetails::live(), nullptr);
-        Class7::resultsToken() = userDetails::live()->AccessToken;
-        engine::prefs().setInt("studentId", userDetails::live()->studentId);
-    }
+    void afterLogin(int) override { postWithTheStudentsToken(Class7::resultsToken); }
     ExponentController* controller() { return component<ExponentController>("ExponentController"); }
     // Taps the answer button of the falling expression's value, or another one.
     void answer(bool right) {

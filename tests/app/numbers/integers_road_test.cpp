@@ -28,10 +28,7 @@ using Class6::integerJump;
 
 class IntegersRoad : public apptest::GradeChapterRoad {
   protected:
-    void afterLogin(int /*grade*/) override {
-        ASSERT_NE(userDetails::live(), nullptr);
-        Class6::resultsToken() = userDetails::live()->AccessToken;
-    }
+    void afterLogin(int) override { postWithTheStudentsToken(Class6::resultsToken); }
     c_M66Manager* game() { return component<c_M66Manager>("GameManager"); }
     integerJump* walker() { return component<integerJump>("Character"); }
     void openFromMenu(const std::string& caption) {

@@ -34,14 +34,7 @@ using Class6::selectNumbers;
 
 class KnowingOurNumbersRoad : public apptest::GradeChapterRoad {
   protected:
-    // Grade 6 posts with the token and the student id the parent and PIN road leaves: the
-    // student's own stand in, so the posts reach the stand-in.
-    void afterLogin(int) override {
-        ASSERT_NE(userDetails::live(), nullptr);
-        Class6::resultsToken() = userDetails::live()->AccessToken;
-        ASSERT_NE(userDetails::live()->studentId, 0);
-        engine::prefs().setInt("studentId", userDetails::live()->studentId);
-    }
+    void afterLogin(int) override { postWithTheStudentsToken(Class6::resultsToken); }
     AscendingDescending* game() { return component<AscendingDescending>("AscendingDescending"); }
     static std::string pixel(const engine::Vector3& p) {
         const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(p);

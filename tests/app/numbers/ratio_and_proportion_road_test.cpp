@@ -29,10 +29,7 @@ using Class6::RPManager;
 
 class RatioAndProportionRoad : public apptest::GradeChapterRoad {
   protected:
-    void afterLogin(int /*grade*/) override {
-        ASSERT_NE(userDetails::live(), nullptr);
-        Class6::resultsToken() = userDetails::live()->AccessToken;
-    }
+    void afterLogin(int) override { postWithTheStudentsToken(Class6::resultsToken); }
     RPManager* game() { return component<RPManager>("RPManager"); }
     std::string pixel(const engine::Vector3& p) {
         const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(p);

@@ -29,14 +29,7 @@ using Class6::linemanager;
 
 class WholeNumbersRoad : public apptest::GradeChapterRoad {
   protected:
-    // Grade 6 posts with the token and the student id the parent and PIN road leaves: the
-    // student's own stand in.
-    void afterLogin(int) override {
-        ASSERT_NE(userDetails::live(), nullptr);
-        Class6::resultsToken() = userDetails::live()->AccessToken;
-        ASSERT_NE(userDetails::live()->studentId, 0);
-        engine::prefs().setInt("studentId", userDetails::live()->studentId);
-    }
+    void afterLogin(int) override { postWithTheStudentsToken(Class6::resultsToken); }
     void open() {
         start(6, "whole_numbers", "Whole Numbers", "kabir6", "Kabir@123", "PlayButton", "Maths", 60412);
     }
