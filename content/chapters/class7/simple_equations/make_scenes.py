@@ -5,8 +5,8 @@ version, with the falling number they share.
 
 Run from anywhere: python3 content/chapters/class7/simple_equations/make_scenes.py
 The game's numbers appear at height 9 across -8.5..8.5 and vanish below -5.75, the basket runs along
--3.33. The camera looks at y = 2.2 with an orthographic half height of 8.8, and portrait screens
-widen it to keep x within 9 in view. A band above 9.6 hides where the numbers appear and a floor
+-3.33. The camera looks at y = 1.6 with an orthographic half height of 8.9 (wide screens show the
+numbers coming out from under the header), and portrait screens widen it to keep x within 9 in view. A band above 9.6 hides where the numbers appear and a floor
 below -5.75 where they vanish.
 """
 
@@ -43,11 +43,11 @@ def number_template():
     and its value in front of it."""
     o = Objects()
     n = o.add(NUMBER, tag="numVal", components=[
-        box_collider((1.4, 1.4, 1.0)), {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+        box_collider((1.2, 1.0, 1.0)), {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
         {"type": "Class7.c_Valuescript", "fields": {"speed": 1.5}}])
-    o.add("Ball", n, transform=pose(scale=(1.4, 1.4, 0.4)),
+    o.add("Ball", n, transform=pose(scale=(1.2, 1.2, 0.4)),
           components=mesh("Sphere", material={"shader": "Unlit", "color": AMBER}))
-    o.add("Value", n, transform=pose((0, 0, -0.4)), components=[label3d("0", 0.75, INK, fontStyle="Bold")])
+    o.add("Value", n, transform=pose((0, 0, -0.4)), components=[label3d("0", 0.68, INK, fontStyle="Bold")])
     write_json(os.path.join(RESOURCES, NUMBER + ".json"), {"objects": o.objects})
 
 
@@ -63,12 +63,12 @@ def play_area(o, stage):
 
 def basket(o, stage):
     b = o.add("Basket", stage, transform=pose((0, -3.33, 0)), components=[
-        box_collider((4.6, 1.1, 2.0), trigger=True), {"type": "Class7.c_BasketScript"}])
-    o.add("BasketBody", b, transform=pose((0, 0, 0.2), scale=(4.6, 1.1, 0.4)),
+        box_collider((4.0, 0.8, 2.0), trigger=True), {"type": "Class7.c_BasketScript"}])
+    o.add("BasketBody", b, transform=pose((0, 0, 0.2), scale=(4.0, 0.9, 0.4)),
           components=mesh("Cube", material={"shader": "Unlit", "color": ROYAL}))
-    o.add("BasketRim", b, transform=pose((0, 0.6, 0.1), scale=(4.9, 0.16, 0.4)),
+    o.add("BasketRim", b, transform=pose((0, 0.5, 0.1), scale=(4.3, 0.14, 0.4)),
           components=mesh("Cube", material={"shader": "Unlit", "color": NAVY}))
-    o.add("EquationText", b, transform=pose((0, 0, -0.3)), components=[label3d("", 0.62, WHITE, fontStyle="Bold")])
+    o.add("EquationText", b, transform=pose((0, 0, -0.3)), components=[label3d("", 0.5, WHITE, fontStyle="Bold")])
     return b
 
 
@@ -86,11 +86,13 @@ def game(name, ar):
     c = o.add("GameCanvas", root, rect={}, components=[canvas()])
     score = label(o, c, "ScoreText", "SCORE : 0", at(20, -84, 260, 44, (0, 1)), 28, INK, "MiddleLeft")
     lives = label(o, c, "LivesText", "LIVES : 3", at(-20, -84, 260, 44, (1, 1)), 28, INK, "MiddleRight")
-    label(o, c, "GameHelp", "Drag the basket to catch the number that solves its equation.",
-          at(0, 14, 620, 60, (0.5, 0)), 22, WHITE)
+    band = o.add("HelpBand", c, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 0],
+                                 "size": [0, 64 if ar else 44]}, [image("#1F2A44C8", raycast=False)])
+    label(o, band, "GameHelp", "Drag the basket to catch the number that solves its equation.",
+          at(0, -4, 680, 34, (0.5, 1)), 22, WHITE)
     if ar:
-        label(o, c, "ArHelp", "Point the camera at the chapter's picture to play.", at(0, -130, 620, 36, (0.5, 1)),
-              22, MUTED)
+        label(o, band, "ArHelp", "Point the camera at the chapter's picture to play.", at(0, 2, 680, 30, (0.5, 0)),
+              20, "#DCE3F2")
     over = o.add("GameOverPanel", c, at(0, 0, 420, 230), [image("#1F2A44F0")], active=False)
     o.add("GameOverText", over, at(0, 52, 380, 60), [text("Game over", 40, WHITE)])
     o.add("GameOverNote", over, at(0, 4, 380, 36), [text("No lives left.", 24, "#DCE3F2")])
@@ -120,14 +122,14 @@ def learn():
     eq = o.add("Equation", root, transform=pose((0, 4.2, 0)),
                components=[label3d("5(x-4) + 9 = 34", 1.1, INK, fontStyle="Bold")])
     c = o.add("LearnCanvas", root, rect={}, components=[canvas()])
-    header = label(o, c, "HeaderText", "Solve 5(x-4) + 9 = 34 step by step", at(0, -86, 660, 44, (0.5, 1)), 30, INK)
+    header = label(o, c, "HeaderText", "Solve 5(x-4) + 9 = 34 step by step", at(0, -84, 560, 44, (0.5, 1)), 28, INK)
     buttons = o.add("ButtonPanel", c, at(0, 20, 700, 250, (0.5, 0)))
     for i, (caption, hint) in enumerate(STEPS):
         x, y = (-175 if i % 2 == 0 else 175), (185 if i < 2 else 65)
         button(o, "Step%dButton" % (i + 1), buttons, at(x, y, 330, 64, (0.5, 0)), "%d. %s" % (i + 1, caption),
                [call(manager, "f_CheckClicked", i + 1, component=LEARN)], colour=ROYAL, size=26)
         label(o, buttons, "Step%dHint" % (i + 1), hint, at(x, y - 34, 340, 30, (0.5, 0)), 20, MUTED)
-    button(o, "InfoButton", c, at(-16, -84, 110, 50, (1, 1)), "Help", [call(manager, "ShowInfo", component=LEARN)],
+    button(o, "InfoButton", buttons, at(0, 262, 160, 50, (0.5, 0)), "Help", [call(manager, "ShowInfo", component=LEARN)],
            colour=ORANGE, size=24)
     info = o.add("InfoPanel", c, at(0, -20, 660, 420), [image("#FFFFFFF2")])
     o.add("InfoTitle", info, at(0, -24, 600, 44, (0.5, 1)), [text("Solving an equation", 32, INK)])
@@ -143,7 +145,7 @@ def learn():
 
 def chapter_scene():
     s = Scene(FIRST, os.path.join(HERE, "scenes"))
-    ortho_camera(s, 2.2, 8.8, 9.0)
+    ortho_camera(s, 1.6, 8.9, 9.0)
     s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
     nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
     switcher = s.add("gameManager")
