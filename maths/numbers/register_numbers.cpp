@@ -24,6 +24,7 @@
 #include "maths/numbers/probability_events/register_probability_events.h"
 #include "maths/numbers/proportion_ships/register_proportion_ships.h"
 #include "maths/numbers/rational_compare/register_rational_compare.h"
+#include "maths/numbers/simple_equation_catch/register_simple_equation_catch.h"
 #include "maths/numbers/square_root/register_square_root.h"
 #include "maths/numbers/tree_shadows/register_tree_shadows.h"
 #include "maths/numbers/two_point_line/register_two_point_line.h"
@@ -60,4 +61,5 @@ void registerNumbersComponents(engine::Registry& registry) {
     registerLinearEquationCatch(registry);
     registerExponentsQuiz(registry);
     registerNumberLine(registry);
+    registerSimpleEquationCatch(registry);
 }
