@@ -38,12 +38,7 @@ constexpr float kBandBottom = -4.35f;
 
 class SimpleEquationsRoad : public apptest::GradeChapterRoad {
   protected:
-    // Grade 7 posts with the PIN step's token and student id; the student's own stand in for them.
-    void afterLogin(int /*grade*/) override {
-        ASSERT_NE(userDetails::live(), nullptr);
-        Class7::resultsToken() = userDetails::live()->AccessToken;
-        engine::prefs().setInt("studentId", userDetails::live()->studentId);
-    }
+    void afterLogin(int) override { postWithTheStudentsToken(Class7::resultsToken); }
     void open() {
         start(7, "simple_equations", "Simple Equations", "isha7", "Isha@123", "PlayButton", "Maths", 70414);
     }
