@@ -302,11 +302,12 @@ TEST(StandinDeadline, ARequestHeldLongerThanTheLimitIsStillAnswered) {
     TempDir dir;
     standintest::writeFixtureSeed(dir.path("seed"));
     standin::Server::Options o = optionsIn(dir);
-    o.requestDeadlineMs = 500;
+    // The limit leaves a busy sanitizer build time for its handshake; the answer is held past it.
+    o.requestDeadlineMs = 3000;
     standin::Server server(o);
     ASSERT_TRUE(server.start());
     Client client(server.caFile());
-    server.setFault(standin::Route::IpLookup, standin::Fault{standin::FaultKind::Delay, 1500, 1});
+    server.setFault(standin::Route::IpLookup, standin::Fault{standin::FaultKind::Delay, 4500, 1});
     Exchange held =
         client.send(std::make_shared<engine::net::Request>("GET", server.baseUrl() + "ip/?format=json"), 60);
     EXPECT_EQ(held.result, engine::net::Result::Success);
