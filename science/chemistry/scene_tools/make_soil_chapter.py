@@ -177,11 +177,12 @@ def learn():
         oid = add_layer(s, i, (-1.8, y, 0))
         first = first or oid
         y += LAYERS[i][2]
-    arrow = s.add("Arrow", transform=pose((-4.6, y + 0.5, -0.6), (0, 0, -90), (0.35, 0.5, 0.35)),
+    arrow = s.add("Arrow", transform=pose((-3.5, y + 0.5, -0.6), (0, 0, -90), (0.35, 0.5, 0.35)),
                   components=mesh("Capsule", ORANGE))
-    info = s.add("Description", transform=pose((-4.3, 4.6, -1.2)),
-                 components=[label3d("Tap a layer of the soil profile.", 0.2, INK, anchor="UpperLeft",
-                                     alignment="Left")])
+    # Centred over the camera's axis, so a portrait screen shows it whole.
+    info = s.add("Description", transform=pose((0.6, 4.6, -1.2)),
+                 components=[label3d("Tap a layer of the soil profile.", 0.2, INK, anchor="UpperCenter",
+                                     alignment="Center")])
     s.add("SoilLearn", components=[{"type": CHECK, "fields": {"text": ref(info, "TextMesh"), "Arrow": ref(arrow)}}])
     c = s.add("LearnCanvas", rect={}, components=[canvas()])
     header(s, c, "Layers of soil", leave(nav, 7, MENU))
