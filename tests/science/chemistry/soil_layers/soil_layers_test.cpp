@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/primitive_colliders.h"
 #include "engine/render/animator.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
@@ -272,11 +273,25 @@ TEST_F(SoilLearn, ATappedLayerSlidesOutTheArrowPointsAtItAndItsDescriptionShows)
     tapLayer("bed rock");  // twice: back and out again
     EXPECT_FLOAT_EQ(x("bed rock"), home + 2.5f);
 
-    const std::string before = text->text;
-    learn->CheckGroups("Bed rock");  // names match exactly
-    EXPECT_EQ(text->text, before);
     a.seconds(0.5f);
     EXPECT_FLOAT_EQ(x("bed rock"), home + 2.5f);  // no tap, no move
+
+    // Anything else that is hit slides out and takes the arrow, but keeps the description.
+    const std::string before = text->text;
+    engine::GameObject& stone = a.world().createObject("Bed rock");  // names match exactly
+    stone.addComponent<engine::BoxCollider>()->size = {1.f, 1.f, 1.f};
+    stone.transform().setPosition({-4.f, 4.f, 0.f});
+    a.frames(2);
+    const engine::Vector2 s = a.screenAt({-4.f, 4.f, -0.5f});
+    a.world().input().mouseMove(s);
+    a.harness().touchDown(0, s);
+    a.frames();
+    a.harness().touchUp(0, s);
+    a.frames();
+    EXPECT_FLOAT_EQ(stone.transform().position().x, -1.5f);
+    EXPECT_FLOAT_EQ(x("bed rock"), home);
+    EXPECT_FLOAT_EQ(a.object("Arrow")->transform().position().y, 4.5f);
+    EXPECT_EQ(text->text, before);
 }
 
 }  // namespace
