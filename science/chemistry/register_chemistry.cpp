@@ -15,6 +15,7 @@
 #include "science/chemistry/mixtures/mixtures.h"
 #include "science/chemistry/physical_chemical_changes/pouring_game.h"
 #include "science/chemistry/resource_pipeline/resource_pipeline.h"
+#include "science/chemistry/soil_layers/soil_layers.h"
 #include "science/chemistry/sorting_materials/sorting_materials.h"
 #include "science/chemistry/water_pollution/water_pollution.h"
 #include "science/chemistry/weather_habitats/weather_habitats.h"
@@ -40,4 +41,5 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerElementProperties(registry);
     registerFractionalDistillation(registry);
     registerAcidIndicator(registry);
+    registerSoilLayers(registry);
 }

@@ -37,8 +37,8 @@ class GradeMenus : public ShellFixture {
             auto text = engine::readTextFile(root + "/" + e.path);
             ASSERT_TRUE(text) << e.path;
             // A built chapter's scenes need its activity's components: an empty scene of the same
-            // name shows where a menu leads. Menu_Soil is still a placeholder of the shell's own.
-            if (e.path.starts_with("chapters/") && e.name != "Menu_Soil")
+            // name shows where a menu leads. Menu_Water is still a placeholder of the shell's own.
+            if (e.path.starts_with("chapters/") && e.name != "Menu_Water")
                 *text = R"({"scene": ")" + e.name + R"(", "objects": []})";
             h().addScene(e.name, *text);
             names.push_back(e.name);
@@ -93,7 +93,7 @@ TEST_F(GradeMenus, EachMenuButtonOpensItsScene) {
         {"Class7", "HomeButton", "MainHomeMenu"},
         {"Menu", "ClassesButton", "MainMenu"},
         // A chapter's placeholder leads home.
-        {"Menu_Soil", "BackButton", "MainHomeMenu"},
+        {"Menu_Water", "BackButton", "MainHomeMenu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " / " + c.button);
