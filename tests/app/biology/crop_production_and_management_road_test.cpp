@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app_driver.h"
 #include "engine/core/world.h"
-#include "engine/ui/button.h"
 #include "grade_chapter_road.h"
 #include "science/biology/crop_production/crop_production.h"
 

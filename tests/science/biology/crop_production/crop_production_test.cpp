@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,7 @@ class CropProduction : public biology_test::LabellingChapter {
         auto* b = a.object(button)->getComponent<engine::Button>();
         return b->enabled();
     }
-    // Presses and waits on the condition, 60 s of game time at most.
+    // Game time passes until the condition holds, 60 s at most.
     void waitFor(const std::function<bool()>& done) {
         for (int i = 0; i < 3000 && !done(); ++i) a.seconds(0.02f);
         ASSERT_TRUE(done());
