@@ -1,6 +1,7 @@
 #include "science/biology/register_biology.h"
 
 #include "science/biology/cell_labels/register_cell_labels.h"
+#include "science/biology/crop_production/register_crop_production.h"
 #include "science/biology/digestion/register_digestion.h"
 #include "science/biology/diversity/register_diversity.h"
 #include "science/biology/flower_parts/register_flower_parts.h"
@@ -24,4 +25,5 @@ void registerBiologyComponents(engine::Registry& registry) {
     registerTissues(registry);
     registerIllnessSorting(registry);
     registerDiversity(registry);
+    registerCropProduction(registry);
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/core/registry.h"
+
+void registerCropProduction(engine::Registry& registry);
