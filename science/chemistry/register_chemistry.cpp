@@ -1,6 +1,7 @@
 #include "science/chemistry/register_chemistry.h"
 
 #include "science/chemistry/acid_indicator/acid_indicator.h"
+#include "science/chemistry/air_composition/air_composition.h"
 #include "science/chemistry/atom_shells/atom_shells.h"
 #include "science/chemistry/changes_around_us/changes_around_us.h"
 #include "science/chemistry/common/story_frame.h"
@@ -42,4 +43,5 @@ void registerChemistryComponents(engine::Registry& registry) {
     registerFractionalDistillation(registry);
     registerAcidIndicator(registry);
     registerSoilLayers(registry);
+    registerAirComposition(registry);
 }
