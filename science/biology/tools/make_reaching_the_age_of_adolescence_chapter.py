@@ -33,11 +33,14 @@ M = {"grade": 8, "id": 80306, "chapter": "Reaching the Age of Adolescence"}
 
 # The models in the manager's list order: adrenal, ovary, pituitary, thyroid, pancreas, testes.
 MODELS = ["Adrenal", "Ovary", "Pituitary", "Thyroid", "Pancreas", "Testes"]
-START = (-5.0, -4.45, 0.0)
-HOLDER_Y = [2.55, 1.1, -0.35, -1.8, -3.25]
-HOLDER = (1.5, 1.1, 1.0)
-TEXT_ABOVE = 0.72
-SKIN = "#FBE1CC"
+START = (-5.0, -4.3, 0.0)
+HOLDER_Y = [2.6, 1.2, -0.2, -1.6, -3.0]
+HOLDER = (1.5, 1.05, 1.0)
+TEXT_ABOVE = 0.7
+# The function texts are condensed, so that the longest still fits a portrait screen at a readable size.
+TEXT_SIZE, TEXT_WIDTH = 0.23, 0.85
+# The figures are flat and pale, so the texts over them read well.
+SKIN = "#FBE3D2"
 
 
 # ---- the gland models (about 1.2 x 0.7, in front of the gland's card; the name under them) ----
@@ -93,7 +96,7 @@ def testes(s, root):
 
 DRAWINGS = {"Adrenal": adrenal, "Ovary": ovary, "Pituitary": pituitary, "Thyroid": thyroid, "Pancreas": pancreas,
             "Testes": testes}
-SHOWN_NAMES = {"Adrenal": "Adrenal glands", "Ovary": "Ovaries", "Pituitary": "Pituitary", "Thyroid": "Thyroid",
+SHOWN_NAMES = {"Adrenal": "Adrenal", "Ovary": "Ovaries", "Pituitary": "Pituitary", "Thyroid": "Thyroid",
                "Pancreas": "Pancreas", "Testes": "Testes"}
 
 
@@ -103,7 +106,7 @@ def model_template(key):
     root = s.add(name)
     look = s.add("Look", parent=root, transform=pose((0, 0.12, 0)))
     DRAWINGS[key](s, look)
-    s.add("Name", parent=root, transform=pose((0, -0.38, -0.15)), components=[label3d(SHOWN_NAMES[key], size=0.17, colour=INK)])
+    s.add("Name", parent=root, transform=pose((0, -0.38, -0.15)), components=[label3d(SHOWN_NAMES[key], size=0.2, colour=INK)])
     write_json(os.path.join(RESOURCES, name + ".json"), {"objects": s.objects})
     return name
 
@@ -128,7 +131,7 @@ def body(s, parent_name, x, y, scale=1.0, skin=SKIN):
              ("LeftLeg", "Capsule", (-0.45, -2.2, 0), (0, 0, 0), (0.6, 1.3, 0.1)),
              ("RightLeg", "Capsule", (0.45, -2.2, 0), (0, 0, 0), (0.6, 1.3, 0.1))]
     for name, kind, at, turn, size in parts:
-        s.add(name, parent=root, transform=pose(at, turn, size), components=mesh(kind, skin))
+        s.add(name, parent=root, transform=pose(at, turn, size), components=mesh(kind, skin, shader="Unlit"))
     return root
 
 
@@ -145,7 +148,8 @@ def game():
         h = s.add("Holder%d" % i, transform=pose((0, y, 0), scale=HOLDER))
         s.add("Frame", parent=h, transform=pose((0, 0, 0.5), scale=(1.06, 1.08, 0.05)), components=mesh("Cube", "#64748B"))
         s.add("Pad", parent=h, transform=pose((0, 0, 0.45), scale=(1.0, 1.0, 0.05)), components=mesh("Cube", "#F8FAFC"))
-        t = s.add("Function%d" % i, transform=pose((0, y + TEXT_ABOVE, -0.2)), components=[label3d("", size=0.19, colour=INK)])
+        t = s.add("Function%d" % i, transform=pose((0, y + TEXT_ABOVE, -0.2), scale=(TEXT_WIDTH, 1, 1)),
+                  components=[label3d("", size=TEXT_SIZE, colour=INK)])
         holders.append(h)
         texts.append(t)
     models = [model_template(k) for k in MODELS]
@@ -179,8 +183,8 @@ LEARN_GLANDS = [
     ("OvaryObj", "Girl", (0, -0.6), (0.9, 0.3), "#DB2777", "Ovaries", -1),
     ("TestesObj", "Boy", (0, -1.05), (0.6, 0.35), "#2563EB", "Testes", 1),
 ]
-FIGURES = {"Girl": (-2.3, 0.9), "Boy": (2.3, 0.9)}
-FIGURE_SCALE = 0.85
+FIGURES = {"Girl": (-2.3, 0.45), "Boy": (2.3, 0.45)}
+FIGURE_SCALE = 0.8
 
 
 def learn():
@@ -190,22 +194,23 @@ def learn():
     c, bar = header(s, "The endocrine glands", nav, 8, MENU)
     for name, (x, y) in FIGURES.items():
         body(s, name + "Body", x, y, FIGURE_SCALE)
-        s.add(name + "Caption", transform=pose((x, y - 2.95 * FIGURE_SCALE - 0.1, -0.2)),
-              components=[label3d(name, size=0.2, colour=MUTED)])
+        s.add(name + "Caption", transform=pose((x, y - 3.85 * FIGURE_SCALE, -0.2)),
+              components=[label3d(name, size=0.24, colour=MUTED)])
     for name, fig, (gx, gy), (w, h), colour, caption, side in LEARN_GLANDS:
         fx, fy = FIGURES[fig]
         at = (fx + gx * FIGURE_SCALE, fy + gy * FIGURE_SCALE, 0)
         g = s.add(name, transform=pose(at), components=[box_collider((max(w, 0.6), max(h, 0.6), 0.4))])
         s.add("Look", parent=g, transform=pose((0, 0, 0.2), scale=(w, h, 0.1)), components=mesh("Sphere", colour))
-        s.add(name + "Label", transform=pose((at[0] + side * 1.5, at[1], -0.2)),
-              components=[label3d(caption, size=0.19, colour=INK)])
+        s.add(name + "Label", transform=pose((at[0] + side * 1.0, at[1], -0.2)),
+              components=[label3d(caption, size=0.24, colour=INK, anchor="MiddleLeft" if side > 0 else "MiddleRight",
+                                  alignment="Left" if side > 0 else "Right")])
         s.add("Lead", transform=pose((at[0] + side * 0.62, at[1], 0.1), (0, 0, 90), (0.03, 0.3, 0.03)),
               components=mesh("Cylinder", MUTED))
     s.add("Help", parent=c, rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -90],
                                   "size": [-40, 40]},
           components=[text("Tap a gland to read what it does.", 24, MUTED)])
     info = s.add("InfoPanel", parent=c, rect={"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-                                             "position": [0, 16], "size": [-40, 250]}, components=[image("#FFFFFF")])
+                                             "position": [0, 16], "size": [-40, 220]}, components=[image("#FFFFFF")])
     s.add("InfoText", parent=info, rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, -10],
                                          "size": [-60, -60]},
           components=[text("", 24, INK, align="UpperLeft")])
