@@ -198,6 +198,7 @@ void c_810_Manager::update() {
     if (!clicked && input.getMouseButtonDown(0)) {
         kit::PointerQuery q;
         q.tag = "Player";
+        q.nearestOnly = true;
         const auto found = kit::pointerRay(q);
         if (!found || !found->gameObject) return;
         if (!drag_.begin(*found->gameObject, input.mousePosition())) return;

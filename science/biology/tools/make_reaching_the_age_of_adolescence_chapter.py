@@ -106,7 +106,7 @@ def model_template(key):
     root = s.add(name)
     look = s.add("Look", parent=root, transform=pose((0, 0.12, 0)))
     DRAWINGS[key](s, look)
-    s.add("Name", parent=root, transform=pose((0, -0.38, -0.15)), components=[label3d(SHOWN_NAMES[key], size=0.2, colour=INK)])
+    s.add("Name", parent=root, transform=pose((0, -0.38, -0.15)), components=[label3d(SHOWN_NAMES[key], size=0.22, colour=INK)])
     write_json(os.path.join(RESOURCES, name + ".json"), {"objects": s.objects})
     return name
 
