@@ -6,6 +6,7 @@
 #include "science/biology/diversity/register_diversity.h"
 #include "science/biology/flower_parts/register_flower_parts.h"
 #include "science/biology/food_belt/register_food_belt.h"
+#include "science/biology/glands/register_glands.h"
 #include "science/biology/grade8_labelling/register_grade8_labelling.h"
 #include "science/biology/illness_sorting/register_illness_sorting.h"
 #include "science/biology/organ_puzzles/register_organ_puzzles.h"
@@ -26,4 +27,5 @@ void registerBiologyComponents(engine::Registry& registry) {
     registerIllnessSorting(registry);
     registerDiversity(registry);
     registerCropProduction(registry);
+    registerGlands(registry);
 }

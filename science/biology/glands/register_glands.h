@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/core/registry.h"
+
+void registerGlands(engine::Registry& registry);
