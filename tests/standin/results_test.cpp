@@ -305,9 +305,11 @@ TEST_F(StandinResults, FiveWrongPinsRefuseTheChildForAWhileAndAreAnsweredAsAWron
 
     const Exchange wrong = parentLogin("C6", "0000");
     ASSERT_EQ(wrong.json["status"], 0);
-    for (int i = 1; i < 5; ++i)
+    for (int i = 1; i < 4; ++i)
         ASSERT_EQ(parentLogin("C6", "000" + std::to_string(i)).json["status"], 0) << i;
+    // Taken before the fifth wrong PIN is sent: the lock starts when the server answers it.
     const auto lockedAt = std::chrono::steady_clock::now();
+    ASSERT_EQ(parentLogin("C6", "0004").json["status"], 0);
     Exchange right = parentLogin("C6", "1234");
     EXPECT_EQ(right.json["status"], 0) << "the right PIN is refused while the child is locked";
     EXPECT_EQ(right.text, wrong.text) << "a refusal reads as a wrong PIN";

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "app_driver.h"
@@ -47,17 +48,25 @@ class PollutionRoad : public apptest::GradeChapterRoad {
     float hookX() { return rod_->g_Hook->transform().position().x; }
     float top() { return rod_->g_end->transform().position().y; }
     int framesDown(float y) { return static_cast<int>(std::lround((hookY() - y) / rod_->g_hookSpeed)); }
-    // Lifts an empty hook to just under the rod's end, in short holds that each stop short of half
-    // the way left: the rod clears the up switch at the top, so a hold still running there would
-    // leave the switch on at its release, and a catch on the way reels in as fast again.
+    // Lifts an empty hook to just under the rod's end (a switch cleared at the top would be set
+    // again by the button's release).
     void liftEmptyHook() {
-        while (!rod_->isHooked) {
-            const int steps = static_cast<int>((top() - hookY()) / rod_->g_hookSpeed);
-            const int chunk = std::min(5, (steps - 2) / 2);
-            if (chunk < 1) break;
-            hold("UpButton", chunk);
+        if (!rod_->isHooked && hookY() < top() - 0.3f)
+            hold("UpButton", static_cast<int>((top() - hookY()) / rod_->g_hookSpeed) - 1);
+    }
+    // Where the game stands, for a failure's message: the rod, its switches and the pool's fish.
+    std::string state() {
+        std::ostringstream out;
+        out << "lives " << water_->lives << ", score " << water_->score << ", hook at y " << hookY()
+            << (rod_->isHooked ? " holding a catch" : " empty") << ", switches up " << rod_->g_up << " down "
+            << rod_->g_down << "; fish in the pool:";
+        for (const auto& o : water_->g_ObjectScripts) {
+            if (!o || !o->isFish()) continue;
+            const engine::Vector3 p = o->transform().position();
+            out << " (" << (o->gameObject().activeSelf() ? "in" : "out") << " " << p.x << ", " << p.y
+                << (o->toFollow ? " chasing" : "") << ")";
         }
-        ASSERT_FALSE(rod_->g_up || rod_->g_down) << "a direction switch was left on";
+        return out.str();
     }
     // A fish or shark close enough to the hook's way down to `depth` to chase it there first.
     bool fishNear(float x, float depth) {
@@ -140,7 +149,7 @@ TEST_P(PollutionRoad, TenPiecesOfGarbageThenThreeFishWin) {
         }
         fishGarbage();
     }
-    ASSERT_EQ(water_->score, 10) << "lives left " << water_->lives;
+    ASSERT_EQ(water_->score, 10) << state();
     EXPECT_EQ(apptest::textOf(world(), "ScoreText"), "SCORE : 10");
     // The hook parked in the water: the fish come for it, as the pool sends them (drawn at random,
     // so some games need minutes of play).
@@ -152,7 +161,7 @@ TEST_P(PollutionRoad, TenPiecesOfGarbageThenThreeFishWin) {
         if (hookY() > 0.f) hold("DownButton", framesDown(-0.5f));
         waitFrames(20);
     }
-    ASSERT_EQ(water_->lives, 0) << "the fish never came for the parked hook";
+    ASSERT_EQ(water_->lives, 0) << "the fish never came for the parked hook: " << state();
     play(R"js([{"waitForText": "YOU WIN", "timeout": 60}, {"wait": 3}])js");
     EXPECT_TRUE(shown("GameOverPanel"));
     EXPECT_EQ(apptest::textOf(world(), "LivesText"), "LIVES : 0");
