@@ -16,9 +16,10 @@ import sys
 sys.dont_write_bytecode = True  # the folder is packed as it stands
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+import number_chapters  # noqa: E402
 import scene_kit  # noqa: E402
-from scene_kit import (AMBER, GREEN, INK, MUTED, NAVY, ORANGE, PAPER, ROYAL, WHITE, Objects, Scene,  # noqa: E402
-                       box_collider, button, call, canvas, header_bar, image, label, label3d, mesh, pose, ref,
+from scene_kit import (AMBER, GREEN, INK, MUTED, NAVY, ORANGE, ROYAL, WHITE, Objects, Scene,  # noqa: E402
+                       box_collider, button, call, canvas, image, label, label3d, mesh, pose, ref,
                        stretch, text, write_json)
 from geometry_scene import ortho_camera  # noqa: E402
 
@@ -147,39 +148,10 @@ def chapter_scene():
     s = Scene(FIRST, os.path.join(HERE, "scenes"))
     ortho_camera(s, 1.6, 8.9, 9.0)
     s.add("Analytics", components=[{"type": "Class7.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
-    nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
-    switcher = s.add("gameManager")
-    menu = s.add("SimpleEquationsMenu", rect={}, components=[canvas(0)])
-    s.add("Backdrop", menu, stretch(), [image(PAPER, raycast=False)])
-    label(s, menu, "MenuTitle", CHAPTER, at(0, 205, 660, 110), 40, INK)
-    label(s, menu, "MenuNote", "Catch the number that solves the equation on the basket.", at(0, 112, 640, 64),
-          24, MUTED)
-    play = button(s, "PlayButton", menu, at(0, 20, 320, 76), "Play",
-                  [call(switcher, "mainGameScene", component="LoaderScript")], colour=GREEN, size=30)
-    learn_button = button(s, "LearnButton", menu, at(0, -80, 320, 76), "Learn",
-                          [call(switcher, "openlearn", component="LoaderScript")], colour=ROYAL, size=30)
-    toggle = s.add("ArToggle", menu, at(-80, -180, 56, 56), [image("#C9D3EA")])
-    check = s.add("ArCheck", toggle, at(0, 0, 36, 36), [image(ORANGE, raycast=False)])
-    s.components(toggle).append({"type": "Toggle", "fields": {
-        "isOn": False, "graphic": ref(check, "Image"), "targetGraphic": ref(toggle, "Image"),
-        "onValueChanged": [call(switcher, "onClickToogle", component="LoaderScript")]}})
-    label(s, menu, "ArLabel", "AR mode", at(40, -180, 160, 56), 28, INK, "MiddleLeft")
-    label(s, menu, "ArNote", "In AR, point the camera at the chapter's picture to play.",
-          at(0, -250, 680, 40), 22, MUTED)
-    s.objects[switcher - 1]["components"] = [{"type": "LoaderScript", "fields": {
-        "Menuscene": ref(menu), "LearnScene": {"resource": LEARN_VIEW}, "ArScene": {"resource": AR},
-        "normalScene": {"resource": PLAIN}, "toogle": ref(toggle, "Toggle")}}]
-    bar = s.add("ChapterBar", rect={}, components=[canvas(5)])
-    header_bar(s, bar, "Class 7 - " + CHAPTER, height=70, size=24, title_rect=stretch(170, 0, 150, 0))
-    button(s, "HomeButton", bar, at(10, -7, 150, 56, (0, 1)), "Subjects",
-           [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour="#3A4A6B", size=24)
-    # Back to the menu from a copied view; entering the menu object makes it current again.
-    back = button(s, "MenuButton", bar, at(-10, -7, 130, 56, (1, 1)), "Menu",
-                  [call(switcher, "startScenes", ref(menu), component="LoaderScript")], colour="#3A4A6B", size=24)
-    s.objects[back - 1]["active"] = False
-    s.components(back)[1]["fields"]["onClick"].append(call(back, "SetActive", False))
-    for opener in (play, learn_button):
-        s.components(opener)[1]["fields"]["onClick"].append(call(back, "SetActive", True))
+    number_chapters.switcher_menu(s, 7, CHAPTER, "SimpleEquationsMenu",
+                                  "Catch the number that solves the equation on the basket.",
+                                  "In AR, point the camera at the chapter's picture to play.",
+                                  LEARN_VIEW, AR, PLAIN)
     s.write(FIRST + ".json")
 
 

@@ -17,9 +17,10 @@ import sys
 sys.dont_write_bytecode = True  # the folder is packed as it stands
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scenes", "tools"))
+import number_chapters  # noqa: E402
 import scene_kit  # noqa: E402
 from scene_kit import (AMBER, CRIMSON, GREEN, INK, MUTED, ORANGE, PAPER, ROYAL, TEAL, WHITE, Objects, Scene,  # noqa: E402
-                       box_collider, button, call, camera, camera_fit, canvas, header_bar, image, label, label3d,
+                       box_collider, button, call, camera, camera_fit, canvas, image, label, label3d,
                        mesh, pose, ref, stretch, text, write_json)
 
 FIRST = "LinearEquationsInOneVariable"
@@ -148,40 +149,10 @@ def chapter_scene():
     # Portrait screens widen the view by 1.5: the play area stays as wide as a phone allows.
     camera(s, (0, 0.8, -10), orthographic=True, size=6.0, fit=camera_fit(6, 0, ortho_dist=1.5))
     s.add("Analytics", components=[{"type": "Class8.Analytics", "fields": {"gameId": GAME_ID, "chapterName": CHAPTER}}])
-    nav = s.add("Navigation", components=[{"type": "Main_LoadScene"}])
-    switcher = s.add("gameManager")
-    menu = s.add("LinearEquationsMenu", rect={}, components=[canvas(0)])
-    s.add("Backdrop", menu, stretch(), [image(PAPER, raycast=False)])
-    label(s, menu, "MenuTitle", CHAPTER, at(0, 205, 660, 110), 40, INK)
-    label(s, menu, "MenuNote", "Catch the falling number that solves the equation on the tray.", at(0, 112, 640, 64),
-          24, MUTED)
-    play = button(s, "PlayButton", menu, at(0, 20, 320, 76), "Play", [call(switcher, "mainGameScene",
-                                                                               component="LoaderScript")],
-                  colour=GREEN, size=30)
-    learn_button = button(s, "LearnButton", menu, at(0, -80, 320, 76), "Learn",
-                          [call(switcher, "openlearn", component="LoaderScript")], colour=ROYAL, size=30)
-    toggle = s.add("ArToggle", menu, at(-80, -180, 56, 56), [image("#C9D3EA")])
-    check = s.add("ArCheck", toggle, at(0, 0, 36, 36), [image(ORANGE, raycast=False)])
-    s.components(toggle).append({"type": "Toggle", "fields": {
-        "isOn": False, "graphic": ref(check, "Image"), "targetGraphic": ref(toggle, "Image"),
-        "onValueChanged": [call(switcher, "onClickToogle", component="LoaderScript")]}})
-    label(s, menu, "ArLabel", "AR mode", at(40, -180, 160, 56), 28, INK, "MiddleLeft")
-    label(s, menu, "ArNote", "In AR, point the camera at the chapter's picture to start the numbers.",
-          at(0, -250, 680, 40), 22, MUTED)
-    s.objects[switcher - 1]["components"] = [{"type": "LoaderScript", "fields": {
-        "Menuscene": ref(menu), "LearnScene": {"resource": LEARN_VIEW}, "ArScene": {"resource": AR},
-        "normalScene": {"resource": PLAIN}, "toogle": ref(toggle, "Toggle")}}]
-    bar = s.add("ChapterBar", rect={}, components=[canvas(5)])
-    header_bar(s, bar, "Class 8 - " + CHAPTER, height=70, size=24, title_rect=stretch(170, 0, 150, 0))
-    button(s, "HomeButton", bar, at(10, -7, 150, 56, (0, 1)), "Subjects",
-           [call(nav, "LoadClass", "MainHomeMenu", component="Main_LoadScene")], colour="#3A4A6B", size=24)
-    # Back to the menu from a copied view; entering the menu object makes it current again.
-    back = button(s, "MenuButton", bar, at(-10, -7, 130, 56, (1, 1)), "Menu",
-                  [call(switcher, "startScenes", ref(menu), component="LoaderScript")], colour="#3A4A6B", size=24)
-    s.objects[back - 1]["active"] = False
-    s.components(back)[1]["fields"]["onClick"].append(call(back, "SetActive", False))
-    for opener in (play, learn_button):
-        s.components(opener)[1]["fields"]["onClick"].append(call(back, "SetActive", True))
+    number_chapters.switcher_menu(s, 8, CHAPTER, "LinearEquationsMenu",
+                                  "Catch the falling number that solves the equation on the tray.",
+                                  "In AR, point the camera at the chapter's picture to start the numbers.",
+                                  LEARN_VIEW, AR, PLAIN)
     s.write(FIRST + ".json")
 
 
