@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/harness.h"
+#include "grade7_chemistry_road.h"
 #include "road_support.h"
 #include "science/chemistry/acid_indicator/acid_indicator.h"
 #include "showcase_road.h"
@@ -28,42 +29,10 @@ namespace fs = std::filesystem;
 using apptest::findAny;
 using Kind = Class7::startlevel::_phstage;
 
-class AcidsBasesAndSaltsRoad : public ::testing::TestWithParam<apptest::ScreenSize> {
+class AcidsBasesAndSaltsRoad : public chemistry_road::Grade7ChemistryRoad {
   protected:
-    void SetUp() override {
-        apptest::offscreenFreshStart();
-        dir_ = apptest::freshRunFolder("abs-" + std::to_string(GetParam().width));
-        for (const char* f : {"seed", "shots"}) fs::create_directories(dir_ / f);
-        apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Chemistry", "acids_bases_and_salts", 70201,
-                                           true);
-    }
-    void TearDown() override {
-        apptest::keepShots(dir_ / "shots", GetParam().width, GetParam().height);
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { serve("acids_bases_and_salts", 70201); }
 
-    orrery::Settings scripted(const std::string& steps) {
-        orrery::Settings s;
-        s.contentFolder = engine::testing::sourceDir() + "/content";
-        s.seedFolder = (dir_ / "seed").string();
-        s.bundlesFolder = (dir_ / "bundles").string();
-        s.dataFolder = (dir_ / "data").string();
-        s.screenWidth = GetParam().width;
-        s.screenHeight = GetParam().height;
-        s.buildList = "build-class7.json";
-        s.scriptFile = apptest::writeTextFile(dir_ / "script.json", "[" + steps + "]");
-        return s;
-    }
-    std::string shot(const std::string& name) {
-        shots_.push_back(dir_ / "shots" / (name + ".png"));
-        return "{\"screenshot\": \"" + shots_.back().string() + "\"}, {\"wait\": 2}";
-    }
-    void play(orrery::App& app, const std::string& steps) {
-        std::string error;
-        ASSERT_TRUE(app.script()->parse("[" + steps + "]", error)) << error;
-        apptest::runScript(app);
-        ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
-    }
     // A tap where a point of the world shows on screen.
     void tapWorld(orrery::App& app, const engine::Vector3& p) {
         const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(p);
@@ -73,16 +42,6 @@ class AcidsBasesAndSaltsRoad : public ::testing::TestWithParam<apptest::ScreenSi
     static T* component(orrery::App& app, const char* name) {
         engine::GameObject* o = findAny(app.world(), name);
         return o ? o->getComponent<T>() : nullptr;
-    }
-    static bool shown(orrery::App& app, const char* name) {
-        engine::GameObject* o = findAny(app.world(), name);
-        return o && o->activeInHierarchy();
-    }
-    static std::vector<nlohmann::json> posts(orrery::App& app) {
-        std::vector<nlohmann::json> out;
-        for (const auto& r : app.server()->requestsTo(standin::Route::ResultPost))
-            out.push_back(nlohmann::json::parse(r.body));
-        return out;
     }
 
     // The four presses of a level, each once the move before it has ended; the answer panel shows.
@@ -109,9 +68,6 @@ class AcidsBasesAndSaltsRoad : public ::testing::TestWithParam<apptest::ScreenSi
     static const char* answerFor(Kind k) {
         return k == Kind::acid ? "AcidAnswer" : k == Kind::base1 ? "BaseAnswer" : "SaltAnswer";
     }
-
-    fs::path dir_;
-    std::vector<fs::path> shots_;
 };
 
 TEST_P(AcidsBasesAndSaltsRoad, ALevelPlayedToARightAnswerIsPostedWonOnce) {

@@ -19,6 +19,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/harness.h"
+#include "grade7_chemistry_road.h"
 #include "road_support.h"
 #include "science/chemistry/soil_layers/soil_layers.h"
 #include "showcase_road.h"
@@ -29,51 +30,10 @@ namespace {
 namespace fs = std::filesystem;
 using apptest::findAny;
 
-class SoilRoad : public ::testing::TestWithParam<apptest::ScreenSize> {
+class SoilRoad : public chemistry_road::Grade7ChemistryRoad {
   protected:
-    void SetUp() override {
-        apptest::offscreenFreshStart();
-        dir_ = apptest::freshRunFolder("soil-" + std::to_string(GetParam().width));
-        for (const char* f : {"seed", "shots"}) fs::create_directories(dir_ / f);
-        apptest::writeSeedWithChapterFirst(dir_ / "seed", 7, "Chemistry", "soil", 70203, true);
-    }
-    void TearDown() override {
-        apptest::keepShots(dir_ / "shots", GetParam().width, GetParam().height);
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { serve("soil", 70203); }
 
-    orrery::Settings scripted(const std::string& steps) {
-        orrery::Settings s;
-        s.contentFolder = engine::testing::sourceDir() + "/content";
-        s.seedFolder = (dir_ / "seed").string();
-        s.bundlesFolder = (dir_ / "bundles").string();
-        s.dataFolder = (dir_ / "data").string();
-        s.screenWidth = GetParam().width;
-        s.screenHeight = GetParam().height;
-        s.buildList = "build-class7.json";
-        s.scriptFile = apptest::writeTextFile(dir_ / "script.json", "[" + steps + "]");
-        return s;
-    }
-    std::string shot(const std::string& name) {
-        shots_.push_back(dir_ / "shots" / (name + ".png"));
-        return "{\"screenshot\": \"" + shots_.back().string() + "\"}, {\"wait\": 2}";
-    }
-    void play(orrery::App& app, const std::string& steps) {
-        std::string error;
-        ASSERT_TRUE(app.script()->parse("[" + steps + "]", error)) << error;
-        apptest::runScript(app);
-        ASSERT_FALSE(app.script()->failed()) << app.script()->failure();
-    }
-    static std::vector<nlohmann::json> posts(orrery::App& app) {
-        std::vector<nlohmann::json> out;
-        for (const auto& r : app.server()->requestsTo(standin::Route::ResultPost))
-            out.push_back(nlohmann::json::parse(r.body));
-        return out;
-    }
-    static bool shown(orrery::App& app, const char* name) {
-        engine::GameObject* o = findAny(app.world(), name);
-        return o && o->activeInHierarchy();
-    }
     // Taps the middle of a layer's front face.
     void tapLayer(orrery::App& app, const char* name) {
         const engine::Bounds b = findAny(app.world(), name)->getComponent<engine::Collider>()->bounds();
@@ -84,9 +44,6 @@ class SoilRoad : public ::testing::TestWithParam<apptest::ScreenSize> {
     static std::string tap(const char* button) {
         return std::string("{\"tap\": \"") + button + "\"}, {\"wait\": 2}";
     }
-
-    fs::path dir_;
-    std::vector<fs::path> shots_;
 };
 
 TEST_P(SoilRoad, TheRightProfileIsPostedAfterAWrongOneAndThePlantGrows) {

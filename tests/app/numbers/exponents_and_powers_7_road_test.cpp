@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/store/preferences.h"
+#include "exponents_road.h"
 #include "grade_chapter_road.h"
 #include "maths/numbers/exponents_quiz/exponents_quiz.h"
 #include "play/results/result_journal.h"
@@ -25,25 +26,10 @@ namespace {
 using Class7::ExponentController;
 using Class7::Finder;
 
-class ExponentsAndPowers7Road : public apptest::GradeChapterRoad {
+class ExponentsAndPowers7Road : public exponents_road::ExponentsRoad<ExponentController, Finder> {
   protected:
+    ExponentsAndPowers7Road() : ExponentsRoad("70423") {}
     void afterLogin(int) override { postWithTheStudentsToken(Class7::resultsToken); }
-    ExponentController* controller() { return component<ExponentController>("ExponentController"); }
-    // Taps the answer button of the falling expression's value, or another one.
-    void answer(bool right) {
-        ExponentController* c = controller();
-        ASSERT_NE(c, nullptr);
-        ASSERT_TRUE(c->holder);
-        const int id = c->holder->getComponent<Finder>()->Id;
-        play("[{\"tap\": \"Answer" + std::to_string((right ? id : (id + 1) % 6) + 1) +
-             "Button\"}, {\"wait\": 2}]");
-    }
-    int journaled() {
-        int n = 0;
-        for (const auto& e : shell::sentDataJournal())
-            if (e.gameId == "70423") ++n;
-        return n;
-    }
     size_t received() { return app_->server()->requestsTo(standin::Route::ResultPost).size(); }
 };
 

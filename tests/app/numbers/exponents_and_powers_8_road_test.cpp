@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "exponents_road.h"
 #include "grade_chapter_road.h"
 #include "maths/numbers/exponents_quiz/exponents_quiz.h"
 #include "play/results/result_journal.h"
@@ -21,23 +22,9 @@ namespace {
 using Class8::ExponentController;
 using Class8::Finder;
 
-class ExponentsAndPowers8Road : public apptest::GradeChapterRoad {
+class ExponentsAndPowers8Road : public exponents_road::ExponentsRoad<ExponentController, Finder> {
   protected:
-    ExponentController* controller() { return component<ExponentController>("ExponentController"); }
-    void answer(bool right) {
-        ExponentController* c = controller();
-        ASSERT_NE(c, nullptr);
-        ASSERT_TRUE(c->holder);
-        const int id = c->holder->getComponent<Finder>()->Id;
-        play("[{\"tap\": \"Answer" + std::to_string((right ? id : (id + 1) % 6) + 1) +
-             "Button\"}, {\"wait\": 2}]");
-    }
-    int journaled() {
-        int n = 0;
-        for (const auto& e : shell::sentDataJournal())
-            if (e.gameId == "80422") ++n;
-        return n;
-    }
+    ExponentsAndPowers8Road() : ExponentsRoad("80422") {}
 };
 
 TEST_P(ExponentsAndPowers8Road, HelpPausesThreeWrongAnswersFinishAReplayAndArWaitsForThePrint) {
