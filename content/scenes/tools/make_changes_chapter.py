@@ -10,7 +10,7 @@ then `make_ar_targets content` for the target picture and sheet.
 import os
 import shutil
 
-from make_chemistry_chapters import CHAPTERS, button, panel, rect, switcher_menu  # noqa: E402
+from make_chemistry_chapters import CHAPTERS, game_stage, button, panel, rect, switcher_menu  # noqa: E402
 from make_environment_chapters import text_panel  # noqa: E402
 from scene_kit import (AMBER, BLUE, GREEN, INK, MUTED, ORANGE, Objects, Scene, WHITE, box_collider, call,  # noqa: E402
                        camera, camera_fit, canvas, fill, header_bar, image, label, label3d, mesh, pose, ref, text,
@@ -97,12 +97,7 @@ def game_template(ar, templates):
     s = Objects()
     root = s.add(name)
     nav = s.add("Navigator", parent=root, components=[{"type": "Class6.loadscene"}])
-    if ar:
-        s.add("ARCamera", parent=root, components=[{"type": "ArCamera"}])
-        stage = s.add("ImageTargetChanges", parent=root, components=[
-            {"type": "ImageTargetBehaviour", "fields": {"targetName": KEY}}, {"type": "DefaultTrackableEventHandler"}])
-    else:
-        stage = s.add("Stage", parent=root)
+    stage = game_stage(s, root, ar, "ImageTargetChanges", KEY)
     s.add("Table", parent=stage, transform=pose((0, -1.2, 1.5), scale=(1.2, 1, 0.6)), components=mesh(
         "Plane", "#E8E2D0", enabled=not ar))
     points = {}

@@ -70,6 +70,15 @@ def image_target(s, name, target_name, at=(0, 0, 0), scene_width=None):
         {"type": "DefaultTrackableEventHandler"}])
 
 
+def game_stage(s, root, ar, target_object, target_name):
+    """What an activity template's content stands under: in AR the camera and the image target
+    waiting for `target_name`'s print, else a plain "Stage"."""
+    if not ar:
+        return s.add("Stage", parent=root)
+    s.add("ARCamera", parent=root, components=[{"type": "ArCamera"}])
+    return s.add(target_object, parent=root, components=scene_kit.image_target(target_name))
+
+
 def add_target_picture(chapter_dir, target_name):
     os.makedirs(os.path.join(chapter_dir, "targets"), exist_ok=True)
     # A chapter's own picture, once made, is kept: its sheet is printed from it.

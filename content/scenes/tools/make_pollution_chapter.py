@@ -10,7 +10,7 @@ then `make_ar_targets content` for the target picture and sheet.
 import os
 import shutil
 
-from make_chemistry_chapters import CHAPTERS, button, panel, rect, switcher_menu  # noqa: E402
+from make_chemistry_chapters import CHAPTERS, game_stage, button, panel, rect, switcher_menu  # noqa: E402
 from make_environment_chapters import text_panel  # noqa: E402
 from scene_kit import (AMBER, BLUE, GREEN, INK, MUTED, ORANGE, Objects, Scene, WHITE, box_collider, call,  # noqa: E402
                        camera, camera_fit, canvas, fill, header_bar, image, label, label3d, mesh, pose, ref, text,
@@ -80,12 +80,7 @@ def game_template(ar, models, floating):
     s = Objects()
     root = s.add(name)
     home = s.add("Navigation", parent=root, components=[{"type": "Main_LoadScene"}])
-    if ar:
-        s.add("ARCamera", parent=root, components=[{"type": "ArCamera"}])
-        stage = s.add("ImageTargetPollution", parent=root, components=[
-            {"type": "ImageTargetBehaviour", "fields": {"targetName": KEY}}, {"type": "DefaultTrackableEventHandler"}])
-    else:
-        stage = s.add("Stage", parent=root)
+    stage = game_stage(s, root, ar, "ImageTargetPollution", KEY)
     on = not ar  # AR content starts hidden: the target's handler shows it when found
     water = s.add("Water", parent=stage, transform=pose((0, -1.2, 0)),
                   components=[box_collider((26, 6.8, 3), trigger=True, enabled=on)])

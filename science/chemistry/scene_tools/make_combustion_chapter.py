@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "content", "scenes", "tools")))
 
-from make_chemistry_chapters import CHAPTERS, manifest, panel, rect, switcher_menu  # noqa: E402
+from make_chemistry_chapters import CHAPTERS, game_stage, manifest, panel, rect, switcher_menu  # noqa: E402
 from make_environment_chapters import text_panel  # noqa: E402
 from scene_kit import (BLUE, GREEN, INK, ORANGE, Objects, Scene, WHITE, box_collider, button, call,  # noqa: E402
                        camera, camera_fit, canvas, fill, header_bar, label, label3d, mesh, pose, ref, text,
@@ -115,12 +115,7 @@ def game_template(ar, models, carrier):
     s = Objects()
     root = s.add(name)
     home = s.add("Navigation", parent=root, components=[{"type": "Main_LoadScene"}])
-    if ar:
-        s.add("ARCamera", parent=root, components=[{"type": "ArCamera"}])
-        stage = s.add("ImageTargetCombustion", parent=root, components=[
-            {"type": "ImageTargetBehaviour", "fields": {"targetName": KEY}}, {"type": "DefaultTrackableEventHandler"}])
-    else:
-        stage = s.add("Stage", parent=root)
+    stage = game_stage(s, root, ar, "ImageTargetCombustion", KEY)
     on = not ar  # AR content starts hidden: the target's handler shows it when found
     s.add("Ground", parent=stage, transform=pose((0, -4.25, 1.5), scale=(30, 0.4, 0.1)), components=mesh("Cube", "#A8A29E", enabled=on))
     name_panel = s.add("NamePanel", parent=stage, transform=pose((0, 6.0, 0.2)))

@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "content", "scenes", "tools")))
 
-from make_chemistry_chapters import CHAPTERS, manifest, panel, rect, switcher_menu  # noqa: E402
+from make_chemistry_chapters import CHAPTERS, game_stage, manifest, panel, rect, switcher_menu  # noqa: E402
 from scene_kit import (BLUE, GREEN, INK, ORANGE, Objects, Scene, WHITE, box_collider, button, call,  # noqa: E402
                        camera, canvas, fill, header_bar, image, label, label3d, mesh, pose, ref,
                        perspective_fit, text, write_json)
@@ -115,12 +115,7 @@ def game_template(ar, substance):
     s = Objects()
     root = s.add(name)
     home = s.add("Navigation", parent=root, components=[{"type": "Main_LoadScene"}])
-    if ar:
-        s.add("ARCamera", parent=root, components=[{"type": "ArCamera"}])
-        stage = s.add("ImageTargetMetals", parent=root, components=[
-            {"type": "ImageTargetBehaviour", "fields": {"targetName": KEY}}, {"type": "DefaultTrackableEventHandler"}])
-    else:
-        stage = s.add("Stage", parent=root)
+    stage = game_stage(s, root, ar, "ImageTargetMetals", KEY)
     on = not ar  # AR content starts hidden: the target's handler shows it when found
     table = s.add("ReactionTable", parent=stage, transform=pose(TABLE_AT, scale=TABLE_SCALE))
     # The beaker first: the game switches off the first mesh renderer of the table.
